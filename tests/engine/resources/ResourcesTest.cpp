@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/resources/Resources.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous = Resources::ContentRoot();
+    root = fs::temp_directory_path() / ("content-test-" + std::to_string(::getpid()));
+    fs::create_directories(root / "resources" / "corvanta" / "templates");
+    fs::create_directories(root / "streaming");
+    std::ofstream(root / "resources" / "corvanta" / "templates" / "Fontdata.json") << "font";
+    std::ofstream(root / "streaming" / "GameSettings.csv") << "debug,1\n";
+    std::ofstream(root / "secret.txt") << "outside";
+    Resources::SetContentRoot(root);
+  }
+  void TearDown() override {
+    Resources::SetContentRoot(previous);
+    fs::remove_all(root);
+  }
+  fs::path previous, root;
+};
+
+TEST_F(ResourcesTest, PackagedResourcesAreFoundWithoutTheirExtension) {
+  EXPECT_EQ(Resources::LoadText("corvanta/templates/Fontdata").value_or(""), "font");
+  EXPECT_EQ(Resources::LoadText("corvanta/templates/Fontdata.json").value_or(""), "font");
+  EXPECT_FALSE(Resources::LoadText("corvanta/templates/Missing").has_value());
+  EXPECT_EQ(Resources::ReadStreamingText("GameSettings.csv").value_or(""), "debug,1\n");
+}
+
+TEST_F(ResourcesTest, PathsThatLeaveTheContentFoldersAreRefused) {
+  for (const char* path : {"../secret.txt", "/etc/passwd", "a/../../secret.txt", ""}) {
+    EXPECT_FALSE(Resources::ReadStreamingText(path).has_value()) << path;
+    EXPECT_FALSE(Resources::LoadText(path).has_value()) << path;
+  }
+  EXPECT_FALSE(Resources::WriteStreamingText("../escape.csv", "x"));
+  EXPECT_FALSE(fs::exists(root / "escape.csv"));
+  EXPECT_TRUE(Resources::WriteStreamingText("DebugGroups.csv", "Sound,1\n"));
+  EXPECT_EQ(Resources::ReadStreamingText("DebugGroups.csv").value_or(""), "Sound,1\n");
+}
+
+}  // namespace
