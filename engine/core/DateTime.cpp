@@ -347,7 +347,8 @@ DateTime DateTime::UtcNow() {
     if (g_clock) return DateTime(g_clock(), DateTimeKind::Utc);
   }
   using Tick = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-  const auto sinceEpoch = std::chrono::duration_cast<Tick>(std::chrono::system_clock::now().time_since_epoch());
+  const auto sinceEpoch =
+      std::chrono::duration_cast<Tick>(std::chrono::system_clock::now().time_since_epoch());
   return DateTime(sinceEpoch.count() + UnixEpochTicks, DateTimeKind::Utc);
 }
 

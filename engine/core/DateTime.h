@@ -135,7 +135,9 @@ class DateTime {
   // Unspecified counts as local for ToUniversalTime and as UTC for ToLocalTime.
   DateTime ToUniversalTime() const;
   DateTime ToLocalTime() const;
-  static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(Raw{}, value.ticks_, kind); }
+  static DateTime SpecifyKind(DateTime value, DateTimeKind kind) {
+    return DateTime(Raw{}, value.ticks_, kind);
+  }
 
   // Round-trip form "yyyy-MM-ddTHH:mm:ss.fffffff" plus "Z" (UTC), "+hh:mm" (local) or nothing.
   std::string ToIsoString() const;

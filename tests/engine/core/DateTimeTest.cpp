@@ -195,9 +195,10 @@ TEST_F(DateTimeTest, IsoParseAcceptsShortFormsAndOffsets) {
 }
 
 TEST_F(DateTimeTest, IsoParseRejectsMalformedText) {
-  for (const char* text : {"", "2024", "2024-5-01", "2024-13-01", "2024-02-30", "2024-05-01T25:00",
-                           "2024-05-01T10:00:00Q", "2024-05-01T10:00:00+", "2024-05-01T10:00:00.",
-                           "2024-05-01T10:00:00Zx", "0001-01-01T00:00:00+01:00", "abcd-ef-gh", "2024-05-01T"}) {
+  for (const char* text :
+       {"", "2024", "2024-5-01", "2024-13-01", "2024-02-30", "2024-05-01T25:00", "2024-05-01T10:00:00Q",
+        "2024-05-01T10:00:00+", "2024-05-01T10:00:00.", "2024-05-01T10:00:00Zx", "0001-01-01T00:00:00+01:00",
+        "abcd-ef-gh", "2024-05-01T"}) {
     EXPECT_FALSE(DateTime::ParseIso8601(text)) << text;
   }
 }
@@ -262,10 +263,8 @@ TEST(TimeSpanTest, ParseAcceptsLooserForms) {
     TimeSpan expected;
   };
   const Case cases[] = {
-      {"5", TimeSpan(5, 0, 0, 0)},
-      {"01:02", TimeSpan(1, 2, 0)},
-      {"1:2:3", TimeSpan(1, 2, 3)},
-      {" 1.02:03:04.5 ", TimeSpan(1, 2, 3, 4, 500)},
+      {"5", TimeSpan(5, 0, 0, 0)},         {"01:02", TimeSpan(1, 2, 0)},
+      {"1:2:3", TimeSpan(1, 2, 3)},        {" 1.02:03:04.5 ", TimeSpan(1, 2, 3, 4, 500)},
       {"-2.00:00", TimeSpan(-2, 0, 0, 0)},
   };
   for (const Case& c : cases) {
@@ -276,9 +275,9 @@ TEST(TimeSpanTest, ParseAcceptsLooserForms) {
 }
 
 TEST(TimeSpanTest, ParseRejectsMalformedText) {
-  for (const char* text : {"", "-", "24:00:00", "1.24:00:00", "00:60", "00:00:60", "00:00:00.12345678",
-                           "10675200.00:00:00", "1.2.3", "00:00:00:00", "abc", "1e3", "1.", "00:00:00.",
-                           ":00", "--1"}) {
+  for (const char* text :
+       {"", "-", "24:00:00", "1.24:00:00", "00:60", "00:00:60", "00:00:00.12345678", "10675200.00:00:00",
+        "1.2.3", "00:00:00:00", "abc", "1e3", "1.", "00:00:00.", ":00", "--1"}) {
     EXPECT_FALSE(TimeSpan::Parse(text)) << text;
   }
 }

@@ -1,0 +1,44 @@
+// Calls into the Android host's Java side. There is no Java here: the desktop interop records
+// each call (for tests and diagnostics) and performs none. Replies from Java would arrive through
+// MessageRouter as messages to named objects.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using JavaArgument = std::variant<std::string, float, bool, int>;
+
+struct JavaCall {
+  std::string className;  // empty for a call on the current activity
+  std::string method;
+  std::vector<JavaArgument> arguments;
+};
+
+class AndroidInterop {
+ public:
+  virtual ~AndroidInterop() = default;
+  virtual void CallStatic(const std::string& className, const std::string& method,
+                          std::vector<JavaArgument> arguments) = 0;
+  // An instance method of the host's current activity.
+  virtual void CallActivity(const std::string& method, std::vector<JavaArgument> arguments) = 0;
+
+  // The interop in use (the desktop recorder unless replaced).
+  static AndroidInterop& Current();
+};
+
+class DesktopAndroidInterop : public AndroidInterop {
+ public:
+  void CallStatic(const std::string& className, const std::string& method,
+                  std::vector<JavaArgument> arguments) override;
+  void CallActivity(const std::string& method, std::vector<JavaArgument> arguments) override;
+  const std::vector<JavaCall>& calls() const { return calls_; }
+  void Clear() { calls_.clear(); }
+
+ private:
+  std::vector<JavaCall> calls_;
+};
+
+}  // namespace engine
