@@ -3,17 +3,115 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/vorl/vorlBaseSprite.h"
+#include "engine/render/vorl/vorlSlicedSprite.h"
+#include "engine/render/vorl/vorlTextMesh.h"
+
+namespace {
+
+using namespace engine;
+
+// A pixel-unit camera and a few of each stock drawable: a way to look at the renderer's output.
+void BuildEngineTestScene(int width, int height) {
+  auto* camGo = GameObject::Create("Main Camera");
+  camGo->set_tag("MainCamera");
+  auto* cam = camGo->AddComponent<Camera>();
+  cam->orthographicSize = height * 0.5f;
+  cam->backgroundColor = Color(0.12f, 0.14f, 0.18f, 1);
+  camGo->transform()->set_position({width * 0.5f, height * 0.5f, -10});
+
+  auto atlasTex = Texture::LoadResource("engine-test/atlas.png");
+  if (atlasTex) atlasTex->filterMode = FilterMode::Point;
+  auto atlas = vorlSpriteCollectionData::CreateFromTexture(
+      atlasTex,
+      {{"red", Rect(0, 32, 32, 32)}, {"green", Rect(32, 32, 32, 32)}, {"blue", Rect(0, 0, 32, 32)},
+       {"panel", Rect(32, 0, 32, 32), {0, 0}}},
+      1.0f, "engine-test");
+
+  // Overlapping squares: blue on top by order, red at the back by layer.
+  struct Square { const char* sprite; float x, y; const char* layer; int order; };
+  for (const Square& s : {Square{"red", 150, 300, "UnderCharacter", 50}, Square{"green", 200, 260, "Default", 0},
+                          Square{"blue", 250, 220, "Default", 1}}) {
+    auto* go = GameObject::Create(s.sprite);
+    go->transform()->set_position({s.x, s.y, 0});
+    auto* sp = go->AddComponent<vorlSprite>();
+    sp->SetSprite(atlas, s.sprite);
+    sp->set_scale({4, 4, 1});
+    sp->renderer()->set_sortingLayerName(s.layer);
+    sp->renderer()->set_sortingOrder(s.order);
+  }
+
+  auto* panelGo = GameObject::Create("panel");
+  panelGo->transform()->set_position({400, 120, 0});
+  auto* panel = panelGo->AddComponent<vorlSlicedSprite>();
+  panel->SetSprite(atlas, "panel");
+  panel->SetBorder(0.25f, 0.25f, 0.25f, 0.25f);
+  panel->set_dimensions({320, 200});
+
+  auto font = vorlFontData::LoadResource("engine-test/testfont.fnt", 1.0f);
+  auto* textGo = GameObject::Create("text");
+  textGo->transform()->set_position({420, 300, 0});
+  auto* text = textGo->AddComponent<vorlTextMesh>();
+  text->set_maxChars(64);
+  text->set_font(font);
+  text->set_scale({2, 2, 1});
+  text->set_color(Color(0.1f, 0.12f, 0.3f, 1));
+  text->set_text("HELLO WORLD!\nLT AV 0123");
+  text->renderer()->set_sortingLayerName("GUI_elements");
+
+  auto* lineGo = GameObject::Create("line");
+  auto* line = lineGo->AddComponent<LineRenderer>();
+  line->SetPositions({{60, 60, 0}, {300, 100, 0}, {560, 40, 0}});
+  line->startWidth = 6;
+  line->endWidth = 14;
+  line->startColor = Color(1, 0.6f, 0.1f, 1);
+  line->endColor = Color(0.9f, 0.2f, 0.9f, 1);
+}
+
+int RunSnapshot(const AppOptions& options) {
+  Engine engine(EngineOptions{.manualClock = true});
+  const int w = 800, h = 480;
+  auto& render = engine.AddSystem<RenderSystem>(RenderBackend::CreateSoftware(w, h));
+  if (!render.backend().ok()) return 1;
+  BuildEngineTestScene(w, h);
+  engine.Step(1.0f / 60.0f);
+  const bool saved = render.SaveFramePNG(options.snapshot);
+  if (saved) Log::Info("Saved a frame to ", options.snapshot);
+  engine.Quit();
+  return saved ? 0 : 1;
+}
+
+}  // namespace
 
 int RunApp(const AppOptions& options) {
-  using namespace engine;
+  if (!options.snapshot.empty()) return RunSnapshot(options);
+
   Engine engine(EngineOptions{.manualClock = options.headless});
+  engine.AddSystem<InputSystem>(!options.headless);
+  std::unique_ptr<RenderBackend> backend;
+  bool windowed = false;
+  if (!options.headless) {
+    backend = RenderBackend::CreateWindow(WindowOptions{});
+    windowed = backend->ok();
+    if (!windowed) Log::Warning("No window could be opened: running headless");
+  }
+  if (!windowed) backend = RenderBackend::CreateHeadless();
+  engine.AddSystem<RenderSystem>(std::move(backend));
   SceneManager::Register("Main", [] { GameObject::Create("Main"); });
   SceneManager::LoadScene("Main");
 
-  if (!options.headless) Log::Warning("No window back end yet: running headless");
-  const int frames = options.frames < 0 ? 600 : options.frames;
-  engine.StepFrames(frames, 1.0f / 60.0f);
+  if (windowed && options.frames < 0) {
+    // Until the window closes; the real clock drives time.
+    while (!Input::quitRequested() && !engine.quitRequested()) engine.Step(1.0f / 60.0f);
+  } else {
+    const int frames = options.frames < 0 ? 600 : options.frames;
+    for (int i = 0; i < frames && !Input::quitRequested(); ++i) engine.Step(1.0f / 60.0f);
+  }
   engine.Quit();
   PlayerPrefs::Save();
   Log::Info("Ran ", Time::frameCount(), " frames");

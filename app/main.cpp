@@ -21,11 +21,14 @@ int main(int argc, char** argv) {
       options.headless = true;
     } else if (a == "--frames") {
       options.frames = std::atoi(next("--frames"));
+    } else if (a == "--snapshot") {
+      options.snapshot = next("--snapshot");
     } else if (a == "--help" || a == "-h") {
       std::printf(
-          "throwdown [--headless] [--frames N]\n"
+          "throwdown [--headless] [--frames N] [--snapshot out.png]\n"
           "  --headless   run without a window or sound device\n"
-          "  --frames N   stop after N frames\n");
+          "  --frames N   stop after N frames\n"
+          "  --snapshot F render the engine test scene offscreen to the PNG file F and exit\n");
       return 0;
     } else {
       std::fprintf(stderr, "unknown argument: %s (try --help)\n", a.c_str());

@@ -1,0 +1,237 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+
+Color Gray(Color c, float f) {
+  const float g = c.grayscale();
+  return {c.r + (g - c.r) * f, c.g + (g - c.g) * f, c.b + (g - c.b) * f, c.a};
+}
+
+// Grayscale copies of textures for materials with "_GrayscaleFactor", made once per texture
+// version and factor step.
+class GrayCache {
+ public:
+  const Texture* Get(const std::shared_ptr<const Texture>& src, float factor) {
+    const int step = std::clamp(static_cast<int>(factor * 32.0f + 0.5f), 0, 32);
+    if (step == 0) return src.get();
+    auto& e = entries_[{src.get(), step}];
+    if (!e.copy || e.owner.expired() || e.version != src->version()) {
+      e.copy = std::make_shared<Texture>(src->width(), src->height());
+      e.copy->filterMode = src->filterMode;
+      e.copy->set_premultipliedAlpha(src->premultipliedAlpha());
+      const auto& in = src->rgba();
+      auto& out = e.copy->mutableRgba();
+      const float f = step / 32.0f;
+      for (size_t i = 0; i < in.size(); i += 4) {
+        const Color c = Gray(Color32(in[i], in[i + 1], in[i + 2], in[i + 3]), f);
+        const Color32 g = c;
+        out[i] = g.r, out[i + 1] = g.g, out[i + 2] = g.b, out[i + 3] = in[i + 3];
+      }
+      e.owner = src;
+      e.version = src->version();
+    }
+    return e.copy.get();
+  }
+  void Prune() {
+    for (auto it = entries_.begin(); it != entries_.end();)
+      it = it->second.owner.expired() ? entries_.erase(it) : std::next(it);
+  }
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Texture> owner;
+    std::uint64_t version = 0;
+    std::shared_ptr<Texture> copy;
+  };
+  std::map<std::pair<const Texture*, int>, Entry> entries_;
+};
+
+GrayCache& Grays() {
+  static GrayCache cache;
+  return cache;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+  if (!backend_) backend_ = RenderBackend::CreateHeadless();
+  if (backend_->ok()) Screen::SetSize(backend_->width(), backend_->height());
+}
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem* RenderSystem::Current() {
+  Engine* e = Engine::CurrentOrNull();
+  return e ? e->GetSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::DrawMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                            const Matrix4x4& localToWorld, int sortingLayerID, int sortingOrder, int objectLayer,
+                            int subMesh) {
+  if (!mesh || !material) return;
+  DrawItem d;
+  d.mesh = std::move(mesh);
+  d.material = std::move(material);
+  d.matrix = localToWorld;
+  d.sortingLayerID = sortingLayerID;
+  d.sortingOrder = sortingOrder;
+  d.objectLayer = objectLayer;
+  d.subMesh = subMesh;
+  submitted_.push_back(std::move(d));
+}
+
+void RenderSystem::OnRender() { RenderFrame(); }
+
+void RenderSystem::RenderFrame() {
+  if (!backend_->ok()) {
+    submitted_.clear();
+    return;
+  }
+  backend_->BeginFrame();
+  const int w = backend_->width(), h = backend_->height();
+  Screen::SetSize(w, h);
+  std::vector<Camera*> cameras = Camera::allCameras();
+  if (cameras.empty()) backend_->Clear(Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), Color::black());
+  for (Camera* cam : cameras) {
+    if (cam->targetTexture) {
+      RenderToTexture(*cam, *cam->targetTexture);
+      continue;
+    }
+    RenderCamera(*cam, w, h);
+  }
+  backend_->EndFrame();
+  submitted_.clear();
+  Grays().Prune();
+  ++framesRendered_;
+}
+
+bool RenderSystem::RenderToTexture(Camera& camera, Texture& target) {
+  if (!backend_->BeginTarget(target.width(), target.height())) return false;
+  // The camera measures itself against the target while it draws into it.
+  auto saved = camera.targetTexture;
+  auto proxy = std::make_shared<RenderTexture>(target.width(), target.height());
+  camera.targetTexture = proxy;
+  RenderCamera(camera, target.width(), target.height());
+  camera.targetTexture = saved;
+  backend_->EndTarget(target);
+  return true;
+}
+
+void RenderSystem::RenderCamera(Camera& camera, int targetW, int targetH) {
+  const Rect pr = camera.pixelRect();
+  // Our pixel rectangles count from the bottom; the back ends count from the top.
+  const Rect clip(pr.x, static_cast<float>(targetH) - pr.yMax(), pr.width, pr.height);
+  if (camera.clearFlags == CameraClearFlags::SolidColor) backend_->Clear(clip, camera.backgroundColor);
+  backend_->SetClip(clip);
+
+  std::vector<DrawItem> items;
+  Engine& engine = Engine::Current();
+  for (Renderer* r : engine.FindObjectsOfType<Renderer>()) {
+    if (!(camera.cullingMask & (1 << (r->gameObject()->layer() & 31)))) continue;
+    r->CollectDraws(items, camera);
+  }
+  for (const DrawItem& d : submitted_)
+    if (camera.cullingMask & (1 << (d.objectLayer & 31))) items.push_back(d);
+  DrawItems(camera, items, targetW, targetH);
+}
+
+void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /*targetW*/, int targetH) {
+  struct Keyed {
+    int layerValue;
+    int order;
+    float distance;
+    size_t index;
+  };
+  std::vector<Keyed> keys;
+  keys.reserve(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& d = items[i];
+    const Vector3 centre = d.matrix.MultiplyPoint3x4(d.mesh->bounds().center);
+    keys.push_back({SortingLayer::GetLayerValueFromID(d.sortingLayerID), d.sortingOrder,
+                    camera.WorldToViewportPoint(centre).z, i});
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
+    if (a.order != b.order) return a.order < b.order;
+    return a.distance > b.distance;  // far first
+  });
+
+  for (const Keyed& k : keys) {
+    const DrawItem& d = items[k.index];
+    const Mesh& mesh = *d.mesh;
+    const Material& mat = *d.material;
+    const int n = mesh.vertexCount();
+    if (n == 0) continue;
+    const Color tint = mat.EffectiveTint();
+    const float gray = Mathf::Clamp01(mat.grayscaleFactor());
+    std::shared_ptr<const Texture> tex = mat.mainTexture();
+    const Texture* drawTex = tex ? Grays().Get(tex, gray) : nullptr;
+    const Vector2 uvScale = mat.mainTextureScale(), uvOffset = mat.mainTextureOffset();
+    const bool hasColors = static_cast<int>(mesh.colors.size()) == n;
+    const bool hasUv = static_cast<int>(mesh.uv.size()) == n;
+
+    scratchVertices_.resize(static_cast<size_t>(n));
+    std::vector<bool> behind;
+    if (!camera.orthographic) behind.assign(static_cast<size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+      const Vector3 world = d.matrix.MultiplyPoint3x4(mesh.vertices[i]);
+      const Vector3 sp = camera.WorldToScreenPoint(world);
+      if (!camera.orthographic) behind[i] = sp.z <= camera.nearClipPlane;
+      Color c = hasColors ? mesh.colors[i] * tint : tint;
+      if (!drawTex && gray > 0) c = Gray(c, gray);
+      ScreenVertex& v = scratchVertices_[static_cast<size_t>(i)];
+      v.x = sp.x;
+      v.y = static_cast<float>(targetH) - sp.y;
+      v.color = c;
+      const Vector2 uv = hasUv ? mesh.uv[i] : Vector2{0, 0};
+      v.u = uv.x * uvScale.x + uvOffset.x;
+      v.v = 1.0f - (uv.y * uvScale.y + uvOffset.y);
+    }
+    scratchIndices_.clear();
+    auto addSub = [&](int s) {
+      const auto& tris = mesh.GetTriangles(s);
+      for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+        if (!behind.empty() && (behind[tris[t]] || behind[tris[t + 1]] || behind[tris[t + 2]])) continue;
+        scratchIndices_.insert(scratchIndices_.end(), {tris[t], tris[t + 1], tris[t + 2]});
+      }
+    };
+    if (d.subMesh < 0)
+      for (int s = 0; s < mesh.subMeshCount(); ++s) addSub(s);
+    else
+      addSub(d.subMesh);
+    backend_->Draw(drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
+  }
+}
+
+bool RenderSystem::ReadFrame(Texture& into) { return backend_->ReadPixels(into); }
+
+bool RenderSystem::SaveFramePNG(const std::filesystem::path& file) {
+  Texture frame(1, 1);
+  if (!ReadFrame(frame)) {
+    Log::Error("Render: this back end keeps no frame to save");
+    return false;
+  }
+  return frame.SavePNG(file);
+}
+
+void RenderSystem::Blit(const Texture& source, Texture& dest, const Material* material) {
+  const Color tint = material ? material->EffectiveTint() : Color::white();
+  const float gray = material ? Mathf::Clamp01(material->grayscaleFactor()) : 0.0f;
+  for (int y = 0; y < dest.height(); ++y)
+    for (int x = 0; x < dest.width(); ++x) {
+      const int sx = x * source.width() / dest.width(), sy = y * source.height() / dest.height();
+      Color c = Color(source.GetPixel32(sx, sy)) * tint;
+      if (gray > 0) c = Gray(c, gray);
+      dest.SetPixel(x, y, c);
+    }
+}
+
+}  // namespace engine

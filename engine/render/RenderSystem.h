@@ -1,0 +1,59 @@
+// Draws every camera's view once per frame (OnRender): cameras by depth, and within a camera the
+// renderers and submitted meshes by sorting layer, sorting order, then distance (far first), then
+// submission order.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class RenderSystem : public System {
+ public:
+  explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+  ~RenderSystem() override;
+  // The current engine's render system, or null.
+  static RenderSystem* Current();
+
+  RenderBackend& backend() { return *backend_; }
+
+  // Draws a mesh this frame only, as if a renderer on an object of `objectLayer` drew it.
+  // subMesh < 0 draws every sub-mesh with the one material.
+  void DrawMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                const Matrix4x4& localToWorld, int sortingLayerID = SortingLayer::kDefaultID,
+                int sortingOrder = 0, int objectLayer = 0, int subMesh = -1);
+  void DrawMesh(const DrawItem& item) { submitted_.push_back(item); }
+
+  // Renders the scene's cameras now (OnRender does this every frame).
+  void RenderFrame();
+  // Renders one camera into its size of `target` (its own targetTexture is ignored).
+  bool RenderToTexture(Camera& camera, Texture& target);
+  // The last frame's pixels (software back end and windows); false when there are none.
+  bool ReadFrame(Texture& into);
+  bool SaveFramePNG(const std::filesystem::path& file);
+
+  // Copies `source` onto `dest` (scaled), through `material`'s tint and grayscale when given.
+  static void Blit(const Texture& source, Texture& dest, const Material* material = nullptr);
+
+  int framesRendered() const { return framesRendered_; }
+
+  void OnRender() override;
+
+ private:
+  void RenderCamera(Camera& camera, int targetW, int targetH);
+  void DrawItems(Camera& camera, std::vector<DrawItem>& items, int targetW, int targetH);
+
+  std::unique_ptr<RenderBackend> backend_;
+  std::vector<DrawItem> submitted_;
+  std::vector<ScreenVertex> scratchVertices_;
+  std::vector<int> scratchIndices_;
+  int framesRendered_ = 0;
+};
+
+}  // namespace engine

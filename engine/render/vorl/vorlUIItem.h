@@ -1,0 +1,60 @@
+// The toolkit's touchable item. Its hit area is an explicit local box when set, else the bounds
+// of the renderer on its object; vorlUIManager hit-tests it.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+struct vorlUITouch {
+  TouchPhase phase = TouchPhase::Began;
+  int fingerId = 0;
+  Vector2 position;
+  Vector2 deltaPosition;
+  float deltaTime = 0;
+};
+
+class vorlUIItem : public Behaviour {
+ public:
+  bool isChildOfAnotherUIItem = false;
+  bool registerPressFromChildren = false;
+  bool isHoverEnabled = false;
+  bool isOverTouchDisabled = false;  // stays pressed when the touch slides off
+  // Local hit box; used when hasHitArea.
+  bool hasHitArea = false;
+  Vector3 hitCenter;
+  Vector3 hitSize{1, 1, 0};
+
+  Event<> OnDown, OnUp, OnClick, OnRelease, OnHoverOver, OnHoverOut;
+  Event<vorlUIItem*> OnDownUIItem, OnUpUIItem, OnClickUIItem, OnReleaseUIItem;
+
+  bool IsPressed() const { return isPressed_; }
+  const vorlUITouch& Touch() const { return touch_; }
+  vorlUIItem* ParentUIItem() const { return parent_; }
+  void ManuallySetParent(vorlUIItem* p) { parent_ = p; isChildOfAnotherUIItem = p != nullptr; }
+  void RemoveParent() { ManuallySetParent(nullptr); }
+
+  // Press returns whether the press was taken.
+  virtual bool Press(const vorlUITouch& touch);
+  virtual void UpdateTouch(const vorlUITouch& touch) { touch_ = touch; }
+  virtual void Release();
+  virtual void Exit();
+  virtual void HoverOver() { OnHoverOver.Invoke(); }
+  virtual void HoverOut() { OnHoverOut.Invoke(); }
+  virtual void SimulateClick();
+
+  // World-space box hit by touches.
+  Bounds HitBounds() const;
+  bool HitTest(const Ray& ray, float& distance) const;
+
+  void Awake() override;
+
+ protected:
+  bool isPressed_ = false;
+  vorlUITouch touch_;
+  vorlUIItem* parent_ = nullptr;
+};
+
+}  // namespace engine
