@@ -272,7 +272,10 @@ void Engine::RequestDestroy(Object* o, float delay) {
   if (auto* go = dynamic_cast<GameObject*>(o)) {
     std::vector<GameObject*> tree;
     CollectTree(go, tree);
-    for (GameObject* g : tree) g->destroying_ = true;
+    for (GameObject* g : tree) {
+      g->destroying_ = true;
+      for (const auto& c : g->components_) c->destroying_ = true;  // no longer alive either
+    }
   }
   destroyQueue_.emplace_back(o);
 }

@@ -1,0 +1,38 @@
+#include "match/GameManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "foundation/CustomPlayerPrefs.h"
+#include "match/LevelsManager.h"
+
+void GameManager::set_IsGamePaused(bool paused) {
+  if (paused == isGamePaused) return;
+  isGamePaused = paused;
+  engine::Time::set_timeScale(paused ? 0.0f : 1.0f);
+  OnGamePause.Invoke(paused);
+}
+
+::LevelsManager* GameManager::levelsManager() const { return ::LevelsManager::Instance(); }
+
+void GameManager::RouteBackKey() {
+  const FrameDuties& d = frameDuties;
+  // While the tap-to-start overlay is up it takes the key (and does nothing with it).
+  if (d.tapToStartBackKey && d.tapToStartBackKey()) return;
+  if (d.newsBoardBackKey && d.newsBoardBackKey()) return;
+  if (d.popupBackKey && d.popupBackKey()) return;
+  if (d.screenBackKey) d.screenBackKey();
+}
+
+void GameManager::Update() {
+  if (!isGamePaused && frameDuties.updateTouches) frameDuties.updateTouches();
+  if (engine::Input::backKeyDown()) RouteBackKey();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused) CustomPlayerPrefs::Save();
+}
+
+void GameManager::OnApplicationQuit() {
+  // The match-end analytics event of a running match goes first, once analytics exist.
+  CustomPlayerPrefs::Save();
+}

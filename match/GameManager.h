@@ -1,0 +1,65 @@
+// Root manager of the main scene: the game's pause state and the per-frame duties (gameplay
+// touches, the device back key), and the preferences save when the application is paused or
+// quits.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "foundation/SceneSingleton.h"
+#include "match/GameType.h"
+
+class CameraController;
+class LevelsManager;
+
+class GameManager : public SceneSingleton<GameManager> {
+ public:
+  // No argument; raised when a match starts, after its match controller exists.
+  static inline engine::Event<> OnGameStart;
+  static inline engine::Event<> OnGameStop;
+  static inline engine::Event<bool> OnGamePause;  // the new paused state
+
+  // The pieces that take part in each frame, in the order they are asked. Each plugs itself in
+  // when it exists; an empty slot is skipped.
+  struct FrameDuties {
+    std::function<void()> updateTouches;  // polls gameplay touches
+    // Each answers whether it took the device back key.
+    std::function<bool()> tapToStartBackKey;  // the tap-to-start overlay, while active and enabled
+    std::function<bool()> newsBoardBackKey;   // the news board, while showing: dismissed
+    std::function<bool()> popupBackKey;       // the active popup
+    std::function<bool()> screenBackKey;      // the screen manager's current screen
+  };
+  static inline FrameDuties frameDuties;
+
+  engine::Ref<CameraController> cameraController;
+
+  // Unlock settings, read by the mode-unlock rule and the menu.
+  int defaultUnlockedGameType = 1;  // the GameType bits of a fresh profile
+  int vsHumanUnlockBorder = 15;
+  int birdsHuntUnlockBorder = 7;
+  int appleShootUnlockBorder = 10;
+  int tournamentUnlockBorder = 20;
+  int multiplayerUnlockBorder = 30;
+
+  GameType currentGameType = GameType::None;  // the mode of the current or last started match
+
+  bool IsGamePaused() const { return isGamePaused; }
+  // On a change: the engine's time scale becomes 0 (paused) or 1, and OnGamePause is raised.
+  void set_IsGamePaused(bool paused);
+  bool IsGameRunning() const { return isGameRunning && !isGamePaused; }
+  GameType CurrentGameType() const { return currentGameType; }
+  void set_CurrentGameType(GameType type) { currentGameType = type; }
+  ::LevelsManager* levelsManager() const;
+
+  // The device back key, offered to the first piece that takes it; each frame it went down.
+  void RouteBackKey();
+
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ protected:
+  bool isGamePaused = false;
+  bool isGameRunning = false;
+};

@@ -1,0 +1,14 @@
+// Owner of the running match controller; its object parents match-wide effects.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "foundation/SceneSingleton.h"
+#include "match/Level.h"
+
+class LevelsManager : public SceneSingleton<LevelsManager> {
+ public:
+  // The match controller of the running match; null outside a match.
+  engine::Ref<Level> currentLevel;
+
+  Level* CurrentLevel() const { return currentLevel.get(); }
+};

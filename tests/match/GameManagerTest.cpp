@@ -1,0 +1,154 @@
+#include "match/GameManager.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "foundation/CustomPlayerPrefs.h"
+#include "match/LevelsManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Input::Reset();
+    GameManager::frameDuties = {};
+    manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    pauses = GameManager::OnGamePause.Add([this](bool p) { raised.push_back(p); });
+  }
+  void TearDown() override { GameManager::frameDuties = {}; }
+
+  engine::Engine engine;
+  GameManager* manager = nullptr;
+  std::vector<bool> raised;
+  engine::Subscription pauses;
+};
+
+TEST_F(GameManagerTest, PausingSetsTheTimeScaleAndRaisesTheEventOnChangesOnly) {
+  EXPECT_FALSE(manager->IsGamePaused());
+  manager->set_IsGamePaused(true);
+  EXPECT_TRUE(manager->IsGamePaused());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  manager->set_IsGamePaused(true);
+  EXPECT_EQ(raised, std::vector<bool>{true});
+
+  engine::Time::set_timeScale(0.5f);  // someone else's slow motion
+  manager->set_IsGamePaused(false);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  manager->set_IsGamePaused(false);
+  EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameManagerTest, DefaultsAndSingletonAccess) {
+  EXPECT_EQ(GameManager::Instance(), manager);
+  EXPECT_EQ(manager->defaultUnlockedGameType, 1);
+  EXPECT_EQ(manager->vsHumanUnlockBorder, 15);
+  EXPECT_EQ(manager->birdsHuntUnlockBorder, 7);
+  EXPECT_EQ(manager->appleShootUnlockBorder, 10);
+  EXPECT_EQ(manager->tournamentUnlockBorder, 20);
+  EXPECT_EQ(manager->multiplayerUnlockBorder, 30);
+  EXPECT_FALSE(manager->IsGameRunning());
+  engine::LogCapture quiet;
+  ::LevelsManager* levels = manager->levelsManager();
+  ASSERT_NE(levels, nullptr);
+  EXPECT_EQ(levels->CurrentLevel(), nullptr);
+}
+
+TEST_F(GameManagerTest, TouchesArePolledEachFrameUnlessPaused) {
+  int polls = 0;
+  GameManager::frameDuties.updateTouches = [&] { ++polls; };
+  engine.StepFrames(3);
+  EXPECT_EQ(polls, 3);
+  manager->set_IsGamePaused(true);
+  engine.StepFrames(3);
+  EXPECT_EQ(polls, 3);
+}
+
+TEST_F(GameManagerTest, TheBackKeyGoesToTheFirstPieceThatTakesIt) {
+  struct Case {
+    bool tapToStart, newsBoard, popup;
+    const char* taker;
+  };
+  const Case cases[] = {
+      {true, true, true, "tap"},  // the overlay takes it even with a popup open
+      {false, true, true, "news"},
+      {false, false, true, "popup"},
+      {false, false, false, "screen"},
+  };
+  engine.AddSystem<engine::InputSystem>(false);
+  std::vector<std::string> asked;
+  auto& d = GameManager::frameDuties;
+  for (const Case& c : cases) {
+    d.tapToStartBackKey = [&, c] {
+      asked.push_back("tap");
+      return c.tapToStart;
+    };
+    d.newsBoardBackKey = [&, c] {
+      asked.push_back("news");
+      return c.newsBoard;
+    };
+    d.popupBackKey = [&, c] {
+      asked.push_back("popup");
+      return c.popup;
+    };
+    d.screenBackKey = [&] {
+      asked.push_back("screen");
+      return true;
+    };
+    asked.clear();
+    engine.Step(1.0f / 60);
+    EXPECT_TRUE(asked.empty());
+    engine::Input::InjectKey(engine::KeyCode::Escape, true);
+    engine.Step(1.0f / 60);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), c.taker);
+    asked.clear();
+    engine.Step(1.0f / 60);  // held, not pressed again
+    EXPECT_TRUE(asked.empty());
+    engine::Input::InjectKey(engine::KeyCode::Escape, false);
+  }
+  // Handled while paused too.
+  manager->set_IsGamePaused(true);
+  asked.clear();
+  engine::Input::InjectKey(engine::KeyCode::Escape, true);
+  engine.Step(1.0f / 60);
+  EXPECT_FALSE(asked.empty());
+  engine::Input::Reset();
+}
+
+TEST_F(GameManagerTest, PreferencesAreSavedWhenPausedAndOnQuitButNotOnResume) {
+  const fs::path file = fs::temp_directory_path() / ("gm_prefs_" + std::to_string(::getpid()) + ".json");
+  fs::remove(file);
+  engine::PlayerPrefs::Use(engine::PreferencesStore(file));
+  auto onDisk = [&] {
+    engine::PreferencesStore store(file);
+    store.Load();
+    return store.GetInt("coins", -1);
+  };
+  engine.Step(1.0f / 60);
+
+  CustomPlayerPrefs::SetInt("coins", 5);
+  engine.SetApplicationPaused(true);
+  EXPECT_EQ(onDisk(), 5);
+  CustomPlayerPrefs::SetInt("coins", 6);
+  engine.SetApplicationPaused(false);
+  EXPECT_EQ(onDisk(), 5);
+  engine.Quit();
+  EXPECT_EQ(onDisk(), 6);
+
+  engine::PlayerPrefs::Use(engine::PreferencesStore());
+  fs::remove(file);
+}
+
+}  // namespace

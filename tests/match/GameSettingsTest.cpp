@@ -1,0 +1,82 @@
+#include "match/GameSettings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = engine::Resources::ContentRoot();
+    root_ = fs::temp_directory_path() / ("game_settings_" + std::to_string(::getpid()));
+    fs::create_directories(root_ / "streaming");
+    engine::Resources::SetContentRoot(root_);
+    Reset();
+  }
+  void TearDown() override {
+    Reset();
+    engine::Resources::SetContentRoot(saved_);
+    fs::remove_all(root_);
+  }
+  static void Reset() {
+    GameSettings::NeedShowDebug = false;
+    GameSettings::NeedSkipIntroScene = false;
+    GameSettings::isInitialized = false;
+  }
+  void WriteTable(const std::string& text) {
+    std::ofstream(root_ / "streaming" / "GameSettings.csv") << text;
+  }
+
+  engine::Engine engine;
+  fs::path saved_, root_;
+};
+
+TEST_F(GameSettingsTest, TheTableIsReadOnceWhenTheFirstSettingsObjectIsCreated) {
+  WriteTable("skipIntro,1\nneedshowdebug,0\n");
+  engine::GameObject::Create("GameSettings")->AddComponent<GameSettings>();
+  EXPECT_TRUE(GameSettings::NeedSkipIntroScene);
+  EXPECT_FALSE(GameSettings::NeedShowDebug);
+
+  WriteTable("needshowdebug,1\n");
+  engine::LogCapture quiet;  // the refused second instance
+  engine::GameObject::Create("GameSettings2")->AddComponent<GameSettings>();
+  EXPECT_FALSE(GameSettings::NeedShowDebug);
+  EXPECT_EQ(GameSettings::SettingsTableName(), (root_ / "streaming" / "GameSettings.csv").string());
+}
+
+TEST_F(GameSettingsTest, DebugIsOnForAValueAboveZero) {
+  WriteTable("[@comment] developer switches\nneedshowdebug,2\nother,5\n");
+  engine::GameObject::Create("GameSettings")->AddComponent<GameSettings>();
+  EXPECT_TRUE(GameSettings::NeedShowDebug);
+  EXPECT_FALSE(GameSettings::NeedSkipIntroScene);
+}
+
+TEST_F(GameSettingsTest, AMissingTableLeavesTheFlagsOff) {
+  engine::LogCapture log;
+  engine::GameObject::Create("GameSettings")->AddComponent<GameSettings>();
+  EXPECT_FALSE(GameSettings::NeedShowDebug);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(GameSettingsTest, ANonNumberIsReportedAndEndsTheReading) {
+  engine::LogCapture log;
+  EXPECT_FALSE(GameSettings::ReadText("skipIntro,1\nneedshowdebug,yes\n"));
+  EXPECT_TRUE(GameSettings::NeedSkipIntroScene);
+  EXPECT_FALSE(GameSettings::NeedShowDebug);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "needshowdebug"));
+  EXPECT_TRUE(GameSettings::ReadText("needshowdebug, 1\r\nskipIntro,\n"));  // padding and empty cells
+  EXPECT_TRUE(GameSettings::NeedShowDebug);
+}
+
+}  // namespace
