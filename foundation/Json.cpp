@@ -233,6 +233,73 @@ JsonRead JSONDateTimeConverter::Deserialize(const JsonNode& n, engine::DateTime&
   return JsonRead::Set;
 }
 
+void JSONKeyFrameConverter::Serialize(JSONSerializer& w, const engine::Keyframe& value) {
+  w.Raw("{\"inTangent\":");
+  w.SerializeFloat(value.inTangent);
+  w.Raw(",\"outTangent\":");
+  w.SerializeFloat(value.outTangent);
+  w.Raw(",\"tangentMode\":0,\"time\":");
+  w.SerializeFloat(value.time);
+  w.Raw(",\"value\":");
+  w.SerializeFloat(value.value);
+  w.Raw('}');
+}
+
+JsonRead JSONKeyFrameConverter::Deserialize(const JsonNode& n, engine::Keyframe& out) {
+  if (n.kind != JsonNode::Kind::Object) return JsonRead::Skip;
+  const JsonNode* entries[5] = {n.Find("inTangent"), n.Find("outTangent"), n.Find("tangentMode"), n.Find("time"),
+                                n.Find("value")};
+  for (const JsonNode* entry : entries) {
+    if (entry == nullptr || entry->kind != JsonNode::Kind::Number) {
+      engine::Log::Error("Json: a Keyframe needs the numbers inTangent, outTangent, tangentMode, time and value");
+      return JsonRead::Fail;
+    }
+  }
+  engine::Keyframe key;
+  key.inTangent = json_detail::ReadFloat(entries[0]->text);
+  key.outTangent = json_detail::ReadFloat(entries[1]->text);
+  (void)json_detail::ReadInt32(entries[2]->text);  // checked for its warning only: no tangent modes here
+  key.time = json_detail::ReadFloat(entries[3]->text);
+  key.value = json_detail::ReadFloat(entries[4]->text);
+  out = key;
+  return JsonRead::Set;
+}
+
+void JSONAnimationCurveConverter::Serialize(JSONSerializer& w, const engine::AnimationCurve& value) {
+  w.Raw("{\"__type\":");
+  w.SerializeString(kTag);
+  w.Raw(",\"keys\":[");
+  for (int i = 0; i < value.length(); ++i) {
+    if (i > 0) w.Raw(',');
+    JSONKeyFrameConverter::Serialize(w, value[i]);
+  }
+  w.Raw("]}");
+}
+
+JsonRead JSONAnimationCurveConverter::Deserialize(const JsonNode& n, engine::AnimationCurve& out) {
+  if (n.kind != JsonNode::Kind::Object) return JsonRead::Skip;
+  const JsonNode* tag = n.Find("__type");
+  if (tag == nullptr || tag->kind != JsonNode::Kind::String || !IsCanBeDeserialized(tag->text)) {
+    return JsonRead::Skip;
+  }
+  const JsonNode* keys = n.Find("keys");
+  if (keys == nullptr || keys->kind != JsonNode::Kind::Array) {
+    engine::Log::Error("Json: an AnimationCurve object without a \"keys\" list");
+    return JsonRead::Fail;
+  }
+  engine::AnimationCurve curve;
+  for (const JsonNode& item : keys->items) {
+    engine::Keyframe key;
+    if (JSONKeyFrameConverter::Deserialize(item, key) != JsonRead::Set) {
+      if (item.kind != JsonNode::Kind::Object) engine::Log::Error("Json: an AnimationCurve key is no object");
+      return JsonRead::Fail;
+    }
+    curve.AddKey(key);
+  }
+  out = std::move(curve);
+  return JsonRead::Set;
+}
+
 const JsonValue* JsonValue::Find(std::string_view key) const {
   if (const Dictionary* d = Get<Dictionary>()) {
     for (const auto& [k, v] : *d) {

@@ -33,6 +33,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -391,6 +392,43 @@ struct JsonType<engine::DateTime> {
   static void Write(JSONSerializer& w, const engine::DateTime& v) { JSONDateTimeConverter::Serialize(w, v); }
   static JsonRead Read(const JsonNode& n, engine::DateTime& out) {
     return JSONDateTimeConverter::Deserialize(n, out);
+  }
+};
+
+// A keyframe: {"inTangent":0,"outTangent":0,"tangentMode":0,"time":0,"value":0}, no tag. The engine's
+// keyframes have no tangent mode: 0 is written and the number read is ignored.
+class JSONKeyFrameConverter {
+ public:
+  static constexpr std::string_view kTag = "Keyframe";
+  static bool IsCanBeDeserialized(std::string_view type) { return type == kTag; }
+  static void Serialize(JSONSerializer& w, const engine::Keyframe& value);
+  // Skip for a non-object; Fail when one of the five numbers is missing or no number.
+  static JsonRead Deserialize(const JsonNode& n, engine::Keyframe& out);
+};
+
+// A curve: {"__type":"AnimationCurve","keys":[keyframes]}.
+class JSONAnimationCurveConverter {
+ public:
+  static constexpr std::string_view kTag = "AnimationCurve";
+  static bool IsCanBeDeserialized(std::string_view type) { return type == kTag; }
+  static void Serialize(JSONSerializer& w, const engine::AnimationCurve& value);
+  // Skip for an object without the curve tag; Fail when "keys" is no list of keyframes.
+  static JsonRead Deserialize(const JsonNode& n, engine::AnimationCurve& out);
+};
+
+template <>
+struct JsonType<engine::Keyframe> {
+  static void Write(JSONSerializer& w, const engine::Keyframe& v) { JSONKeyFrameConverter::Serialize(w, v); }
+  static JsonRead Read(const JsonNode& n, engine::Keyframe& out) { return JSONKeyFrameConverter::Deserialize(n, out); }
+};
+
+template <>
+struct JsonType<engine::AnimationCurve> {
+  static void Write(JSONSerializer& w, const engine::AnimationCurve& v) {
+    JSONAnimationCurveConverter::Serialize(w, v);
+  }
+  static JsonRead Read(const JsonNode& n, engine::AnimationCurve& out) {
+    return JSONAnimationCurveConverter::Deserialize(n, out);
   }
 };
 
