@@ -1,0 +1,331 @@
+#include "profile/StatisticsManager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "foundation/CustomPlayerPrefs.h"
+#include "match/GameManager.h"
+#include "profile/GameCenterManager.h"
+#include "profile/MicroachievementsManager.h"
+#include "profile/ProfileLinks.h"
+#include "profile/ProfilePrefs.h"
+#include "profile/ShopItem.h"
+
+using profile_prefs::ReadInt;
+using profile_prefs::WriteInt;
+
+namespace {
+int ClampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+}  // namespace
+
+StatisticsManager::StatisticsManager() : gameStartTime(engine::DateTime::Now()) {}
+
+void StatisticsManager::OnEnable() {
+  subscriptions += GameCenterManager::OnAuthentication.Add(
+      [this](bool success) { GameCenterManager_OnAuthentication(success); });
+  if (ProfileLinks::onVideoFinish != nullptr) {
+    subscriptions +=
+        ProfileLinks::onVideoFinish->Add([this](bool watched) { SuperSonicManager_OnVideoFinish(watched); });
+  }
+  subscriptions += GameManager::OnGameStart.Add([this] { GameManager_OnGameStart(); });
+}
+
+void StatisticsManager::OnDisable() { subscriptions.Clear(); }
+
+void StatisticsManager::Start() {
+  gameStartTime = engine::DateTime::Now();
+  if (ProfileLinks::initializeOfferwall) ProfileLinks::initializeOfferwall();
+}
+
+void StatisticsManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    set_TotalGameTime(TotalGameTime() + GameTime());
+  } else {
+    gameStartTime = engine::DateTime::Now();
+  }
+}
+
+void StatisticsManager::set_Score(int value) {
+  score = value;
+  OnScoreChanged.Invoke(value);
+}
+
+int StatisticsManager::Coins() const { return ReadInt(kCoinsKey); }
+
+void StatisticsManager::set_Coins(int value) {
+  if (value == Coins()) return;
+  value = std::max(0, value);
+  WriteInt(kCoinsKey, value);
+  OnCoinsChanged.Invoke(value);
+  ProfileLinks::PlayAudioWithKey("coins_changing");
+}
+
+void StatisticsManager::AddCoins(int value) {
+  // Wide arithmetic: a huge award saturates instead of wrapping the balance.
+  const long long amount = static_cast<long long>(value / 5) * 10;
+  coinsFromLastGame = ClampToInt(coinsFromLastGame + amount);
+  set_Coins(ClampToInt(Coins() + amount));
+}
+
+void StatisticsManager::DecreaseCoins(int value) {
+  set_Coins(ClampToInt(static_cast<long long>(Coins()) - value));
+}
+
+int StatisticsManager::BirdsKilled() const { return ReadInt(kBirdsKilledKey); }
+void StatisticsManager::set_BirdsKilled(int value) { WriteInt(kBirdsKilledKey, value); }
+
+int StatisticsManager::HighScoreBirdsKilled() const { return ReadInt(kHighScoreBirdsKilledKey); }
+void StatisticsManager::set_HighScoreBirdsKilled(int value) {
+  WriteInt(kHighScoreBirdsKilledKey, value);
+  GameCenterManager::ReportBirdsLeaderboardScore(value);
+}
+
+int StatisticsManager::FruitsSmashed() const { return ReadInt(kFruitsSmashedKey); }
+void StatisticsManager::set_FruitsSmashed(int value) { WriteInt(kFruitsSmashedKey, value); }
+
+int StatisticsManager::HighScoreFruitsSmashed() const { return ReadInt(kHighScoreFruitsSmashedKey); }
+void StatisticsManager::set_HighScoreFruitsSmashed(int value) {
+  WriteInt(kHighScoreFruitsSmashedKey, value);
+  GameCenterManager::ReportApplesLeaderboardScore(value);
+}
+
+float StatisticsManager::TotalDamageApplied() const {
+  return profile_prefs::ReadFloat(kTotalDamageAppliedKey);
+}
+void StatisticsManager::set_TotalDamageApplied(float value) {
+  profile_prefs::WriteFloat(kTotalDamageAppliedKey, value);
+}
+
+int StatisticsManager::MatchesCountVSHuman() const { return ReadInt(kMatchesCountVSHumanKey); }
+void StatisticsManager::set_MatchesCountVSHuman(int value) { WriteInt(kMatchesCountVSHumanKey, value); }
+
+int StatisticsManager::MatchesCountMultiplayer() const { return ReadInt(kMatchesCountMultiplayerKey); }
+void StatisticsManager::set_MatchesCountMultiplayer(int value) {
+  WriteInt(kMatchesCountMultiplayerKey, value);
+}
+
+int StatisticsManager::MatchesWinsMultiplayer() const { return ReadInt(kMatchesWinsMultiplayerKey); }
+void StatisticsManager::set_MatchesWinsMultiplayer(int value) {
+  WriteInt(kMatchesWinsMultiplayerKey, value);
+  CheckMultiplayerCharacterUnlock();
+}
+
+int StatisticsManager::WinsCount() const { return ReadInt(kWinsCountKey); }
+void StatisticsManager::set_WinsCount(int value) {
+  WriteInt(kWinsCountKey, value);
+  profile_prefs::WriteDateTime(kLastWinDateKey, engine::DateTime::Now());
+  if (ProfileLinks::updateNotifications) ProfileLinks::updateNotifications();
+  GameCenterManager::ReportWinsLeaderboardScore(value);
+}
+
+engine::DateTime StatisticsManager::LastWinDate() const {
+  return CustomPlayerPrefs::GetDateTime(kLastWinDateKey, engine::DateTime::Now().AddDays(-2));
+}
+
+int StatisticsManager::LosesCount() const { return ReadInt(kLosesCountKey); }
+void StatisticsManager::set_LosesCount(int value) { WriteInt(kLosesCountKey, value); }
+
+int StatisticsManager::MathesCount() const { return ReadInt(kMathesCountKey); }
+void StatisticsManager::set_MathesCount(int value) {
+  WriteInt(kMathesCountKey, value);
+  CheckUnlockGameModes();
+  CheckVideoCharacterUnlock();
+}
+
+int StatisticsManager::UnlockedGameTypes() const {
+  return ReadInt(kUnlockedGameTypesKey, CurrentUnlockSettings().defaultUnlockedGameType);
+}
+
+int StatisticsManager::TotalSeesionCount() const { return ReadInt(TOTAOL_SESSION_COUNT); }
+void StatisticsManager::set_TotalSeesionCount(int value) {
+  if (value == TotalSeesionCount()) return;
+  WriteInt(TOTAOL_SESSION_COUNT, value);
+}
+
+int StatisticsManager::OpenedChestsCount() const { return ReadInt(kOpenedChestsCountKey); }
+void StatisticsManager::set_OpenedChestsCount(int value) {
+  WriteInt(kOpenedChestsCountKey, value);
+  if (MicroachievementsManager* achievements = ProfileLinks::Achievements()) {
+    achievements->CheckLevelAchievementReaching(MicroachievementType::ComeBack, value);
+  }
+}
+
+engine::TimeSpan StatisticsManager::TotalGameTime() const {
+  return CustomPlayerPrefs::GetDateTime(kTotalGameTimeKey, engine::DateTime::MinValue()) -
+         engine::DateTime::MinValue();
+}
+void StatisticsManager::set_TotalGameTime(engine::TimeSpan value) {
+  profile_prefs::WriteDateTime(kTotalGameTimeKey, engine::DateTime::MinValue() + value);
+}
+
+std::string StatisticsManager::LastCharacterID() const {
+  return CustomPlayerPrefs::GetString(kLastCharacterIDKey, "");
+}
+void StatisticsManager::set_LastCharacterID(std::string_view value) {
+  CustomPlayerPrefs::SetString(kLastCharacterIDKey, value, true);
+}
+
+void StatisticsManager::set_DoubleCoins(bool value) { profile_prefs::WriteBool(kDoubleCoinsKey, value); }
+
+int StatisticsManager::VideosWatched() const { return ReadInt(kVideosWatchedKey); }
+void StatisticsManager::set_VideosWatched(int value) {
+  WriteInt(kVideosWatchedKey, value);
+  CheckVideoCharacterUnlock();
+}
+
+engine::DateTime StatisticsManager::FirstLaunchTime() const {
+  if (!CustomPlayerPrefs::HasKey(kFirstLaunchTimeKey)) {
+    const engine::DateTime now = engine::DateTime::Now();
+    profile_prefs::WriteDateTime(kFirstLaunchTimeKey, now);
+    return now;
+  }
+  return CustomPlayerPrefs::GetDateTime(kFirstLaunchTimeKey, engine::DateTime::Now());
+}
+
+engine::DateTime StatisticsManager::LastFirstDailyWin() const {
+  return CustomPlayerPrefs::GetDateTime(kLastFirstDailyWinKey, engine::DateTime::Now().AddDays(-2));
+}
+void StatisticsManager::set_LastFirstDailyWin(engine::DateTime value) {
+  profile_prefs::WriteDateTime(kLastFirstDailyWinKey, value);
+}
+
+int StatisticsManager::TournamentEasyWin() const { return ReadInt(kTournamentEasyWinKey); }
+void StatisticsManager::set_TournamentEasyWin(int value) { WriteInt(kTournamentEasyWinKey, value); }
+int StatisticsManager::TournamentMediumWin() const { return ReadInt(kTournamentMediumWinKey); }
+void StatisticsManager::set_TournamentMediumWin(int value) { WriteInt(kTournamentMediumWinKey, value); }
+int StatisticsManager::TournamentHardWin() const { return ReadInt(kTournamentHardWinKey); }
+void StatisticsManager::set_TournamentHardWin(int value) { WriteInt(kTournamentHardWinKey, value); }
+int StatisticsManager::GiftsOpened() const { return ReadInt(kGiftsOpenedKey); }
+void StatisticsManager::set_GiftsOpened(int value) { WriteInt(kGiftsOpenedKey, value); }
+int StatisticsManager::FreeChestsOpened() const { return ReadInt(kFreeChestsOpenedKey); }
+void StatisticsManager::set_FreeChestsOpened(int value) { WriteInt(kFreeChestsOpenedKey, value); }
+int StatisticsManager::SpentBucks() const { return ReadInt(kSpentBucksKey); }
+void StatisticsManager::set_SpentBucks(int value) { WriteInt(kSpentBucksKey, value); }
+int StatisticsManager::CharactersBoughtOnBucks() const { return ReadInt(kCharactersBoughtOnBucksKey); }
+void StatisticsManager::set_CharactersBoughtOnBucks(int value) {
+  WriteInt(kCharactersBoughtOnBucksKey, value);
+}
+
+int64_t StatisticsManager::DefeatedCharacters() const {
+  // Text that is no number is logged by the read and counts as missing.
+  if (std::optional<int64_t> value = profile_prefs::ReadInt64Text(kDefeatedCharactersKey)) return *value;
+  return ReadInt(kDefeatedCharactersOldKey, 0);
+}
+void StatisticsManager::set_DefeatedCharacters(int64_t value) {
+  CustomPlayerPrefs::SetString(kDefeatedCharactersKey, std::to_string(value), true);
+}
+
+bool StatisticsManager::IsUnlockedMode(GameType mode) const {
+  if (mode == GameType::Multiplayer) return false;
+  return (static_cast<int>(mode) & UnlockedGameTypes()) != 0;
+}
+
+void StatisticsManager::CheckUnlockGameModes() {
+  for (GameType mode : {GameType::VSHuman, GameType::BirdsHunt, GameType::AppleShoot, GameType::Tournament,
+                        GameType::Multiplayer}) {
+    CheckUnlockMode(mode);
+  }
+}
+
+void StatisticsManager::CheckUnlockMode(GameType mode) {
+  // Multiplayer too: re-unlocking it after every match would raise its unlock effect each time.
+  if ((static_cast<int>(mode) & UnlockedGameTypes()) != 0) return;
+  const long long progress =
+      mode == GameType::Tournament
+          ? static_cast<long long>(WinsCount()) + MatchesCountVSHuman()
+          : static_cast<long long>(MathesCount()) - LosesCount() - MatchesCountVSHuman();
+  const UnlockSettings settings = CurrentUnlockSettings();
+  int border = 0;
+  switch (mode) {
+    case GameType::VSHuman:
+      border = settings.vsHumanUnlockBorder;
+      break;
+    case GameType::BirdsHunt:
+      border = settings.birdsHuntUnlockBorder;
+      break;
+    case GameType::AppleShoot:
+      border = settings.appleShootUnlockBorder;
+      break;
+    case GameType::Tournament:
+      border = settings.tournamentUnlockBorder;
+      break;
+    case GameType::Multiplayer:
+      border = settings.multiplayerUnlockBorder;
+      break;
+    default:
+      break;
+  }
+  if (progress >= border) UnlockMode(mode);
+}
+
+void StatisticsManager::UnlockMode(GameType mode) {
+  WriteInt(kUnlockedGameTypesKey, UnlockedGameTypes() | static_cast<int>(mode));
+  switch (mode) {
+    case GameType::VSHuman:
+    case GameType::BirdsHunt:
+    case GameType::AppleShoot:
+    case GameType::Tournament:
+    case GameType::Multiplayer:
+      if (ProfileLinks::setNeedPlayUnlockModeEffect) ProfileLinks::setNeedPlayUnlockModeEffect(mode);
+      break;
+    default:
+      break;
+  }
+}
+
+void StatisticsManager::CheckVideoCharacterUnlock() {
+  const ProfileLinks::SpecialGift gift = ProfileLinks::VideoGift();
+  if (VideosWatched() >= gift.required && gift.character != nullptr && !gift.character->Availible()) {
+    ProfileLinks::OpenSpecialGiftCharacter(*gift.character);
+  }
+}
+
+void StatisticsManager::CheckMultiplayerCharacterUnlock() {
+  const ProfileLinks::SpecialGift gift = ProfileLinks::MultiplayerGift();
+  if (MatchesWinsMultiplayer() >= gift.required && gift.character != nullptr &&
+      !gift.character->Availible()) {
+    ProfileLinks::OpenSpecialGiftCharacter(*gift.character);
+  }
+}
+
+engine::TimeSpan StatisticsManager::GameTime() {
+  const engine::DateTime now = engine::DateTime::Now();
+  const engine::TimeSpan span = now - gameStartTime;
+  if (span < engine::TimeSpan::Zero()) {
+    gameStartTime = now;
+    return engine::TimeSpan::Zero();
+  }
+  return span;
+}
+
+int StatisticsManager::DaysSinceLastFirstWin() const {
+  return (engine::DateTime::Now() - LastFirstDailyWin()).Days();
+}
+
+int StatisticsManager::DaysSinceFirstLaunch() const {
+  return (engine::DateTime::Now() - FirstLaunchTime()).Days();
+}
+
+void StatisticsManager::GameCenterManager_OnAuthentication(bool success) {
+  if (!success) return;
+  GameCenterManager::ReportWinsLeaderboardScore(WinsCount());
+  GameCenterManager::ReportApplesLeaderboardScore(HighScoreFruitsSmashed());
+  GameCenterManager::ReportBirdsLeaderboardScore(HighScoreBirdsKilled());
+}
+
+void StatisticsManager::SuperSonicManager_OnVideoFinish(bool watched) {
+  if (watched) set_VideosWatched(VideosWatched() + 1);
+}
+
+StatisticsManager::UnlockSettings StatisticsManager::CurrentUnlockSettings() {
+  UnlockSettings settings;
+  if (GameManager* manager = GameManager::InstanceIfExist()) {
+    settings.defaultUnlockedGameType = manager->defaultUnlockedGameType;
+    settings.vsHumanUnlockBorder = manager->vsHumanUnlockBorder;
+    settings.birdsHuntUnlockBorder = manager->birdsHuntUnlockBorder;
+    settings.appleShootUnlockBorder = manager->appleShootUnlockBorder;
+    settings.tournamentUnlockBorder = manager->tournamentUnlockBorder;
+    settings.multiplayerUnlockBorder = manager->multiplayerUnlockBorder;
+  }
+  return settings;
+}

@@ -1,0 +1,97 @@
+// A main scene with the profile's pieces: the game manager with its statistics and achievement
+// components, the catalogue from the content files and the cloud-save manager, over a fresh
+// preferences store and a fixed clock. The neighbours' slots record what the profile asks of them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/PlatformSystem.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "match/GameManager.h"
+#include "profile/CloudSaveManager.h"
+#include "profile/MicroachievementsManager.h"
+#include "profile/ProfileLinks.h"
+#include "profile/ShopManager.h"
+#include "profile/StatisticsManager.h"
+
+class RecordingCloudSave : public CloudSaveImplementation {
+ public:
+  int loads = 0;
+  int saves = 0;
+  void LoadFromCloud() override { ++loads; }
+  void SaveToCloud() override { ++saves; }
+};
+
+class ProfileTest : public ::testing::Test {
+ protected:
+  // 2026-03-10 12:00 UTC.
+  static constexpr int64_t kStartTicks = 639'087'408'000'000'000;
+
+  void SetUp() override {
+    nowTicks = kStartTicks;
+    engine::DateTime::SetClock([this] { return nowTicks; });
+    storeFile = std::filesystem::temp_directory_path() /
+                ("profile_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    std::filesystem::remove(storeFile);
+    engine::PlayerPrefs::Use(engine::PreferencesStore(storeFile));
+    ShopManager::catalogueResource = std::string(ShopManager::kCatalogueResource);
+    MicroachievementsManager::tableResource = std::string(MicroachievementsManager::kTableResource);
+    engine.AddSystem<engine::PlatformSystem>();
+
+    ProfileLinks::Reset();
+    ProfileLinks::playAudioWithKey = [this](std::string_view key) { sounds.emplace_back(key); };
+    ProfileLinks::setNeedPlayUnlockModeEffect = [this](GameType mode) { unlockEffects.push_back(mode); };
+
+    engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
+    gameManager = managerObject->AddComponent<GameManager>();
+    stats = engine::GameObject::Create("Statistics", managerObject->transform())
+                ->AddComponent<StatisticsManager>();
+    achievements = engine::GameObject::Create("Microachievements", managerObject->transform())
+                       ->AddComponent<MicroachievementsManager>();
+    shop = engine::GameObject::Create("ShopManager")->AddComponent<ShopManager>();
+    cloud = engine::GameObject::Create("CloudSaveManager")->AddComponent<CloudSaveManager>();
+    auto recorder = std::make_unique<RecordingCloudSave>();
+    cloudSaves = recorder.get();
+    cloud->cloudSaveImplementation = std::move(recorder);
+  }
+
+  void TearDown() override {
+    ProfileLinks::Reset();
+    engine::DateTime::SetClock(nullptr);
+    engine::PlayerPrefs::Use(engine::PreferencesStore());
+    std::filesystem::remove(storeFile);
+  }
+
+  // The store read back from its file, as after a restart.
+  void ReloadStore() {
+    engine::PreferencesStore reloaded(storeFile);
+    ASSERT_TRUE(reloaded.Load());
+    engine::PlayerPrefs::Use(std::move(reloaded));
+  }
+
+  int Count(const std::string& sound) const {
+    int n = 0;
+    for (const std::string& s : sounds) n += s == sound ? 1 : 0;
+    return n;
+  }
+
+  engine::Engine engine;
+  int64_t nowTicks = kStartTicks;
+  std::filesystem::path storeFile;
+  GameManager* gameManager = nullptr;
+  StatisticsManager* stats = nullptr;
+  MicroachievementsManager* achievements = nullptr;
+  ShopManager* shop = nullptr;
+  CloudSaveManager* cloud = nullptr;
+  RecordingCloudSave* cloudSaves = nullptr;
+  std::vector<std::string> sounds;
+  std::vector<GameType> unlockEffects;
+};
