@@ -1,9 +1,16 @@
 #include "app/App.h"
 
+#include <chrono>
+
+#include "audio/AudioManager.h"
+#include "engine/audio/AudioSystem.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/net/NetSystem.h"
+#include "engine/platform/PlatformSystem.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -11,6 +18,7 @@
 #include "engine/render/vorl/vorlBaseSprite.h"
 #include "engine/render/vorl/vorlSlicedSprite.h"
 #include "engine/render/vorl/vorlTextMesh.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace {
 
@@ -71,6 +79,16 @@ void BuildEngineTestScene(int width, int height) {
   line->endWidth = 14;
   line->startColor = Color(1, 0.6f, 0.1f, 1);
   line->endColor = Color(0.9f, 0.2f, 0.9f, 1);
+
+  // The sample skeleton, advanced into its wave so the frame shows an animated pose.
+  auto* skeletonGo = GameObject::Create("sample-skeleton");
+  skeletonGo->transform()->set_position({750, 230, 0});
+  auto* skeleton = skeletonGo->AddComponent<SkeletonAnimation>();
+  skeleton->set_skeletonDataAsset(SkeletonData::LoadResource("engine-test/sample-skeleton.json"));
+  if (skeleton->valid()) {
+    skeleton->state()->SetAnimation(0, "wave", true);
+    skeleton->Update(0.45f);
+  }
 }
 
 int RunSnapshot(const AppOptions& options) {
@@ -86,13 +104,27 @@ int RunSnapshot(const AppOptions& options) {
   return saved ? 0 : 1;
 }
 
+// The systems every run of the game has, in the order they see each frame.
+void AddGameSystems(Engine& engine, bool readDevices) {
+  engine.AddSystem<PlatformSystem>();
+  engine.AddSystem<InputSystem>(readDevices);
+  engine.AddSystem<NetSystem>();
+  engine.AddSystem<AudioSystem>();
+}
+
+// The scene the game starts in; its managers come up as scene singletons.
+void BuildMainScene() {
+  GameObject::Create("Main");
+  AudioManager::Instance();  // applies the stored music and sound switches
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& options) {
   if (!options.snapshot.empty()) return RunSnapshot(options);
 
   Engine engine(EngineOptions{.manualClock = options.headless});
-  engine.AddSystem<InputSystem>(!options.headless);
+  AddGameSystems(engine, !options.headless);
   std::unique_ptr<RenderBackend> backend;
   bool windowed = false;
   if (!options.headless) {
@@ -102,18 +134,34 @@ int RunApp(const AppOptions& options) {
   }
   if (!windowed) backend = RenderBackend::CreateHeadless();
   engine.AddSystem<RenderSystem>(std::move(backend));
-  SceneManager::Register("Main", [] { GameObject::Create("Main"); });
+  SceneManager::Register("Main", BuildMainScene);
   SceneManager::LoadScene("Main");
 
-  if (windowed && options.frames < 0) {
-    // Until the window closes; the real clock drives time.
-    while (!Input::quitRequested() && !engine.quitRequested()) engine.Step(1.0f / 60.0f);
+  if (windowed) {
+    // The real clock drives time; vsync paces the frames.
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int i = 0; (options.frames < 0 || i < options.frames) && !Input::quitRequested() &&
+                    !engine.quitRequested();
+         ++i) {
+      auto now = Clock::now();
+      float dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+      engine.Step(i == 0 ? 1.0f / 60.0f : dt);
+    }
   } else {
+    // Headless runs step a fixed 1/60 s as fast as they can: deterministic and quick.
     const int frames = options.frames < 0 ? 600 : options.frames;
-    for (int i = 0; i < frames && !Input::quitRequested(); ++i) engine.Step(1.0f / 60.0f);
+    for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.Step(1.0f / 60.0f);
   }
   engine.Quit();
   PlayerPrefs::Save();
   Log::Info("Ran ", Time::frameCount(), " frames");
   return 0;
+}
+
+int RunAppAndClose(const AppOptions& options) {
+  int code = RunApp(options);
+  AudioDevice::Close();
+  return code;
 }

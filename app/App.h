@@ -10,3 +10,5 @@ struct AppOptions {
 };
 
 int RunApp(const AppOptions& options);
+// RunApp, then closes the process-wide outputs (the audio device).
+int RunAppAndClose(const AppOptions& options);

@@ -35,5 +35,5 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return RunApp(options);
+  return RunAppAndClose(options);
 }

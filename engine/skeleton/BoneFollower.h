@@ -1,0 +1,58 @@
+// An object that follows one named bone of a skeleton (position, rotation, flips), or, in
+// override mode, drives that bone from its own pose (ragdolls move bones this way).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace engine {
+
+class BoneFollower : public Behaviour {
+ public:
+  enum class Mode { Follow, Override };
+
+  // The skeleton; found among the object's parents when not set.
+  Ref<SkeletonAnimation> skeletonAnimation;
+  std::string boneName;
+  Mode mode = Mode::Follow;
+  bool followBoneRotation = true;
+  // Keep the object's own z (depth) instead of the skeleton's plane.
+  bool followZPosition = true;
+
+  // The bone, or null when the skeleton or the name is missing.
+  Bone* bone();
+  void SetBone(std::string_view name);
+
+  // The bone's own horizontal / vertical flip (children inherit it); kept across skeleton rebuilds.
+  bool flipX() const { return flipX_; }
+  void set_flipX(bool value);
+  bool flipY() const { return flipY_; }
+  void set_flipY(bool value);
+
+  // Follow: place the object on the bone now. Override: write the object's pose into the bone.
+  void DoUpdate();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+ private:
+  void Follow();
+  void Drive();
+  void ApplyFlips();
+  void Subscribe();
+  SkeletonAnimation* Skeleton();
+
+  Bone* bone_ = nullptr;
+  int generation_ = -1;
+  bool flipX_ = false, flipY_ = false, flipsSet_ = false;
+  Subscriptions subscriptions_;
+  const SkeletonAnimation* subscribedTo_ = nullptr;  // only compared, never used
+};
+
+}  // namespace engine
