@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/render/vorl/vorlUIMask.h"
 
 namespace engine {
 
@@ -107,6 +108,8 @@ void RenderSystem::RenderFrame() {
     }
     RenderCamera(*cam, w, h);
   }
+  backend_->SetClip(Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+  OnOverlay.Invoke(*backend_);
   backend_->EndFrame();
   submitted_.clear();
   Grays().Prune();
@@ -140,7 +143,31 @@ void RenderSystem::RenderCamera(Camera& camera, int targetW, int targetH) {
   }
   for (const DrawItem& d : submitted_)
     if (camera.cullingMask & (1 << (d.objectLayer & 31))) items.push_back(d);
+  CollectMasks(camera, targetH);
   DrawItems(camera, items, targetW, targetH);
+}
+
+void RenderSystem::CollectMasks(const Camera& camera, int targetH) {
+  masks_.clear();
+  for (vorlUIMask* mask : Engine::Current().FindObjectsOfType<vorlUIMask>()) {
+    if (!(camera.cullingMask & (1 << (mask->gameObject()->layer() & 31)))) continue;
+    const Rect r = mask->LocalRect();
+    const Matrix4x4& m = mask->transform()->localToWorldMatrix();
+    const Vector3 local[4] = {{r.xMin(), r.yMin(), mask->depth}, {r.xMax(), r.yMin(), mask->depth},
+                              {r.xMax(), r.yMax(), mask->depth}, {r.xMin(), r.yMax(), mask->depth}};
+    ScreenMask sm;
+    bool behind = false;
+    float depth = 0;
+    for (int i = 0; i < 4; ++i) {
+      const Vector3 sp = camera.WorldToScreenPoint(m.MultiplyPoint3x4(local[i]));
+      if (!camera.orthographic && sp.z <= camera.nearClipPlane) behind = true;
+      sm.corners[static_cast<size_t>(i)] = {sp.x, static_cast<float>(targetH) - sp.y};
+      depth += sp.z * 0.25f;
+    }
+    if (behind) continue;
+    sm.depth = depth;
+    masks_.push_back(sm);
+  }
 }
 
 void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /*targetW*/, int targetH) {
@@ -179,12 +206,14 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
     const bool hasUv = static_cast<int>(mesh.uv.size()) == n;
 
     scratchVertices_.resize(static_cast<size_t>(n));
+    scratchDepth_.resize(static_cast<size_t>(n));
     std::vector<bool> behind;
     if (!camera.orthographic) behind.assign(static_cast<size_t>(n), false);
     for (int i = 0; i < n; ++i) {
       const Vector3 world = d.matrix.MultiplyPoint3x4(mesh.vertices[i]);
       const Vector3 sp = camera.WorldToScreenPoint(world);
       if (!camera.orthographic) behind[i] = sp.z <= camera.nearClipPlane;
+      scratchDepth_[static_cast<size_t>(i)] = sp.z;
       Color c = hasColors ? mesh.colors[i] * tint : tint;
       if (!drawTex && gray > 0) c = Gray(c, gray);
       ScreenVertex& v = scratchVertices_[static_cast<size_t>(i)];
@@ -207,6 +236,7 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
       for (int s = 0; s < mesh.subMeshCount(); ++s) addSub(s);
     else
       addSub(d.subMesh);
+    ClipTrianglesByMasks(scratchVertices_, scratchIndices_, scratchDepth_, masks_);
     backend_->Draw(drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
   }
 }

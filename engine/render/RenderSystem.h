@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/MaskClip.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -43,16 +45,24 @@ class RenderSystem : public System {
 
   int framesRendered() const { return framesRendered_; }
 
+  // Drawn after every camera and before the frame is shown (the immediate-mode GUI), straight to
+  // the back end in target pixels from the top-left.
+  Event<RenderBackend&> OnOverlay;
+
   void OnRender() override;
 
  private:
   void RenderCamera(Camera& camera, int targetW, int targetH);
   void DrawItems(Camera& camera, std::vector<DrawItem>& items, int targetW, int targetH);
+  // The UI masks this camera sees, on its target.
+  void CollectMasks(const Camera& camera, int targetH);
 
   std::unique_ptr<RenderBackend> backend_;
   std::vector<DrawItem> submitted_;
   std::vector<ScreenVertex> scratchVertices_;
   std::vector<int> scratchIndices_;
+  std::vector<float> scratchDepth_;
+  std::vector<ScreenMask> masks_;
   int framesRendered_ = 0;
 };
 

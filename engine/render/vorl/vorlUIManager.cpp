@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ImmediateGui.h"
 
 namespace engine {
 
@@ -150,12 +151,14 @@ void vorlUIManager::Update() {
     ReleaseAll();
     return;
   }
-  const int count = std::min(Input::touchCount(), useMultiTouch ? MAX_MULTI_TOUCH_COUNT : 1);
+  // A pressed immediate-mode GUI control (the debug menu) has the touches.
+  const bool guiHasTouches = ImmediateGui::hotControl() != 0;
+  const int count = guiHasTouches ? 0 : std::min(Input::touchCount(), useMultiTouch ? MAX_MULTI_TOUCH_COUNT : 1);
   for (int i = 0; i < count; ++i) {
     const engine::Touch src = Input::GetTouch(i);
     ProcessTouch({src.phase, src.fingerId, src.position, src.deltaPosition, src.deltaTime});
   }
-  if (checkForHovers && count == 0) {
+  if (checkForHovers && count == 0 && !guiHasTouches) {
     vorlUIItem* over = RaycastForUIItem(Input::mousePosition());
     if (over != hover_.get()) {
       if (IsAlive(hover_) && hover_->isHoverEnabled) hover_->HoverOut();

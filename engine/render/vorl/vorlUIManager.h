@@ -1,5 +1,6 @@
 // The toolkit's UI input: each frame it casts every touch from the UI cameras into the UI
-// layers, and presses, updates, exits and releases the items it finds.
+// layers, and presses, updates, exits and releases the items it finds. While an immediate-mode
+// GUI control is hot (ImmediateGui::hotControl) it leaves the touches alone.
 #pragma once
 
 #include <functional>

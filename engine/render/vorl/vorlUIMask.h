@@ -1,6 +1,8 @@
-// The toolkit's UI mask: a rectangle (size, anchor) that hides what the same camera draws
-// behind it. Only its geometry is kept here (size, anchor, world rectangle); the drawing back
-// ends do not clip against it yet.
+// The toolkit's UI mask: an invisible rectangle (size, anchor) that hides what the cameras seeing
+// its layer draw behind it (farther along the view), as a depth-only quad would. Scroll lists put
+// masks over the places their content scrolls out to. The render system cuts the hidden parts of
+// triangles away on the CPU, whatever order things draw in; geometry in the mask's own plane or
+// in front of it stays visible.
 #pragma once
 
 #include "engine/render/Renderer.h"
@@ -19,6 +21,8 @@ class vorlUIMask : public Behaviour {
   void Build();
   // The mask's rectangle in world units (axis-aligned) and its world z.
   Rect WorldRect() const;
+  // The rectangle in the mask's own space, at z = depth.
+  Rect LocalRect() const { return local_; }
   float WorldZ() const;
   void Awake() override { Build(); }
 

@@ -1,0 +1,26 @@
+// Depth masks on the CPU: a mask is a convex quad on screen at some view depth that hides the
+// parts of triangles lying behind it (the toolkit's UI mask writes depth only). Triangles are cut
+// along the mask's edges so what stays outside keeps its colours and texture coordinates.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+struct ScreenMask {
+  std::array<Vector2, 4> corners;  // target pixels (origin top-left), in order around the quad
+  float depth = 0;                 // view distance of the mask plane
+};
+
+// Rewrites `indices` (triangles into `vertices`) so that no part of a triangle whose depth is
+// greater than a mask's lies inside that mask; new vertices are appended. `depth` holds every
+// vertex's view distance; a triangle's depth is the mean of its corners'.
+void ClipTrianglesByMasks(std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
+                          std::span<const float> depth, std::span<const ScreenMask> masks);
+
+}  // namespace engine
