@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "audio/AudioManager.h"
+#include "foundation/DebugMenu.h"
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/core/Engine.h"
@@ -10,9 +11,11 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/net/NetSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImmediateGui.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
@@ -108,7 +111,9 @@ int RunSnapshot(const AppOptions& options) {
 void AddGameSystems(Engine& engine, bool readDevices) {
   engine.AddSystem<PlatformSystem>();
   engine.AddSystem<InputSystem>(readDevices);
+  engine.AddSystem<ImmediateGui>();  // after input: it reads this frame's touches
   engine.AddSystem<NetSystem>();
+  engine.AddSystem<PhysicsWorld>();
   engine.AddSystem<AudioSystem>();
 }
 
@@ -116,6 +121,7 @@ void AddGameSystems(Engine& engine, bool readDevices) {
 void BuildMainScene() {
   GameObject::Create("Main");
   AudioManager::Instance();  // applies the stored music and sound switches
+  DebugMenu::Instance();     // draws only when the developer settings switch it on
 }
 
 }  // namespace

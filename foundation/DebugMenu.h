@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "foundation/SceneSingleton.h"
 
@@ -24,4 +25,11 @@ class DebugMenu : public SceneSingleton<DebugMenu> {
 
   // One GUI pass.
   void OnGUI(IImmediateGUI& gui);
+
+  // Drawn in every pass of the engine's immediate GUI while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Subscription guiPass_;
 };

@@ -1,16 +1,6 @@
 #include "foundation/DeviceInfo.h"
 
-#include <cctype>
-#include <fstream>
+#include "engine/core/SystemInfo.h"
 
-std::string DeviceInfo::UUID() {
-  for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-    std::ifstream in(path);
-    std::string id;
-    if (in && std::getline(in, id)) {
-      while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
-      if (!id.empty()) return id;
-    }
-  }
-  return "n/a";
-}
+// The engine's device id: a keyed hash of the machine id, never the raw system identifier.
+std::string DeviceInfo::UUID() { return engine::SystemInfo::deviceUniqueIdentifier(); }

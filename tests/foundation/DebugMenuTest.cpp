@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImmediateGui.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "match/GameSettings.h"
 
@@ -84,6 +88,38 @@ TEST_F(DebugMenuTest, ResetPrefsWipesTheStoreAndDestroyRemovesTheMenu) {
   menu->OnGUI(gui);
   engine.Step(1.0f / 60);
   EXPECT_FALSE(ref);
+}
+
+
+// The menu draws in the engine's own immediate GUI pass and answers real taps.
+TEST(DebugMenuInEngineGuiTest, TapOnShowOpensThePanel) {
+  engine::Input::Reset();
+  engine::PlayerPrefs::Use(engine::PreferencesStore());
+  engine::Engine engine;
+  engine.AddSystem<engine::InputSystem>(false);
+  engine.AddSystem<engine::RenderSystem>(engine::RenderBackend::CreateSoftware(400, 300));
+  engine.AddSystem<engine::ImmediateGui>();
+  engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  GameSettings::NeedShowDebug = true;
+  auto* menu = engine::GameObject::Create("DebugMenu")->AddComponent<DebugMenu>();
+  engine.Step(1 / 60.0f);  // first pass lays the button out
+
+  // The "Show" button is the top-left 80x80 square; screen y grows upwards.
+  const engine::Vector2 tap{40, 300 - 40};
+  engine::Input::InjectTouchDown(0, tap);
+  engine.Step(1 / 60.0f);
+  engine::Input::InjectTouchUp(0, tap);
+  engine.Step(1 / 60.0f);
+  EXPECT_TRUE(menu->isVisible);
+
+  menu->set_enabled(false);  // a disabled menu leaves the pass
+  engine::Input::InjectTouchDown(0, tap);
+  engine.Step(1 / 60.0f);
+  engine::Input::InjectTouchUp(0, tap);
+  engine.Step(1 / 60.0f);
+  EXPECT_TRUE(menu->isVisible);
+  GameSettings::NeedShowDebug = false;
+  engine::Input::Reset();
 }
 
 }  // namespace
