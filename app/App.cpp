@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "audio/AudioManager.h"
 #include "foundation/DebugMenu.h"
@@ -129,6 +130,8 @@ void BuildMainScene() {
 int RunApp(const AppOptions& options) {
   if (!options.snapshot.empty()) return RunSnapshot(options);
 
+  // Headless runs need no sound card: OpenAL's null driver mixes into nothing.
+  if (options.headless) ::setenv("ALSOFT_DRIVERS", "null", 0);
   Engine engine(EngineOptions{.manualClock = options.headless});
   AddGameSystems(engine, !options.headless);
   std::unique_ptr<RenderBackend> backend;

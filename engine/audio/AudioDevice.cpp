@@ -68,8 +68,18 @@ uint64_t AudioDevice::OpenGeneration() {
 
 bool AudioDevice::OpenDefault() {
   ALCdevice* device = alcOpenDevice(nullptr);
-  if (!device) return false;
-  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (!device || !Adopt(device, nullptr, Backend::Device)) return false;
+  const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
+  name_ = name ? name : "";
+  ALCint frequency = 0;
+  alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
+  frequency_ = frequency;
+  return true;
+}
+
+bool AudioDevice::Adopt(void* deviceHandle, const int* attributes, Backend backend) {
+  auto* device = static_cast<ALCdevice*>(deviceHandle);
+  ALCcontext* context = alcCreateContext(device, attributes);
   if (!context || !alcMakeContextCurrent(context)) {
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
@@ -77,12 +87,7 @@ bool AudioDevice::OpenDefault() {
   }
   device_ = device;
   context_ = context;
-  backend_ = Backend::Device;
-  const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-  name_ = name ? name : "";
-  ALCint frequency = 0;
-  alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
-  frequency_ = frequency;
+  backend_ = backend;
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
   return true;
 }
@@ -102,18 +107,9 @@ bool AudioDevice::OpenLoopback(int frequency) {
                                ALC_FREQUENCY,
                                frequency,
                                0};
-  ALCcontext* context = alcCreateContext(device, attributes);
-  if (!context || !alcMakeContextCurrent(context)) {
-    if (context) alcDestroyContext(context);
-    alcCloseDevice(device);
-    return false;
-  }
-  device_ = device;
-  context_ = context;
-  backend_ = Backend::Silent;
+  if (!Adopt(device, attributes, Backend::Silent)) return false;
   name_ = "silent";
   frequency_ = frequency;
-  alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
   return true;
 }
 

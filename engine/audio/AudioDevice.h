@@ -39,6 +39,8 @@ class AudioDevice {
   AudioDevice() = default;
   bool OpenDefault();
   bool OpenLoopback(int frequency);
+  // Makes a context on the opened device current; closes the device on failure.
+  bool Adopt(void* device, const int* attributes, Backend backend);
   void Shutdown();
 
   Backend backend_ = Backend::None;

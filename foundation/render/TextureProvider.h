@@ -51,6 +51,20 @@ class TextureProvider : public std::enable_shared_from_this<TextureProvider> {
   }
   // Starts a new load generation and returns it.
   unsigned BeginLoad() { return ++generation_; }
+  // Answers at once when the texture is loaded, else queues the callback under the path (a load
+  // in flight answers it too). True when a new load must start: the state is then Loading and
+  // the returned generation (through `generation`) names it.
+  bool BeginRequest(const std::string& path, const TextureCallback& callback, unsigned& generation) {
+    if (state_ == TextureState::Loaded) {
+      callback(texture_);
+      return false;
+    }
+    callbacks.AddCallback(path, callback);
+    if (state_ == TextureState::Loading) return false;
+    state_ = TextureState::Loading;
+    generation = BeginLoad();
+    return true;
+  }
   void ForgetRoutine() { loading_ = {}; }
   // The load's routine died with its host (the engine closed): nothing will complete it.
   void AbandonLoad(unsigned generation);

@@ -17,14 +17,8 @@ std::shared_ptr<engine::Texture> TextureProviderResources::Load(const std::strin
 
 void TextureProviderResources::LoadAsync(const std::string& path, engine::TextureFormat /*format*/,
                                          bool /*mipmaps*/, const TextureCallback& callback) {
-  if (state_ == TextureState::Loaded) {
-    callback(texture_);
-    return;
-  }
-  callbacks.AddCallback(path, callback);
-  if (state_ == TextureState::Loading) return;  // the running load answers this request too
-  state_ = TextureState::Loading;
-  const unsigned generation = BeginLoad();
+  unsigned generation = 0;
+  if (!BeginRequest(path, callback, generation)) return;
   auto request = ResourceRequest::LoadAsync<engine::Texture>(path);
   if (request->isDone() || !StartLoadRoutine(Wait(this, lifeToken(), generation, path, request))) {
     Finish(path, request->isDone() ? request->asset().As<engine::Texture>()

@@ -19,14 +19,8 @@ std::shared_ptr<engine::Texture> TextureProviderStream::Load(const std::string& 
 
 void TextureProviderStream::LoadAsync(const std::string& path, engine::TextureFormat format, bool mipmaps,
                                       const TextureCallback& callback) {
-  if (state_ == TextureState::Loaded) {
-    callback(texture_);
-    return;
-  }
-  callbacks.AddCallback(path, callback);
-  if (state_ == TextureState::Loading) return;  // the running load answers this request too
-  state_ = TextureState::Loading;
-  const unsigned generation = BeginLoad();
+  unsigned generation = 0;
+  if (!BeginRequest(path, callback, generation)) return;
   std::weak_ptr<int> token = lifeToken();
   TextureCallback done([this, token, generation, path](std::shared_ptr<engine::Texture> texture) {
     if (token.expired() || !IsCurrentLoad(generation)) return;

@@ -15,14 +15,8 @@ std::shared_ptr<engine::Texture> TextureProviderWWW::Load(const std::string& /*p
 
 void TextureProviderWWW::LoadAsync(const std::string& path, engine::TextureFormat /*format*/,
                                    bool /*mipmaps*/, const TextureCallback& callback) {
-  if (state_ == TextureState::Loaded) {
-    callback(texture_);
-    return;
-  }
-  callbacks.AddCallback(path, callback);
-  if (state_ == TextureState::Loading) return;  // the running download answers this request too
-  state_ = TextureState::Loading;
-  const unsigned generation = BeginLoad();
+  unsigned generation = 0;
+  if (!BeginRequest(path, callback, generation)) return;
   request_ = engine::WebRequest::Get(path);
   request_->SetTimeout(timeoutSeconds);
   request_->Send();
