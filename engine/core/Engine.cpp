@@ -25,7 +25,15 @@ Engine::Engine(EngineOptions options) : options_(options), previous_(g_current) 
 
 Engine::~Engine() {
   // Everything goes, survivors included, with their destroy hooks; systems outlive components.
-  for (GameObject* root : RootObjects()) DestroyNow(root);
+  // Handles, not raw pointers: a destroy hook may free other roots or make new objects.
+  for (int pass = 0; pass < 8 && !objects_.empty(); ++pass) {
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* root : RootObjects()) roots.emplace_back(root);
+    for (auto& root : roots)
+      if (root) DestroyNow(root);
+  }
+  for (auto& go : objects_) FreeObject(go.get());  // what hooks kept making
+  objects_.clear();  // before the systems, which their components may still reach
   routines_.clear();
   while (!systems_.empty()) systems_.pop_back();
   g_current = previous_;

@@ -249,8 +249,8 @@ bool Behaviour::IsInvoking() const { return Engine::Current().IsInvoking(this, {
 
 void Transform::MarkDirty() {
   hasChanged = true;
-  if (dirty_) return;  // descendants of a dirty transform are dirty already
   dirty_ = true;
+  // Walk on even when dirty: a child's hasChanged may have been cleared since.
   for (Transform* c : children_) c->MarkDirty();
 }
 

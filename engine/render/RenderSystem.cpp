@@ -228,6 +228,8 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
     auto addSub = [&](int s) {
       const auto& tris = mesh.GetTriangles(s);
       for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+        // The vertex list is public and may have shrunk since the triangles were checked.
+        if (tris[t] >= n || tris[t + 1] >= n || tris[t + 2] >= n) continue;
         if (!behind.empty() && (behind[tris[t]] || behind[tris[t + 1]] || behind[tris[t + 2]])) continue;
         scratchIndices_.insert(scratchIndices_.end(), {tris[t], tris[t + 1], tris[t + 2]});
       }

@@ -61,6 +61,7 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int trackIndex) const {
 std::shared_ptr<TrackEntry> AnimationState::MakeEntry(int trackIndex, Animation& animation, bool loop,
                                                       const TrackEntry* previous) const {
   auto entry = std::make_shared<TrackEntry>(animation, trackIndex, loop);
+  entry->data_ = data_;
   if (previous) entry->mixDuration = GetMix(previous->animation(), animation);
   return entry;
 }

@@ -60,6 +60,7 @@ class TrackEntry {
  private:
   friend class AnimationState;
   Animation* animation_;
+  std::shared_ptr<const SkeletonData> data_;  // owns animation_: a kept entry never dangles
   int trackIndex_;
   bool started_ = false;
   bool ended_ = false;

@@ -17,7 +17,9 @@ Bone* BoneFollower::bone() {
     bone_ = nullptr;
     return nullptr;
   }
-  if (generation_ != sa->generation() || (bone_ && bone_->name() != boneName) || !bone_) {
+  if (boneOwnerId_ != sa->GetInstanceID() || generation_ != sa->generation() ||
+      (bone_ && bone_->name() != boneName) || !bone_) {
+    boneOwnerId_ = sa->GetInstanceID();
     generation_ = sa->generation();
     bone_ = boneName.empty() ? nullptr : sa->skeleton()->FindBone(boneName);
     ApplyFlips();
@@ -57,9 +59,10 @@ void BoneFollower::OnEnable() { Subscribe(); }
 
 void BoneFollower::Subscribe() {
   SkeletonAnimation* sa = Skeleton();
-  if (sa == subscribedTo_ && !subscriptions_.empty()) return;
+  const int id = sa ? sa->GetInstanceID() : 0;
+  if (id == subscribedTo_ && !subscriptions_.empty()) return;
   subscriptions_.Clear();
-  subscribedTo_ = sa;
+  subscribedTo_ = id;
   if (!sa) return;
   // Follow after the final world pass; drive before the world transforms are made.
   subscriptions_ += sa->UpdateLocal.Add([this](SkeletonAnimation&) {
@@ -72,7 +75,7 @@ void BoneFollower::Subscribe() {
 
 void BoneFollower::OnDisable() {
   subscriptions_.Clear();
-  subscribedTo_ = nullptr;
+  subscribedTo_ = 0;
 }
 
 void BoneFollower::LateUpdate() {

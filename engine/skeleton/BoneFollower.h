@@ -50,9 +50,10 @@ class BoneFollower : public Behaviour {
 
   Bone* bone_ = nullptr;
   int generation_ = -1;
+  int boneOwnerId_ = 0;  // generation counts per skeleton component, so the owner is part of the key
   bool flipX_ = false, flipY_ = false, flipsSet_ = false;
   Subscriptions subscriptions_;
-  const SkeletonAnimation* subscribedTo_ = nullptr;  // only compared, never used
+  int subscribedTo_ = 0;  // instance id: a new component may reuse a freed one's address
 };
 
 }  // namespace engine

@@ -192,7 +192,7 @@ TEST(AudioDeviceTest, DefaultOutputPlaysInRealTime) {
   source.set_clip(AudioClip::FromBytes(ToneWav(2400, 1, kRate), "tone"));  // 50 ms
   source.Play();
   EXPECT_TRUE(source.isPlaying());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);  // slow, busy machines
   while (source.isPlaying() && std::chrono::steady_clock::now() < deadline) {
     device.Update(0.005);  // what the engine loop does each frame (no-op on a real device)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

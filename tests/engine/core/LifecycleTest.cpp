@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -244,3 +246,34 @@ TEST_F(LifecycleTest, ApplicationPauseAndQuitReachBehaviours) {
 }
 
 }  // namespace
+
+namespace {
+// At shutdown, frees another root from its destroy hook and leaves a new object behind.
+class TakesOthersAlong : public Behaviour {
+ public:
+  explicit TakesOthersAlong(GameObject* victim) : victim_(victim) {}
+  void OnDestroy() override {
+    Object::DestroyImmediate(victim_.get());
+    GameObject::Create("late")->AddComponent<HookRecorder>("late");
+  }
+
+ private:
+  Ref<GameObject> victim_;
+};
+}  // namespace
+
+TEST(EngineShutdownTest, DestroyHooksMayFreeOtherRootsAndMakeNewObjects) {
+  Journal().clear();
+  {
+    Engine engine;
+    GameObject* first = GameObject::Create("first");
+    GameObject* second = GameObject::Create("second");
+    second->AddComponent<HookRecorder>("second");
+    first->AddComponent<TakesOthersAlong>(second);
+    engine.Step(0.02f);
+    Journal().clear();
+  }
+  // The second root went once, by the hook; the object made during shutdown was destroyed too.
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "second:OnDestroy"), 1);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "late:OnDestroy"), 1);
+}

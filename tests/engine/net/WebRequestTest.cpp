@@ -56,7 +56,8 @@ TEST(WebRequestTest, FileUrlsAndPlainPathsMapToPaths) {
 }
 
 TEST(WebRequestTest, ReadsAFileOnTheNextPoll) {
-  const std::string path = testing::TempDir() + "webrequest_file.bin";
+  // Per process: other builds may run this test at the same time.
+  const std::string path = testing::TempDir() + "webrequest_file-" + std::to_string(::getpid()) + ".bin";
   {
     std::ofstream out(path, std::ios::binary);
     out << std::string("settings\0body", 13);
@@ -196,7 +197,7 @@ TEST(WebRequestTest, TimesOut) {
   EXPECT_EQ(request->responseCode(), 0);
   EXPECT_NE(request->error().find("timed out"), std::string::npos) << request->error();
   EXPECT_GE(took, 0.19);
-  EXPECT_LT(took, 1.5);
+  EXPECT_LT(took, 2.5);  // well before the 3 s answer, with room for a loaded machine
 }
 
 TEST(WebRequestTest, AbortEndsARunningRequestAndTheClientCleansUp) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -179,7 +181,9 @@ TEST_F(RenderFixture, MaterialTintTransparencyAndGrayscaleReachThePixels) {
 TEST_F(RenderFixture, FrameSavesToAPngThatLoadsBackTheSame) {
   render->DrawMesh(Quad(0, 0, 100, 100, 0, Color(0.2f, 0.4f, 0.6f, 1)), Material::Create(), Matrix4x4::identity());
   render->RenderFrame();
-  const auto file = std::filesystem::temp_directory_path() / "throwdown_render_frame.png";
+  // Per process: other builds may run this test at the same time.
+  const auto file =
+      std::filesystem::temp_directory_path() / ("throwdown_render_frame-" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(render->SaveFramePNG(file));
   auto loaded = Texture::LoadFromFile(file);
   ASSERT_TRUE(loaded);
@@ -188,6 +192,15 @@ TEST_F(RenderFixture, FrameSavesToAPngThatLoadsBackTheSame) {
   EXPECT_EQ(loaded->width(), 200);
   EXPECT_EQ(loaded->rgba(), frame.rgba());
   std::filesystem::remove(file);
+}
+
+TEST_F(RenderFixture, TrianglesLeftPastAShrunkVertexListAreSkipped) {
+  auto mesh = Quad(0, 0, 200, 100, 0, Color::white());
+  mesh->vertices.resize(3);  // the second triangle now names a vertex that is gone
+  render->DrawMesh(mesh, Material::Create(), Matrix4x4::identity());
+  render->RenderFrame();
+  EXPECT_EQ(Pixel(20, 20), Color32(255, 255, 255, 255));
+  EXPECT_EQ(Pixel(190, 90), Color32(0, 0, 0, 255));
 }
 
 TEST_F(RenderFixture, RenderToTextureFillsTheTargetFromTheCamera) {

@@ -174,3 +174,21 @@ TEST_F(StateTest, TimeScalesAndUnknownNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game may keep an entry after the state and data it came from are gone.
+TEST(TrackEntryLifetimeTest, KeptEntryOutlivesItsStateAndData) {
+  std::shared_ptr<TrackEntry> kept;
+  {
+    auto data = Load(skeleton_test::kMoves);
+    ASSERT_TRUE(data);
+    AnimationState state(data);
+    const std::string first = data->animations().front()->name();
+    kept = state.SetAnimation(0, first, false);
+    ASSERT_TRUE(kept);
+  }
+  EXPECT_FALSE(kept->animationName().empty());  // freed data would fault under the sanitizers
+}
+
+}  // namespace

@@ -151,3 +151,20 @@ TEST_F(ComponentTest, AnimationNamePlaysAndClearsTrackZero) {
 }
 
 }  // namespace
+
+TEST_F(ComponentTest, FollowerDropsTheBoneOfAReplacedSkeleton) {
+  SkeletonAnimation* sa = MakeSkeleton(skeleton_test::kChain);
+  BoneFollower* f = MakeFollower(sa, "lower");
+  engine.Step(0.02f);
+  GameObject* go = sa->gameObject();
+  Object::DestroyImmediate(sa);
+  // The replacement starts at the same generation; the old bone must not be used.
+  auto* again = go->AddComponent<SkeletonAnimation>();
+  again->set_skeletonDataAsset(Load(skeleton_test::kChain));
+  again->skeleton()->FindBone("upper")->rotation = 0;
+  engine.Step(0.02f);
+  ASSERT_NE(f->bone(), nullptr);
+  EXPECT_EQ(&f->bone()->skeleton(), again->skeleton());
+  EXPECT_NEAR(f->transform()->localPosition().x, 17, 1e-4f);
+  EXPECT_NEAR(f->transform()->localPosition().y, 3, 1e-4f);
+}

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(TransformTest, MovingAParentMarksChildrenChangedAgainAfterTheyWereCleared) {
+  Engine engine;
+  Transform* parent = GameObject::Create("p")->transform();
+  Transform* child = GameObject::Create("c", parent)->transform();
+  Transform* grandchild = GameObject::Create("g", child)->transform();
+  parent->set_position({1, 0, 0});
+  child->hasChanged = false;
+  grandchild->hasChanged = false;
+  // Nobody read the world pose in between, so the subtree is still waiting to be recomputed.
+  parent->set_position({2, 0, 0});
+  EXPECT_TRUE(child->hasChanged);
+  EXPECT_TRUE(grandchild->hasChanged);
+  EXPECT_FLOAT_EQ(grandchild->position().x, 2.0f);
+}
+
+TEST(TransformTest, WorldPoseSurvivesReparentingUnderATransformedParent) {
+  Engine engine;
+  Transform* parent = GameObject::Create("p")->transform();
+  parent->set_position({3, -2, 0});
+  parent->set_localEulerAngles({0, 0, 90});
+  parent->set_localScale({2, 2, 1});
+  Transform* t = GameObject::Create("t")->transform();
+  t->set_position({5, 1, 0});
+  t->set_localEulerAngles({0, 0, 30});
+  t->SetParent(parent, true);
+  EXPECT_NEAR(t->position().x, 5, 1e-4f);
+  EXPECT_NEAR(t->position().y, 1, 1e-4f);
+  EXPECT_NEAR(t->eulerAngles().z, 30, 1e-3f);
+  EXPECT_NEAR(t->lossyScale().x, 1, 1e-4f);
+  EXPECT_NEAR(parent->InverseTransformPoint(parent->TransformPoint({1, 2, 0})).y, 2, 1e-4f);
+}
+
+}  // namespace
