@@ -16,7 +16,18 @@ std::map<std::string, NativeSoundObject*>& NativeSoundObject::playingSounds() {
   return sounds;
 }
 
+namespace {
+// Every id still naming this instance: a replay takes a new id, and a stop reply for the old one
+// must not reach a freed object.
+void ForgetInstance(const NativeSoundObject* sound) {
+  std::erase_if(NativeSoundObject::playingSounds(),
+                [sound](const auto& entry) { return entry.second == sound; });
+}
+}  // namespace
+
 NativeSoundObject::NativeSoundObject() { EnsureSubscribed(); }
+
+NativeSoundObject::~NativeSoundObject() { ForgetInstance(this); }
 
 void NativeSoundObject::EnsureSubscribed() {
   static engine::Subscription subscription;
@@ -40,6 +51,7 @@ void NativeSoundObject::OnPlay() {
   lastPosition = position;
   ZuSoundManager::PlaySound(uniqueID, path, TotalVolume(), pitch, loop, position, minDistance, maxDistance,
                             spatialBlend);
+  ForgetInstance(this);
   auto& sounds = playingSounds();
   if (sounds.count(uniqueID)) {
     engine::Log::Error("register Native Sound Object twice : ", name(), " (", uniqueID, ")");
@@ -72,9 +84,7 @@ void NativeSoundObject::LateUpdate() {
 
 void NativeSoundObject::OnDestroy() {
   SoundObject::OnDestroy();
-  auto& sounds = playingSounds();
-  auto found = sounds.find(uniqueID);
-  if (found != sounds.end() && found->second == this) sounds.erase(found);
+  ForgetInstance(this);
 }
 
 void NativeSoundObject::ZuCallback(const std::string& uid) {

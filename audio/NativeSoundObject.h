@@ -13,6 +13,7 @@
 class NativeSoundObject : public SoundObject {
  public:
   NativeSoundObject();
+  ~NativeSoundObject() override;
 
   static inline int globalCounter = 0;
   static std::map<std::string, NativeSoundObject*>& playingSounds();

@@ -55,6 +55,10 @@ class ScriptableSingleton : public ScriptableObject {
   // Runs only on an instance made with default values.
   virtual void OnCreate() {}
 
+ protected:
+  // Forgets the cached asset so the next use loads it again (tests that run more than once).
+  static void DropCachedInstance() { cachedInstance.reset(); }
+
  private:
   static void LoadCached() {
     if (cachedInstance) return;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -57,7 +58,7 @@ TEST_F(AudioManagerTest, OnlyOneMeansOn) {
 }
 
 TEST_F(AudioManagerTest, SwitchesPersistAcrossRunsAndSilenceTheirCategories) {
-  const auto file = std::filesystem::temp_directory_path() / "throwdown_audio_switches.json";
+  const auto file = std::filesystem::temp_directory_path() / ("throwdown_audio_switches_" + std::to_string(::getpid()) + ".json");
   std::filesystem::remove(file);
   engine::PlayerPrefs::Use(engine::PreferencesStore(file));
   StartFacade();

@@ -85,3 +85,25 @@ TEST_F(NativeSoundTest, OnlyPlayInitialisesAndMovesAreSent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A replay gets a new id; the id of the earlier play must not keep pointing at the instance once it
+// is gone, or a late stop reply for it would write into a freed object.
+TEST_F(NativeSoundTest, AReplayedInstanceLeavesNoStaleIdBehind) {
+  engine::Ref<NativeSoundObject> sound = dynamic_cast<NativeSoundObject*>(SoundsManager::Play("boom"));
+  ASSERT_TRUE(sound);
+  Step(2);
+  ASSERT_EQ(sound->uniqueID, "hit__1");
+  sound->Play(0, 0);
+  Step(2);
+  ASSERT_EQ(sound->uniqueID, "hit__2");
+  EXPECT_EQ(NativeSoundObject::playingSounds().count("hit__1"), 0u);
+  engine::Object::Destroy(sound->gameObject());
+  Step(2);
+  ASSERT_FALSE(sound);
+  EXPECT_TRUE(NativeSoundObject::playingSounds().empty());
+  ZuSoundManager::ZuSoundsManagerCallback(R"({"stop":"hit__1"})");
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "foundation/CSVReader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -62,7 +63,7 @@ TEST(CSVReader, JsonInACellReadsBack) {
 }
 
 TEST(CSVReader, SaveCSV) {
-  std::string path = (std::filesystem::temp_directory_path() / "throwdown_csv_save_test.csv").string();
+  std::string path = (std::filesystem::temp_directory_path() / ("throwdown_csv_save_test_" + std::to_string(::getpid()) + ".csv")).string();
   ASSERT_TRUE(CSVReader::SaveCSV({{"b", "2"}, {"a", "1"}}, path));
   ASSERT_TRUE(CSVReader::SaveCSV({{"k", "v"}, {"a", "1"}}, path));  // replaces the content
   std::ifstream in(path, std::ios::binary);

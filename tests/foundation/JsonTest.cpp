@@ -328,8 +328,11 @@ TEST(JsonWrite, DuplicateFieldNamesAreAFailure) {
     }
   };
   engine::LogCapture log;
-  EXPECT_EQ(Json::Serialize(Hiding{}), "");
+  // The static description logs its clash only when first built; a fresh build logs it every time.
+  EXPECT_FALSE(JsonRecord<Hiding>("Hiding").Field("x", &Hiding::x2).Base<BaseRecord>().Build().valid);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "two fields named x"));
+  EXPECT_EQ(Json::Serialize(Hiding{}), "");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Hiding has two fields of the same name"));
 }
 
 // Each text is rejected: false, an error logged, the target untouched.

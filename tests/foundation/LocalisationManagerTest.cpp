@@ -1,6 +1,7 @@
 #include "foundation/LocalisationManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -69,7 +70,7 @@ TEST(LocalisationManager, LocalizedStringOrSource) {
 }
 
 TEST(LocalisationManager, LoadsFromFile) {
-  std::string path = (std::filesystem::temp_directory_path() / "throwdown_loc_test.csv").string();
+  std::string path = (std::filesystem::temp_directory_path() / ("throwdown_loc_test_" + std::to_string(::getpid()) + ".csv")).string();
   {
     std::ofstream out(path, std::ios::binary);
     out << "ui.hello,Hello\n";

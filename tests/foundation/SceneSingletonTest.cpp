@@ -39,6 +39,7 @@ TEST(SceneSingletonTest, InstanceCreatesUnderAutoSingletonsOnceWithOneWarning) {
   engine::Engine engine;
   engine::LogCapture log;
   using M = Manager<1>;
+  M::awakened.clear();  // left over from an earlier run of this test
 
   M* first = M::Instance();
   ASSERT_NE(first, nullptr);

@@ -35,6 +35,7 @@ class TestSettings : public ScriptableSingleton<TestSettings<N>> {
     f.Read("steps", steps);
   }
   void OnCreate() override { ++created; }
+  using ScriptableSingleton<TestSettings<N>>::DropCachedInstance;
 };
 
 class ScriptableSingletonTest : public ::testing::Test {
@@ -44,6 +45,14 @@ class ScriptableSingletonTest : public ::testing::Test {
     root_ = fs::temp_directory_path() / ("settings_test_" + std::to_string(::getpid()));
     fs::create_directories(root_ / "resources");
     engine::Resources::SetContentRoot(root_);
+    // The cache lives for the process; each run of a test starts without it.
+    TestSettings<1>::DropCachedInstance();
+    TestSettings<2>::DropCachedInstance();
+    TestSettings<3>::DropCachedInstance();
+    TestSettings<4>::DropCachedInstance();
+    TestSettings<10>::DropCachedInstance();
+    TestSettings<11>::DropCachedInstance();
+    TestSettings<12>::DropCachedInstance();
   }
   void TearDown() override {
     engine::Resources::SetContentRoot(saved_);

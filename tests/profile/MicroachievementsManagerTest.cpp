@@ -160,9 +160,10 @@ TEST_F(MicroachievementsManagerTest, QueuedAwardsArePaidThroughTheWallet) {
   auto& queue = achievements->QueueAhievements();
   while (!queue.empty()) {
     const int before = stats->Coins();
-    EXPECT_EQ(queue.front().AwardString(), "+" + std::to_string(queue.front().CreditedAward()));
+    const std::string shown = queue.front().AwardString();
     stats->AddCoins(queue.front().award);
     credited.push_back(stats->Coins() - before);
+    EXPECT_EQ(shown, "+" + std::to_string(credited.back()));  // the toast shows what is paid
     queue.pop_front();
   }
   EXPECT_EQ(credited, (std::vector<int>{50, 60, 10}));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -38,7 +39,8 @@ class ProfileTest : public ::testing::Test {
     nowTicks = kStartTicks;
     engine::DateTime::SetClock([this] { return nowTicks; });
     storeFile = std::filesystem::temp_directory_path() /
-                ("profile_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ("profile_test_" + std::to_string(::getpid()) + "_" +
+                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     std::filesystem::remove(storeFile);
     engine::PlayerPrefs::Use(engine::PreferencesStore(storeFile));
