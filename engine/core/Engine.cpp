@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -337,10 +338,10 @@ void Engine::DestroyNow(Object* o) {
     tree.clear();
     CollectTree(go, tree);
     for (GameObject* g : tree) FreeObject(g);
+    const std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
     std::vector<std::unique_ptr<GameObject>> dying;
     for (auto& owned : objects_)
-      if (owned && owned->destroying_ && std::find(tree.begin(), tree.end(), owned.get()) != tree.end())
-        dying.push_back(std::move(owned));
+      if (owned && doomed.count(owned.get())) dying.push_back(std::move(owned));
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
     dying.clear();
     return;
