@@ -9,6 +9,7 @@
 #include "foundation/Json.h"
 #include "match/GameManager.h"
 #include "profile/MicroachievementsManager.h"
+#include "profile/NotifyManager.h"
 #include "profile/ProfilePrefs.h"
 #include "profile/ShopItem.h"
 #include "profile/StatisticsManager.h"
@@ -36,6 +37,10 @@ void ProfileLinks::PlayAudioWithKey(std::string_view key) {
   } else {
     AudioManager::PlayAudioWithKey(key);
   }
+}
+
+void ProfileLinks::UpdateNotificationsFallback() {
+  if (NotifyManager* notify = NotifyManager::InstanceIfExist()) notify->UpdateNotifications();
 }
 
 ProfileLinks::SpecialGift ProfileLinks::VideoGift() {
@@ -118,7 +123,7 @@ void ProfileLinks::Reset() {
   microachievementsManager = nullptr;
   playAudioWithKey = nullptr;
   setNeedPlayUnlockModeEffect = nullptr;
-  updateNotifications = nullptr;
+  updateNotifications = &UpdateNotificationsFallback;
   videoGift = nullptr;
   multiplayerGift = nullptr;
   openSpecialGiftCharacter = nullptr;

@@ -37,8 +37,9 @@ struct ProfileLinks {
 
   // GUIScreenManager's IsNeedPlayUnlock...ModeEffect flags, set true for the mode.
   static inline std::function<void(GameType)> setNeedPlayUnlockModeEffect;
-  // NotifyManager::UpdateNotifications.
-  static inline std::function<void()> updateNotifications;
+  // NotifyManager::UpdateNotifications. Fallback: the scene's NotifyManager, when there is one.
+  static void UpdateNotificationsFallback();
+  static inline std::function<void()> updateNotifications = &UpdateNotificationsFallback;
 
   // GiftManager: a special-gift rule (the count that earns it and the character, null when none).
   struct SpecialGift {
