@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "foundation/CustomPlayerPrefs.h"
+#include "foundation/TouchManager.h"
 #include "match/LevelsManager.h"
 
 void GameManager::set_IsGamePaused(bool paused) {
@@ -24,7 +25,7 @@ void GameManager::RouteBackKey() {
 }
 
 void GameManager::Update() {
-  if (!isGamePaused && frameDuties.updateTouches) frameDuties.updateTouches();
+  if (!isGamePaused) TouchManager::UpdateTouches();
   if (engine::Input::backKeyDown()) RouteBackKey();
 }
 

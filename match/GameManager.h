@@ -20,10 +20,9 @@ class GameManager : public SceneSingleton<GameManager> {
   static inline engine::Event<> OnGameStop;
   static inline engine::Event<bool> OnGamePause;  // the new paused state
 
-  // The pieces that take part in each frame, in the order they are asked. Each plugs itself in
+  // The pieces offered the device back key, in the order they are asked. Each plugs itself in
   // when it exists; an empty slot is skipped.
   struct FrameDuties {
-    std::function<void()> updateTouches;  // polls gameplay touches
     // Each answers whether it took the device back key.
     std::function<bool()> tapToStartBackKey;  // the tap-to-start overlay, while active and enabled
     std::function<bool()> newsBoardBackKey;   // the news board, while showing: dismissed

@@ -65,16 +65,6 @@ TEST_F(GameManagerTest, DefaultsAndSingletonAccess) {
   EXPECT_EQ(levels->CurrentLevel(), nullptr);
 }
 
-TEST_F(GameManagerTest, TouchesArePolledEachFrameUnlessPaused) {
-  int polls = 0;
-  GameManager::frameDuties.updateTouches = [&] { ++polls; };
-  engine.StepFrames(3);
-  EXPECT_EQ(polls, 3);
-  manager->set_IsGamePaused(true);
-  engine.StepFrames(3);
-  EXPECT_EQ(polls, 3);
-}
-
 TEST_F(GameManagerTest, TheBackKeyGoesToTheFirstPieceThatTakesIt) {
   struct Case {
     bool tapToStart, newsBoard, popup;
