@@ -6,6 +6,7 @@
 #include "audio/SoundsManager.h"
 #include "audio/StreamingAudioBuffer.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/vorl/vorlUIItem.h"
 #include "foundation/NativeEventsWrapper.h"
 
 // --- playing by key ----------------------------------------------------------------------------------
@@ -165,9 +166,12 @@ void AudioManager::Start() {
 void AudioManager::OnEnable() {
   memoryWarning_ =
       NativeEventsWrapper::OnApplicationDidReceiveMemoryWarning.Add([this] { OnMemoryWarning(); });
+  staticClick_ =
+      engine::vorlUIItem::OnStaticClick.Add([this](UISoundType soundType) { OnStaticClick(soundType); });
 }
 
 void AudioManager::OnDisable() {
   memoryWarning_.Reset();
+  staticClick_.Reset();
   SoundsManager::StopAllSounds(0);
 }

@@ -75,4 +75,5 @@ class AudioManager : public SceneSingleton<AudioManager> {
   void SetMusicCategory(bool restore);
 
   engine::Subscription memoryWarning_;
+  engine::Subscription staticClick_;
 };

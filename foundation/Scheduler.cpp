@@ -5,7 +5,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/vorl/vorlUIManager.h"
 #include "foundation/CustomDebug.h"
+
+namespace {
+// Switching the toolkit's input on or off cancels every task held for its manager.
+const bool kToolkitInputHook = [] {
+  engine::vorlUIManager::cancelHeldTasks = [](engine::Object* owner) {
+    if (Scheduler* scheduler = Scheduler::InstanceIfExist()) scheduler->UnscheduleAllMethodForTarget(owner);
+  };
+  return true;
+}();
+}  // namespace
 
 bool SchedulerTask::IsTargetAlive() const {
   engine::Object* target = Target.get();

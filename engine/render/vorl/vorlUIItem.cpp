@@ -18,8 +18,14 @@ bool vorlUIItem::Press(const vorlUITouch& touch) {
   touch_ = touch;
   OnDown.Invoke();
   OnDownUIItem.Invoke(this);
+  SendMessageByName(SendMessageOnDownMethodName);
   if (parent_ && parent_->registerPressFromChildren) parent_->Press(touch);
   return true;
+}
+
+void vorlUIItem::SendMessageByName(const std::string& methodName) const {
+  if (methodName.empty()) return;
+  if (GameObject* target = sendMessageTarget.get()) target->SendMessage(methodName);
 }
 
 void vorlUIItem::Release() {
@@ -27,12 +33,17 @@ void vorlUIItem::Release() {
     isPressed_ = false;
     OnUp.Invoke();
     OnUpUIItem.Invoke(this);
+    SendMessageByName(SendMessageOnUpMethodName);
     OnClick.Invoke();
+    OnStaticClick.Invoke(soundType);
     OnClickUIItem.Invoke(this);
+    SendMessageByName(SendMessageOnClickMethodName);
   }
   OnRelease.Invoke();
   OnReleaseUIItem.Invoke(this);
-  if (parent_ && parent_->registerPressFromChildren) parent_->Release();
+  SendMessageByName(SendMessageOnReleaseMethodName);
+  // A parent hears every release of its children (a click only when it was pressed too).
+  if (parent_) parent_->Release();
 }
 
 void vorlUIItem::Exit() {
@@ -40,15 +51,20 @@ void vorlUIItem::Exit() {
   isPressed_ = false;
   OnUp.Invoke();
   OnUpUIItem.Invoke(this);
+  SendMessageByName(SendMessageOnUpMethodName);
 }
 
 void vorlUIItem::SimulateClick() {
   OnDown.Invoke();
   OnDownUIItem.Invoke(this);
+  SendMessageByName(SendMessageOnDownMethodName);
   OnUp.Invoke();
   OnUpUIItem.Invoke(this);
+  SendMessageByName(SendMessageOnUpMethodName);
   OnClick.Invoke();
+  OnStaticClick.Invoke(soundType);
   OnClickUIItem.Invoke(this);
+  SendMessageByName(SendMessageOnClickMethodName);
   OnRelease.Invoke();
   OnReleaseUIItem.Invoke(this);
 }

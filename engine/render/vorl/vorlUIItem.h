@@ -1,10 +1,14 @@
 // The toolkit's touchable item. Its hit area is an explicit local box when set, else the bounds
-// of the renderer on its object; vorlUIManager hit-tests it.
+// of the renderer on its object; vorlUIManager hit-tests it. Every click of any item is also
+// raised once on the static OnStaticClick with the item's sound type (the game's click sounds).
 #pragma once
+
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/vorl/UISoundType.h"
 
 namespace engine {
 
@@ -18,6 +22,13 @@ struct vorlUITouch {
 
 class vorlUIItem : public Behaviour {
  public:
+  UISoundType soundType = UISoundType::Button;
+  // The object sent the named operations below (SendMessage); an empty name sends nothing.
+  Ref<GameObject> sendMessageTarget;
+  std::string SendMessageOnDownMethodName;
+  std::string SendMessageOnUpMethodName;
+  std::string SendMessageOnClickMethodName;
+  std::string SendMessageOnReleaseMethodName;
   bool isChildOfAnotherUIItem = false;
   bool registerPressFromChildren = false;
   bool isHoverEnabled = false;
@@ -29,6 +40,9 @@ class vorlUIItem : public Behaviour {
 
   Event<> OnDown, OnUp, OnClick, OnRelease, OnHoverOver, OnHoverOut;
   Event<vorlUIItem*> OnDownUIItem, OnUpUIItem, OnClickUIItem, OnReleaseUIItem;
+  Event<vorlUIItem*> OnHoverOverUIItem, OnHoverOutUIItem;
+  // Raised after an item's own OnClick and before its OnClickUIItem.
+  static inline Event<UISoundType> OnStaticClick;
 
   bool IsPressed() const { return isPressed_; }
   const vorlUITouch& Touch() const { return touch_; }
@@ -41,8 +55,14 @@ class vorlUIItem : public Behaviour {
   virtual void UpdateTouch(const vorlUITouch& touch) { touch_ = touch; }
   virtual void Release();
   virtual void Exit();
-  virtual void HoverOver() { OnHoverOver.Invoke(); }
-  virtual void HoverOut() { OnHoverOut.Invoke(); }
+  virtual void HoverOver() {
+    OnHoverOver.Invoke();
+    OnHoverOverUIItem.Invoke(this);
+  }
+  virtual void HoverOut() {
+    OnHoverOut.Invoke();
+    OnHoverOutUIItem.Invoke(this);
+  }
   virtual void SimulateClick();
 
   // World-space box hit by touches.
@@ -52,6 +72,8 @@ class vorlUIItem : public Behaviour {
   void Awake() override;
 
  protected:
+  void SendMessageByName(const std::string& methodName) const;
+
   bool isPressed_ = false;
   vorlUITouch touch_;
   vorlUIItem* parent_ = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ImmediateGui.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -27,8 +28,17 @@ void vorlUIManager::OnDestroy() {
 }
 
 void vorlUIManager::set_InputEnabled(bool on) {
-  if (inputEnabled_ && !on) ReleaseAll();
-  inputEnabled_ = on;
+  if (cancelHeldTasks) cancelHeldTasks(this);
+  if (inputEnabled_ && !on) {
+    inputEnabled_ = false;
+    ReleaseAll();
+  } else {
+    inputEnabled_ = on;
+  }
+}
+
+float vorlUIManager::SwipeThreshold() {
+  return static_cast<float>(std::min(Screen::height(), Screen::width())) * SWIPE_THRESHOLD_PERCENT;
 }
 
 vorlUIItem* vorlUIManager::PressedUIItem() const {
@@ -94,12 +104,14 @@ vorlUIItem* vorlUIManager::RaycastForUIItem(Vector2 screen) const {
 }
 
 void vorlUIManager::ReleaseAll() {
-  for (auto& [finger, item] : pressed_) {
+  // Closing the gate is no click, not even for an item that ignores the touch leaving it.
+  std::map<int, Ref<vorlUIItem>> pressed;
+  pressed.swap(pressed_);
+  for (auto& [finger, item] : pressed) {
     if (!IsAlive(item)) continue;
-    if (!item->isOverTouchDisabled) item->Exit();
-    item->Release();
+    item->Exit();
+    if (IsAlive(item)) item->Release();
   }
-  pressed_.clear();
 }
 
 void vorlUIManager::ProcessTouch(const vorlUITouch& t) {
@@ -147,7 +159,7 @@ void vorlUIManager::ProcessTouch(const vorlUITouch& t) {
 
 void vorlUIManager::Update() {
   OnInputUpdate.Invoke();
-  if (!inputEnabled_) {
+  if (!IsEnabledInputTouches()) {
     ReleaseAll();
     return;
   }
@@ -166,7 +178,7 @@ void vorlUIManager::Update() {
       if (over && over->isHoverEnabled) over->HoverOver();
     }
   }
-  const float wheel = Input::GetAxis("Mouse ScrollWheel");
+  const float wheel = Input::GetAxis(MOUSE_WHEEL_AXES_NAME);
   if (wheel != 0) OnScrollWheelChange.Invoke(wheel);
 }
 

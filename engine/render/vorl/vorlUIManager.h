@@ -1,10 +1,12 @@
 // The toolkit's UI input: each frame it casts every touch from the UI cameras into the UI
 // layers, and presses, updates, exits and releases the items it finds. While an immediate-mode
-// GUI control is hot (ImmediateGui::hotControl) it leaves the touches alone.
+// GUI control is hot (ImmediateGui::hotControl) it leaves the touches alone. Touches reach items
+// only while input is enabled and none of the three locks is set.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -16,6 +18,11 @@ namespace engine {
 class vorlUIManager : public Behaviour {
  public:
   static constexpr int MAX_MULTI_TOUCH_COUNT = 5;
+  static constexpr float SWIPE_THRESHOLD_PERCENT = 0.05f;
+  static constexpr std::string_view MOUSE_WHEEL_AXES_NAME = "Mouse ScrollWheel";
+  // Drops the tasks the game's scheduler holds for an owner; the scheduler installs it, so the
+  // toolkit needs no knowledge of it.
+  static inline void (*cancelHeldTasks)(Object* owner) = nullptr;
   // The manager in the scene, else a new object "vorlUIManager" carrying one.
   static vorlUIManager* Instance();
   static vorlUIManager* InstanceIfExist();
@@ -25,11 +32,32 @@ class vorlUIManager : public Behaviour {
   bool useMultiTouch = false;
   bool checkForHovers = false;
 
+  bool lockedForTransition = false;
+  bool lockedForPopupAnimations = false;
+  bool lockedForPlayAnimation = false;
+
   bool InputEnabled() const { return inputEnabled_; }
-  // Switching off lets go of every press (no clicks).
+  // Cancels the scheduler's tasks for the manager; switching off lets go of every press at once
+  // (up and release, no clicks).
   void set_InputEnabled(bool on);
+  bool LockedForTransition() const { return lockedForTransition; }
+  void set_LockedForTransition(bool on) { lockedForTransition = on; }
+  bool LockedForPopupAnimations() const { return lockedForPopupAnimations; }
+  void set_LockedForPopupAnimations(bool on) { lockedForPopupAnimations = on; }
+  bool LockedForPlayAnimation() const { return lockedForPlayAnimation; }
+  void set_LockedForPlayAnimation(bool on) { lockedForPlayAnimation = on; }
+  // The gate: input on and no lock set.
+  bool IsEnabledInputTouches() const {
+    return inputEnabled_ && !lockedForTransition && !lockedForPopupAnimations && !lockedForPlayAnimation;
+  }
+  // The screen manager clears the lock itself once the new screen has shown.
+  void DisableTouchesForScreenTransition() { lockedForTransition = true; }
+  // Pixels a touch must travel to count as a swipe.
+  static float SwipeThreshold();
   vorlUIItem* PressedUIItem() const;
   Camera* UICamera() const { return uiCamera; }
+  bool UseMultiTouch() const { return useMultiTouch; }
+  void set_UseMultiTouch(bool on) { useMultiTouch = on; }
 
   void RegisterCamera(Camera* camera);
   void UnregisterCamera(Camera* camera);
