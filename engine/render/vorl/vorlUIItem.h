@@ -52,7 +52,11 @@ class vorlUIItem : public Behaviour {
 
   // Press returns whether the press was taken.
   virtual bool Press(const vorlUITouch& touch);
-  virtual void UpdateTouch(const vorlUITouch& touch) { touch_ = touch; }
+  // A parent that takes its children's presses follows their touch too (a scroll list's background).
+  virtual void UpdateTouch(const vorlUITouch& touch) {
+    touch_ = touch;
+    if (parent_ && parent_->registerPressFromChildren) parent_->UpdateTouch(touch);
+  }
   virtual void Release();
   virtual void Exit();
   virtual void HoverOver() {

@@ -47,6 +47,19 @@ vorlUIItem* vorlUIManager::PressedUIItem() const {
   return nullptr;
 }
 
+void vorlUIManager::OverrideClearAllChildrenPresses(vorlUIItem* item) {
+  if (!item) return;
+  for (auto& [finger, held] : pressed_) {
+    if (!IsAlive(held) || held.get() == item) continue;
+    bool under = false;
+    for (vorlUIItem* p = held->ParentUIItem(); p && !under; p = p->ParentUIItem()) under = p == item;
+    if (!under) continue;
+    vorlUIItem* child = held.get();
+    held = item;
+    child->Exit();
+  }
+}
+
 void vorlUIManager::RegisterCamera(Camera* c) {
   if (!c) return;
   for (const auto& r : cameras_)

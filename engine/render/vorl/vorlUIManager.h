@@ -55,6 +55,9 @@ class vorlUIManager : public Behaviour {
   // Pixels a touch must travel to count as a swipe.
   static float SwipeThreshold();
   vorlUIItem* PressedUIItem() const;
+  // Hands every touch held by an item under `item` (through its parent items) over to `item`: the
+  // child leaves without a click and is not pressed again by that touch (a drag that became a scroll).
+  void OverrideClearAllChildrenPresses(vorlUIItem* item);
   Camera* UICamera() const { return uiCamera; }
   bool UseMultiTouch() const { return useMultiTouch; }
   void set_UseMultiTouch(bool on) { useMultiTouch = on; }
