@@ -68,7 +68,8 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT
-  Ref(T* p) : anchor_(p ? p->anchor() : nullptr), ptr_(p) {}  // NOLINT
+  // Through Object: a derived class may have its own member called anchor.
+  Ref(T* p) : anchor_(p ? static_cast<const Object*>(p)->anchor() : nullptr), ptr_(p) {}  // NOLINT
   template <class U>
     requires std::is_convertible_v<U*, T*>
   Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}  // NOLINT
