@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/GuiCamera.h"
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -73,14 +75,8 @@ class UIFixture : public InputFixture {
  protected:
   void SetUp() override {
     InputFixture::SetUp();
-    auto* camGo = GameObject::Create("GUICamera");
-    camGo->set_layer(8);
-    cam = camGo->AddComponent<Camera>();
-    cam->orthographicSize = 300;
-    cam->cullingMask = 1 << 8;
-    camGo->transform()->set_position({400, 300, -10});
+    cam = testing_support::MakePixelGuiCamera();
     manager = vorlUIManager::Instance();
-    manager->RegisterCamera(cam);
     auto* go = GameObject::Create("button");
     go->set_layer(8);
     go->transform()->set_position({400, 300, 0});

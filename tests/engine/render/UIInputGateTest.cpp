@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/GuiCamera.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -38,16 +40,9 @@ class UIGateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Input::Reset();
-    Screen::SetSize(800, 600);
     engine.AddSystem<InputSystem>(false);
-    auto* camGo = GameObject::Create("GUICamera");
-    camGo->set_layer(8);
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographicSize = 300;
-    cam->cullingMask = 1 << 8;
-    camGo->transform()->set_position({400, 300, -10});
+    testing_support::MakePixelGuiCamera();
     manager = vorlUIManager::Instance();
-    manager->RegisterCamera(cam);
     auto* go = GameObject::Create("button");
     go->set_layer(8);
     go->transform()->set_position({400, 300, 0});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/GuiCamera.h"
+
 #include <cmath>
 #include <vector>
 
@@ -38,15 +40,8 @@ class ScrollViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Input::Reset();
-    Screen::SetSize(800, 600);
     engine.AddSystem<InputSystem>(false);
-    auto* camGo = GameObject::Create("GUICamera");
-    camGo->set_layer(8);
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographicSize = 300;
-    cam->cullingMask = 1 << 8;
-    camGo->transform()->set_position({400, 300, -10});
-    vorlUIManager::Instance()->RegisterCamera(cam);
+    testing_support::MakePixelGuiCamera();
   }
   void TearDown() override { Input::Reset(); }
 
