@@ -151,29 +151,7 @@ void CloudSaveDataObject::Save() const {
     engine::Log::Error("[CloudSave] no statistics component; the old record is not merged");
     return;
   }
-  cloud_merge::Counters counters{coins,
-                                 birdsKilled,
-                                 highScoreBirdsKilled,
-                                 fruitsSmashed,
-                                 highscoreFruitsSmashed,
-                                 totalDamageApplied,
-                                 winsCount,
-                                 losesCount,
-                                 matchesCountVsHuman,
-                                 matchesCount,
-                                 totalGameTime,
-                                 openedChestsCount,
-                                 freeChestsOpened,
-                                 unlockedGameTypes,
-                                 lastCharacterKey,
-                                 videosWatched,
-                                 tournamentEasyWin,
-                                 tournamentMediumWin,
-                                 tournamentHardWin,
-                                 charactersBoughtOnBucks,
-                                 giftsOpened,
-                                 spentBucks,
-                                 defeatedCharacters};
+  cloud_merge::Counters counters = cloud_merge::CountersOf(*this, totalGameTime);
   cloud_merge::MergeCounters(*stats, counters, cloud_merge::CoinsWrite::Straight);
   CustomPlayerPrefs::Save();
 }

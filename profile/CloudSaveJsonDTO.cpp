@@ -85,33 +85,11 @@ void CloudSaveJsonDTO::Save() const {
     engine::Log::Error("[CloudSaveJsonDTO] no statistics component; the record is not merged");
     return;
   }
-  cloud_merge::Counters counters{coins,
-                                 birdsKilled,
-                                 highScoreBirdsKilled,
-                                 fruitsSmashed,
-                                 highscoreFruitsSmashed,
-                                 totalDamageApplied,
-                                 winsCount,
-                                 losesCount,
-                                 matchesCountVsHuman,
-                                 matchesCount,
-                                 engine::TimeSpan::Zero(),
-                                 openedChestsCount,
-                                 freeChestsOpened,
-                                 unlockedGameTypes,
-                                 lastCharacterKey,
-                                 videosWatched,
-                                 tournamentEasyWin,
-                                 tournamentMediumWin,
-                                 tournamentHardWin,
-                                 charactersBoughtOnBucks,
-                                 giftsOpened,
-                                 spentBucks,
-                                 defeatedCharacters};
   std::optional<engine::TimeSpan> span = engine::TimeSpan::Parse(totalGameTime);
   if (!span)
     engine::Log::Warning("[CloudSaveJsonDTO] play time '", totalGameTime, "' is no span; kept the local one");
-  counters.totalGameTime = span.value_or(engine::TimeSpan::MinValue());
+  const cloud_merge::Counters counters =
+      cloud_merge::CountersOf(*this, span.value_or(engine::TimeSpan::MinValue()));
   cloud_merge::MergeCounters(*stats, counters, cloud_merge::CoinsWrite::ThroughSetter);
 
   using Tutorial = ProfileLinks::Tutorial;

@@ -36,6 +36,35 @@ struct Counters {
   int64_t defeatedCharacters;
 };
 
+// The counters of either cloud record (both carry these fields under these names); the play time
+// comes apart, since the two records store it differently.
+template <class Record>
+Counters CountersOf(const Record& r, engine::TimeSpan totalGameTime) {
+  return Counters{r.coins,
+                  r.birdsKilled,
+                  r.highScoreBirdsKilled,
+                  r.fruitsSmashed,
+                  r.highscoreFruitsSmashed,
+                  r.totalDamageApplied,
+                  r.winsCount,
+                  r.losesCount,
+                  r.matchesCountVsHuman,
+                  r.matchesCount,
+                  totalGameTime,
+                  r.openedChestsCount,
+                  r.freeChestsOpened,
+                  r.unlockedGameTypes,
+                  r.lastCharacterKey,
+                  r.videosWatched,
+                  r.tournamentEasyWin,
+                  r.tournamentMediumWin,
+                  r.tournamentHardWin,
+                  r.charactersBoughtOnBucks,
+                  r.giftsOpened,
+                  r.spentBucks,
+                  r.defeatedCharacters};
+}
+
 // The older record writes a larger balance straight to the store (no event, no sound).
 enum class CoinsWrite { ThroughSetter, Straight };
 
