@@ -5,12 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "foundation/CSVReader.h"
+#include "foundation/Constants.h"
 
 LocalisationManager* LocalisationManager::instance_ = nullptr;
 
 namespace {
-constexpr std::string_view kTagLine = "%tag_line%";
-constexpr std::string_view kTagComma = "%tag_comma%";
+constexpr std::string_view kTagLine = Constants::LocalizationTags::LINE;
+constexpr std::string_view kTagComma = Constants::LocalizationTags::COMMA;
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   size_t at = 0;
