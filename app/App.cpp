@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "audio/AudioManager.h"
-#include "foundation/DebugMenu.h"
+#include "foundation/debug/DebugMenu.h"
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/core/Engine.h"

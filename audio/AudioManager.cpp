@@ -7,7 +7,7 @@
 #include "audio/StreamingAudioBuffer.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/vorl/vorlUIItem.h"
-#include "foundation/NativeEventsWrapper.h"
+#include "foundation/device/NativeEventsWrapper.h"
 
 // --- playing by key ----------------------------------------------------------------------------------
 

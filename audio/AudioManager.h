@@ -9,7 +9,7 @@
 
 #include "audio/UISoundType.h"
 #include "engine/core/Event.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 
 class SoundObject;
 

@@ -14,7 +14,7 @@
 #include "audio/SoundSettings.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 
 class StreamingAudioBuffer;
 

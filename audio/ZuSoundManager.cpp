@@ -1,8 +1,8 @@
 #include "audio/ZuSoundManager.h"
 
 #include "engine/core/Log.h"
-#include "foundation/AndroidPlugin.h"
-#include "foundation/Json.h"
+#include "foundation/device/AndroidPlugin.h"
+#include "foundation/data/Json.h"
 
 const JsonRecordInfo& ZuSoundManager::Options::JsonDescription() {
   static const JsonRecordInfo info =

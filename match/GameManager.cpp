@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "foundation/CustomPlayerPrefs.h"
-#include "foundation/TouchManager.h"
+#include "foundation/core/CustomPlayerPrefs.h"
+#include "foundation/input/TouchManager.h"
 #include "match/LevelsManager.h"
 
 void GameManager::set_IsGamePaused(bool paused) {

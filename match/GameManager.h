@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 #include "match/GameType.h"
 
 class CameraController;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "foundation/CSVReader.h"
+#include "foundation/data/CSVReader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 
 class GameSettings : public SceneSingleton<GameSettings> {
  public:

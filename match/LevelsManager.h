@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 #include "match/Level.h"
 
 class LevelsManager : public SceneSingleton<LevelsManager> {

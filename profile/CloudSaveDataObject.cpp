@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Nrbf.h"
-#include "foundation/CustomPlayerPrefs.h"
-#include "foundation/JSONSerializer.h"
+#include "foundation/core/CustomPlayerPrefs.h"
+#include "foundation/data/JSONSerializer.h"
 #include "profile/CloudSaveMerge.h"
 #include "profile/ProfileLinks.h"
 #include "profile/StatisticsManager.h"

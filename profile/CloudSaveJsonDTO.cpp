@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Nrbf.h"
-#include "foundation/CustomPlayerPrefs.h"
+#include "foundation/core/CustomPlayerPrefs.h"
 #include "profile/CloudSaveMerge.h"
 #include "profile/ProfileLinks.h"
 #include "profile/ShopManager.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Json.h"
+#include "foundation/data/Json.h"
 
 class CloudSaveJsonDTO {
  public:

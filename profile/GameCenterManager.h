@@ -11,7 +11,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 #include "profile/CloudSaveDataObject.h"
 #include "profile/CloudSaveJsonDTO.h"
 

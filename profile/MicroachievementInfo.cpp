@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/LocalisationManager.h"
+#include "foundation/data/LocalisationManager.h"
 #include "profile/ProfilePrefs.h"
 
 std::string MicroachievementTypeName(MicroachievementType type) {

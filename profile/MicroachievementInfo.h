@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Json.h"
+#include "foundation/data/Json.h"
 #include "profile/MicroachievementType.h"
 
 struct MicroachievementInfo {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Json.h"
+#include "foundation/data/Json.h"
 
 enum class MicroachievementType : int {
   None = 0,

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "foundation/Json.h"
+#include "foundation/data/Json.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
 #include "profile/GameCenterManager.h"

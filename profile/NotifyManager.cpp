@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "foundation/LocalisationManager.h"
+#include "foundation/data/LocalisationManager.h"
 #include "profile/ProfileLinks.h"
 #include "profile/ProfilePrefs.h"
 #include "profile/StatisticsManager.h"

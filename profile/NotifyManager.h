@@ -11,7 +11,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 
 class NotifyManager : public SceneSingleton<NotifyManager> {
  public:

@@ -1,7 +1,7 @@
 #include "profile/ShopItem.h"
 
-#include "foundation/CustomPlayerPrefs.h"
-#include "foundation/LocalisationManager.h"
+#include "foundation/core/CustomPlayerPrefs.h"
+#include "foundation/data/LocalisationManager.h"
 #include "profile/CloudSaveManager.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/ProfileLinks.h"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "foundation/Json.h"
+#include "foundation/data/Json.h"
 #include "profile/ProfilePrefs.h"
 #include "profile/StatisticsManager.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "foundation/CustomPlayerPrefs.h"
+#include "foundation/core/CustomPlayerPrefs.h"
 #include "match/GameManager.h"
 #include "profile/GameCenterManager.h"
 #include "profile/MicroachievementsManager.h"

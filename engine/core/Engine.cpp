@@ -31,7 +31,7 @@ Engine::~Engine() {
     std::vector<Ref<GameObject>> roots;
     for (GameObject* root : RootObjects()) roots.emplace_back(root);
     for (auto& root : roots)
-      if (root) DestroyNow(root);
+      if (root) DestroyNow(root.get());
   }
   for (auto& go : objects_) FreeObject(go.get());  // what hooks kept making
   objects_.clear();  // before the systems, which their components may still reach
@@ -244,10 +244,10 @@ void Engine::RefreshActive(GameObject* go, bool runHooks) {
     for (auto& b : list) {
       if (!b || b->gameObject()->activeInHierarchy_ != now) continue;
       if (now) {
-        Awaken(b);
-        if (b && b->enabled_ && b->gameObject()->activeInHierarchy_) EnableBehaviour(b);
+        Awaken(b.get());
+        if (b && b->enabled_ && b->gameObject()->activeInHierarchy_) EnableBehaviour(b.get());
       } else {
-        DisableBehaviour(b);
+        DisableBehaviour(b.get());
       }
     }
   }
@@ -260,8 +260,8 @@ void Engine::EndConstruction(GameObject* root) {
   constructedBehaviours_.clear();
   for (auto& b : list) {
     if (!b || !b->gameObject()->activeInHierarchy()) continue;
-    Awaken(b);
-    if (b && b->enabled_ && b->gameObject()->activeInHierarchy()) EnableBehaviour(b);
+    Awaken(b.get());
+    if (b && b->enabled_ && b->gameObject()->activeInHierarchy()) EnableBehaviour(b.get());
   }
 }
 
@@ -322,7 +322,7 @@ void Engine::DestroyNow(Object* o) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) all.emplace_back(b);
     }
     for (auto& b : all)
-      if (b) DisableBehaviour(b);
+      if (b) DisableBehaviour(b.get());
     for (auto& b : all)
       if (b && b->awoken_) {
         b->awoken_ = false;

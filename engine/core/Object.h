@@ -82,7 +82,7 @@ class Ref {
   }
   T& operator*() const { return *operator->(); }
   explicit operator bool() const { return get() != nullptr; }
-  operator T*() const { return get(); }  // NOLINT: reads like the pointer it stands for
+  // No implicit T*: a raw pointer kept by accident outlives the object; call get() on purpose.
 
   // Present and not being destroyed.
   bool alive() const {

@@ -111,17 +111,17 @@ void vorlUIScrollView::Down(engine::vorlUIItem* item) {
 float vorlUIScrollView::AddChangeInputValue(float current) {
   if (!backgroundBtn) return current;
   if (momentum) {
-    const float w = TouchLocalValue(backgroundBtn);
+    const float w = TouchLocalValue(backgroundBtn.get());
     swipeVelocity = w - previousTouchWorldValue;
     if (swipeVelocity == 0) swipeVelocity = w - cachedTouchWorldValue;
     if (limitedMaxVelocity) swipeVelocity = Clamp(swipeVelocity, -maxVelocity, maxVelocity);
     if (w != previousTouchWorldValue) cachedTouchWorldValue = previousTouchWorldValue;
     previousTouchWorldValue = w;
   }
-  float d = TouchScreenValue(backgroundBtn) - startTouchValue;
+  float d = TouchScreenValue(backgroundBtn.get()) - startTouchValue;
   if (!resetChild && std::fabs(d) > SwipeThreshold()) {
     if (auto* manager = engine::vorlUIManager::InstanceIfExist())
-      manager->OverrideClearAllChildrenPresses(backgroundBtn);
+      manager->OverrideClearAllChildrenPresses(backgroundBtn.get());
     resetChild = true;
   }
   if (isMapScroll) d *= speedCoof;
@@ -233,7 +233,7 @@ void vorlUIScrollView::Up(engine::vorlUIItem* item) {
   if (inside || snapFirstLast) {
     const float velocity = std::max(std::fabs(swipeVelocity), 1.f);
     if (snapItem) {
-      BeginSnap(snapItem, velocity);
+      BeginSnap(snapItem.get(), velocity);
     } else {
       // No active child to land on: nothing to snap to, the momentum carries on.
       engine::Log::Warning("vorlUIScrollView '", name(), "': no active child to snap to");

@@ -1,7 +1,7 @@
 #include "foundation/pool/ObjectPoolManager.h"
 
 #include "engine/core/Log.h"
-#include "foundation/CustomDebug.h"
+#include "foundation/debug/CustomDebug.h"
 #include "foundation/pool/ObjectFromPool.h"
 #include "foundation/pool/ObjectPoolRoot.h"
 

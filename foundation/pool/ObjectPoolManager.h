@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 
 class ObjectPoolRoot;
 class ObjectFromPool;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "foundation/CustomDebug.h"
+#include "foundation/debug/CustomDebug.h"
 #include "foundation/pool/ObjectPool.h"
 
 void PoolManager::Awake() {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "foundation/PathUtils.h"
+#include "foundation/core/PathUtils.h"
 
 AssetLink::AssetLink(std::string_view path)
     : name(std::filesystem::path(std::string(path)).stem().string()), fullPath(path) {}

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Json.h"
+#include "foundation/data/Json.h"
 #include "foundation/render/Asset.h"
 
 class AssetLink : public Asset {

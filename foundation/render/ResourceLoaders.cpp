@@ -11,7 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
-#include "foundation/AsyncOperationExtension.h"
+#include "foundation/core/AsyncOperationExtension.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "engine/render/Texture.h"
-#include "foundation/BoundCallback.h"
-#include "foundation/Json.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/BoundCallback.h"
+#include "foundation/data/Json.h"
+#include "foundation/core/SceneSingleton.h"
 
 using TextureCallback = BoundCallback<std::shared_ptr<engine::Texture>>;
 

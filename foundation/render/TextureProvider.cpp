@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "foundation/AsyncOperationExtension.h"
+#include "foundation/core/AsyncOperationExtension.h"
 
 TextureProvider::TextureProvider(std::string url) : url_(std::move(url)) {}
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/render/Texture.h"
-#include "foundation/CallbackCache.h"
+#include "foundation/core/CallbackCache.h"
 #include "foundation/render/TextureHelper.h"
 
 enum class TextureDataSource : int { WWW = 1, Resources = 2, StreamingAssets = 3 };

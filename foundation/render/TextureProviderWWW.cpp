@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
-#include "foundation/CustomDebug.h"
+#include "foundation/debug/CustomDebug.h"
 
 std::shared_ptr<engine::Texture> TextureProviderWWW::Load(const std::string& /*path*/,
                                                           engine::TextureFormat /*format*/,

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 #include "foundation/render/tmBatchedInstance.h"
 
 class tmBatchObject;

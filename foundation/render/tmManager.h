@@ -11,7 +11,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 #include "foundation/render/tmTextureCollection.h"
 
 class tmTextureRenderBase;

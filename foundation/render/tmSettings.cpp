@@ -1,8 +1,8 @@
 #include "foundation/render/tmSettings.h"
 
 #include "engine/render/Screen.h"
-#include "foundation/CustomDebug.h"
-#include "foundation/DeviceInfo.h"
+#include "foundation/debug/CustomDebug.h"
+#include "foundation/device/DeviceInfo.h"
 #include "foundation/render/tmUtility.h"
 
 tmPlatform::tmPlatform(std::string n, std::string p, float s)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ScriptableSingleton.h"
+#include "foundation/core/ScriptableSingleton.h"
 
 // One atlas set: asset names carry its postfix ("ui@2x").
 class tmPlatform {

@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "foundation/AsyncOperationExtension.h"
-#include "foundation/PathUtils.h"
-#include "foundation/SettingsFields.h"
+#include "foundation/core/AsyncOperationExtension.h"
+#include "foundation/core/PathUtils.h"
+#include "foundation/data/SettingsFields.h"
 #include "foundation/render/TextureCache.h"
 #include "foundation/render/tmManager.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ScriptableSingleton.h"
-#include "foundation/SerializableDictionary.h"
+#include "foundation/core/ScriptableSingleton.h"
+#include "foundation/data/SerializableDictionary.h"
 
 struct vorlSliceBorders {
   float borderTop = 0.4f;

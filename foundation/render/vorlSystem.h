@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ScriptableSingleton.h"
+#include "foundation/core/ScriptableSingleton.h"
 
 struct vorlAssetPlatform {
   std::string name;

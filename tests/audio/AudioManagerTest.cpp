@@ -7,7 +7,7 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioWithEffect.h"
 #include "audio/StreamingAudioBuffer.h"
-#include "foundation/NativeEventsWrapper.h"
+#include "foundation/device/NativeEventsWrapper.h"
 
 using audio_test::AudioTest;
 

@@ -75,7 +75,7 @@ TEST_F(AudioTest, AKeyPlaysASubItemWithTheCategoryVolumeChain) {
   ASSERT_NE(single, nullptr);
   EXPECT_TRUE(single->Source()->isPlaying());
   EXPECT_NEAR(single->Source()->volume(), 0.5f * 0.2f, 1e-5f);
-  EXPECT_EQ(SoundsManager::GetPlayingAudioObjects("hit", false), std::vector<SoundObject*>{sound});
+  EXPECT_EQ(SoundsManager::GetPlayingAudioObjects("hit", false), std::vector<SoundObject*>{sound.get()});
   EXPECT_EQ(SoundsManager::GetPlayingAudioObjects("", false).size(), 1u);
 
   // The chain is followed on the next frame: the parent and the main volume both count.

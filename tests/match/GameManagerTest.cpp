@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "foundation/CustomPlayerPrefs.h"
+#include "foundation/core/CustomPlayerPrefs.h"
 #include "match/LevelsManager.h"
 
 namespace {

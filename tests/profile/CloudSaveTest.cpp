@@ -5,7 +5,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Nrbf.h"
 #include "engine/platform/SocialService.h"
-#include "foundation/CustomPlayerPrefs.h"
+#include "foundation/core/CustomPlayerPrefs.h"
 #include "profile/CloudSaveDataObject.h"
 #include "profile/CloudSaveJsonDTO.h"
 #include "profile/GameCenterManager.h"

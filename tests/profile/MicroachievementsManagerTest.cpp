@@ -4,7 +4,7 @@
 
 #include "ProfileFixture.h"
 #include "engine/resources/Resources.h"
-#include "foundation/CustomPlayerPrefs.h"
+#include "foundation/core/CustomPlayerPrefs.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
 

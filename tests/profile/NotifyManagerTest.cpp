@@ -8,7 +8,7 @@
 #include "ProfileFixture.h"
 #include "engine/core/Log.h"
 #include "engine/platform/LocalNotifications.h"
-#include "foundation/CustomPlayerPrefs.h"
+#include "foundation/core/CustomPlayerPrefs.h"
 #include "profile/NotifyManager.h"
 
 using engine::DateTime;

@@ -4,7 +4,7 @@
 
 #include "ProfileFixture.h"
 #include "engine/core/Log.h"
-#include "foundation/CustomPlayerPrefs.h"
+#include "foundation/core/CustomPlayerPrefs.h"
 
 enum class WeaponType : int { Axe = 1, Bow = 2, Hammer = 3 };
 

@@ -4,7 +4,7 @@
 
 #include "ProfileFixture.h"
 #include "engine/core/Log.h"
-#include "foundation/CustomPlayerPrefs.h"
+#include "foundation/core/CustomPlayerPrefs.h"
 
 namespace {
 

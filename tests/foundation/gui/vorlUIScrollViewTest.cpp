@@ -416,7 +416,7 @@ TEST_F(ScrollViewTest, DestinationEstimateStopsAtAPageAndEndsWithAZeroFrameTime)
 TEST_F(ScrollViewTest, DragCancelsTheClickOfACellButATapKeepsIt) {
   for (bool drag : {false, true}) {
     auto* view = MakeView(ScrollDirection::Vertical, 1000);
-    auto* cellGo = GameObject::Create("cell", view->contentContainer);
+    auto* cellGo = GameObject::Create("cell", view->contentContainer.get());
     cellGo->set_layer(8);
     cellGo->transform()->set_position({400, 300, -1});
     auto* cell = cellGo->AddComponent<vorlUIItem>();

@@ -4,7 +4,7 @@
 
 #include "TextureTestContent.h"
 #include "engine/core/Log.h"
-#include "foundation/PathUtils.h"
+#include "foundation/core/PathUtils.h"
 #include "foundation/render/AssetLink.h"
 #include "foundation/render/AssetQueue.h"
 #include "foundation/render/NestedTemplate.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
-#include "foundation/BundlePrefixResources.h"
-#include "foundation/PathUtils.h"
+#include "foundation/device/BundlePrefixResources.h"
+#include "foundation/core/PathUtils.h"
 
 TEST(PathUtilsTest, StreamingAssetsFilePaths) {
   const std::string folder = engine::Resources::StreamingAssetsPath().string();

@@ -4,7 +4,7 @@
 
 #include "TextureTestContent.h"
 #include "engine/core/Log.h"
-#include "foundation/PathUtils.h"
+#include "foundation/core/PathUtils.h"
 #include "foundation/render/ResourceLoaders.h"
 #include "foundation/render/TextureHelper.h"
 #include "foundation/render/TextureProviderResources.h"

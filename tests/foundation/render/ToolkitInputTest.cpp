@@ -11,7 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/vorl/vorlSlicedSprite.h"
 #include "engine/render/vorl/vorlUIManager.h"
-#include "foundation/Scheduler.h"
+#include "foundation/core/Scheduler.h"
 #include "foundation/render/VORL_RoundShiftExtentions.h"
 #include "foundation/render/vorlBaseMesh.h"
 #include "foundation/render/vorlClippedSpriteProgressBar.h"

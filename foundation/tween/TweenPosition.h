@@ -1,0 +1,16 @@
+// Moves its object's local position.
+#pragma once
+
+#include "foundation/tween/Tweener.h"
+
+class TweenPosition : public Tweener {
+ public:
+  engine::Vector3 beginPosition{0, 0, 0};
+  engine::Vector3 endPosition{1, 1, 1};
+  bool useAbsolutePosValues = false;
+  bool needRecalculatePositions = false;
+
+  void TweenUpdateRuntime(float x, bool isFinished) override;
+
+  static TweenPosition* SetPosition(engine::GameObject* object, engine::Vector3 position, float duration);
+};

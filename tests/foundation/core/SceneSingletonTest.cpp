@@ -1,0 +1,159 @@
+#include "foundation/core/SceneSingleton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+// Each test uses its own manager types: registries are per type and live for the whole run.
+template <int N>
+class Manager : public SceneSingleton<Manager<N>> {
+ public:
+  static inline std::vector<const Manager*> awakened;
+  void AwakeSingleton() { awakened.push_back(this); }
+  const engine::Operations& operations() const override {
+    static const engine::Operations ops =
+        engine::Operations(&engine::Behaviour::operations()).Add("AwakeSingleton", &Manager::AwakeSingleton);
+    return ops;
+  }
+};
+
+class NotASingleton : public SceneSingleton<NotASingleton> {
+ public:
+  bool isSingletonObject() const override { return false; }
+};
+
+class Unrelated : public engine::Behaviour {};
+class Misconfigured : public SceneSingleton<Misconfigured> {};
+
+class Derived : public SceneSingleton<Derived> {};
+class MoreDerived : public Derived {};
+
+TEST(SceneSingletonTest, InstanceCreatesUnderAutoSingletonsOnceWithOneWarning) {
+  engine::Engine engine;
+  engine::LogCapture log;
+  using M = Manager<1>;
+  M::awakened.clear();  // left over from an earlier run of this test
+
+  M* first = M::Instance();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->gameObject()->name(), "Manager<1>");
+  engine::Transform* root = first->transform()->parent();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->gameObject()->name(), "AutoSingletons");
+  EXPECT_EQ(root->parent(), nullptr);
+  EXPECT_TRUE(first->gameObject()->dontDestroyOnLoad());
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Create singleton : "));
+
+  EXPECT_EQ(M::Instance(), first);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(M::awakened, std::vector<const M*>{first});
+
+  // The root is shared by every type.
+  EXPECT_EQ(Manager<2>::Instance()->transform()->parent(), root);
+}
+
+TEST(SceneSingletonTest, InstanceIfExistCreatesNothing) {
+  engine::Engine engine;
+  EXPECT_EQ(Manager<3>::InstanceIfExist(), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("AutoSingletons"), nullptr);
+  EXPECT_TRUE(engine.objects().empty());
+}
+
+TEST(SceneSingletonTest, AnObjectInTheSceneIsFoundBeforeCreating) {
+  engine::Engine engine;
+  using M = Manager<4>;
+  auto* placed = engine::GameObject::Create("Placed")->AddComponent<M>();
+  engine::LogCapture log;
+  EXPECT_EQ(M::InstanceIfExist(), placed);
+  EXPECT_EQ(M::Instance(), placed);
+  EXPECT_EQ(engine::GameObject::Find("AutoSingletons"), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST(SceneSingletonTest, ASecondInstanceIsRefusedAndTakesOverOnlyWhenTheFirstIsGone) {
+  engine::Engine engine;
+  using M = Manager<5>;
+  M::awakened.clear();
+  auto* first = engine::GameObject::Create("First")->AddComponent<M>();
+  engine::LogCapture log;
+  auto* second = engine::GameObject::Create("Second")->AddComponent<M>();
+
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "More than one instance of SceneSingleton Manager<5>"));
+  EXPECT_EQ(M::Instance(), first);
+  EXPECT_EQ(M::awakened, std::vector<const M*>{first});
+
+  engine::Object::DestroyImmediate(first->gameObject());
+  EXPECT_EQ(M::Instance(), second);
+  EXPECT_EQ(M::awakened, std::vector<const M*>{first});  // no second AwakeSingleton
+
+  engine::Object::DestroyImmediate(second->gameObject());
+  EXPECT_EQ(SingletonRegistry<M>::GlobalInstanceCount(), 0);
+  auto* third = engine::GameObject::Create("Third")->AddComponent<M>();
+  EXPECT_EQ(M::Instance(), third);
+  EXPECT_EQ(M::awakened, (std::vector<const M*>{first, third}));
+}
+
+TEST(SceneSingletonTest, AnObjectPendingDestroyIsNotReturned) {
+  engine::Engine engine;
+  using M = Manager<6>;
+  auto* placed = engine::GameObject::Create("Placed")->AddComponent<M>();
+  engine::Object::Destroy(placed->gameObject());
+  engine::LogCapture log;
+  M* found = M::Instance();
+  EXPECT_NE(found, placed);
+  EXPECT_NE(found, nullptr);
+}
+
+TEST(SceneSingletonTest, AClassThatIsNoSingletonObjectIsNeverFound) {
+  engine::Engine engine;
+  engine::GameObject* plain = engine::GameObject::Create("Plain");
+  plain->AddComponent<NotASingleton>();
+  EXPECT_EQ(SingletonRegistry<NotASingleton>::GlobalInstanceCount(), 0);
+  EXPECT_EQ(NotASingleton::InstanceIfExist(), nullptr);
+  engine::LogCapture log;
+  NotASingleton* found = NotASingleton::Instance();
+  ASSERT_NE(found, nullptr);
+  EXPECT_NE(found->gameObject(), plain);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Create singleton : "));
+}
+
+TEST(SceneSingletonTest, SingletonTypeChoosesTheAddedComponent) {
+  engine::Engine engine;
+  Derived::SetSingletonType<MoreDerived>();
+  Derived* made = Derived::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(dynamic_cast<MoreDerived*>(made), nullptr);
+  EXPECT_EQ(made->gameObject()->name(), "MoreDerived");
+
+  Misconfigured::SetSingletonType<Unrelated>();
+  engine::LogCapture log;
+  EXPECT_EQ(Misconfigured::Instance(), nullptr);
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "Auto created object does not have component Misconfigured"));
+  EXPECT_NE(engine::GameObject::Find("Unrelated"), nullptr);  // the object stays
+}
+
+TEST(SceneSingletonTest, AutoCreatedManagersSurviveSceneChanges) {
+  engine::Engine engine;
+  engine::SceneManager::Reset();
+  engine::SceneManager::Register("Next", [] { engine::GameObject::Create("SceneObject"); });
+  using M = Manager<7>;
+  M* made = M::Instance();
+  auto* placed = engine::GameObject::Create("Placed")->AddComponent<Manager<8>>();
+  engine::Ref<Manager<8>> placedRef(placed);
+  engine::SceneManager::LoadScene("Next");
+  EXPECT_EQ(M::InstanceIfExist(), made);
+  EXPECT_FALSE(placedRef);
+  EXPECT_NE(engine::GameObject::Find("AutoSingletons"), nullptr);
+  engine::SceneManager::Reset();
+}
+
+}  // namespace
