@@ -83,6 +83,37 @@ Vector2 vorlTextGeomGen::GetMeshDimensionsForString(const vorlTextMeshData& data
   return {std::max(x, widest), y - lineHeight};
 }
 
+float vorlTextGeomGen::YAnchorForHeight(const vorlTextMeshData& data, float height) {
+  const float lineHeight = data.ActualLineHeight();
+  switch (static_cast<int>(data.anchor) / 3) {
+    case 0:
+      return -lineHeight;
+    case 1: {
+      const float y = (-height / 2) - lineHeight;
+      return data.font && data.font->version >= 2
+                 ? FloorToMultiple(y, data.font->texelSize.y * data.TotalScale().y)
+                 : y;
+    }
+    default:
+      return -height - lineHeight;
+  }
+}
+
+float vorlTextGeomGen::XAnchorForWidth(const vorlTextMeshData& data, float width) {
+  switch (static_cast<int>(data.anchor) % 3) {
+    case 0:
+      return 0;
+    case 1: {
+      const float x = -width / 2;
+      return data.font && data.font->version >= 2
+                 ? FloorToMultiple(x, data.font->texelSize.x * data.TotalScale().x)
+                 : x;
+    }
+    default:
+      return -width;
+  }
+}
+
 int vorlTextGeomGen::VisibleCharacterCount(const vorlColoredText& text, const vorlFontData& font) {
   if (font.GetChar('\n'))
     return static_cast<int>(
@@ -121,21 +152,11 @@ void vorlTextGeomGen::SetTextMeshGeom(std::vector<Vector3>& vertices, std::vecto
   const float lineHeight = data.ActualLineHeight();
   const bool gradients = font.textureGradients && uv2.size() == vertices.size();
 
-  const Vector2 size = GetMeshDimensionsForString(data, text);
-  const int anchor = static_cast<int>(data.anchor);
-  const int row = anchor / 3, column = anchor % 3;
-  float y = row == 0 ? -lineHeight : row == 1 ? (-size.y / 2) - lineHeight : -size.y - lineHeight;
-  if (row == 1 && font.version >= 2) y = FloorToMultiple(y, font.texelSize.y * scale.y);
+  float y = YAnchorForHeight(data, GetMeshDimensionsForString(data, text).y);
 
   // Lines are laid out from x = 0 and moved by their own width once they are complete.
   auto alignLine = [&](int firstQuad, int endQuad, float width) {
-    float shift = 0;
-    if (column == 1) {
-      shift = -width / 2;
-      if (font.version >= 2) shift = FloorToMultiple(shift, font.texelSize.x * scale.x);
-    } else if (column == 2) {
-      shift = -width;
-    }
+    const float shift = XAnchorForWidth(data, width);
     for (int v = firstQuad * 4; v < endQuad * 4; ++v) vertices[static_cast<size_t>(v)].x += shift;
   };
 

@@ -24,6 +24,10 @@ class vorlTextGeomGen {
   // end < 0 means to the end.
   static engine::Vector2 GetMeshDimensionsForString(const vorlTextMeshData& data, std::u32string_view text,
                                                     int start = 0, int end = -1);
+  // Where the anchor puts a text of that measured height (its first line's origin), and how far it
+  // moves a line of that width; rounded to whole texels for fonts of version 2 or later.
+  static float YAnchorForHeight(const vorlTextMeshData& data, float height);
+  static float XAnchorForWidth(const vorlTextMeshData& data, float width);
   // Characters the buffers need for a formatted text: a line feed counts only when the font has no
   // glyph for it.
   static int VisibleCharacterCount(const vorlColoredText& text, const engine::vorlFontData& font);

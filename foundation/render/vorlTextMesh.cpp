@@ -114,12 +114,11 @@ void vorlTextMesh::set_SortingOrder(int value) {
 // --- bounds -------------------------------------------------------------------------------------
 
 Bounds vorlTextMesh::GetEstimatedMeshBoundsForString(const std::string& str) {
-  const std::u32string text = engine::vorlDecodeUtf8(str);
-  const Vector2 size = vorlTextGeomGen::GetMeshDimensionsForString(data, text);
+  const Vector2 size = vorlTextGeomGen::GetMeshDimensionsForString(data, engine::vorlDecodeUtf8(str));
   const float lineHeight = data.font ? data.font->lineHeight : 0;
-  const Vector3 anchorPosition = CachedTransform()->localPosition();
-  const Vector3 center{anchorPosition.x + size.x / 2,
-                       anchorPosition.y + size.y / 2 + (lineHeight + data.lineSpacing) * data.TotalScale().y,
+  const Vector3 center{vorlTextGeomGen::XAnchorForWidth(data, size.x) + size.x / 2,
+                       vorlTextGeomGen::YAnchorForHeight(data, size.y) + size.y / 2 +
+                           (lineHeight + data.lineSpacing) * data.TotalScale().y,
                        0};
   return Bounds(center, {size.x, std::fabs(size.y), 0});
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/render/vorl/vorlCamera.h"
 #include "engine/render/vorl/vorlTextMesh.h"
 #include "engine/resources/Resources.h"
 #include "foundation/data/LocalisationManager.h"
@@ -452,6 +455,80 @@ TEST_F(TextMeshTest, AnchorsPlaceTheTextAroundItsOrigin) {
     EXPECT_NEAR((b.top + b.bottom) / 2, c.centreY * LineHeight(), LineHeight() / 4)
         << static_cast<int>(c.anchor);
   }
+}
+
+TEST_F(TextMeshTest, KerningSnappingAndEstimatedBounds) {
+  auto* label = Label("AV");
+  const float plain = vorlTextGeomGen::GetMeshDimensionsForString(label->Data(), U"AV").x;
+  label->set_kerning(true);
+  const float kerned = vorlTextGeomGen::GetMeshDimensionsForString(label->Data(), U"AV").x;
+  const auto& font = *label->font();
+  EXPECT_FLOAT_EQ(kerned - plain, font.GetKerning('A', 'V') * vorlTextMesh::kDefaultScale);
+  EXPECT_LT(kerned, plain);
+
+  // Upper left: the box hangs below and to the right of the origin.
+  engine::Bounds bounds = label->CurrentMeshBounds();
+  EXPECT_EQ(bounds.size(), (Vector3{kerned, LineHeight(), 0}));
+  EXPECT_EQ(bounds.center, (Vector3{kerned / 2, -LineHeight() / 2, 0}));
+  label->set_anchor(Anchor::LowerRight);
+  bounds = label->CurrentMeshBounds();
+  EXPECT_EQ(bounds.center, (Vector3{-kerned / 2, LineHeight() / 2, 0}));
+  label->set_anchor(Anchor::UpperLeft);
+
+  // With snapping on, every drawn vertex lands on a whole pixel of the parent's space.
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform()->set_localPosition({10.25f, 3.5f, 0});
+  label->transform()->SetParent(parent->transform(), false);
+  label->set_scale({37, 37, 37});  // glyph corners fall between pixels
+  label->isRoundShiftDisabled = false;
+  Commit();
+  Commit();  // the first frame's update sees the move and asks for a rebuild
+  for (const Vector3& v : label->MeshVertices()) {
+    const Vector3 world = label->transform()->TransformPoint(v);
+    EXPECT_FLOAT_EQ(world.x, std::round(world.x));
+    EXPECT_FLOAT_EQ(world.y, std::round(world.y));
+  }
+}
+
+TEST_F(TextMeshTest, PackedAndPremultipliedFonts) {
+  const char* kFont =
+      "common lineHeight=10 base=8 scaleW=16 scaleH=16 packed=1\n"
+      "char id=65 x=0 y=0 width=4 height=8 xoffset=0 yoffset=0 xadvance=5 chnl=2\n"
+      "char id=66 x=4 y=0 width=4 height=8 xoffset=0 yoffset=0 xadvance=5 chnl=8\n";
+  auto packed = engine::vorlFontData::LoadBMFont(kFont, engine::Texture::Create(16, 16));
+  ASSERT_NE(packed, nullptr);
+  auto* label = Label("AB");
+  label->set_font(packed);
+  label->set_color(Color(1, 0, 0, 1));  // a packed font ignores the tint
+  Commit();
+  auto c = label->MeshColors32();
+  EXPECT_EQ(c[0], (Color32{0, 255, 0, 0}));
+  EXPECT_EQ(c[7], (Color32{0, 0, 0, 255}));
+
+  auto premultiplied = engine::vorlFontData::LoadBMFont(kFont, engine::Texture::Create(16, 16));
+  premultiplied->isPacked = false;
+  premultiplied->premultipliedAlpha = true;
+  label->set_font(premultiplied);
+  label->set_color(Color(1, 1, 1, 0.5f));
+  Commit();
+  c = label->MeshColors32();
+  EXPECT_EQ(c[0], (Color32{128, 128, 128, 128}));
+}
+
+TEST_F(TextMeshTest, PixelPerfectScaleOnTheGuiCameraIsTheLabelsScale) {
+  engine::Screen::SetSize(1308, 736);
+  auto* camGo = GameObject::Create("GUICamera");
+  camGo->set_layer(8);
+  auto* cam = camGo->AddComponent<engine::Camera>();
+  cam->cullingMask = 1 << 8;
+  auto* gui = camGo->AddComponent<engine::vorlCamera>();
+  gui->pixelsPerMeter = 1;
+  gui->UpdateCameraMatrix();
+  auto* label = Label("x");
+  label->gameObject()->set_layer(8);
+  label->set_scale({-3, 3, 3});
+  label->MakePixelPerfect();
+  EXPECT_EQ(label->scale(), (Vector3{-50, 50, 50}));
 }
 
 TEST_F(TextMeshTest, AMissingGlyphDrawsTheFallbackAndIsLoggedOnce) {
