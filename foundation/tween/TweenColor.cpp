@@ -47,7 +47,7 @@ void TweenColor::InitReference(bool force) {
   ClearReference();
   engine::GameObject* go = Target();
   vorlSprite_ = go->GetComponent<engine::vorlBaseSprite>();
-  vorlLabel_ = static_cast<engine::Behaviour*>(go->GetComponent<engine::vorlTextMesh>());
+  vorlLabel_ = static_cast<engine::Behaviour*>(go->GetComponent<vorlTextMesh>());
   if (ITweenColor* holder = go->GetComponent<ITweenColor>()) {
     objectColor_ = holder;
     objectColorOwner_ = dynamic_cast<engine::Component*>(holder);
@@ -71,7 +71,7 @@ engine::Color TweenColor::ApplyChanelMask(engine::Color value, engine::Color sou
 engine::Color TweenColor::CurrentColor() {
   InitReference(false);
   if (engine::vorlBaseSprite* sprite = vorlSprite_.get()) return sprite->color();
-  if (engine::vorlTextMesh* label = Label()) return label->color();
+  if (vorlTextMesh* label = Label()) return label->color();
   if (engine::MeshRenderer* renderer = meshRenderer_.get()) {
     if (const auto& material = renderer->sharedMaterial()) return material->color();
   }
@@ -82,15 +82,15 @@ engine::Color TweenColor::CurrentColor() {
 void TweenColor::set_CurrentColor(engine::Color value) {
   InitReference(false);
   engine::Color result = value;
-  engine::MeshRenderer* handled = nullptr;
+  engine::Renderer* handled = nullptr;
   if (engine::vorlBaseSprite* sprite = vorlSprite_.get()) {
     result = ApplyChanelMask(value, sprite->color());
     sprite->set_color(result);
     handled = sprite->renderer();
-  } else if (engine::vorlTextMesh* label = Label()) {
+  } else if (vorlTextMesh* label = Label()) {
     result = ApplyChanelMask(value, label->color());
     if (!(result == label->color())) label->set_color(result);
-    handled = label->renderer();
+    handled = label->CachedRenderer();
   } else if (engine::MeshRenderer* renderer = meshRenderer_.get()) {
     if (const auto& material = renderer->sharedMaterial()) {
       result = ApplyChanelMask(value, material->color());

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
-#include "engine/render/vorl/vorlTextMesh.h"
+#include "foundation/render/vorlTextMesh.h"
 #include "foundation/tween/ITweenColor.h"
 #include "foundation/tween/Tweener.h"
 
@@ -45,7 +45,7 @@ class TweenColor : public Tweener {
   engine::Ref<engine::vorlBaseSprite> vorlSprite_;
   // Held as its base: the text mesh's own anchor() hides the one Ref reads.
   engine::Ref<engine::Behaviour> vorlLabel_;
-  engine::vorlTextMesh* Label() const { return static_cast<engine::vorlTextMesh*>(vorlLabel_.get()); }
+  vorlTextMesh* Label() const { return static_cast<vorlTextMesh*>(vorlLabel_.get()); }
   engine::Ref<engine::MeshRenderer> meshRenderer_;
   engine::Ref<engine::Component> objectColorOwner_;  // ITweenColor* below is valid while this lives
   ITweenColor* objectColor_ = nullptr;
