@@ -87,8 +87,9 @@ class SoundsManager : public SceneSingleton<SoundsManager> {
   void set_Volume(float value);
   ::StreamingAudioBuffer* StreamingAudioBuffer();
 
-  // Replaces the configuration with the one in a JSON text; false (logged) when it cannot be read.
-  bool LoadConfiguration(std::string_view jsonText);
+  // Replaces the configuration with the one in a JSON text; false (logged) when it is no JSON
+  // object. Values that do not fit are logged against `fileName` and keep their defaults.
+  bool LoadConfiguration(std::string_view jsonText, std::string_view fileName = "sound configuration text");
   bool LoadConfigurationResource(std::string_view resourcePath);
   // The template of every instance: a streamed-or-loaded single-source sound object.
   static engine::TemplateRef DefaultSoundTemplate();
