@@ -14,13 +14,13 @@
 
 namespace {
 
-struct Part {
+struct Piece {
   int count = 4;
-  std::string label = "part";
+  std::string label = "piece";
   static const JsonRecordInfo& JsonDescription() {
-    static const JsonRecordInfo info = JsonRecord<Part>("Part")
-                                           .Field("count", &Part::count, JsonFieldOptions::AtLeast(0))
-                                           .Field("label", &Part::label)
+    static const JsonRecordInfo info = JsonRecord<Piece>("Piece")
+                                           .Field("count", &Piece::count, JsonFieldOptions::AtLeast(0))
+                                           .Field("label", &Piece::label)
                                            .Build();
     return info;
   }
@@ -39,7 +39,7 @@ struct Authored {
   std::optional<int> opt;
   float unit = 0.5f;
   std::vector<int> list = {1};
-  std::vector<Part> parts;
+  std::vector<Piece> pieces;
   std::map<std::string, int> scores;
 
   static const JsonRecordInfo& JsonDescription() {
@@ -57,7 +57,7 @@ struct Authored {
                                            .Field("opt", &A::opt)
                                            .Field("unit", &A::unit, JsonFieldOptions::Between(0, 1))
                                            .Field("list", &A::list, JsonFieldOptions::AtLeast(0))
-                                           .Field("parts", &A::parts)
+                                           .Field("pieces", &A::pieces)
                                            .Field("scores", &A::scores)
                                            .Build();
     return info;
@@ -101,7 +101,7 @@ TEST(JsonContent, EveryValueThatDoesNotFitIsReportedAndKeepsTheDefault) {
       {R"({"unit":-0.5})", "field 'unit' is below the least allowed value, 0: -0.5"},
       {R"({"list":{"a":1}})", "field 'list' is not a list: {...}"},
       {R"({"list":[1,-3]})", "field 'list' is below the least allowed value, 0: -3; the default is kept"},
-      {R"({"parts":7})", "field 'parts' is not a list: 7"},
+      {R"({"pieces":7})", "field 'pieces' is not a list: 7"},
       {R"({"scores":[1]})", "field 'scores' is not a dictionary: [...]"},
   };
   for (const BadValue& c : cases) {
@@ -144,16 +144,16 @@ TEST(JsonContent, BadElementsAreLeftOutAndNestedFieldsNameTheirPlace) {
   engine::LogCapture log;
   Authored a;
   ASSERT_TRUE(Json::ReadContent(
-      R"({"i":5,"parts":[{"count":-1,"label":"a"},"b",{"count":2,"label":3}],"scores":{"x":1,"y":"two"},
+      R"({"i":5,"pieces":[{"count":-1,"label":"a"},"b",{"count":2,"label":3}],"scores":{"x":1,"y":"two"},
           "list":[1,"x",2]})",
       a, kFile));
   const std::string file = std::string(kFile) + ": ";
   EXPECT_TRUE(log.Contains(
       engine::LogLevel::Error,
-      file + "field 'parts[0].count' is below the least allowed value, 0: -1; the default is kept"));
+      file + "field 'pieces[0].count' is below the least allowed value, 0: -1; the default is kept"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                           file + R"(field 'parts[1]' is not a record: "b"; it is left out)"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, file + "field 'parts[2].label' is not a text: 3"));
+                           file + R"(field 'pieces[1]' is not a record: "b"; it is left out)"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, file + "field 'pieces[2].label' is not a text: 3"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                            file + R"(field 'scores[y]' is not a 32-bit integer: "two"; it is left out)"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
@@ -161,11 +161,11 @@ TEST(JsonContent, BadElementsAreLeftOutAndNestedFieldsNameTheirPlace) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 5);
   // The rest of the file is read.
   EXPECT_EQ(a.i, 5);
-  ASSERT_EQ(a.parts.size(), 2u);
-  EXPECT_EQ(a.parts[0].count, 4);
-  EXPECT_EQ(a.parts[0].label, "a");
-  EXPECT_EQ(a.parts[1].count, 2);
-  EXPECT_EQ(a.parts[1].label, "part");
+  ASSERT_EQ(a.pieces.size(), 2u);
+  EXPECT_EQ(a.pieces[0].count, 4);
+  EXPECT_EQ(a.pieces[0].label, "a");
+  EXPECT_EQ(a.pieces[1].count, 2);
+  EXPECT_EQ(a.pieces[1].label, "piece");
   EXPECT_EQ(a.scores, (std::map<std::string, int>{{"x", 1}}));
   EXPECT_EQ(a.list, (std::vector<int>{1, 2}));
 }
