@@ -23,6 +23,7 @@
 #include "engine/render/vorl/vorlSlicedSprite.h"
 #include "engine/render/vorl/vorlTextMesh.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "templates/GameTemplates.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ int RunApp(const AppOptions& options) {
   }
   if (!windowed) backend = RenderBackend::CreateHeadless();
   engine.AddSystem<RenderSystem>(std::move(backend));
+  RegisterGameTemplates();
   SceneManager::Register("Main", BuildMainScene);
   SceneManager::LoadScene("Main");
 

@@ -1,136 +1,236 @@
 // Reads the authored sound configuration (categories, items, sub-items, parameter templates) from
-// its JSON file. Unknown fields are ignored; a field of the wrong kind keeps its default.
-#include <nlohmann/json.hpp>
+// its JSON file with the typed content reader. The records below describe the file; a member the
+// file lacks keeps the runtime object's own default (hence the optional fields), unknown members
+// are ignored, and a value that does not fit its field is a logged error naming the file, the
+// field and the value, and keeps the default.
+#include <span>
 
 #include "audio/SoundsManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "foundation/data/Json.h"
+
+// The names the file may give the modes by (found by the reader through argument lookup).
+namespace {
+constexpr JsonEnumMember kLoopModes[] = {{"DoNotLoop", 0}, {"LoopSubitem", 1}, {"LoopSequence", 2}};
+constexpr JsonEnumMember kPickModes[] = {
+    {"Disabled", 0}, {"Random", 1}, {"RandomNotSameTwice", 2}, {"Sequence", 3}};
+}  // namespace
+static std::span<const JsonEnumMember> JsonEnumMembers(SoundLoopMode) { return kLoopModes; }
+static std::span<const JsonEnumMember> JsonEnumMembers(SoundPickSubItemMode) { return kPickModes; }
 
 namespace {
-using nlohmann::json;
 
 template <class T>
-void Read(const json& obj, const char* key, T& out) {
-  auto it = obj.find(key);
-  if (it == obj.end()) return;
-  if constexpr (std::is_same_v<T, bool>) {
-    if (it->is_boolean()) out = it->get<bool>();
-  } else if constexpr (std::is_arithmetic_v<T>) {
-    if (it->is_number()) out = it->get<T>();
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (it->is_string()) out = it->get<std::string>();
-  }
+void Apply(const std::optional<T>& authored, T& field) {
+  if (authored) field = *authored;
 }
 
-template <class E>
-void ReadEnum(const json& obj, const char* key, E& out, std::initializer_list<const char*> names) {
-  auto it = obj.find(key);
-  if (it == obj.end()) return;
-  if (it->is_number_integer()) {
-    int v = it->get<int>();
-    if (v >= 0 && v < static_cast<int>(names.size())) out = static_cast<E>(v);
-    return;
+const JsonFieldOptions kNotNegative = JsonFieldOptions::AtLeast(0);
+
+struct SettingsRecord {
+  std::optional<bool> mute;
+  std::optional<int> priority;
+  std::optional<float> volume, masterVolume, pitch, pan, spatialBlend, spread, minDistance, maxDistance;
+
+  static const JsonRecordInfo& JsonDescription() {
+    using R = SettingsRecord;
+    static const JsonRecordInfo info =
+        JsonRecord<R>("SoundSettings")
+            .Field("mute", &R::mute)
+            .Field("priority", &R::priority, JsonFieldOptions::Between(0, 256))
+            .Field("volume", &R::volume, kNotNegative)
+            .Field("masterVolume", &R::masterVolume, kNotNegative)
+            .Field("pitch", &R::pitch)
+            .Field("pan", &R::pan, JsonFieldOptions::Between(-1, 1))
+            .Field("spatialBlend", &R::spatialBlend, JsonFieldOptions::Between(0, 1))
+            .Field("spread", &R::spread, JsonFieldOptions::Between(0, 360))
+            .Field("minDistance", &R::minDistance, kNotNegative)
+            .Field("maxDistance", &R::maxDistance, kNotNegative)
+            .Build();
+    return info;
   }
-  if (!it->is_string()) return;
-  int i = 0;
-  for (const char* name : names) {
-    if (*it == name) out = static_cast<E>(i);
-    ++i;
+
+  std::shared_ptr<SoundSettings> Make() const {
+    auto s = std::make_shared<SoundSettings>();
+    Apply(mute, s->mute);
+    Apply(priority, s->priority);
+    Apply(volume, s->volume);
+    Apply(masterVolume, s->masterVolume);
+    Apply(pitch, s->pitch);
+    Apply(pan, s->pan);
+    Apply(spatialBlend, s->spatialBlend);
+    Apply(spread, s->spread);
+    Apply(minDistance, s->minDistance);
+    Apply(maxDistance, s->maxDistance);
+    return s;
   }
+};
+
+std::shared_ptr<SoundSettings> MakeSettings(const std::optional<SettingsRecord>& record) {
+  return record ? record->Make() : nullptr;
 }
 
-std::shared_ptr<SoundSettings> ReadSettings(const json& obj) {
-  if (!obj.is_object()) return nullptr;
-  auto s = std::make_shared<SoundSettings>();
-  Read(obj, "mute", s->mute);
-  Read(obj, "priority", s->priority);
-  Read(obj, "volume", s->volume);
-  Read(obj, "masterVolume", s->masterVolume);
-  Read(obj, "pitch", s->pitch);
-  Read(obj, "pan", s->pan);
-  Read(obj, "spatialBlend", s->spatialBlend);
-  Read(obj, "spread", s->spread);
-  Read(obj, "minDistance", s->minDistance);
-  Read(obj, "maxDistance", s->maxDistance);
-  return s;
-}
+struct SubItemRecord {
+  std::string clip;     // a clip packaged with the resources, decoded once at load
+  std::string clipref;  // an asset path, streamed when played
+  std::optional<float> Probability, Volume, PitchShift, RandomPitch, Pan2D, Delay, RandomDelay, FadeIn,
+      FadeOut, RandomVolume;
 
-std::shared_ptr<SoundSubItem> ReadSubItem(const json& obj, const std::string& itemName) {
-  auto sub = std::make_shared<SoundSubItem>();
-  std::string clip, clipref;
-  Read(obj, "clip", clip);
-  Read(obj, "clipref", clipref);
-  if (!clipref.empty()) sub->clipref = std::make_shared<AssetLink>(clipref);
-  if (!clip.empty()) {
-    // A clip packaged with the resources is decoded once, here.
-    auto file = engine::Resources::Locate(clip);
-    sub->clip = file ? engine::AudioClip::LoadFile(file->string()) : nullptr;
-    if (!sub->clip) engine::Log::Error("Sound item ", itemName, ": clip ", clip, " cannot be loaded");
-    if (!sub->clipref) sub->clipref = std::make_shared<AssetLink>("Assets/Resources/" + clip);
+  static const JsonRecordInfo& JsonDescription() {
+    using R = SubItemRecord;
+    static const JsonRecordInfo info = JsonRecord<R>("SoundSubItem")
+                                           .Field("clip", &R::clip)
+                                           .Field("clipref", &R::clipref)
+                                           .Field("Probability", &R::Probability, kNotNegative)
+                                           .Field("Volume", &R::Volume, kNotNegative)
+                                           .Field("PitchShift", &R::PitchShift)
+                                           .Field("RandomPitch", &R::RandomPitch, kNotNegative)
+                                           .Field("Pan2D", &R::Pan2D, JsonFieldOptions::Between(-1, 1))
+                                           .Field("Delay", &R::Delay, kNotNegative)
+                                           .Field("RandomDelay", &R::RandomDelay, kNotNegative)
+                                           .Field("FadeIn", &R::FadeIn, kNotNegative)
+                                           .Field("FadeOut", &R::FadeOut, kNotNegative)
+                                           .Field("RandomVolume", &R::RandomVolume, kNotNegative)
+                                           .Build();
+    return info;
   }
-  Read(obj, "Probability", sub->Probability);
-  Read(obj, "Volume", sub->Volume);
-  Read(obj, "PitchShift", sub->PitchShift);
-  Read(obj, "RandomPitch", sub->RandomPitch);
-  Read(obj, "Pan2D", sub->Pan2D);
-  Read(obj, "Delay", sub->Delay);
-  Read(obj, "RandomDelay", sub->RandomDelay);
-  Read(obj, "FadeIn", sub->FadeIn);
-  Read(obj, "FadeOut", sub->FadeOut);
-  Read(obj, "RandomVolume", sub->RandomVolume);
-  return sub;
-}
 
-std::shared_ptr<SoundItem> ReadItem(const json& obj) {
-  auto item = std::make_shared<SoundItem>();
-  Read(obj, "Name", item->Name);
-  ReadEnum(obj, "Loop", item->Loop, {"DoNotLoop", "LoopSubitem", "LoopSequence"});
-  Read(obj, "DestroyOnLoad", item->DestroyOnLoad);
-  Read(obj, "Volume", item->Volume);
-  ReadEnum(obj, "SubItemPickMode", item->SubItemPickMode,
-           {"Disabled", "Random", "RandomNotSameTwice", "Sequence"});
-  Read(obj, "MaxInstanceCount", item->MaxInstanceCount);
-  Read(obj, "SkipWhenExeeded", item->SkipWhenExeeded);
-  Read(obj, "Delay", item->Delay);
-  Read(obj, "OverlapTime", item->OverlapTime);
-  Read(obj, "overrideAudioSourceSettings", item->overrideAudioSourceSettings);
-  Read(obj, "audioSource_MinDistance", item->audioSource_MinDistance);
-  Read(obj, "audioSource_MaxDistance", item->audioSource_MaxDistance);
-  if (auto it = obj.find("SoundSettingsOverride"); it != obj.end())
-    item->SoundSettingsOverride = ReadSettings(*it);
-  if (auto it = obj.find("subItems"); it != obj.end() && it->is_array())
-    for (const auto& sub : *it)
-      if (sub.is_object()) item->subItems.push_back(ReadSubItem(sub, item->Name));
-  return item;
-}
+  std::shared_ptr<SoundSubItem> Make(const std::string& itemName) const {
+    auto sub = std::make_shared<SoundSubItem>();
+    if (!clipref.empty()) sub->clipref = std::make_shared<AssetLink>(clipref);
+    if (!clip.empty()) {
+      auto file = engine::Resources::Locate(clip);
+      sub->clip = file ? engine::AudioClip::LoadFile(file->string()) : nullptr;
+      if (!sub->clip) engine::Log::Error("Sound item ", itemName, ": clip ", clip, " cannot be loaded");
+      if (!sub->clipref) sub->clipref = std::make_shared<AssetLink>("Assets/Resources/" + clip);
+    }
+    Apply(Probability, sub->Probability);
+    Apply(Volume, sub->Volume);
+    Apply(PitchShift, sub->PitchShift);
+    Apply(RandomPitch, sub->RandomPitch);
+    Apply(Pan2D, sub->Pan2D);
+    Apply(Delay, sub->Delay);
+    Apply(RandomDelay, sub->RandomDelay);
+    Apply(FadeIn, sub->FadeIn);
+    Apply(FadeOut, sub->FadeOut);
+    Apply(RandomVolume, sub->RandomVolume);
+    return sub;
+  }
+};
+
+struct ItemRecord {
+  std::string Name;
+  std::optional<SoundLoopMode> Loop;
+  std::optional<bool> DestroyOnLoad;
+  std::optional<float> Volume;
+  std::optional<SoundPickSubItemMode> SubItemPickMode;
+  std::optional<int> MaxInstanceCount;
+  std::optional<bool> SkipWhenExeeded;
+  std::optional<float> Delay, OverlapTime;
+  std::optional<bool> overrideAudioSourceSettings;
+  std::optional<float> audioSource_MinDistance, audioSource_MaxDistance;
+  std::optional<SettingsRecord> SoundSettingsOverride;
+  std::vector<SubItemRecord> subItems;
+
+  static const JsonRecordInfo& JsonDescription() {
+    using R = ItemRecord;
+    static const JsonRecordInfo info =
+        JsonRecord<R>("SoundItem")
+            .Field("Name", &R::Name)
+            .Field("Loop", &R::Loop)
+            .Field("DestroyOnLoad", &R::DestroyOnLoad)
+            .Field("Volume", &R::Volume, kNotNegative)
+            .Field("SubItemPickMode", &R::SubItemPickMode)
+            .Field("MaxInstanceCount", &R::MaxInstanceCount, kNotNegative)
+            .Field("SkipWhenExeeded", &R::SkipWhenExeeded)
+            .Field("Delay", &R::Delay, kNotNegative)
+            .Field("OverlapTime", &R::OverlapTime)
+            .Field("overrideAudioSourceSettings", &R::overrideAudioSourceSettings)
+            .Field("audioSource_MinDistance", &R::audioSource_MinDistance, kNotNegative)
+            .Field("audioSource_MaxDistance", &R::audioSource_MaxDistance, kNotNegative)
+            .Field("SoundSettingsOverride", &R::SoundSettingsOverride)
+            .Field("subItems", &R::subItems)
+            .Build();
+    return info;
+  }
+
+  std::shared_ptr<SoundItem> Make() const {
+    auto item = std::make_shared<SoundItem>();
+    item->Name = Name;
+    Apply(Loop, item->Loop);
+    Apply(DestroyOnLoad, item->DestroyOnLoad);
+    Apply(Volume, item->Volume);
+    Apply(SubItemPickMode, item->SubItemPickMode);
+    Apply(MaxInstanceCount, item->MaxInstanceCount);
+    Apply(SkipWhenExeeded, item->SkipWhenExeeded);
+    Apply(Delay, item->Delay);
+    Apply(OverlapTime, item->OverlapTime);
+    Apply(overrideAudioSourceSettings, item->overrideAudioSourceSettings);
+    Apply(audioSource_MinDistance, item->audioSource_MinDistance);
+    Apply(audioSource_MaxDistance, item->audioSource_MaxDistance);
+    item->SoundSettingsOverride = MakeSettings(SoundSettingsOverride);
+    for (const SubItemRecord& sub : subItems) item->subItems.push_back(sub.Make(Name));
+    return item;
+  }
+};
+
+struct CategoryRecord {
+  std::string Name;
+  std::optional<float> volume;
+  std::string parentCategoryName;
+  std::optional<SettingsRecord> SoundSettingsOverride;
+  std::vector<ItemRecord> AudioItems;
+
+  static const JsonRecordInfo& JsonDescription() {
+    using R = CategoryRecord;
+    static const JsonRecordInfo info = JsonRecord<R>("SoundsCategory")
+                                           .Field("Name", &R::Name)
+                                           .Field("volume", &R::volume, kNotNegative)
+                                           .Field("parentCategoryName", &R::parentCategoryName)
+                                           .Field("SoundSettingsOverride", &R::SoundSettingsOverride)
+                                           .Field("AudioItems", &R::AudioItems)
+                                           .Build();
+    return info;
+  }
+};
+
+struct ConfigurationFile {
+  std::optional<bool> PlayWithZeroVolume;
+  std::optional<SettingsRecord> SoundSettings;
+  std::vector<CategoryRecord> AudioCategories;
+
+  static const JsonRecordInfo& JsonDescription() {
+    using R = ConfigurationFile;
+    static const JsonRecordInfo info = JsonRecord<R>("SoundsConfiguration")
+                                           .Field("PlayWithZeroVolume", &R::PlayWithZeroVolume)
+                                           .Field("SoundSettings", &R::SoundSettings)
+                                           .Field("AudioCategories", &R::AudioCategories)
+                                           .Build();
+    return info;
+  }
+};
 }  // namespace
 
-bool SoundsManager::LoadConfiguration(std::string_view jsonText) {
-  json root = json::parse(jsonText, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    engine::Log::Error("Sound configuration is not a JSON object; no sounds are configured");
+bool SoundsManager::LoadConfiguration(std::string_view jsonText, std::string_view fileName) {
+  ConfigurationFile file;
+  if (!Json::ReadContent(jsonText, file, fileName)) {
+    engine::Log::Error("Sound configuration cannot be read from ", fileName, "; no sounds are configured");
     return false;
   }
   std::vector<std::shared_ptr<SoundsCategory>> categories;
-  if (auto it = root.find("AudioCategories"); it != root.end() && it->is_array()) {
-    for (const auto& c : *it) {
-      if (!c.is_object()) continue;
-      auto category = std::make_shared<SoundsCategory>(this);
-      Read(c, "Name", category->Name);
-      Read(c, "volume", category->volume);
-      Read(c, "parentCategoryName", category->parentCategoryName);
-      if (auto s = c.find("SoundSettingsOverride"); s != c.end())
-        category->SoundSettingsOverride = ReadSettings(*s);
-      if (auto list = c.find("AudioItems"); list != c.end() && list->is_array())
-        for (const auto& item : *list)
-          if (item.is_object()) category->AudioItems.push_back(ReadItem(item));
-      categories.push_back(std::move(category));
-    }
+  for (const CategoryRecord& c : file.AudioCategories) {
+    auto category = std::make_shared<SoundsCategory>(this);
+    category->Name = c.Name;
+    Apply(c.volume, category->volume);
+    category->parentCategoryName = c.parentCategoryName;
+    category->SoundSettingsOverride = MakeSettings(c.SoundSettingsOverride);
+    for (const ItemRecord& item : c.AudioItems) category->AudioItems.push_back(item.Make());
+    categories.push_back(std::move(category));
   }
-  if (auto it = root.find("SoundSettings"); it != root.end())
-    if (auto settings = ReadSettings(*it)) SoundSettings = settings;
-  Read(root, "PlayWithZeroVolume", PlayWithZeroVolume);
+  if (file.SoundSettings) SoundSettings = file.SoundSettings->Make();
+  Apply(file.PlayWithZeroVolume, PlayWithZeroVolume);
   AudioCategories = std::move(categories);
   LinkConfiguration();
   return true;
@@ -142,5 +242,5 @@ bool SoundsManager::LoadConfigurationResource(std::string_view resourcePath) {
     engine::Log::Error("Sound configuration ", resourcePath, " is missing; no sounds are configured");
     return false;
   }
-  return LoadConfiguration(*text);
+  return LoadConfiguration(*text, resourcePath);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "audio/StreamingAudioBuffer.h"
-#include "audio/StreamingSoundObject.h"
 #include "audio/ZuSoundManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
@@ -30,17 +29,14 @@ SoundsManager::SoundsManager() : SoundSettings(std::make_shared<::SoundSettings>
   lastSystemTime = -1;
 }
 
-engine::TemplateRef SoundsManager::DefaultSoundTemplate() {
-  static const engine::TemplateRef tmpl = engine::MakeTemplate(
-      "SimpleSoundTemplate", [](engine::GameObject& root) { root.AddComponent<StreamingSoundObject>(); });
-  return tmpl;
-}
-
 // --- lifecycle -------------------------------------------------------------------------------------
 
 void SoundsManager::Awake() {
   SceneSingleton<SoundsManager>::Awake();
-  if (!SimpleSoundTemplate) SimpleSoundTemplate = DefaultSoundTemplate();
+  if (!SimpleSoundTemplate) SimpleSoundTemplate = engine::Templates::Find(SIMPLE_SOUND_TEMPLATE);
+  if (!SimpleSoundTemplate)
+    engine::Log::Error("SoundsManager: no template '", SIMPLE_SOUND_TEMPLATE,
+                       "' is registered; no sound can play");
   if (AudioCategories.empty()) LoadConfigurationResource(DEFAULT_CONFIGURATION);
 }
 

@@ -24,6 +24,8 @@ class SoundsManager : public SceneSingleton<SoundsManager> {
   static constexpr const char* DEFAULT_CONFIGURATION = "audio/sounds.json";
   static constexpr const char* APPLICATION_PAUSE_SOURCE = "ApplicationPause";
   static constexpr const char* DISABLE_AUDIO_SOURCE = "DisableAudio";
+  // The registered template every instance is made from, unless SimpleSoundTemplate is set.
+  static constexpr const char* SIMPLE_SOUND_TEMPLATE = "SimpleSoundTemplate";
 
   SoundsManager();
 
@@ -87,11 +89,10 @@ class SoundsManager : public SceneSingleton<SoundsManager> {
   void set_Volume(float value);
   ::StreamingAudioBuffer* StreamingAudioBuffer();
 
-  // Replaces the configuration with the one in a JSON text; false (logged) when it cannot be read.
-  bool LoadConfiguration(std::string_view jsonText);
+  // Replaces the configuration with the one in a JSON text; false (logged) when it is no JSON
+  // object. Values that do not fit are logged against `fileName` and keep their defaults.
+  bool LoadConfiguration(std::string_view jsonText, std::string_view fileName = "sound configuration text");
   bool LoadConfigurationResource(std::string_view resourcePath);
-  // The template of every instance: a streamed-or-loaded single-source sound object.
-  static engine::TemplateRef DefaultSoundTemplate();
 
   void UpdateSystemTime();
   void UpdateListenerPosition();

@@ -1,6 +1,8 @@
 # The game: every folder of the game's layout, compiled as one object set per folder so a folder
-# can be built alone, and linked as the `game` library.
-set(THROWDOWN_GAME_FOLDERS foundation audio profile combat match fatalities screens offers services)
+# can be built alone, and linked as the `game` library. templates/ comes last: its builders use
+# every subsystem.
+set(THROWDOWN_GAME_FOLDERS foundation audio profile combat match fatalities screens offers services
+    templates)
 
 set(game_objects)
 foreach(folder IN LISTS THROWDOWN_GAME_FOLDERS)

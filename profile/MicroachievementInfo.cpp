@@ -78,19 +78,20 @@ std::string MicroachievementInfo::ToRoman(int number) {
 
 const JsonRecordInfo& MicroachievementInfo::JsonDescription() {
   using M = MicroachievementInfo;
-  static const JsonRecordInfo info = JsonRecord<M>("MicroachievementInfo")
-                                         .Field("type", &M::type)
-                                         .Field("name", &M::name)
-                                         .Field("award", &M::award)
-                                         .Field("priority", &M::priority)
-                                         .Field("isRepeating", &M::isRepeating)
-                                         .Field("currentValue", &M::currentValue)
-                                         .Field("targetValues", &M::targetValues)
-                                         .Field("localisationName", &M::localisationName)
-                                         .Field("localisationDescription", &M::localisationDescription)
-                                         .Field("iconSpriteName", &M::iconSpriteName)
-                                         .Field("isEveryTimeAchieved", &M::isEveryTimeAchieved)
-                                         .Field("achievementPostfix", &M::achievementPostfix)
-                                         .Build();
+  static const JsonRecordInfo info =
+      JsonRecord<M>("MicroachievementInfo")
+          .Field("type", &M::type)
+          .Field("name", &M::name)
+          .Field("award", &M::award, JsonFieldOptions::AtLeast(0))
+          .Field("priority", &M::priority)
+          .Field("isRepeating", &M::isRepeating)
+          .Field("currentValue", &M::currentValue)
+          .Field("targetValues", &M::targetValues, JsonFieldOptions::AtLeast(0))
+          .Field("localisationName", &M::localisationName)
+          .Field("localisationDescription", &M::localisationDescription)
+          .Field("iconSpriteName", &M::iconSpriteName)
+          .Field("isEveryTimeAchieved", &M::isEveryTimeAchieved)
+          .Field("achievementPostfix", &M::achievementPostfix)
+          .Build();
   return info;
 }

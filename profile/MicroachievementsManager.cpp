@@ -34,7 +34,7 @@ void MicroachievementsManager::Awake() {
 bool MicroachievementsManager::LoadTable(std::string_view jsonText) {
   achievements.clear();
   AchievementTable table;
-  if (!Json::Deserialize(jsonText, table)) {
+  if (!Json::ReadContent(jsonText, table, tableResource)) {
     engine::Log::Error("MicroachievementsManager: the achievement table could not be read; no achievements");
     return false;
   }

@@ -41,7 +41,7 @@ struct CatalogueEntry {
             .Field("weaponIconName", &E::weaponIconName)
             .Field("characterTemplate", &E::characterTemplate)
             .Field("guiCharacter", &E::guiCharacter)
-            .Field("priceCoins", &E::priceCoins)
+            .Field("priceCoins", &E::priceCoins, JsonFieldOptions::AtLeast(0))
             .Field("isPremium", &E::isPremium)
             .Field("isDailySpecialGift", &E::isDailySpecialGift)
             .Field("isVideoSpecialGift", &E::isVideoSpecialGift)
@@ -91,7 +91,7 @@ void ShopManager::Clear() {
 bool ShopManager::LoadCatalogue(std::string_view jsonText) {
   Clear();
   CatalogueFile file;
-  if (!Json::Deserialize(jsonText, file)) {
+  if (!Json::ReadContent(jsonText, file, catalogueResource)) {
     engine::Log::Error("ShopManager: the catalogue could not be read; the shop is empty");
     return false;
   }

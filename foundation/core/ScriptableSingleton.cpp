@@ -7,7 +7,7 @@ namespace settings_detail {
 std::optional<SettingsFields> LoadAsset(const std::string& resourcePath, const std::string& typeName) {
   std::optional<std::string> text = engine::Resources::LoadText(resourcePath + ".json");
   if (!text) return std::nullopt;
-  std::optional<SettingsFields> fields = SettingsFields::Parse(*text, resourcePath);
+  std::optional<SettingsFields> fields = SettingsFields::Parse(*text, resourcePath + ".json");
   if (!fields) return std::nullopt;
   // An asset written for another class counts as absent.
   const std::string tag = fields->TypeTag();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <sstream>
 #include <unordered_map>
 
 bool JsonFieldInfo::HasAttribute(std::string_view attribute) const {
@@ -22,6 +23,78 @@ const JsonFieldInfo* JsonRecordInfo::Find(std::string_view fieldName, void* obj,
     }
   }
   return base != nullptr ? base->Find(fieldName, toBase(obj), owner) : nullptr;
+}
+
+JsonReadContext JsonReadContext::Content(std::string file, std::string path) {
+  JsonReadContext ctx;
+  ctx.content_ = true;
+  ctx.file_ = std::move(file);
+  if (!path.empty()) ctx.path_.push_back({std::move(path), true});
+  return ctx;
+}
+
+JsonReadContext::Place JsonReadContext::Push(std::string text, bool member) {
+  path_.push_back({std::move(text), member});
+  return Place(this);
+}
+
+JsonReadContext::Place JsonReadContext::Member(std::string_view name) {
+  return content_ ? Push(std::string(name), true) : Place(nullptr);
+}
+
+JsonReadContext::Place JsonReadContext::Element(size_t index) {
+  return content_ ? Push("[" + std::to_string(index) + "]", false) : Place(nullptr);
+}
+
+JsonReadContext::Place JsonReadContext::Entry(std::string_view key) {
+  return content_ ? Push("[" + std::string(key.substr(0, 32)) + "]", false) : Place(nullptr);
+}
+
+std::string JsonReadContext::Path() const {
+  std::string path;
+  for (const Step& step : path_) {
+    if (step.member && !path.empty()) path += '.';
+    path += step.text;
+  }
+  return path;
+}
+
+namespace {
+std::string ShownValue(const JsonNode& value) {
+  auto cut = [](std::string_view text) {
+    return std::string(text.substr(0, 32)) + (text.size() > 32 ? "..." : "");
+  };
+  switch (value.kind) {
+    case JsonNode::Kind::None:
+      return "null";
+    case JsonNode::Kind::True:
+      return "true";
+    case JsonNode::Kind::False:
+      return "false";
+    case JsonNode::Kind::Number:
+      return cut(value.text);
+    case JsonNode::Kind::String:
+      return "\"" + cut(value.text) + "\"";
+    case JsonNode::Kind::Array:
+      return "[...]";
+    case JsonNode::Kind::Object:
+      return "{...}";
+  }
+  return {};
+}
+}  // namespace
+
+JsonRead JsonReadContext::Reject(const JsonNode& value, std::string_view problem) {
+  ++errors_;
+  if (!content_) {
+    engine::Log::Error("Json: a value ", problem, ": ", ShownValue(value), "; the default is kept");
+    return JsonRead::Skip;
+  }
+  const char* outcome = path_.empty()         ? "it is not read"
+                        : path_.back().member ? "the default is kept"
+                                              : "it is left out";
+  engine::Log::Error(file_, ": field '", Path(), "' ", problem, ": ", ShownValue(value), "; ", outcome);
+  return JsonRead::Skip;
 }
 
 namespace json_detail {
@@ -43,22 +116,64 @@ Int ReadInteger(std::string_view word, const char* kind) {
   return value;
 }
 
+// Digits, signs, a point and an exponent only: from_chars would also take "inf" and "nan", which
+// are no numbers here.
+bool PlainNumberWord(std::string_view word) {
+  for (char c : word) {
+    if (std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E') return false;
+  }
+  return true;
+}
+
 template <class Float>
 Float ReadFloating(std::string_view word, const char* kind) {
   if (word == "NaN") return std::numeric_limits<Float>::quiet_NaN();
   if (word == "Infinity") return std::numeric_limits<Float>::infinity();
   if (word == "-Infinity") return -std::numeric_limits<Float>::infinity();
-  bool plain = true;  // from_chars would also take "inf" and "nan", which are no numbers here
-  for (char c : word) {
-    if (std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E') plain = false;
-  }
   Float value = 0;
-  if (plain) {
+  if (PlainNumberWord(word)) {
     auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec == std::errc{} && ptr == word.data() + word.size()) return value;
   }
   engine::Log::Warning("Json: '", Shown(word), "' is not a ", kind, "; read as 0");
   return 0;
+}
+
+// A plain number word as a double; `outOfRange` when it is one, but too large (or too small) for it.
+bool ParsePlainDouble(std::string_view word, double& out, bool& outOfRange) {
+  outOfRange = false;
+  if (!PlainNumberWord(word)) return false;
+  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+  if (ptr != word.data() + word.size()) return false;
+  outOfRange = ec == std::errc::result_out_of_range;
+  return ec == std::errc{} || outOfRange;
+}
+
+// A content integer: a whole number within [least, greatest], however it is written ("2", "2.0",
+// "2e0"); anything else is rejected with the reason.
+template <class Int>
+JsonRead ContentInteger(const JsonNode& n, Int least, Int greatest, const std::string& kind,
+                        JsonReadContext& ctx, Int& out) {
+  const std::string_view word = n.text;
+  Int v = 0;
+  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (ptr == word.data() + word.size() && ec != std::errc::invalid_argument) {
+    if (ec == std::errc{} && v >= least && v <= greatest) {
+      out = v;
+      return JsonRead::Set;
+    }
+    return ctx.Reject(n, "is out of range for " + kind);
+  }
+  double d = 0;
+  bool outOfRange = false;
+  if (!ParsePlainDouble(word, d, outOfRange)) return ctx.Reject(n, "is not a number");
+  if (!outOfRange && d != std::floor(d)) return ctx.Reject(n, "is not a whole number");
+  // greatest + 1 as a double is exact, or rounds to 2^63 or 2^64 for the 64-bit types, which is
+  // that same bound: so the comparison never admits a value the cast below can't hold.
+  if (outOfRange || d < static_cast<double>(least) || d >= static_cast<double>(greatest) + 1.0)
+    return ctx.Reject(n, "is out of range for " + kind);
+  out = static_cast<Int>(d);
+  return JsonRead::Set;
 }
 
 }  // namespace
@@ -67,6 +182,49 @@ int32_t ReadInt32(std::string_view word) { return ReadInteger<int32_t>(word, "32
 int64_t ReadInt64(std::string_view word) { return ReadInteger<int64_t>(word, "64-bit integer"); }
 float ReadFloat(std::string_view word) { return ReadFloating<float>(word, "32-bit float"); }
 double ReadDouble(std::string_view word) { return ReadFloating<double>(word, "64-bit float"); }
+
+std::string IntegerKind(bool isSigned, int bits) {
+  return std::string(isSigned ? "a " : "an unsigned ") + std::to_string(bits) + "-bit integer";
+}
+
+JsonRead ContentSigned(const JsonNode& n, int64_t least, int64_t greatest, int bits, JsonReadContext& ctx,
+                       int64_t& out) {
+  return ContentInteger<int64_t>(n, least, greatest, IntegerKind(true, bits), ctx, out);
+}
+
+JsonRead ContentUnsigned(const JsonNode& n, uint64_t greatest, int bits, JsonReadContext& ctx,
+                         uint64_t& out) {
+  return ContentInteger<uint64_t>(n, 0, greatest, IntegerKind(false, bits), ctx, out);
+}
+
+JsonRead ContentFloating(const JsonNode& n, double greatest, int bits, JsonReadContext& ctx, double& out) {
+  double d = 0;
+  bool outOfRange = false;
+  if (n.text == "NaN" || n.text == "Infinity" || n.text == "-Infinity")
+    return ctx.Reject(n, "is not a finite number");
+  if (!ParsePlainDouble(n.text, d, outOfRange)) return ctx.Reject(n, "is not a number");
+  if (outOfRange || std::fabs(d) > greatest)
+    return ctx.Reject(n, "is out of range for a " + std::to_string(bits) + "-bit float");
+  out = d;
+  return JsonRead::Set;
+}
+
+bool CheckBounds(double value, const JsonFieldOptions& options, const JsonNode& n, JsonReadContext& ctx) {
+  auto shown = [](double bound) {
+    std::ostringstream s;
+    s << bound;
+    return s.str();
+  };
+  if (options.minimum && value < *options.minimum) {
+    ctx.Reject(n, "is below the least allowed value, " + shown(*options.minimum));
+    return false;
+  }
+  if (options.maximum && value > *options.maximum) {
+    ctx.Reject(n, "is above the greatest allowed value, " + shown(*options.maximum));
+    return false;
+  }
+  return true;
+}
 
 bool ParseStrictInt64(std::string_view text, int64_t& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -125,15 +283,24 @@ const JsonFieldInfo* FindMember(const JsonRecordInfo& info, std::string_view nam
 }
 }  // namespace
 
-JsonRead ReadRecord(const JsonRecordInfo& info, const JsonNode& node, void* obj) {
+JsonRead ReadRecord(const JsonRecordInfo& info, const JsonNode& node, void* obj, JsonReadContext& ctx) {
   for (size_t i = 0; i < node.MemberCount(); ++i) {
-    if (node.Key(i).kind != JsonNode::Kind::String) return JsonRead::Skip;
+    if (node.Key(i).kind != JsonNode::Kind::String) {
+      if (ctx.content()) continue;  // a number names no field: dropped like any unknown member
+      return JsonRead::Skip;
+    }
     void* owner = nullptr;
     const JsonFieldInfo* field = FindMember(info, node.Key(i).text, obj, &owner);
     if (field == nullptr) continue;  // members no field matches are dropped
-    if (field->read(node.Value(i), owner) == JsonRead::Fail) return JsonRead::Fail;
+    JsonReadContext::Place place = ctx.Member(field->name);
+    if (field->read(node.Value(i), owner, ctx) == JsonRead::Fail) return JsonRead::Fail;
   }
   return JsonRead::Set;
+}
+
+JsonRead ReadRecord(const JsonRecordInfo& info, const JsonNode& node, void* obj) {
+  JsonReadContext lenient;
+  return ReadRecord(info, node, obj, lenient);
 }
 
 bool CheckUniqueMembers(JsonRecordInfo& info) {
@@ -338,7 +505,7 @@ void JsonType<JsonValue>::Write(JSONSerializer& w, const JsonValue& v) {
       v.value);
 }
 
-JsonRead JsonType<JsonValue>::Read(const JsonNode& n, JsonValue& out) {
+JsonRead JsonType<JsonValue>::Read(const JsonNode& n, JsonValue& out, JsonReadContext& ctx) {
   switch (n.kind) {
     case JsonNode::Kind::None:
       return JsonRead::Skip;
@@ -356,10 +523,12 @@ JsonRead JsonType<JsonValue>::Read(const JsonNode& n, JsonValue& out) {
       return JsonRead::Set;
     case JsonNode::Kind::Array: {
       JsonValue::List list;
-      for (const JsonNode& item : n.items) {
+      for (size_t i = 0; i < n.items.size(); ++i) {
+        JsonReadContext::Place place = ctx.Element(i);
         JsonValue element;
-        if (JsonReadElement(item, element) == JsonRead::Fail) return JsonRead::Fail;
-        list.push_back(std::move(element));
+        JsonRead r = JsonReadElement(n.items[i], element, ctx);
+        if (r == JsonRead::Fail) return JsonRead::Fail;
+        if (r == JsonRead::Set) list.push_back(std::move(element));
       }
       out = JsonValue(std::move(list));
       return JsonRead::Set;
@@ -376,8 +545,11 @@ JsonRead JsonType<JsonValue>::Read(const JsonNode& n, JsonValue& out) {
       std::unordered_map<std::string, size_t> index;  // a repeated key replaces the earlier value
       for (size_t i = 0; i < n.MemberCount(); ++i) {
         std::string key = json_detail::KeyText(n.Key(i));
+        JsonReadContext::Place place = ctx.Entry(key);
         JsonValue value;
-        if (JsonReadElement(n.Value(i), value) == JsonRead::Fail) return JsonRead::Fail;
+        JsonRead r = JsonReadElement(n.Value(i), value, ctx);
+        if (r == JsonRead::Fail) return JsonRead::Fail;
+        if (r != JsonRead::Set) continue;
         auto [at, added] = index.emplace(key, dictionary.size());
         if (added) {
           dictionary.emplace_back(std::move(key), std::move(value));

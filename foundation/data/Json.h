@@ -23,6 +23,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -48,6 +49,78 @@ struct JsonFieldOptions {
   bool jsonMember = true;      // false for a non-public field: not in the text, but known by name
   bool nonSerialized = false;  // left out of SerializeUtility::GetDeepFields
   std::vector<std::string> attributes;
+  // Bounds of a number field (or of each number of a list): a value outside them is a logged error
+  // and the field keeps its default.
+  std::optional<double> minimum = std::nullopt;
+  std::optional<double> maximum = std::nullopt;
+
+  static JsonFieldOptions AtLeast(double least) {
+    JsonFieldOptions o;
+    o.minimum = least;
+    return o;
+  }
+  static JsonFieldOptions Between(double least, double greatest) {
+    JsonFieldOptions o = AtLeast(least);
+    o.maximum = greatest;
+    return o;
+  }
+};
+
+// How a read treats values that do not fit their fields.
+//  - Lenient, the default, for stored data and messages, whose rules are fixed: a value of another
+//    kind keeps the field's default in silence, a number word its type can't hold reads as 0 with
+//    a warning, and a list element or dictionary value that does not fit rejects the whole text.
+//  - Content, for authored files: every value that does not fit is a logged error naming the file,
+//    the field and the value; the field keeps its default, a list element or dictionary entry that
+//    does not fit is left out, and the rest of the file is still read. A number is taken only when
+//    the field's type holds it (a whole number within the integer's range, a finite number within
+//    the float's), so nothing out of range is ever cast.
+class JsonReadContext {
+ public:
+  JsonReadContext() = default;
+  // `path` names the place the read starts at, for a read of part of a file.
+  static JsonReadContext Content(std::string file, std::string path = {});
+
+  bool content() const { return content_; }
+  const std::string& file() const { return file_; }
+  int errors() const { return errors_; }
+
+  // The place being read, while it lives: a member, a list element or a dictionary entry. Content
+  // reads only keep track of it ("AudioCategories[0].AudioItems[2].Volume").
+  class Place {
+   public:
+    ~Place() {
+      if (ctx_ != nullptr) ctx_->path_.pop_back();
+    }
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+
+   private:
+    friend class JsonReadContext;
+    explicit Place(JsonReadContext* ctx) : ctx_(ctx) {}
+    JsonReadContext* ctx_;
+  };
+  [[nodiscard]] Place Member(std::string_view name);
+  [[nodiscard]] Place Element(size_t index);
+  [[nodiscard]] Place Entry(std::string_view key);
+  std::string Path() const;
+
+  // Reports the value at the current place as unusable and returns Skip; `problem` reads after the
+  // field's name ("is not a number"). Content reads log
+  //   audio/sounds.json: field 'AudioCategories[0].volume' is not a number: "loud"; the default is kept
+  JsonRead Reject(const JsonNode& value, std::string_view problem);
+
+ private:
+  struct Step {
+    std::string text;
+    bool member;  // a member's name, or an element's "[index]"
+  };
+  Place Push(std::string text, bool member);
+
+  bool content_ = false;
+  std::string file_;
+  std::vector<Step> path_;
+  int errors_ = 0;
 };
 
 struct JsonFieldInfo {
@@ -55,7 +128,7 @@ struct JsonFieldInfo {
   JsonFieldOptions options;
   std::function<bool(const void*)> isNone;
   std::function<void(JSONSerializer&, const void*)> write;
-  std::function<JsonRead(const JsonNode&, void*)> read;
+  std::function<JsonRead(const JsonNode&, void*, JsonReadContext&)> read;
   // The field's value as a whole JSON text, and a whole text read into the field (false: unchanged).
   std::function<std::string(const void*)> toJson;
   std::function<bool(std::string_view, void*)> applyJson;
@@ -114,17 +187,39 @@ concept JsonNamedEnum = std::is_enum_v<E> && requires(E e) {
 // Non-template parts (Json.cpp).
 namespace json_detail {
 void WriteRecord(JSONSerializer& w, const JsonRecordInfo& info, const void* obj);
-JsonRead ReadRecord(const JsonRecordInfo& info, const JsonNode& node, void* obj);
+JsonRead ReadRecord(const JsonRecordInfo& info, const JsonNode& node, void* obj, JsonReadContext& ctx);
+JsonRead ReadRecord(const JsonRecordInfo& info, const JsonNode& node, void* obj);  // lenient
 // Lenient number words: 0 (with a warning) when the word is not a number of that kind.
 int32_t ReadInt32(std::string_view word);
 int64_t ReadInt64(std::string_view word);
 float ReadFloat(std::string_view word);
 double ReadDouble(std::string_view word);
 bool ParseStrictInt64(std::string_view text, int64_t& out);
+// Content number words: Set only for a number the type holds; otherwise rejected (logged), Skip.
+JsonRead ContentSigned(const JsonNode& n, int64_t least, int64_t greatest, int bits, JsonReadContext& ctx,
+                       int64_t& out);
+JsonRead ContentUnsigned(const JsonNode& n, uint64_t greatest, int bits, JsonReadContext& ctx, uint64_t& out);
+JsonRead ContentFloating(const JsonNode& n, double greatest, int bits, JsonReadContext& ctx, double& out);
+std::string IntegerKind(bool isSigned, int bits);
+// False (rejected, logged) when the number lies outside the field's bounds.
+bool CheckBounds(double value, const JsonFieldOptions& options, const JsonNode& n, JsonReadContext& ctx);
 // A dictionary key read as a string: strings as they are, numbers by the untyped number rule.
 std::string KeyText(const JsonNode& key);
 JsonRead ElementMismatch();
 JsonRead UnknownEnumName(std::string_view name);
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsDictionary : std::false_type {};
+template <class K, class V>
+struct IsDictionary<std::map<K, V>> : std::true_type {};
 }  // namespace json_detail
 
 template <class T>
@@ -133,6 +228,38 @@ bool JsonIsNone(const T& value) {
     return JsonType<T>::IsNone(value);
   } else {
     return false;
+  }
+}
+
+// A null fits the type (it reads as none).
+template <class T>
+constexpr bool JsonNullable = requires(const T& v) {
+  JsonType<T>::IsNone(v);
+};
+
+// What a value of the type is, for reports: "a 32-bit integer", "a list", ...
+template <class T>
+std::string JsonExpected() {
+  if constexpr (std::is_same_v<T, bool>) {
+    return "true or false";
+  } else if constexpr (std::is_integral_v<T>) {
+    return json_detail::IntegerKind(std::is_signed_v<T>, static_cast<int>(sizeof(T) * 8));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return "a number";
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return "a text";
+  } else if constexpr (std::is_enum_v<T>) {
+    return "a member of the enumeration";
+  } else if constexpr (json_detail::IsOptional<T>::value) {
+    return JsonExpected<typename T::value_type>();
+  } else if constexpr (json_detail::IsList<T>::value) {
+    return "a list";
+  } else if constexpr (json_detail::IsDictionary<T>::value) {
+    return "a dictionary";
+  } else if constexpr (std::is_same_v<T, engine::DateTime>) {
+    return "a date-time";
+  } else {
+    return "a record";
   }
 }
 
@@ -146,24 +273,73 @@ void JsonWriteValue(JSONSerializer& w, const T& value) {
 }
 
 // A list element or dictionary value: it must fit the element type (null only where none fits).
+// Lenient reads reject the whole text when it does not; content reads report it and Skip it.
 template <class T>
-JsonRead JsonReadElement(const JsonNode& node, T& out) {
+JsonRead JsonReadElement(const JsonNode& node, T& out, JsonReadContext& ctx) {
+  const int before = ctx.errors();
+  JsonRead r = JsonRead::Skip;
   if (node.kind == JsonNode::Kind::None) {
-    if constexpr (requires { JsonType<T>::IsNone(out); }) {
+    if constexpr (JsonNullable<T>) {
       out = T{};
       return JsonRead::Set;
-    } else {
-      return json_detail::ElementMismatch();
+    }
+  } else {
+    r = JsonType<T>::Read(node, out, ctx);
+  }
+  if (r == JsonRead::Set) return r;
+  if (!ctx.content()) return r == JsonRead::Skip ? json_detail::ElementMismatch() : r;
+  if (ctx.errors() == before) ctx.Reject(node, "is not " + JsonExpected<T>());
+  return JsonRead::Skip;
+}
+
+// Whether a value read lies within the field's bounds (numbers, optional numbers, lists of numbers).
+template <class F>
+bool JsonWithinBounds(const F& value, const JsonFieldOptions& options, const JsonNode& n,
+                      JsonReadContext& ctx) {
+  if (!options.minimum && !options.maximum) return true;
+  if constexpr (std::is_arithmetic_v<F> && !std::is_same_v<F, bool>) {
+    return json_detail::CheckBounds(static_cast<double>(value), options, n, ctx);
+  } else if constexpr (json_detail::IsOptional<F>::value) {
+    return !value.has_value() || JsonWithinBounds(*value, options, n, ctx);
+  } else if constexpr (json_detail::IsList<F>::value) {
+    // Each number is shown as written, unless elements were left out and the list no longer lines up.
+    const bool aligned = value.size() == n.items.size();
+    for (size_t i = 0; i < value.size(); ++i) {
+      if (!JsonWithinBounds(value[i], options, aligned ? n.items[i] : n, ctx)) return false;
+    }
+    return true;
+  } else {
+    return true;
+  }
+}
+
+// One member's value read into a field: the field changes only when the value fits it (and its
+// bounds). Content reads report every value that does not fit; a null keeps the default silently
+// only where the field can be none.
+template <class F>
+JsonRead JsonReadField(const JsonNode& n, F& field, JsonReadContext& ctx,
+                       const JsonFieldOptions& options = {}) {
+  const int before = ctx.errors();
+  JsonRead r = JsonRead::Skip;
+  if constexpr (!std::is_same_v<F, JsonValue>) {  // no value read has exactly the root object type
+    F value{};
+    r = JsonType<F>::Read(n, value, ctx);
+    if (r == JsonRead::Set) {
+      if (!JsonWithinBounds(value, options, n, ctx)) return JsonRead::Skip;
+      field = std::move(value);
+      return r;
     }
   }
-  JsonRead r = JsonType<T>::Read(node, out);
-  return r == JsonRead::Skip ? json_detail::ElementMismatch() : r;
+  if (!ctx.content()) return r;
+  if (ctx.errors() == before && !(n.kind == JsonNode::Kind::None && JsonNullable<F>))
+    ctx.Reject(n, "is not " + JsonExpected<F>());
+  return JsonRead::Skip;
 }
 
 template <>
 struct JsonType<bool> {
   static void Write(JSONSerializer& w, bool v) { w.SerializeBool(v); }
-  static JsonRead Read(const JsonNode& n, bool& out) {
+  static JsonRead Read(const JsonNode& n, bool& out, JsonReadContext&) {
     if (n.kind != JsonNode::Kind::True && n.kind != JsonNode::Kind::False) return JsonRead::Skip;
     out = n.kind == JsonNode::Kind::True;
     return JsonRead::Set;
@@ -179,10 +355,26 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonType<T> {
       w.SerializeUnsigned(static_cast<uint64_t>(v));
     }
   }
-  // Only 32- and 64-bit signed integers read back; a number never has the type of a smaller or
-  // unsigned field, so such a field keeps its default.
-  static JsonRead Read(const JsonNode& n, T& out) {
+  // Lenient reads take only 32- and 64-bit signed integers back; a number never has the type of a
+  // smaller or unsigned field, so such a field keeps its default. Content reads take any integer
+  // type, for a whole number within its range.
+  static JsonRead Read(const JsonNode& n, T& out, JsonReadContext& ctx) {
     if (n.kind != JsonNode::Kind::Number) return JsonRead::Skip;
+    constexpr int bits = static_cast<int>(sizeof(T) * 8);
+    if (ctx.content()) {
+      if constexpr (std::is_signed_v<T>) {
+        int64_t v = 0;
+        JsonRead r = json_detail::ContentSigned(n, std::numeric_limits<T>::min(),
+                                                std::numeric_limits<T>::max(), bits, ctx, v);
+        if (r == JsonRead::Set) out = static_cast<T>(v);
+        return r;
+      } else {
+        uint64_t v = 0;
+        JsonRead r = json_detail::ContentUnsigned(n, std::numeric_limits<T>::max(), bits, ctx, v);
+        if (r == JsonRead::Set) out = static_cast<T>(v);
+        return r;
+      }
+    }
     if constexpr (std::is_signed_v<T> && sizeof(T) == 4) {
       out = json_detail::ReadInt32(n.text);
       return JsonRead::Set;
@@ -195,22 +387,31 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonType<T> {
   }
 };
 
-template <>
-struct JsonType<float> {
-  static void Write(JSONSerializer& w, float v) { w.SerializeFloat(v); }
-  static JsonRead Read(const JsonNode& n, float& out) {
-    if (n.kind != JsonNode::Kind::Number) return JsonRead::Skip;
-    out = json_detail::ReadFloat(n.text);
-    return JsonRead::Set;
+template <class T>
+requires std::is_floating_point_v<T>
+struct JsonType<T> {
+  static_assert(std::is_same_v<T, float> || std::is_same_v<T, double>, "Json reads 32- and 64-bit floats");
+  static void Write(JSONSerializer& w, T v) {
+    if constexpr (std::is_same_v<T, float>) {
+      w.SerializeFloat(v);
+    } else {
+      w.SerializeDouble(v);
+    }
   }
-};
-
-template <>
-struct JsonType<double> {
-  static void Write(JSONSerializer& w, double v) { w.SerializeDouble(v); }
-  static JsonRead Read(const JsonNode& n, double& out) {
+  static JsonRead Read(const JsonNode& n, T& out, JsonReadContext& ctx) {
     if (n.kind != JsonNode::Kind::Number) return JsonRead::Skip;
-    out = json_detail::ReadDouble(n.text);
+    if (ctx.content()) {
+      double v = 0;
+      JsonRead r = json_detail::ContentFloating(n, std::numeric_limits<T>::max(),
+                                                static_cast<int>(sizeof(T) * 8), ctx, v);
+      if (r == JsonRead::Set) out = static_cast<T>(v);  // within the type's range: checked above
+      return r;
+    }
+    if constexpr (std::is_same_v<T, float>) {
+      out = json_detail::ReadFloat(n.text);
+    } else {
+      out = json_detail::ReadDouble(n.text);
+    }
     return JsonRead::Set;
   }
 };
@@ -218,7 +419,7 @@ struct JsonType<double> {
 template <>
 struct JsonType<std::string> {
   static void Write(JSONSerializer& w, const std::string& v) { w.SerializeString(v); }
-  static JsonRead Read(const JsonNode& n, std::string& out) {
+  static JsonRead Read(const JsonNode& n, std::string& out, JsonReadContext&) {
     if (n.kind != JsonNode::Kind::String) return JsonRead::Skip;
     out = n.text;
     return JsonRead::Set;
@@ -240,9 +441,20 @@ struct JsonType<E> {
     }
     w.SerializeInteger(static_cast<int>(v));
   }
-  static JsonRead Read(const JsonNode& n, E& out) {
+  // Content reads take, of an enumeration with member names, only its members' numbers.
+  static JsonRead Read(const JsonNode& n, E& out, JsonReadContext& ctx) {
     if (n.kind == JsonNode::Kind::Number) {
-      out = static_cast<E>(json_detail::ReadInt32(n.text));
+      if (!ctx.content()) {
+        out = static_cast<E>(json_detail::ReadInt32(n.text));
+        return JsonRead::Set;
+      }
+      int64_t v = 0;
+      if (json_detail::ContentSigned(n, INT32_MIN, INT32_MAX, 32, ctx, v) != JsonRead::Set)
+        return JsonRead::Skip;
+      if constexpr (JsonNamedEnum<E>) {
+        if (!IsMember(static_cast<int>(v))) return ctx.Reject(n, "is not a member of the enumeration");
+      }
+      out = static_cast<E>(v);
       return JsonRead::Set;
     }
     if (n.kind != JsonNode::Kind::String) return JsonRead::Skip;
@@ -254,7 +466,18 @@ struct JsonType<E> {
         }
       }
     }
+    if (ctx.content()) return ctx.Reject(n, "is not a member of the enumeration");
     return json_detail::UnknownEnumName(n.text);
+  }
+
+ private:
+  static bool IsMember(int value) {
+    if constexpr (JsonNamedEnum<E>) {
+      for (const JsonEnumMember& m : std::span<const JsonEnumMember>(JsonEnumMembers(E{}))) {
+        if (m.value == value) return true;
+      }
+    }
+    return false;
   }
 };
 
@@ -262,10 +485,10 @@ template <class T>
 struct JsonType<std::optional<T>> {
   static bool IsNone(const std::optional<T>& v) { return !v.has_value(); }
   static void Write(JSONSerializer& w, const std::optional<T>& v) { JsonWriteValue(w, *v); }
-  static JsonRead Read(const JsonNode& n, std::optional<T>& out) {
+  static JsonRead Read(const JsonNode& n, std::optional<T>& out, JsonReadContext& ctx) {
     if (n.kind == JsonNode::Kind::None) return JsonRead::Skip;
     T value{};
-    JsonRead r = JsonType<T>::Read(n, value);
+    JsonRead r = JsonType<T>::Read(n, value, ctx);
     if (r == JsonRead::Set) out = std::move(value);
     return r;
   }
@@ -284,14 +507,16 @@ struct JsonType<std::vector<T>> {
     }
     w.Raw(']');
   }
-  static JsonRead Read(const JsonNode& n, std::vector<T>& out) {
+  static JsonRead Read(const JsonNode& n, std::vector<T>& out, JsonReadContext& ctx) {
     if (n.kind != JsonNode::Kind::Array) return JsonRead::Skip;
     std::vector<T> list;
     list.reserve(n.items.size());
-    for (const JsonNode& item : n.items) {
+    for (size_t i = 0; i < n.items.size(); ++i) {
+      JsonReadContext::Place place = ctx.Element(i);
       T element{};
-      if (JsonReadElement(item, element) == JsonRead::Fail) return JsonRead::Fail;
-      list.push_back(std::move(element));
+      JsonRead r = JsonReadElement(n.items[i], element, ctx);
+      if (r == JsonRead::Fail) return JsonRead::Fail;
+      if (r == JsonRead::Set) list.push_back(std::move(element));
     }
     out = std::move(list);
     return JsonRead::Set;
@@ -300,20 +525,21 @@ struct JsonType<std::vector<T>> {
 
 // Dictionary keys: strings are quoted, numbers and enumerations are written bare ({1:"a"}).
 template <class K>
-JsonRead JsonReadKey(const JsonNode& n, K& out) {
+JsonRead JsonReadKey(const JsonNode& n, K& out, JsonReadContext& ctx) {
   if (n.kind != JsonNode::Kind::String && n.kind != JsonNode::Kind::Number) return JsonRead::Skip;
   if constexpr (std::is_same_v<K, std::string>) {
     out = json_detail::KeyText(n);
     return JsonRead::Set;
   } else if constexpr (std::is_enum_v<K>) {
-    return JsonType<K>::Read(n, out);
+    return JsonType<K>::Read(n, out, ctx);
   } else {
     static_assert(std::is_integral_v<K> && std::is_signed_v<K> && (sizeof(K) == 4 || sizeof(K) == 8),
                   "dictionary keys are strings, 32/64-bit integers or enumerations");
-    if (n.kind == JsonNode::Kind::Number) return JsonType<K>::Read(n, out);
+    if (n.kind == JsonNode::Kind::Number) return JsonType<K>::Read(n, out, ctx);
     int64_t value = 0;
     if (!json_detail::ParseStrictInt64(n.text, value) ||
         (sizeof(K) == 4 && (value < INT32_MIN || value > INT32_MAX))) {
+      if (ctx.content()) return ctx.Reject(n, "is a key that is not " + JsonExpected<K>());
       engine::Log::Error("Json: dictionary key \"", n.text.substr(0, 32), "\" is not an integer");
       return JsonRead::Fail;
     }
@@ -336,7 +562,7 @@ struct JsonType<std::map<K, V>> {
     }
     w.Raw('}');
   }
-  static JsonRead Read(const JsonNode& n, std::map<K, V>& out) {
+  static JsonRead Read(const JsonNode& n, std::map<K, V>& out, JsonReadContext& ctx) {
     if (n.kind != JsonNode::Kind::Object) return JsonRead::Skip;
     if constexpr (std::is_same_v<K, std::string>) {
       // A tagged object turns into its converted value, which is no dictionary.
@@ -346,12 +572,19 @@ struct JsonType<std::map<K, V>> {
     }
     std::map<K, V> dictionary;
     for (size_t i = 0; i < n.MemberCount(); ++i) {
+      JsonReadContext::Place place = ctx.Entry(n.Key(i).text);
+      const int before = ctx.errors();
       K key{};
-      JsonRead kr = JsonReadKey(n.Key(i), key);
-      if (kr != JsonRead::Set) return kr;
+      JsonRead kr = JsonReadKey(n.Key(i), key, ctx);
+      if (kr != JsonRead::Set) {
+        if (!ctx.content()) return kr;
+        if (ctx.errors() == before) ctx.Reject(n.Key(i), "is a key that is not " + JsonExpected<K>());
+        continue;
+      }
       V value{};
-      if (JsonReadElement(n.Value(i), value) == JsonRead::Fail) return JsonRead::Fail;
-      dictionary.insert_or_assign(std::move(key), std::move(value));
+      JsonRead r = JsonReadElement(n.Value(i), value, ctx);
+      if (r == JsonRead::Fail) return JsonRead::Fail;
+      if (r == JsonRead::Set) dictionary.insert_or_assign(std::move(key), std::move(value));
     }
     out = std::move(dictionary);
     return JsonRead::Set;
@@ -364,10 +597,11 @@ struct JsonType<T> {
     json_detail::WriteRecord(w, JsonDescriptionFor(static_cast<const T*>(nullptr)), &v);
   }
   // A fresh default instance with the text's members in it: members the text lacks keep defaults.
-  static JsonRead Read(const JsonNode& n, T& out) {
+  static JsonRead Read(const JsonNode& n, T& out, JsonReadContext& ctx) {
     if (n.kind != JsonNode::Kind::Object) return JsonRead::Skip;
     T instance{};
-    JsonRead r = json_detail::ReadRecord(JsonDescriptionFor(static_cast<const T*>(nullptr)), n, &instance);
+    JsonRead r =
+        json_detail::ReadRecord(JsonDescriptionFor(static_cast<const T*>(nullptr)), n, &instance, ctx);
     if (r == JsonRead::Set) out = std::move(instance);
     return r;
   }
@@ -390,7 +624,7 @@ class JSONDateTimeConverter {
 template <>
 struct JsonType<engine::DateTime> {
   static void Write(JSONSerializer& w, const engine::DateTime& v) { JSONDateTimeConverter::Serialize(w, v); }
-  static JsonRead Read(const JsonNode& n, engine::DateTime& out) {
+  static JsonRead Read(const JsonNode& n, engine::DateTime& out, JsonReadContext&) {
     return JSONDateTimeConverter::Deserialize(n, out);
   }
 };
@@ -419,7 +653,9 @@ class JSONAnimationCurveConverter {
 template <>
 struct JsonType<engine::Keyframe> {
   static void Write(JSONSerializer& w, const engine::Keyframe& v) { JSONKeyFrameConverter::Serialize(w, v); }
-  static JsonRead Read(const JsonNode& n, engine::Keyframe& out) { return JSONKeyFrameConverter::Deserialize(n, out); }
+  static JsonRead Read(const JsonNode& n, engine::Keyframe& out, JsonReadContext&) {
+    return JSONKeyFrameConverter::Deserialize(n, out);
+  }
 };
 
 template <>
@@ -427,7 +663,7 @@ struct JsonType<engine::AnimationCurve> {
   static void Write(JSONSerializer& w, const engine::AnimationCurve& v) {
     JSONAnimationCurveConverter::Serialize(w, v);
   }
-  static JsonRead Read(const JsonNode& n, engine::AnimationCurve& out) {
+  static JsonRead Read(const JsonNode& n, engine::AnimationCurve& out, JsonReadContext&) {
     return JSONAnimationCurveConverter::Deserialize(n, out);
   }
 };
@@ -463,7 +699,7 @@ template <>
 struct JsonType<JsonValue> {
   static bool IsNone(const JsonValue& v) { return v.IsNone(); }
   static void Write(JSONSerializer& w, const JsonValue& v);
-  static JsonRead Read(const JsonNode& n, JsonValue& out);
+  static JsonRead Read(const JsonNode& n, JsonValue& out, JsonReadContext& ctx);
 };
 
 class Json {
@@ -485,9 +721,34 @@ class Json {
     std::optional<JsonNode> root = JSONParser::Parse(json);
     if (!root) return false;
     T value{};
-    JsonRead r = JsonType<T>::Read(*root, value);
+    JsonReadContext lenient;
+    JsonRead r = JsonType<T>::Read(*root, value, lenient);
     if (r == JsonRead::Skip) engine::Log::Error("Json: the text holds no value of the requested type");
     if (r != JsonRead::Set) return false;
+    out = std::move(value);
+    return true;
+  }
+
+  // Reads an authored content file's text into `out` (see JsonReadContext: every value that does
+  // not fit is a logged error naming `file`, the field and the value, and keeps its default).
+  // False, with `out` as it was, only when the text is no JSON or holds another kind of value.
+  template <class T>
+  static bool ReadContent(std::string_view json, T& out, std::string_view file) {
+    std::optional<JsonNode> root = JSONParser::Parse(json);
+    if (!root) {
+      engine::Log::Error(file, " is not valid JSON");
+      return false;
+    }
+    JsonReadContext ctx = JsonReadContext::Content(std::string(file));
+    T value{};
+    if (JsonType<T>::Read(*root, value, ctx) != JsonRead::Set) {
+      if constexpr (JsonRecordType<T>) {
+        engine::Log::Error(file, " is not a JSON object");
+      } else {
+        engine::Log::Error(file, " does not hold ", JsonExpected<T>());
+      }
+      return false;
+    }
     out = std::move(value);
     return true;
   }
@@ -532,15 +793,8 @@ class JsonRecord {
     f.write = [member](JSONSerializer& w, const void* owner) {
       JsonType<F>::Write(w, static_cast<const T*>(owner)->*member);
     };
-    f.read = [member](const JsonNode& n, void* owner) -> JsonRead {
-      if constexpr (std::is_same_v<F, JsonValue>) {
-        return JsonRead::Skip;  // no value read has exactly the root object type
-      } else {
-        F value{};
-        JsonRead r = JsonType<F>::Read(n, value);
-        if (r == JsonRead::Set) static_cast<T*>(owner)->*member = std::move(value);
-        return r;
-      }
+    f.read = [member, bounds = f.options](const JsonNode& n, void* owner, JsonReadContext& ctx) {
+      return JsonReadField(n, static_cast<T*>(owner)->*member, ctx, bounds);
     };
     f.toJson = [member](const void* owner) { return Json::Serialize(static_cast<const T*>(owner)->*member); };
     f.applyJson = [member](std::string_view text, void* owner) {

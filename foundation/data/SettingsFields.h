@@ -1,6 +1,8 @@
 // Read-only view of one packaged settings asset (a JSON object per asset), read field by field:
-// a settings class copies the fields it knows over its constructor defaults. A field that is
-// missing keeps the default; one of the wrong type is logged and keeps it too.
+// a settings class copies the fields it knows over its constructor defaults. It reads through the
+// typed JSON reader's content rules (foundation/data/Json.h): a field that is missing keeps the
+// default; a value that does not fit the field (another kind, a number out of its range) is a
+// logged error naming the asset, the field and the value, and keeps the default too.
 #pragma once
 
 #include <memory>
@@ -8,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "foundation/data/JSONParser.h"
 
 class SettingsFields {
  public:
@@ -32,12 +36,14 @@ class SettingsFields {
   std::vector<SettingsFields> Objects(std::string_view name) const;
 
  private:
-  struct Node;
-  SettingsFields(std::shared_ptr<const Node> root, const void* node, std::string assetName);
+  SettingsFields(std::shared_ptr<const JsonNode> root, const JsonNode* node, std::string assetName,
+                 std::string path);
   template <class T>
-  bool ReadAs(std::string_view name, T& out, const char* expected) const;
+  bool ReadAs(std::string_view name, T& out) const;
+  void Report(const JsonNode& value, std::string_view member, std::string_view problem) const;
 
-  std::shared_ptr<const Node> root_;  // keeps the parsed document alive
-  const void* node_ = nullptr;        // the object this view reads
+  std::shared_ptr<const JsonNode> root_;  // keeps the parsed document alive
+  const JsonNode* node_ = nullptr;        // the object this view reads
   std::string assetName_;
+  std::string path_;  // where that object lies in the asset ("borders[2].pairValue"); empty at the top
 };

@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Camera.h"
+#include "templates/GameTemplates.h"
 
 namespace audio_test {
 
@@ -35,6 +36,7 @@ inline std::shared_ptr<engine::AudioClip> MakeClip(const std::string& name, floa
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterGameTemplates();
     engine::AudioDevice::OpenSilent();
     engine::PlayerPrefs::Use(engine::PreferencesStore());
     engine_ = std::make_unique<engine::Engine>();

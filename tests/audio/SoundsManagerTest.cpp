@@ -307,4 +307,50 @@ TEST_F(AudioTest, MalformedConfigurationIsAnErrorAndKeepsTheOldOne) {
   EXPECT_FLOAT_EQ(manager->GetCategory("A")->VolumeTotal(), 0.25f);
 }
 
+// Each bad value of the file is an error naming the file, the field and the value; the rest of
+// the configuration loads, and the field keeps the runtime default.
+TEST_F(AudioTest, BadValuesInTheConfigurationAreReportedAndKeepTheirDefaults) {
+  struct Case {
+    const char* item;   // the members of item "x" of category "C"
+    const char* error;  // after "audio/sounds.json: field 'AudioCategories[0].AudioItems[0]."
+  };
+  const Case cases[] = {
+      {R"("MaxInstanceCount": 1e300)", "MaxInstanceCount' is out of range for a 32-bit integer: 1e300"},
+      {R"("MaxInstanceCount": -2)", "MaxInstanceCount' is below the least allowed value, 0: -2"},
+      {R"("MaxInstanceCount": "many")", R"(MaxInstanceCount' is not a 32-bit integer: "many")"},
+      {R"("Volume": "loud")", R"(Volume' is not a number: "loud")"},
+      {R"("Volume": 1e39)", "Volume' is out of range for a 32-bit float: 1e39"},
+      {R"("Loop": "Forever")", R"(Loop' is not a member of the enumeration: "Forever")"},
+      {R"("Loop": 9)", "Loop' is not a member of the enumeration: 9"},
+      {R"("DestroyOnLoad": "no")", R"(DestroyOnLoad' is not true or false: "no")"},
+      {R"("subItems": [{"Delay": -1}])", "subItems[0].Delay' is below the least allowed value, 0: -1"},
+      {R"("subItems": [7])", "subItems[0]' is not a record: 7; it is left out"},
+      {R"("SoundSettingsOverride": {"priority": 4e9})",
+       "SoundSettingsOverride.priority' is out of range for a 32-bit integer: 4e9"},
+  };
+  SoundsManager* manager = SoundsManager::Instance();
+  const SoundItem defaults;
+  for (const Case& c : cases) {
+    const std::string json =
+        std::string(R"({"AudioCategories": [{"Name": "C", "AudioItems": [{"Name": "x", )") + c.item + "}]}]}";
+    engine::LogCapture log;
+    ASSERT_TRUE(manager->LoadConfiguration(json, "audio/sounds.json")) << c.item;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << c.item;
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     std::string("audio/sounds.json: field 'AudioCategories[0].AudioItems[0].") + c.error))
+        << c.item;
+    std::shared_ptr<SoundItem> item = manager->GetAudioItem("x");
+    ASSERT_TRUE(item) << c.item;
+    EXPECT_EQ(item->MaxInstanceCount, defaults.MaxInstanceCount) << c.item;
+    EXPECT_EQ(item->Volume, defaults.Volume) << c.item;
+    EXPECT_EQ(item->Loop, defaults.Loop) << c.item;
+    EXPECT_EQ(item->DestroyOnLoad, defaults.DestroyOnLoad) << c.item;
+    for (const auto& sub : item->subItems) EXPECT_EQ(sub->Delay, 0.0f) << c.item;
+    if (item->SoundSettingsOverride) {
+      EXPECT_EQ(item->SoundSettingsOverride->Priority(), 128) << c.item;
+    }
+  }
+}
+
 }  // namespace

@@ -142,8 +142,13 @@ TEST_F(ScriptableSingletonTest, AFieldOfTheWrongTypeKeepsItsDefault) {
   EXPECT_FLOAT_EQ(s->speed, 1.5f);
   EXPECT_EQ(s->count, 3);
   EXPECT_EQ(s->label, "x");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "field 'speed' is not a number"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "field 'count' is not a 32-bit integer"));
+  // Each error names the asset's file, the field and the value.
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error,
+                   "TestSettings<4>.json: field 'speed' is not a number: \"fast\"; the default is kept"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error,
+                   "TestSettings<4>.json: field 'count' is out of range for a 32-bit integer: 3000000000"));
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 

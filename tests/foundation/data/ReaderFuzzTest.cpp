@@ -70,12 +70,19 @@ TEST(ReaderFuzz, JsonReaderSurvivesMutations) {
     std::string text = Mutate(seeds[static_cast<size_t>(i) % seeds.size()], rng);
     engine::LogCapture quiet;
     Nested record;
-    if (Json::Deserialize(text, record)) {
+    const bool stored = Json::Deserialize(text, record);
+    if (stored) {
       ++accepted;
       std::string written = Json::Serialize(record);
       Nested again;
       ASSERT_TRUE(Json::Deserialize(written, again)) << written;
       ASSERT_EQ(Json::Serialize(again), written);
+    }
+    // Read as authored content (every bad value reported, nothing cast out of range), the same
+    // text is refused only where the stored-data rules refuse it too: when it is no object at all.
+    Nested authored;
+    if (!Json::ReadContent(text, authored, "fuzz.json")) {
+      ASSERT_FALSE(stored) << text;
     }
     JsonValue any;
     if (Json::Deserialize(text, any)) {

@@ -1,0 +1,3 @@
+#include "templates/GameTemplates.h"
+
+void RegisterGameTemplates() { RegisterAudioTemplates(); }
