@@ -8,6 +8,7 @@ PACKAGES=(
   libbullet-dev libsdl2-dev libsdl2-image-dev
   libopenal-dev libsndfile1-dev
   libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
+  clang-tidy
 )
 
 missing=()
