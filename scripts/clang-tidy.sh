@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the root .clang-tidy over the project's sources, in parallel, every finding
-# an error; exits non-zero when there is one.
+# an error, after checking that no file outside engine/ includes the engine's third-party headers;
+# exits non-zero on any finding.
 #
 #   scripts/clang-tidy.sh                 every source in the build's compile_commands.json
 #   scripts/clang-tidy.sh --changed [REF] the sources changed since the merge base with REF (default
@@ -75,6 +76,17 @@ fi
 if ((${#files[@]} == 0)); then
   echo "clang-tidy: no sources to check"
   exit 0
+fi
+
+# Layering: the engine keeps its third-party libraries private (engine/CMakeLists.txt), but a path
+# such as <SDL2/SDL.h> or <bullet/...> would still resolve from /usr/include. Outside engine/ (and
+# the engine's own white-box tests) they are reached through engine/ only.
+layering="$(git grep -n -E '^\s*#\s*include\s*[<"](SDL[^>"]*|SDL2/[^>"]*|bullet/[^>"]*|bt[A-Z][^>"]*|Bullet[A-Za-z]*/[^>"]*|LinearMath/[^>"]*|AL/[^>"]*|sndfile[^>"]*|curl/[^>"]*)[>"]' \
+  -- '*.h' '*.cpp' ':!engine/' ':!tests/engine/' || true)"
+if [[ -n "$layering" ]]; then
+  echo "$layering"
+  echo "clang-tidy: third-party engine headers included outside engine/ (call the engine instead)"
+  exit 1
 fi
 
 out="$(mktemp -d)"
