@@ -1,17 +1,17 @@
 // The profile's calls into neighbours that are not built yet (the tutorial and gift managers, the
 // screen manager's unlock effects, the fighters, the publisher's template holder, the menu-side
-// character presentation, the ad and offerwall facades). Each neighbour plugs its function in when
-// it exists; until then the slot's fallback below is used: the neighbour's stored values where the
-// profile only needs those, otherwise nothing happens. Tests plug in recorders.
+// character presentation, the ad and offerwall facades). While a slot is empty its fallback below
+// is used: the neighbour's stored values where the profile only needs those, otherwise nothing
+// happens. Tests plug in recorders.
 //
 // To the developer who builds one of these neighbours: these slots are scaffolding, not a seam to
-// keep. A slot that holds a lambda capturing an object dangles once that object is destroyed, and a
-// fallback that reads the neighbour's stored keys duplicates the neighbour's own rules. So the
-// change that adds the neighbour also replaces each of its slots here by a direct call
-// (Neighbour::InstanceIfExist()->...) or by an Event<> the neighbour raises and the profile
-// subscribes to with a Subscription token, and deletes the slot, its fallback and its line in
-// Reset(). Neighbours that already exist are called directly (the game manager's components, the
-// audio facade, the notification manager, the device's network reachability).
+// keep, and the neighbour does not plug itself in. A slot that holds a lambda capturing an object
+// dangles once that object is destroyed, and a fallback that reads the neighbour's stored keys
+// duplicates the neighbour's own rules. So the change that adds the neighbour replaces each of its
+// slots here by a direct call (Neighbour::InstanceIfExist()->...) or by an Event<> the neighbour
+// raises and the profile subscribes to with a Subscription token, and deletes the slot, its
+// fallback and its line in Reset(). Neighbours that already exist are called directly (the game
+// manager's components, the audio facade, the notification manager, the network reachability).
 #pragma once
 
 #include <functional>
