@@ -11,8 +11,8 @@
 #   scripts/clang-tidy.sh FILE...         only those sources
 # Settings: BUILD (build dir, default build/test; configured when it has no compile_commands.json),
 # JOBS (default 8), CLANG_TIDY (default clang-tidy-14, else clang-tidy).
-# The whole tree takes about 7 minutes with JOBS=8 (the path-sensitive analyzer checks are most of
-# it), hence --changed in CI.
+# The whole tree takes about 45 CPU-minutes, 6 to 9 minutes with JOBS=8 (the path-sensitive
+# analyzer checks are two thirds of it), hence --changed in CI.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$ROOT"
