@@ -20,8 +20,10 @@ class GameManager : public SceneSingleton<GameManager> {
   static inline engine::Event<> OnGameStop;
   static inline engine::Event<bool> OnGamePause;  // the new paused state
 
-  // The pieces offered the device back key, in the order they are asked. Each plugs itself in
-  // when it exists; an empty slot is skipped.
+  // The pieces offered the device back key, in the order they are asked; an empty slot is skipped.
+  // Scaffolding until those pieces exist (none does yet): a slot holding a lambda that captures an
+  // object dangles once the object dies. The change that builds one of them replaces its slot here
+  // by a direct call in RouteBackKey (Piece::InstanceIfExist()) and deletes the slot.
   struct FrameDuties {
     // Each answers whether it took the device back key.
     std::function<bool()> tapToStartBackKey;  // the tap-to-start overlay, while active and enabled

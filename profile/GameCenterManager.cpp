@@ -1,14 +1,15 @@
 #include "profile/GameCenterManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/platform/SocialService.h"
 #include "profile/CloudSaveManager.h"
-#include "profile/ProfileLinks.h"
 
 void GameCenterManager::Start() { StartRoutine(WaitForNetwork()); }
 
 engine::Routine GameCenterManager::WaitForNetwork() {
-  while (!ProfileLinks::IsNetworkReachable()) co_await engine::WaitForSeconds{kNetworkRetrySeconds};
+  while (engine::SystemInfo::internetReachability() == engine::NetworkReachability::NotReachable)
+    co_await engine::WaitForSeconds{kNetworkRetrySeconds};
   engine::Log::Info("[Cloud] - Is not authenticated");
 }
 

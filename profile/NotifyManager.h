@@ -22,7 +22,8 @@ class NotifyManager : public SceneSingleton<NotifyManager> {
   static constexpr int kDailyMinutes = 45;
 
   // What the notifications need of the offer manager (ProposalManager): the finished matches before
-  // the free chest is offered and its countdown length. Not set: no free chest is offered.
+  // the free chest is offered and its countdown length. Not set: no free chest is offered. A slot
+  // only until the offer manager exists; then a direct call replaces it (see ProfileLinks.h).
   struct FreeChestOffer {
     int minMatchesForFreeChest = 0;
     double timerInSeconds = 0;

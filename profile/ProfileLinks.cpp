@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/data/Json.h"
 #include "match/GameManager.h"
 #include "profile/MicroachievementsManager.h"
-#include "profile/NotifyManager.h"
 #include "profile/ProfilePrefs.h"
 #include "profile/ShopItem.h"
 #include "profile/StatisticsManager.h"
@@ -23,24 +21,10 @@ T* UnderGameManager() {
 }
 }  // namespace
 
-StatisticsManager* ProfileLinks::Statistics() {
-  return statisticsManager ? statisticsManager() : UnderGameManager<StatisticsManager>();
-}
+StatisticsManager* ProfileLinks::Statistics() { return UnderGameManager<StatisticsManager>(); }
 
 MicroachievementsManager* ProfileLinks::Achievements() {
-  return microachievementsManager ? microachievementsManager() : UnderGameManager<MicroachievementsManager>();
-}
-
-void ProfileLinks::PlayAudioWithKey(std::string_view key) {
-  if (playAudioWithKey) {
-    playAudioWithKey(key);
-  } else {
-    AudioManager::PlayAudioWithKey(key);
-  }
-}
-
-void ProfileLinks::UpdateNotificationsFallback() {
-  if (NotifyManager* notify = NotifyManager::InstanceIfExist()) notify->UpdateNotifications();
+  return UnderGameManager<MicroachievementsManager>();
 }
 
 ProfileLinks::SpecialGift ProfileLinks::VideoGift() {
@@ -119,11 +103,7 @@ void ProfileLinks::SetMatchesForCoinsReminder(int value) {
 }
 
 void ProfileLinks::Reset() {
-  statisticsManager = nullptr;
-  microachievementsManager = nullptr;
-  playAudioWithKey = nullptr;
   setNeedPlayUnlockModeEffect = nullptr;
-  updateNotifications = &UpdateNotificationsFallback;
   videoGift = nullptr;
   multiplayerGift = nullptr;
   openSpecialGiftCharacter = nullptr;
@@ -141,5 +121,4 @@ void ProfileLinks::Reset() {
   checkBought = nullptr;
   onVideoFinish = nullptr;
   initializeOfferwall = nullptr;
-  isNetworkReachable = nullptr;
 }

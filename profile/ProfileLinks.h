@@ -1,9 +1,17 @@
 // The profile's calls into neighbours that are not built yet (the tutorial and gift managers, the
-// screen manager's unlock effects, the notification timing, the fighters, the publisher's template
-// holder, the menu-side character presentation, the ad facade). Each
-// neighbour plugs its function in when it exists; until then the slot's fallback below is used:
-// the neighbour's stored values where the profile only needs those, otherwise nothing happens.
-// Tests plug in recorders.
+// screen manager's unlock effects, the fighters, the publisher's template holder, the menu-side
+// character presentation, the ad and offerwall facades). While a slot is empty its fallback below
+// is used: the neighbour's stored values where the profile only needs those, otherwise nothing
+// happens. Tests plug in recorders.
+//
+// To the developer who builds one of these neighbours: these slots are scaffolding, not a seam to
+// keep, and the neighbour does not plug itself in. A slot that holds a lambda capturing an object
+// dangles once that object is destroyed, and a fallback that reads the neighbour's stored keys
+// duplicates the neighbour's own rules. So the change that adds the neighbour replaces each of its
+// slots here by a direct call (Neighbour::InstanceIfExist()->...) or by an Event<> the neighbour
+// raises and the profile subscribes to with a Subscription token, and deletes the slot, its
+// fallback and its line in Reset(). Neighbours that already exist are called directly (the game
+// manager's components, the audio facade, the notification manager, the network reachability).
 #pragma once
 
 #include <functional>
@@ -24,22 +32,13 @@ class ShopItemCharacter;
 class StatisticsManager;
 
 struct ProfileLinks {
-  // GameManager::StatisticsManager / MicroachievementsManager. Fallback: the component among the
-  // game manager's children (where the game manager puts it), else null.
-  static inline std::function<StatisticsManager*()> statisticsManager;
-  static inline std::function<MicroachievementsManager*()> microachievementsManager;
+  // The statistics and achievement components among the game manager's children (where the game
+  // manager puts them); null without a game manager.
   static StatisticsManager* Statistics();
   static MicroachievementsManager* Achievements();
 
-  // Replaces the audio facade (AudioManager::PlayAudioWithKey) when set; tests record with it.
-  static inline std::function<void(std::string_view key)> playAudioWithKey;
-  static void PlayAudioWithKey(std::string_view key);
-
   // GUIScreenManager's IsNeedPlayUnlock...ModeEffect flags, set true for the mode.
   static inline std::function<void(GameType)> setNeedPlayUnlockModeEffect;
-  // NotifyManager::UpdateNotifications. Fallback: the scene's NotifyManager, when there is one.
-  static void UpdateNotificationsFallback();
-  static inline std::function<void()> updateNotifications = &UpdateNotificationsFallback;
 
   // GiftManager: a special-gift rule (the count that earns it and the character, null when none).
   struct SpecialGift {
@@ -79,9 +78,6 @@ struct ProfileLinks {
   static inline std::function<void(ShopItemCharacter&)> checkBought;
   // SuperSonicManager::OnVideoFinish, when the ad facade exists.
   static inline engine::Event<bool>* onVideoFinish = nullptr;
-  // The device's network reachability, polled by the social-service start-up. Fallback: reachable.
-  static inline std::function<bool()> isNetworkReachable;
-  static bool IsNetworkReachable() { return isNetworkReachable ? isNetworkReachable() : true; }
   // ZuTapjoyManager::Initialize (no call on this platform).
   static inline std::function<void()> initializeOfferwall;
 

@@ -1,5 +1,7 @@
 #include "profile/ShopItem.h"
 
+#include "audio/AudioKeys.h"
+#include "audio/AudioManager.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/data/LocalisationManager.h"
 #include "profile/CloudSaveManager.h"
@@ -13,7 +15,7 @@ bool ShopItem::Bought() const { return profile_prefs::ReadBool(ProductID()); }
 void ShopItem::OpenShopItem(bool isPlayHappySound) {
   profile_prefs::WriteBool(ProductID(), true);
   if (CloudSaveManager* cloud = CloudSaveManager::Instance()) cloud->SaveToCloud();
-  if (isPlayHappySound) ProfileLinks::PlayAudioWithKey("roulette_win");
+  if (isPlayHappySound) AudioManager::PlayAudioWithKey(AudioKeys::UI::ROULETTE_WIN);
   ProfileLinks::SetMatchesForCoinsReminder(0);
 }
 

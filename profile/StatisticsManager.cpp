@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "audio/AudioKeys.h"
+#include "audio/AudioManager.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "match/GameManager.h"
 #include "profile/GameCenterManager.h"
 #include "profile/MicroachievementsManager.h"
+#include "profile/NotifyManager.h"
 #include "profile/ProfileLinks.h"
 #include "profile/ProfilePrefs.h"
 #include "profile/ShopItem.h"
@@ -57,7 +60,7 @@ void StatisticsManager::set_Coins(int value) {
   value = std::max(0, value);
   WriteInt(kCoinsKey, value);
   OnCoinsChanged.Invoke(value);
-  ProfileLinks::PlayAudioWithKey("coins_changing");
+  AudioManager::PlayAudioWithKey(AudioKeys::UI::COINS_CHANGING);
 }
 
 void StatisticsManager::AddCoins(int value) {
@@ -114,7 +117,7 @@ int StatisticsManager::WinsCount() const { return ReadInt(kWinsCountKey); }
 void StatisticsManager::set_WinsCount(int value) {
   WriteInt(kWinsCountKey, value);
   profile_prefs::WriteDateTime(kLastWinDateKey, engine::DateTime::Now());
-  if (ProfileLinks::updateNotifications) ProfileLinks::updateNotifications();
+  if (NotifyManager* notify = NotifyManager::InstanceIfExist()) notify->UpdateNotifications();
   GameCenterManager::ReportWinsLeaderboardScore(value);
 }
 

@@ -8,7 +8,7 @@ PACKAGES=(
   libbullet-dev libsdl2-dev libsdl2-image-dev
   libopenal-dev libsndfile1-dev
   libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
-  libfreetype-dev fonts-dejavu-core
+  libfreetype-dev fonts-dejavu-core clang-tidy
 )
 
 missing=()

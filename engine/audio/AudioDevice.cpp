@@ -5,6 +5,7 @@
 #include <AL/alext.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -13,7 +14,9 @@ namespace engine {
 
 namespace {
 
-AudioDevice* g_device = nullptr;
+// Constant-initialised, so at exit it goes after every static made at run time: a clip still held
+// by one asks OpenGeneration() while it is destroyed.
+constinit std::unique_ptr<AudioDevice> g_device;
 uint64_t g_generation = 0;
 bool g_fallbackLogged = false;
 
@@ -30,7 +33,7 @@ void LogFallbackOnce(const std::string& text) {
 
 AudioDevice& AudioDevice::Get() {
   if (g_device) return *g_device;
-  g_device = new AudioDevice();
+  g_device.reset(new AudioDevice());  // the constructor is private: no make_unique
   g_device->generation_ = ++g_generation;
   if (g_device->OpenDefault()) return *g_device;
   // OpenAL Soft reads its driver list once, so this only helps when nothing touched it before.
@@ -49,7 +52,7 @@ AudioDevice& AudioDevice::Get() {
 
 AudioDevice& AudioDevice::OpenSilent(int frequency) {
   Close();
-  g_device = new AudioDevice();
+  g_device.reset(new AudioDevice());
   g_device->generation_ = ++g_generation;
   if (!g_device->OpenLoopback(frequency)) Log::Error("Audio: could not open the silent back end");
   return *g_device;
@@ -58,8 +61,7 @@ AudioDevice& AudioDevice::OpenSilent(int frequency) {
 void AudioDevice::Close() {
   if (!g_device) return;
   g_device->Shutdown();
-  delete g_device;
-  g_device = nullptr;
+  g_device.reset();
 }
 
 uint64_t AudioDevice::OpenGeneration() {

@@ -80,9 +80,8 @@ std::array<std::uint8_t, 32> Sha256(std::string_view text) {
     h[0] += a, h[1] += b, h[2] += c, h[3] += d, h[4] += e, h[5] += f, h[6] += g, h[7] += hh;
   }
   std::array<std::uint8_t, 32> out{};
-  for (int i = 0; i < 8; ++i)
-    for (int j = 0; j < 4; ++j)
-      out[static_cast<size_t>(i * 4 + j)] = static_cast<std::uint8_t>(h[i] >> (24 - j * 8));
+  for (size_t i = 0; i < 8; ++i)
+    for (size_t j = 0; j < 4; ++j) out[i * 4 + j] = static_cast<std::uint8_t>(h[i] >> (24 - j * 8));
   return out;
 }
 
@@ -101,13 +100,13 @@ std::string SystemInfo::deviceUniqueIdentifier() {
     const auto digest = Sha256("throwdown device id\n" + id);
     return Hex(digest.data(), 16);
   }
-  const std::string kept = PlayerPrefs::GetString(kDeviceIdKey);
+  std::string kept = PlayerPrefs::GetString(kDeviceIdKey);
   if (IsDeviceId(kept)) return kept;
   if (!kept.empty()) Log::Warning("SystemInfo: the stored device id is malformed; making a new one");
   std::random_device rd;
   std::array<std::uint8_t, 16> bytes{};
   for (auto& b : bytes) b = static_cast<std::uint8_t>(rd() & 0xff);
-  const std::string id = Hex(bytes.data(), bytes.size());
+  std::string id = Hex(bytes.data(), bytes.size());
   PlayerPrefs::SetString(kDeviceIdKey, id);
   PlayerPrefs::Save();
   return id;

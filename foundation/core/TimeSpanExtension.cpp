@@ -18,9 +18,9 @@ std::string Pair(long long a, long long b) {
 std::string TimeSpanExtension::ToHHMMSS(engine::TimeSpan span) {
   if (!(span.TotalSeconds() > 0)) return "00:00:00";
   const std::int64_t s = WholeSeconds(span);
-  // Whole days are dropped: the hours shown are the span's hours component.
+  // Total hours: dropping whole days would show a 25-hour countdown as one hour.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600 % 24),
+  std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600),
                 static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
   return buf;
 }
@@ -28,7 +28,7 @@ std::string TimeSpanExtension::ToHHMMSS(engine::TimeSpan span) {
 std::string TimeSpanExtension::ToHHMM(engine::TimeSpan span) {
   if (!(span.TotalSeconds() > 0)) return "00:00";
   const std::int64_t s = WholeSeconds(span);
-  return Pair(s / 3600 % 24, s / 60 % 60);
+  return Pair(s / 3600, s / 60 % 60);
 }
 
 std::string TimeSpanExtension::ToMMSS(engine::TimeSpan span) {

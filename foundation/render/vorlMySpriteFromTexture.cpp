@@ -24,7 +24,8 @@ void vorlMySpriteFromTexture::Build() {
     return;
   }
   const int i = static_cast<int>(anchor);
-  const engine::Vector2 pivot{(i % 3) * 0.5f, (i / 3) * 0.5f};
+  const int column = i % 3, row = i / 3;
+  const engine::Vector2 pivot{column * 0.5f, row * 0.5f};
   spriteCollection =
       engine::vorlSpriteCollectionData::CreateFromTexture(texture, spriteCollectionSize, pivot);
   if (!spriteCollection) return;

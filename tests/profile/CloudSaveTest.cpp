@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "ProfileFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Nrbf.h"
 #include "engine/platform/SocialService.h"
@@ -202,7 +206,7 @@ TEST_F(CloudSaveTest, MergeKeepsTheLargerCountersThroughTheSetters) {
   stats->set_TotalGameTime(engine::TimeSpan(2, 0, 0));
   std::vector<int> changes;
   engine::Subscription s = StatisticsManager::OnCoinsChanged.Add([&](int v) { changes.push_back(v); });
-  sounds.clear();
+  ClearSounds();
 
   CloudSaveJsonDTO smaller;
   smaller.coins = 300;
@@ -359,13 +363,26 @@ TEST_F(CloudSaveTest, TheDesktopSignInFailsOnTheNextFrame) {
 }
 
 TEST_F(CloudSaveTest, TheStartRoutineWaitsForTheNetwork) {
-  bool reachable = false;
-  ProfileLinks::isNetworkReachable = [&] { return reachable; };
+  // A system tree of its own with one network interface whose link is down, then up.
+  const std::filesystem::path root = storeFile.string() + ".sys";
+  const std::filesystem::path link = root / "sys/class/net/eth0";
+  std::filesystem::create_directories(link);
+  std::ofstream(link / "flags") << "0x1003\n";
+  std::ofstream(link / "operstate") << "down\n";
+  engine::SystemInfo::SetSystemRoot(root);
+  struct Restore {
+    std::filesystem::path root;
+    ~Restore() {
+      engine::SystemInfo::SetSystemRoot("/");
+      std::filesystem::remove_all(root);
+    }
+  } restore{root};
+
   engine::LogCapture log(true);
   engine::GameObject::Create("GameCenterManager")->AddComponent<GameCenterManager>();
   engine.StepFrames(100, 0.25f);  // 25 s
   EXPECT_FALSE(log.Contains("[Cloud] - Is not authenticated"));
-  reachable = true;
+  std::ofstream(link / "operstate") << "up\n";
   engine.StepFrames(16, 0.25f);  // 29 s: the next check is 30 s after the first
   EXPECT_FALSE(log.Contains("[Cloud] - Is not authenticated"));
   engine.StepFrames(8, 0.25f);

@@ -177,12 +177,20 @@ TEST_F(NotifyManagerTest, FirstDailyWinTime) {
   // Fresh profile: the last win counts as two days ago.
   EXPECT_EQ(notify->RegisterFirstDailyWinNotification(), InMinutes(5));
 
-  ProfileLinks::updateNotifications = [] {};
   stats->set_WinsCount(1);
   nowTicks += 3 * engine::TimeSpan::TicksPerHour;
   EXPECT_EQ(notify->RegisterFirstDailyWinNotification(), InMinutes(21 * 60));
   nowTicks += 24 * engine::TimeSpan::TicksPerHour;
   EXPECT_EQ(notify->RegisterFirstDailyWinNotification(), InMinutes(5));
+}
+
+TEST_F(NotifyManagerTest, AWinReschedulesTheFirstWinOfTheNextDay) {
+  ASSERT_TRUE(layer.pending().empty());
+  stats->set_WinsCount(1);
+  ASSERT_FALSE(layer.pending().empty());
+  bool found = false;
+  for (const auto& n : layer.pending()) found = found || n.fireDate == InMinutes(24 * 60);
+  EXPECT_TRUE(found);
 }
 
 TEST_F(NotifyManagerTest, FreeChestTime) {

@@ -1,6 +1,8 @@
 // A main scene with the profile's pieces: the game manager with its statistics and achievement
 // components, the catalogue from the content files and the cloud-save manager, over a fresh
-// preferences store and a fixed clock. The neighbours' slots record what the profile asks of them.
+// preferences store and a fixed clock. The game's sound configuration plays on the silent output,
+// so what the profile plays shows as live sound objects. The slots of neighbours not built yet
+// record what the profile asks of them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundObject.h"
+#include "audio/SoundsManager.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/Camera.h"
 #include "match/GameManager.h"
 #include "profile/CloudSaveManager.h"
 #include "profile/MicroachievementsManager.h"
@@ -47,9 +54,14 @@ class ProfileTest : public ::testing::Test {
     ShopManager::catalogueResource = std::string(ShopManager::kCatalogueResource);
     MicroachievementsManager::tableResource = std::string(MicroachievementsManager::kTableResource);
     engine.AddSystem<engine::PlatformSystem>();
+    engine::AudioDevice::OpenSilent();
+    engine.AddSystem<engine::AudioSystem>();
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->set_tag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    engine::GameObject::Create("SoundsManager")->AddComponent<SoundsManager>();
 
     ProfileLinks::Reset();
-    ProfileLinks::playAudioWithKey = [this](std::string_view key) { sounds.emplace_back(key); };
     ProfileLinks::setNeedPlayUnlockModeEffect = [this](GameType mode) { unlockEffects.push_back(mode); };
 
     engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
@@ -70,6 +82,7 @@ class ProfileTest : public ::testing::Test {
     engine::DateTime::SetClock(nullptr);
     engine::PlayerPrefs::Use(engine::PreferencesStore());
     std::filesystem::remove(storeFile);
+    engine::AudioDevice::Close();  // sources left in the scene become inert
   }
 
   // The store read back from its file, as after a restart.
@@ -79,11 +92,14 @@ class ProfileTest : public ::testing::Test {
     engine::PlayerPrefs::Use(std::move(reloaded));
   }
 
-  int Count(const std::string& sound) const {
+  // The sounds of that key started and not stopped since the last ClearSounds().
+  static int Count(const std::string& sound) {
     int n = 0;
-    for (const std::string& s : sounds) n += s == sound ? 1 : 0;
+    for (SoundObject* s : SoundObject::LiveInstances())
+      n += engine::IsAlive(s) && !s->isStopped && s->SoundID() == sound ? 1 : 0;
     return n;
   }
+  static void ClearSounds() { SoundsManager::StopAllSounds(0); }
 
   engine::Engine engine;
   int64_t nowTicks = kStartTicks;
@@ -94,6 +110,5 @@ class ProfileTest : public ::testing::Test {
   ShopManager* shop = nullptr;
   CloudSaveManager* cloud = nullptr;
   RecordingCloudSave* cloudSaves = nullptr;
-  std::vector<std::string> sounds;
   std::vector<GameType> unlockEffects;
 };

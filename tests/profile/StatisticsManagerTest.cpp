@@ -23,7 +23,7 @@ TEST_F(StatisticsManagerTest, AddCoinsRoundsDownToFivesAndDoubles) {
     ASSERT_EQ(stats->CoinsFromLastGame(), 0);
     std::vector<int> changes;
     engine::Subscription s = StatisticsManager::OnCoinsChanged.Add([&](int v) { changes.push_back(v); });
-    sounds.clear();
+    ClearSounds();
 
     stats->AddCoins(c.value);
 
@@ -61,7 +61,7 @@ TEST_F(StatisticsManagerTest, CoinsSetterSkipsUnchangedClampsAndAnnounces) {
   stats->set_Coins(0);  // unchanged
   EXPECT_TRUE(changes.empty());
   EXPECT_FALSE(CustomPlayerPrefs::HasKey(StatisticsManager::kCoinsKey));
-  EXPECT_TRUE(sounds.empty());
+  EXPECT_EQ(Count("coins_changing"), 0);
 
   // The no-change test looks at the request before clamping.
   stats->set_Coins(-3);
@@ -208,13 +208,10 @@ TEST_F(StatisticsManagerTest, DatesOfAFreshProfile) {
   EXPECT_EQ(stats->DaysSinceFirstLaunch(), 3);
 }
 
-TEST_F(StatisticsManagerTest, WinsCountStoresTheWinDateAndRefreshesNotifications) {
-  int refreshes = 0;
-  ProfileLinks::updateNotifications = [&] { ++refreshes; };
+TEST_F(StatisticsManagerTest, WinsCountStoresTheWinDate) {
   nowTicks += engine::TimeSpan::TicksPerHour;
-  stats->set_WinsCount(1);
+  stats->set_WinsCount(1);  // with no notification manager in the scene nothing is rescheduled
   EXPECT_EQ(stats->LastWinDate(), engine::DateTime::Now());
-  EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(StatisticsManagerTest, SessionCountWritesOnlyOnChange) {

@@ -10,7 +10,8 @@ namespace engine {
 
 Vector2 vorlAnchorOffset(vorlBaseSprite::Anchor anchor, float w, float h) {
   const int i = static_cast<int>(anchor);
-  const float fx = (i % 3) * 0.5f, fy = (i / 3) * 0.5f;
+  const int column = i % 3, row = i / 3;
+  const float fx = column * 0.5f, fy = row * 0.5f;
   return {-fx * w, -fy * h};
 }
 

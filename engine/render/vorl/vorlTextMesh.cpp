@@ -70,8 +70,9 @@ void vorlTextMesh::Commit() {
   const Vector2 size = GetMeshDimensionsForString(text_);
   const int a = static_cast<int>(anchor_);
   // The pen starts at the text box's top-left; the anchor moves the box.
-  const float ox = -(a % 3) * 0.5f * size.x;
-  const float oy = (2 - a / 3) * 0.5f * size.y;
+  const int column = a % 3, row = a / 3;
+  const float ox = -column * 0.5f * size.x;
+  const float oy = (2 - row) * 0.5f * size.y;
   std::vector<int> tris;
   float x = 0, y = 0;
   char32_t prev = 0;

@@ -200,6 +200,7 @@ TEST_F(UIGateTest, TheSwitchAsksForTheManagersHeldTasksToBeCancelledEveryTime) {
   manager->set_InputEnabled(true);
   manager->set_InputEnabled(false);
   vorlUIManager::cancelHeldTasks = previous;
+  sink = nullptr;  // never left pointing at this test's vector
   EXPECT_EQ(asked, (std::vector<Object*>{manager, manager}));
 }
 

@@ -89,22 +89,31 @@ TEST(AnimationCurveExtentionTest, RoundEdgesMovesAndRoundsTheEndKeys) {
 }
 
 TEST(TimeSpanExtensionTest, CountDownTexts) {
+  using engine::TimeSpan;
   struct Case {
-    engine::TimeSpan span;
+    TimeSpan span;
     const char *hhmmss, *hhmm, *mmss;
   };
   const Case cases[] = {
-      {engine::TimeSpan(1, 2, 3), "01:02:03", "01:02", "02:03"},
-      {engine::TimeSpan(0, 0, 59), "00:00:59", "00:00", "00:59"},
-      // Each text shows components: whole days (and hours, for minutes:seconds) are dropped.
-      {engine::TimeSpan(1, 1, 3, 4), "01:03:04", "01:03", "03:04"},
-      {engine::TimeSpan(-1, -2, -3), "00:00:00", "00:00", "00:00"},
-      {engine::TimeSpan::Zero(), "00:00:00", "00:00", "00:00"},
+      {TimeSpan(1, 2, 3), "01:02:03", "01:02", "02:03"},
+      {TimeSpan(0, 0, 59), "00:00:59", "00:00", "00:59"},
+      {TimeSpan::FromMilliseconds(999), "00:00:00", "00:00", "00:00"},  // under a second: whole seconds
+      // The hours count whole days too; minutes:seconds shows the minutes within the hour.
+      {TimeSpan(1, 1, 3, 4), "25:03:04", "25:03", "03:04"},
+      {TimeSpan(TimeSpan::TicksPerDay - 1), "23:59:59", "23:59", "59:59"},
+      {TimeSpan(1, 0, 0, 0), "24:00:00", "24:00", "00:00"},
+      {TimeSpan(3, 4, 5, 6), "76:05:06", "76:05", "05:06"},
+      {TimeSpan(5, 0, 0, 0), "120:00:00", "120:00", "00:00"},  // more digits past 99 hours
+      // Not positive: an elapsed countdown shows zeros, never a minus sign.
+      {TimeSpan::Zero(), "00:00:00", "00:00", "00:00"},
+      {TimeSpan(-1, -2, -3), "00:00:00", "00:00", "00:00"},
+      {TimeSpan(-2, 0, 0, 0), "00:00:00", "00:00", "00:00"},
+      {TimeSpan(-1), "00:00:00", "00:00", "00:00"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TimeSpanExtension::ToHHMMSS(c.span), c.hhmmss);
-    EXPECT_EQ(TimeSpanExtension::ToHHMM(c.span), c.hhmm);
-    EXPECT_EQ(TimeSpanExtension::ToMMSS(c.span), c.mmss);
+    EXPECT_EQ(TimeSpanExtension::ToHHMMSS(c.span), c.hhmmss) << c.span.Ticks();
+    EXPECT_EQ(TimeSpanExtension::ToHHMM(c.span), c.hhmm) << c.span.Ticks();
+    EXPECT_EQ(TimeSpanExtension::ToMMSS(c.span), c.mmss) << c.span.Ticks();
   }
 }
 
