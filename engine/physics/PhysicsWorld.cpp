@@ -756,17 +756,15 @@ void PhysicsWorld::Impl::PostStep() {
     const btTransform& pose = body->getWorldTransform();
     const Quaternion q = FromBt(pose.getRotation());
     const Vector3 p = FromBt(pose.getOrigin()) - q * br->com;
-    Transform* t = br->rb->transform();
-    const std::uint32_t before = t->version();
-    t->SetPositionAndRotation(p, q);
-    // Solid colliders on the body's own object sit at a fixed place on it: this move leaves
-    // nothing of theirs to sync. Those on children (and triggers, which are not solids) are
-    // looked at again.
-    for (Collider* c : br->solids) {
-      ColliderRec* cr = c->rec_;
-      if (cr && cr->transformSeen == before && c->gameObject() == br->rb->gameObject())
-        cr->transformSeen = t->version();
-    }
+    // The body's solid colliders ride on it: moving the body leaves nothing of theirs to sync,
+    // so those already in sync stay so. (Looking again would find the same pose relative to the
+    // body only up to rounding, and rebuild the body for nothing.) Triggers are not solids: they
+    // are moved at the next sync.
+    for (Collider* c : br->solids)
+      if (ColliderRec* cr = c->rec_) cr->inSync = cr->transformSeen == c->transform()->version();
+    br->rb->transform()->SetPositionAndRotation(p, q);
+    for (Collider* c : br->solids)
+      if (ColliderRec* cr = c->rec_; cr && cr->inSync) cr->transformSeen = c->transform()->version();
     moved.push_back(br.get());
   }
   for (BodyRec* br : moved) NotePose(*br);

@@ -67,7 +67,10 @@ struct ColliderRec {
   Quaternion rot;
   int layer = 0;
   std::size_t chain = 0;  // the transforms from here to the root, to notice re-parenting
-  std::uint32_t transformSeen = ~0u;  // the transform's version when last looked at
+  // The transform's version when last looked at.
+  std::uint32_t transformSeen = ~0u;
+  // Scratch of the step's write-back: whether this collider was in sync before its body moved.
+  bool inSync = false;
   std::uint32_t bodiesSeen = ~0u;
   Rigidbody* attached = nullptr;  // nearest body up the hierarchy, as last looked up
   // Whether the object told of this collider's contacts has behaviours, keyed by its component list.
@@ -95,7 +98,8 @@ struct BodyRec {
   bool kinematic = false;
   std::uint32_t propsVersion = ~0u;
   std::uint32_t generation = 0;  // bumped at each rebuild, so joints re-anchor
-  Vector3 lastPos;  // the transform's pose when last looked at, and its version then
+  // The transform's pose when last looked at, and its version then.
+  Vector3 lastPos;
   Quaternion lastRot;
   std::uint32_t transformSeen = ~0u;
   int depth = 0;
