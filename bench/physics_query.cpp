@@ -44,18 +44,12 @@ void BM_Cast(benchmark::State& state) {
   state.counters["ns_per_cast"] = casts ? seconds * 1e9 / static_cast<double>(casts) : 0;
   state.counters["hit_share"] = casts ? static_cast<double>(hits) / static_cast<double>(casts) : 0;
 }
-BENCHMARK_TEMPLATE(BM_Cast, Cast::Ray)
-    ->Arg(1)
-    ->Arg(32)
-    ->Iterations(6000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Cast, Cast::Sphere)
-    ->Arg(1)
-    ->Arg(32)
-    ->Iterations(6000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+// One cast a frame (each pays for the sync after the step) and a shot search's fan of 32.
+void CastSettings(benchmark::internal::Benchmark* b) {
+  b->Arg(1)->Arg(32)->Iterations(6000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK_TEMPLATE(BM_Cast, Cast::Ray)->Apply(CastSettings);
+BENCHMARK_TEMPLATE(BM_Cast, Cast::Sphere)->Apply(CastSettings);
 
 }  // namespace
 

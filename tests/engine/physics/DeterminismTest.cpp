@@ -115,7 +115,9 @@ std::uint64_t DuelHash(int frames) {
 }
 
 // The duel scene's result, recorded. Debug (sanitizer) and Release builds must both give it: Bullet
-// runs in the shared library, and our own float math is plain SSE arithmetic in either build.
+// runs in the shared library, and our own float math is the same scalar SSE arithmetic at any
+// optimisation level (plain x86-64 has no fused multiply-add; a build for a CPU that has one, such
+// as -march=native, contracts a * b + c and gets another result unless -ffp-contract=off).
 // Re-record it only on a deliberate change of the physics layer's behaviour or of the Bullet
 // version, and say why in the commit message; anything else that moves it has changed how every
 // fight plays out.
