@@ -179,9 +179,9 @@ TEST(Rigidbody, ABodyWithCollidersOnChildrenIsRebuiltOnlyWhenAChildMoves) {
 
   rb->set_angularVelocity({0, 0, 0});
   arm->transform()->set_localPosition({0, 200, 0});
-  const Vector3 top = rb->transform()->TransformPoint({0, 200, 0});
+  const Vector3 armCentre = rb->transform()->TransformPoint({0, 200, 0});
   RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast(top + Vector3{0, 0, 500}, Vector3::back(), hit));
+  ASSERT_TRUE(Physics::Raycast(armCentre + Vector3{0, 0, 500}, Vector3::back(), hit));
   EXPECT_EQ(hit.collider, arm->GetComponent<Collider>());
   EXPECT_NE(rb->rec_->generation, built);
 }
