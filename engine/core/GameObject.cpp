@@ -249,6 +249,7 @@ bool Behaviour::IsInvoking() const { return Engine::Current().IsInvoking(this, {
 
 void Transform::MarkDirty() {
   hasChanged = true;
+  ++version_;
   dirty_ = true;
   // Walk on even when dirty: a child's hasChanged may have been cleared since.
   for (Transform* c : children_) c->MarkDirty();

@@ -1,6 +1,7 @@
 // Position, rotation and scale of a game object, local to its parent, with the hierarchy.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -64,7 +65,11 @@ class Transform final : public Component {
   void SetAsLastSibling();
   void DetachChildren();
 
+  // Set on every change of this transform's world pose or scale (its own or a parent's). The game
+  // clears it where it consumes it, so systems that must not miss a change read version() instead.
   bool hasChanged = true;
+  // Counts those changes; compare with a value seen earlier to know whether anything moved since.
+  std::uint32_t version() const { return version_; }
 
  private:
   friend class GameObject;
@@ -78,6 +83,7 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 
+  std::uint32_t version_ = 0;
   mutable bool dirty_ = true;
   mutable Matrix4x4 world_;
   mutable Quaternion worldRotation_;

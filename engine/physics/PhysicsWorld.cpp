@@ -351,9 +351,16 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRec& cr) {
   GameObject* go = c->gameObject();
   Transform* t = go->transform();
   const bool active = c->enabled() && go->activeInHierarchy() && Alive(c);
+  // An unchanged transform has kept its parents, scale and pose (the body it moves with is itself
+  // or a parent, so that body has not moved either).
+  const bool moved = t->version() != cr.transformSeen;
+  cr.transformSeen = t->version();
   // Looking the body up walks components; do it only when the hierarchy or the bodies changed.
-  std::size_t chain = 0;
-  for (const Transform* p = t; p; p = p->parent()) chain = chain * 31 + reinterpret_cast<std::uintptr_t>(p);
+  std::size_t chain = cr.chain;
+  if (moved) {
+    chain = 0;
+    for (const Transform* p = t; p; p = p->parent()) chain = chain * 31 + reinterpret_cast<std::uintptr_t>(p);
+  }
   if (chain != cr.chain || cr.bodiesSeen != bodiesVersion) {
     cr.chain = chain;
     cr.bodiesSeen = bodiesVersion;
@@ -361,7 +368,7 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRec& cr) {
   }
   BodyRec* owner = nullptr;
   if (active && cr.attached && cr.attached->rec_ && Alive(cr.attached)) owner = cr.attached->rec_;
-  const Vector3 scale = active ? t->lossyScale() : Vector3{};
+  const Vector3 scale = !active ? Vector3{} : !moved && cr.active ? cr.scale : t->lossyScale();
   const bool trigger = c->isTrigger();
 
   auto poseNow = [&](Vector3& p, Quaternion& q) {
@@ -421,8 +428,8 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRec& cr) {
 
   Vector3 p;
   Quaternion q;
-  poseNow(p, q);
-  if (!(p == cr.pos) || !(q == cr.rot)) {
+  if (moved) poseNow(p, q);
+  if (moved && !(p == cr.pos && q == cr.rot)) {
     cr.pos = p;
     cr.rot = q;
     if (cr.object) {
@@ -571,8 +578,20 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& br) {
   br.dirty = false;
   br.propsVersion = rb->propsVersion();
   ++br.generation;
-  br.lastPos = rb->transform()->position();
-  br.lastRot = rb->transform()->rotation();
+  NotePose(br);
+}
+
+void PhysicsWorld::Impl::NotePose(BodyRec& br) {
+  const Transform* t = br.rb->transform();
+  if (t->parent()) {
+    br.lastPos = t->position();
+    br.lastRot = t->rotation();
+  } else {
+    // A root's world pose is its local one: no need to bring its matrix up to date.
+    br.lastPos = t->localPosition();
+    br.lastRot = t->localRotation();
+  }
+  br.transformSeen = t->version();
 }
 
 void PhysicsWorld::Impl::TeleportFromTransform(BodyRec& br) {
@@ -585,8 +604,7 @@ void PhysicsWorld::Impl::TeleportFromTransform(BodyRec& br) {
     body->activate(true);
   }
   if (br.inWorld) world.updateSingleAabb(body);
-  br.lastPos = br.rb->transform()->position();
-  br.lastRot = br.rb->transform()->rotation();
+  NotePose(br);
 }
 
 void PhysicsWorld::Impl::UpdateBody(BodyRec& br) {
@@ -610,6 +628,8 @@ void PhysicsWorld::Impl::UpdateBody(BodyRec& br) {
     return;
   }
   Transform* t = rb->transform();
+  if (t->version() == br.transformSeen) return;
+  br.transformSeen = t->version();
   if (!(t->position() == br.lastPos) || !(t->rotation() == br.lastRot)) TeleportFromTransform(br);
 }
 
@@ -629,7 +649,12 @@ void PhysicsWorld::Impl::DropJointsOf(BodyRec& br) {
 void PhysicsWorld::Impl::UpdateJoint(JointRec& jr) {
   HingeJoint* j = jr.j;
   const bool active = j->gameObject()->activeInHierarchy() && Alive(j);
-  Rigidbody* ra = j->GetComponent<Rigidbody>();
+  // Looking the body up walks components; do it only when the bodies changed.
+  if (jr.bodiesSeen != bodiesVersion) {
+    jr.bodiesSeen = bodiesVersion;
+    jr.ownBody = j->GetComponent<Rigidbody>();
+  }
+  Rigidbody* ra = jr.ownBody.get();
   Rigidbody* rbB = j->connectedBody();
   BodyRec* a = active && ra && ra->rec_ && ra->rec_->inWorld ? ra->rec_ : nullptr;
   BodyRec* b = rbB && rbB->rec_ && rbB->rec_->inWorld && Alive(rbB) ? rbB->rec_ : nullptr;
@@ -720,7 +745,7 @@ void PhysicsWorld::Impl::RefreshAabbs() {
 }
 
 void PhysicsWorld::Impl::PostStep() {
-  std::vector<BodyRec*> moved;
+  moved.clear();
   for (auto& br : bodies) {
     if (!br->inWorld || br->kinematic) continue;
     btRigidBody* body = br->body.get();
@@ -731,13 +756,18 @@ void PhysicsWorld::Impl::PostStep() {
     const btTransform& pose = body->getWorldTransform();
     const Quaternion q = FromBt(pose.getRotation());
     const Vector3 p = FromBt(pose.getOrigin()) - q * br->com;
+    // The body's solid colliders ride on it: moving the body leaves nothing of theirs to sync,
+    // so those already in sync stay so. (Looking again would find the same pose relative to the
+    // body only up to rounding, and rebuild the body for nothing.) Triggers are not solids: they
+    // are moved at the next sync.
+    for (Collider* c : br->solids)
+      if (ColliderRec* cr = c->rec_) cr->inSync = cr->transformSeen == c->transform()->version();
     br->rb->transform()->SetPositionAndRotation(p, q);
+    for (Collider* c : br->solids)
+      if (ColliderRec* cr = c->rec_; cr && cr->inSync) cr->transformSeen = c->transform()->version();
     moved.push_back(br.get());
   }
-  for (BodyRec* br : moved) {
-    br->lastPos = br->rb->transform()->position();
-    br->lastRot = br->rb->transform()->rotation();
-  }
+  for (BodyRec* br : moved) NotePose(*br);
   aabbsStale = true;
 }
 
@@ -779,12 +809,23 @@ void PhysicsWorld::Impl::DispatchContacts() {
     const ObjectTag* t1 = TagOf(o1);
     if (!t0 || !t1) continue;
     const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+    // Whether either side listens, asked once per pair of colliders met in this manifold (once
+    // per manifold unless a side is a compound).
+    Collider* seen0 = nullptr;
+    Collider* seen1 = nullptr;
+    bool heard = false;
     for (int k = 0; k < count; ++k) {
       const btManifoldPoint& pt = mf->getContactPoint(k);
       if (pt.getDistance() > kTouchDistance) continue;
       Collider* c0 = t0->Lookup(pt.m_index0);
       Collider* c1 = t1->Lookup(pt.m_index1);
-      if (!c0 || !c1 || c0 == c1 || (!Listens(c0) && !Listens(c1))) continue;
+      if (!c0 || !c1 || c0 == c1) continue;
+      if (c0 != seen0 || c1 != seen1) {
+        seen0 = c0;
+        seen1 = c1;
+        heard = Listens(c0) || Listens(c1);
+      }
+      if (!heard) continue;
       const bool swap = c0->GetInstanceID() > c1->GetInstanceID();
       Collider* a = swap ? c1 : c0;
       Collider* b = swap ? c0 : c1;

@@ -67,6 +67,10 @@ struct ColliderRec {
   Quaternion rot;
   int layer = 0;
   std::size_t chain = 0;  // the transforms from here to the root, to notice re-parenting
+  // The transform's version when last looked at.
+  std::uint32_t transformSeen = ~0u;
+  // Scratch of the step's write-back: whether this collider was in sync before its body moved.
+  bool inSync = false;
   std::uint32_t bodiesSeen = ~0u;
   Rigidbody* attached = nullptr;  // nearest body up the hierarchy, as last looked up
   // Whether the object told of this collider's contacts has behaviours, keyed by its component list.
@@ -94,8 +98,10 @@ struct BodyRec {
   bool kinematic = false;
   std::uint32_t propsVersion = ~0u;
   std::uint32_t generation = 0;  // bumped at each rebuild, so joints re-anchor
+  // The transform's pose when last looked at, and its version then.
   Vector3 lastPos;
   Quaternion lastRot;
+  std::uint32_t transformSeen = ~0u;
   int depth = 0;
   // State before the current step, for relative velocities.
   Vector3 preVel, preAngVel, preCom;
@@ -107,6 +113,9 @@ struct JointRec {
   BodyRec* a = nullptr;
   BodyRec* b = nullptr;
   std::uint32_t genA = 0, genB = 0, version = ~0u;
+  // The body on the joint's own object, as looked up when the bodies last changed.
+  Ref<Rigidbody> ownBody;
+  std::uint32_t bodiesSeen = ~0u;
   bool anchored = false;  // connected anchor and reference orientation fixed
   Vector3 connectedAnchor;
   Quaternion refRel;  // rotation of this body relative to the connected one at the first build
@@ -164,6 +173,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<detail::BodyRec>> bodies;
   std::vector<std::unique_ptr<detail::JointRec>> joints;
   std::vector<Ref<Component>> pending;
+  std::vector<detail::BodyRec*> moved;  // bodies written back by the last step, kept to reuse
   bool bodyOrderDirty = true;
   std::uint32_t bodiesVersion = 0;  // bumped when a body comes or goes
   bool aabbsStale = false;
@@ -194,6 +204,7 @@ struct PhysicsWorld::Impl {
   void CleanPairsOf(btCollisionObject* o);
   void CleanAllPairs();
   void TeleportFromTransform(detail::BodyRec& br);
+  void NotePose(detail::BodyRec& br);
   void RefreshAabbs();
   void PostStep();
   void DispatchContacts();

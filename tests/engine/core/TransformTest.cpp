@@ -22,6 +22,28 @@ TEST(TransformTest, MovingAParentMarksChildrenChangedAgainAfterTheyWereCleared) 
   EXPECT_FLOAT_EQ(grandchild->position().x, 2.0f);
 }
 
+// The version moves with every change of the world pose, the parent's included, and never on a
+// read, so a system can tell what moved even where the game clears hasChanged.
+TEST(TransformTest, VersionCountsChangesOfTheWorldPoseNotReads) {
+  Engine engine;
+  Transform* parent = GameObject::Create("p")->transform();
+  Transform* child = GameObject::Create("c", parent)->transform();
+  Transform* other = GameObject::Create("o")->transform();
+  const std::uint32_t before = child->version();
+  (void)child->position();
+  (void)child->lossyScale();
+  child->hasChanged = false;
+  EXPECT_EQ(child->version(), before);
+  parent->set_localScale({2, 2, 2});
+  EXPECT_NE(child->version(), before);
+  const std::uint32_t scaled = child->version();
+  child->SetParent(other);
+  EXPECT_NE(child->version(), scaled);
+  const std::uint32_t moved = child->version();
+  parent->set_position({5, 0, 0});  // no longer its parent
+  EXPECT_EQ(child->version(), moved);
+}
+
 TEST(TransformTest, WorldPoseSurvivesReparentingUnderATransformedParent) {
   Engine engine;
   Transform* parent = GameObject::Create("p")->transform();

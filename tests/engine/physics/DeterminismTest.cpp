@@ -1,6 +1,8 @@
+#include <cstdint>
 #include <cstring>
 
 #include "PhysicsScene.h"
+#include "bench/DuelScene.h"
 
 namespace physics_test {
 namespace {
@@ -61,6 +63,69 @@ TEST(Determinism, SameSceneTwiceGivesBitIdenticalPoses) {
   EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
   // The scene did move: the figure fell onto the terrain.
   EXPECT_LT(a[1], 250.0f);
+}
+
+// FNV-1a over the bit patterns of floats: any change in any bit of any value shows.
+struct BitHash {
+  std::uint64_t value = 0xcbf29ce484222325ull;
+  void Add(float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    for (int i = 0; i < 4; ++i) {
+      value ^= (bits >> (8 * i)) & 0xffu;
+      value *= 0x100000001b3ull;
+    }
+  }
+  void Add(Vector3 v) {
+    for (float f : {v.x, v.y, v.z}) Add(f);
+  }
+  void Add(Quaternion q) {
+    for (float f : {q.x, q.y, q.z, q.w}) Add(f);
+  }
+};
+
+// The duel's reference scene for `frames` frames, with a fan of ray and sphere casts after every
+// frame; hashes what the casts found and, at the end, every body's pose and velocities.
+std::uint64_t DuelHash(int frames) {
+  duel_scene::DuelScene scene;
+  BitHash h;
+  constexpr int kCasts = 6;
+  for (int k = 0; k < frames; ++k) {
+    scene.Frame(k);
+    const Vector3 from = scene.AimPoint();
+    for (int i = 0; i < kCasts; ++i) {
+      const Vector3 dir = duel_scene::DuelScene::AimDirection(i, kCasts);
+      RaycastHit hit;
+      if (i % 2 == 0 ? Physics::Raycast(from, dir, hit, 30 * duel_scene::kU)
+                     : Physics::SphereCast(from, 0.12f * duel_scene::kU, dir, hit, 30 * duel_scene::kU)) {
+        h.Add(hit.distance);
+        h.Add(hit.normal);
+      } else {
+        h.Add(-1.0f);
+      }
+    }
+  }
+  for (Rigidbody* rb : scene.dynamic) {
+    h.Add(rb->transform()->position());
+    h.Add(rb->transform()->rotation());
+    h.Add(rb->velocity());
+    h.Add(rb->angularVelocity());
+  }
+  return h.value;
+}
+
+// The duel scene's result, recorded. Debug (sanitizer) and Release builds must both give it: Bullet
+// runs in the shared library, and our own float math is the same scalar SSE arithmetic at any
+// optimisation level (plain x86-64 has no fused multiply-add; a build for a CPU that has one, such
+// as -march=native, contracts a * b + c and gets another result unless -ffp-contract=off).
+// Re-record it only on a deliberate change of the physics layer's behaviour or of the Bullet
+// version, and say why in the commit message; anything else that moves it has changed how every
+// fight plays out.
+constexpr std::uint64_t kDuelHash600 = 0xc3b36a1d0a5400bbull;
+
+TEST(Determinism, DuelSceneMatchesTheRecordedResult) {
+  const std::uint64_t h = DuelHash(600);
+  EXPECT_EQ(h, kDuelHash600) << std::hex << "duel scene hash is 0x" << h;
 }
 
 }  // namespace

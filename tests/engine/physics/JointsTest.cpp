@@ -98,6 +98,21 @@ TEST(Joints, DestroyingTheJointBreaksIt) {
   EXPECT_LT(bar->transform()->position().y, -100.0f);
 }
 
+// The joint holds whatever body its object has now: here a replacement for a destroyed one.
+TEST(Joints, AJointHoldsTheBodyThatReplacesADestroyedOne) {
+  Scene s;
+  Rigidbody* bar = Link({50, 0, 0}, "bar");
+  GameObject* go = bar->gameObject();
+  Hinge(bar, nullptr, {-50, 0, 0}, -10, 10);
+  s.Steps(20);
+  Object::Destroy(bar);
+  s.Steps(1);
+  ASSERT_EQ(go->GetComponent<Rigidbody>(), nullptr);
+  go->AddComponent<Rigidbody>();
+  s.Steps(30);
+  EXPECT_GT(go->transform()->position().y, -20.0f);
+}
+
 TEST(Joints, JoinedBodiesCollideOnlyWhenAsked) {
   for (bool enable : {false, true}) {
     Scene s;

@@ -140,6 +140,55 @@ TEST(Queries, CastsSeeABodyMovedByHand) {
   EXPECT_NEAR(hit.distance, 550, 0.5f);
 }
 
+// Each cast sees what changed since the one before, with no step between them: a static wall
+// moved or scaled through its parent, switched off, or a body teleported.
+TEST(Queries, BackToBackCastsSeeEveryChangeBetweenThem) {
+  Scene s;
+  GameObject* holder = GameObject::Create("holder");
+  GameObject* wall = StaticBox({300, 0, 0}, {100, 400, 200}, "wall");  // faces x = 250
+  wall->transform()->SetParent(holder->transform());
+  Rigidbody* crate = Crate({0, 1000, 0}, {100, 100, 100});
+  crate->set_useGravity(false);
+  s.Steps(1);
+  auto distance = [](Vector3 from) {
+    RaycastHit hit;
+    return Physics::Raycast(from, Vector3::right(), hit, 5000) ? hit.distance : -1.0f;
+  };
+  EXPECT_NEAR(distance({0, 0, 0}), 250, 0.05f);
+  holder->transform()->set_position({100, 0, 0});
+  EXPECT_NEAR(distance({0, 0, 0}), 350, 0.05f);
+  EXPECT_EQ(distance({0, 300, 0}), -1.0f);         // above the wall
+  holder->transform()->set_localScale({1, 2, 1});  // the wall now reaches y = 400
+  EXPECT_NEAR(distance({0, 300, 0}), 350, 0.05f);
+  wall->GetComponent<Collider>()->set_enabled(false);
+  EXPECT_EQ(distance({0, 0, 0}), -1.0f);
+  wall->GetComponent<Collider>()->set_enabled(true);
+  EXPECT_NEAR(distance({0, 0, 0}), 350, 0.05f);
+
+  EXPECT_NEAR(distance({-500, 1000, 0}), 450, 0.05f);
+  crate->transform()->set_position({-200, 1000, 0});
+  EXPECT_NEAR(distance({-500, 1000, 0}), 250, 0.05f);
+  s.Steps(1);
+  EXPECT_NEAR(distance({-500, 1000, 0}), 250, 0.05f);
+}
+
+// A trigger riding on a body is carried along by every step, so casts find it where the body is.
+TEST(Queries, ATriggerOnAFallingBodyIsFoundWhereTheBodyIs) {
+  Scene s;
+  Rigidbody* body = Ball({0, 0, 0}, 10);
+  auto* sense = body->gameObject()->AddComponent<SphereCollider>();
+  sense->set_radius(100);
+  sense->set_isTrigger(true);
+  s.Steps(10);
+  const float y = body->transform()->position().y;
+  ASSERT_LT(y, -20.0f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 500, 0}, Vector3::down(), hit, 5000, Physics::AllLayers,
+                               QueryTriggerInteraction::Collide));
+  EXPECT_EQ(hit.collider, sense);
+  EXPECT_NEAR(hit.distance, 500 - (y + 100), 0.1f);
+}
+
 TEST(Queries, SweepTestDownwardGivesTheHeightAboveGround) {
   Scene s;
   StaticBox({0, 0, 0}, {2000, 100, 200});

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "PhysicsScene.h"
+#include "engine/physics/detail/PhysicsInternal.h"
 
 namespace physics_test {
 namespace {
@@ -157,6 +158,32 @@ TEST(Rigidbody, ExplosionPushesAwayWithinItsRadius) {
   EXPECT_NEAR(near->velocity().x, 820, 1.0f);
   EXPECT_NEAR(near->velocity().y, 0, 1e-3f);
   EXPECT_EQ(far->velocity(), Vector3{});
+}
+
+// Colliders on child objects ride on their body: a spinning body keeps its Bullet body (and its
+// contacts and joints) from step to step, and moving a child by hand still reshapes it.
+TEST(Rigidbody, ABodyWithCollidersOnChildrenIsRebuiltOnlyWhenAChildMoves) {
+  Scene s;
+  Rigidbody* rb = Crate({0, 0, 0}, {40, 40, 40});
+  rb->set_useGravity(false);
+  GameObject* arm = GameObject::Create("arm", rb->transform());
+  arm->transform()->set_localPosition({60, 10, 0});
+  arm->AddComponent<BoxCollider>()->set_size({30, 10, 10});
+  rb->set_angularVelocity({0, 0, 3});
+  rb->set_velocity({100, 0, 0});
+  s.Steps(1);
+  const std::uint32_t built = rb->rec_->generation;
+  s.Steps(50);
+  EXPECT_EQ(rb->rec_->generation, built);
+  EXPECT_GT(std::fabs(Mathf::DeltaAngle(0, rb->transform()->eulerAngles().z)), 10.0f);  // it did spin
+
+  rb->set_angularVelocity({0, 0, 0});
+  arm->transform()->set_localPosition({0, 200, 0});
+  const Vector3 armCentre = rb->transform()->TransformPoint({0, 200, 0});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(armCentre + Vector3{0, 0, 500}, Vector3::back(), hit));
+  EXPECT_EQ(hit.collider, arm->GetComponent<Collider>());
+  EXPECT_NE(rb->rec_->generation, built);
 }
 
 TEST(Rigidbody, CentreOfMassFollowsTheCollidersOrTheSetting) {
