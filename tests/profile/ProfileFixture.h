@@ -1,12 +1,10 @@
 // A main scene with the profile's pieces: the game manager with its statistics and achievement
-// components, the catalogue from the content files and the cloud-save manager, over a fresh
-// preferences store and a fixed clock. The neighbours' slots record what the profile asks of them.
+// components, the catalogue from the content files and the cloud-save manager, in the test world
+// (its store and its fixed clock). The neighbours' slots record what the profile asks of them.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "profile/ProfileLinks.h"
 #include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
+#include "support/TestWorld.h"
 
 class RecordingCloudSave : public CloudSaveImplementation {
  public:
@@ -30,25 +29,10 @@ class RecordingCloudSave : public CloudSaveImplementation {
   void SaveToCloud() override { ++saves; }
 };
 
-class ProfileTest : public ::testing::Test {
+class ProfileTest : public testing_support::WorldTest {
  protected:
-  // 2026-03-10 12:00 UTC.
-  static constexpr int64_t kStartTicks = 639'087'408'000'000'000;
-
   void SetUp() override {
-    nowTicks = kStartTicks;
-    engine::DateTime::SetClock([this] { return nowTicks; });
-    storeFile = std::filesystem::temp_directory_path() /
-                ("profile_test_" + std::to_string(::getpid()) + "_" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-    std::filesystem::remove(storeFile);
-    engine::PlayerPrefs::Use(engine::PreferencesStore(storeFile));
-    ShopManager::catalogueResource = std::string(ShopManager::kCatalogueResource);
-    MicroachievementsManager::tableResource = std::string(MicroachievementsManager::kTableResource);
     engine.AddSystem<engine::PlatformSystem>();
-
-    ProfileLinks::Reset();
     ProfileLinks::playAudioWithKey = [this](std::string_view key) { sounds.emplace_back(key); };
     ProfileLinks::setNeedPlayUnlockModeEffect = [this](GameType mode) { unlockEffects.push_back(mode); };
 
@@ -65,19 +49,8 @@ class ProfileTest : public ::testing::Test {
     cloud->cloudSaveImplementation = std::move(recorder);
   }
 
-  void TearDown() override {
-    ProfileLinks::Reset();
-    engine::DateTime::SetClock(nullptr);
-    engine::PlayerPrefs::Use(engine::PreferencesStore());
-    std::filesystem::remove(storeFile);
-  }
-
   // The store read back from its file, as after a restart.
-  void ReloadStore() {
-    engine::PreferencesStore reloaded(storeFile);
-    ASSERT_TRUE(reloaded.Load());
-    engine::PlayerPrefs::Use(std::move(reloaded));
-  }
+  void ReloadStore() { ASSERT_TRUE(world.ReloadStore()); }
 
   int Count(const std::string& sound) const {
     int n = 0;
@@ -85,9 +58,6 @@ class ProfileTest : public ::testing::Test {
     return n;
   }
 
-  engine::Engine engine;
-  int64_t nowTicks = kStartTicks;
-  std::filesystem::path storeFile;
   GameManager* gameManager = nullptr;
   StatisticsManager* stats = nullptr;
   MicroachievementsManager* achievements = nullptr;

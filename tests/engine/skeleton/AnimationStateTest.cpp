@@ -6,6 +6,7 @@
 #include "SkeletonTestData.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 using skeleton_test::Load;
@@ -13,7 +14,7 @@ using skeleton_test::Load;
 namespace {
 
 // Records every state callback as text, in the order they arrive.
-class StateTest : public ::testing::Test {
+class StateTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     data = Load(skeleton_test::kMoves);

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class Derived : public SceneSingleton<Derived> {};
 class MoreDerived : public Derived {};
 
 TEST(SceneSingletonTest, InstanceCreatesUnderAutoSingletonsOnceWithOneWarning) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   engine::LogCapture log;
   using M = Manager<1>;
   M::awakened.clear();  // left over from an earlier run of this test
@@ -61,14 +62,15 @@ TEST(SceneSingletonTest, InstanceCreatesUnderAutoSingletonsOnceWithOneWarning) {
 }
 
 TEST(SceneSingletonTest, InstanceIfExistCreatesNothing) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
+  engine::Engine& engine = world.engine();
   EXPECT_EQ(Manager<3>::InstanceIfExist(), nullptr);
   EXPECT_EQ(engine::GameObject::Find("AutoSingletons"), nullptr);
   EXPECT_TRUE(engine.objects().empty());
 }
 
 TEST(SceneSingletonTest, AnObjectInTheSceneIsFoundBeforeCreating) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   using M = Manager<4>;
   auto* placed = engine::GameObject::Create("Placed")->AddComponent<M>();
   engine::LogCapture log;
@@ -79,7 +81,7 @@ TEST(SceneSingletonTest, AnObjectInTheSceneIsFoundBeforeCreating) {
 }
 
 TEST(SceneSingletonTest, ASecondInstanceIsRefusedAndTakesOverOnlyWhenTheFirstIsGone) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   using M = Manager<5>;
   M::awakened.clear();
   auto* first = engine::GameObject::Create("First")->AddComponent<M>();
@@ -102,7 +104,7 @@ TEST(SceneSingletonTest, ASecondInstanceIsRefusedAndTakesOverOnlyWhenTheFirstIsG
 }
 
 TEST(SceneSingletonTest, AnObjectPendingDestroyIsNotReturned) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   using M = Manager<6>;
   auto* placed = engine::GameObject::Create("Placed")->AddComponent<M>();
   engine::Object::Destroy(placed->gameObject());
@@ -113,7 +115,7 @@ TEST(SceneSingletonTest, AnObjectPendingDestroyIsNotReturned) {
 }
 
 TEST(SceneSingletonTest, AClassThatIsNoSingletonObjectIsNeverFound) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   engine::GameObject* plain = engine::GameObject::Create("Plain");
   plain->AddComponent<NotASingleton>();
   EXPECT_EQ(SingletonRegistry<NotASingleton>::GlobalInstanceCount(), 0);
@@ -126,7 +128,7 @@ TEST(SceneSingletonTest, AClassThatIsNoSingletonObjectIsNeverFound) {
 }
 
 TEST(SceneSingletonTest, SingletonTypeChoosesTheAddedComponent) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   Derived::SetSingletonType<MoreDerived>();
   Derived* made = Derived::Instance();
   ASSERT_NE(made, nullptr);
@@ -142,8 +144,7 @@ TEST(SceneSingletonTest, SingletonTypeChoosesTheAddedComponent) {
 }
 
 TEST(SceneSingletonTest, AutoCreatedManagersSurviveSceneChanges) {
-  engine::Engine engine;
-  engine::SceneManager::Reset();
+  testing_support::TestWorld world;
   engine::SceneManager::Register("Next", [] { engine::GameObject::Create("SceneObject"); });
   using M = Manager<7>;
   M* made = M::Instance();
@@ -153,7 +154,6 @@ TEST(SceneSingletonTest, AutoCreatedManagersSurviveSceneChanges) {
   EXPECT_EQ(M::InstanceIfExist(), made);
   EXPECT_FALSE(placedRef);
   EXPECT_NE(engine::GameObject::Find("AutoSingletons"), nullptr);
-  engine::SceneManager::Reset();
 }
 
 }  // namespace

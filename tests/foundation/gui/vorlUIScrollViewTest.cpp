@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/GuiCamera.h"
-
 #include <cmath>
 #include <vector>
 
@@ -15,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlUIManager.h"
+#include "support/PixelCameras.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 
@@ -36,14 +36,12 @@ class ScrollProbe : public vorlUIScrollView {
 
 // An 800x600 screen seen by a one-pixel-per-unit GUI camera; the scroll view sits at the origin of
 // the world with a background item covering the whole screen, so screen pixels and local units agree.
-class ScrollViewTest : public ::testing::Test {
+class ScrollViewTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    Input::Reset();
     engine.AddSystem<InputSystem>(false);
     testing_support::MakePixelGuiCamera();
   }
-  void TearDown() override { Input::Reset(); }
 
   // Builds an inactive view so the test can set it up before it subscribes.
   ScrollProbe* MakeView(ScrollDirection dir, float length, std::vector<float> childPositions = {}) {
@@ -111,7 +109,6 @@ class ScrollViewTest : public ::testing::Test {
     return n;
   }
 
-  Engine engine;
   GameObject* root = nullptr;
   vorlUIItem* background = nullptr;
   std::vector<Subscription> subs;
