@@ -71,6 +71,7 @@ struct FilterCase {
   bool ignorePair;    // Physics::IgnoreCollision between the two colliders
   bool collides;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class LayerFilter : public ::testing::TestWithParam<FilterCase> {};
 

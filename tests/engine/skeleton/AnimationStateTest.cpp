@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,10 @@ TEST_P(LoopEvents, FireOnceInOrderAcrossLoops) {
 }
 
 // Small frames, frames that jump over events, and one update over two loops.
-INSTANTIATE_TEST_SUITE_P(StepSizes, LoopEvents, ::testing::Values(0.1f, 0.3f, 2.3f));
+INSTANTIATE_TEST_SUITE_P(StepSizes, LoopEvents, ::testing::Values(0.1f, 0.3f, 2.3f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return std::to_string(std::lround(info.param * 1000)) + "ms";
+                         });
 
 TEST_F(StateTest, EntryCallbacksComeBeforeTheStatesAndOnlyForThatEntry) {
   auto shot = state->SetAnimation(0, "shot", false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "SkeletonTestData.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,10 @@ namespace {
 struct FlipCase {
   bool flipX, flipY;
 };
+std::string FlipName(const FlipCase& c) {
+  return c.flipX || c.flipY ? std::string(c.flipX ? "FlipX" : "") + (c.flipY ? "FlipY" : "") : "Upright";
+}
+void PrintTo(const FlipCase& c, std::ostream* os) { *os << FlipName(c); }
 
 class ChainFlips : public ::testing::TestWithParam<FlipCase> {};
 
@@ -56,7 +61,8 @@ TEST_P(ChainFlips, WorldTransformsMatchHandComputedValues) {
 
 INSTANTIATE_TEST_SUITE_P(Flips, ChainFlips,
                          ::testing::Values(FlipCase{false, false}, FlipCase{true, false},
-                                           FlipCase{false, true}, FlipCase{true, true}));
+                                           FlipCase{false, true}, FlipCase{true, true}),
+                         [](const ::testing::TestParamInfo<FlipCase>& info) { return FlipName(info.param); });
 
 TEST(Skeleton, BoneOwnFlipMirrorsOnlyItsSubtree) {
   auto data = Load(skeleton_test::kChain);

@@ -16,8 +16,9 @@ namespace {
 template <int N>
 class Manager : public SceneSingleton<Manager<N>> {
  public:
-  static inline std::vector<const Manager*> awakened;
-  void AwakeSingleton() { awakened.push_back(this); }
+  // The objects that received AwakeSingleton, by name: an instance may be gone when it is read.
+  static inline std::vector<std::string> awakened;
+  void AwakeSingleton() { awakened.push_back(this->gameObject()->name()); }
   const engine::Operations& operations() const override {
     static const engine::Operations ops =
         engine::Operations(&engine::Behaviour::operations()).Add("AwakeSingleton", &Manager::AwakeSingleton);
@@ -55,7 +56,7 @@ TEST(SceneSingletonTest, InstanceCreatesUnderAutoSingletonsOnceWithOneWarning) {
 
   EXPECT_EQ(M::Instance(), first);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
-  EXPECT_EQ(M::awakened, std::vector<const M*>{first});
+  EXPECT_EQ(M::awakened, std::vector<std::string>{"Manager<1>"});
 
   // The root is shared by every type.
   EXPECT_EQ(Manager<2>::Instance()->transform()->parent(), root);
@@ -90,17 +91,17 @@ TEST(SceneSingletonTest, ASecondInstanceIsRefusedAndTakesOverOnlyWhenTheFirstIsG
 
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "More than one instance of SceneSingleton Manager<5>"));
   EXPECT_EQ(M::Instance(), first);
-  EXPECT_EQ(M::awakened, std::vector<const M*>{first});
+  EXPECT_EQ(M::awakened, std::vector<std::string>{"First"});
 
   engine::Object::DestroyImmediate(first->gameObject());
   EXPECT_EQ(M::Instance(), second);
-  EXPECT_EQ(M::awakened, std::vector<const M*>{first});  // no second AwakeSingleton
+  EXPECT_EQ(M::awakened, std::vector<std::string>{"First"});  // no second AwakeSingleton
 
   engine::Object::DestroyImmediate(second->gameObject());
   EXPECT_EQ(SingletonRegistry<M>::GlobalInstanceCount(), 0);
   auto* third = engine::GameObject::Create("Third")->AddComponent<M>();
   EXPECT_EQ(M::Instance(), third);
-  EXPECT_EQ(M::awakened, (std::vector<const M*>{first, third}));
+  EXPECT_EQ(M::awakened, (std::vector<std::string>{"First", "Third"}));
 }
 
 TEST(SceneSingletonTest, AnObjectPendingDestroyIsNotReturned) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -187,6 +188,7 @@ struct BelowLowerLimitCase {
   float factor;
   float shown;
 };
+void PrintTo(const BelowLowerLimitCase& c, std::ostream* os) { *os << "factor " << c.factor; }
 class BelowLowerLimitTest : public ScrollViewTest,
                             public ::testing::WithParamInterface<BelowLowerLimitCase> {};
 
@@ -206,7 +208,10 @@ TEST_P(BelowLowerLimitTest, ResistsByTheFactorAndStopsMomentum) {
 
 INSTANTIATE_TEST_SUITE_P(Factors, BelowLowerLimitTest,
                          ::testing::Values(BelowLowerLimitCase{1, -10}, BelowLowerLimitCase{2, -15},
-                                           BelowLowerLimitCase{0.25f, 0}));
+                                           BelowLowerLimitCase{0.25f, 0}),
+                         [](const ::testing::TestParamInfo<BelowLowerLimitCase>& info) {
+                           return "Percent" + std::to_string(std::lround(info.param.factor * 100));
+                         });
 
 TEST_F(ScrollViewTest, ReleasedWithoutVelocityBeyondTheUpperLimitSpringsBackExactly) {
   auto* view = MakeView(ScrollDirection::Vertical, 100);
@@ -300,7 +305,10 @@ TEST_P(SnapBeyondLimitTest, SnapsOnlyWithSnapFirstLastElseSpringsBack) {
   EXPECT_EQ(finished[0], started[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(SnapFirstLast, SnapBeyondLimitTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(SnapFirstLast, SnapBeyondLimitTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Snaps" : "SpringsBack");
+                         });
 
 TEST_F(ScrollViewTest, ScrollToIgnoresTheSignOfTheVelocity) {
   std::vector<std::vector<float>> runs;
@@ -355,6 +363,13 @@ struct OffsetAxisCase {
   bool inverse;
   Vector3 local;
 };
+std::string OffsetAxisName(const OffsetAxisCase& c) {
+  const char* dir = c.dir == ScrollDirection::Vertical     ? "Vertical"
+                    : c.dir == ScrollDirection::Horizontal ? "Horizontal"
+                                                           : "ByZ";
+  return std::string(dir) + (c.inverse ? "Inverse" : "");
+}
+void PrintTo(const OffsetAxisCase& c, std::ostream* os) { *os << OffsetAxisName(c); }
 class OffsetAxisTest : public ScrollViewTest, public ::testing::WithParamInterface<OffsetAxisCase> {};
 
 TEST_P(OffsetAxisTest, OffsetWritesTheDirectionsAxisNegatedWhenInverse) {
@@ -376,7 +391,10 @@ INSTANTIATE_TEST_SUITE_P(Directions, OffsetAxisTest,
                          ::testing::Values(OffsetAxisCase{ScrollDirection::Vertical, true, {0, -5, 0}},
                                            OffsetAxisCase{ScrollDirection::Vertical, false, {0, 5, 0}},
                                            OffsetAxisCase{ScrollDirection::Horizontal, false, {5, 0, 0}},
-                                           OffsetAxisCase{ScrollDirection::ByZ, true, {0, 0, -5}}));
+                                           OffsetAxisCase{ScrollDirection::ByZ, true, {0, 0, -5}}),
+                         [](const ::testing::TestParamInfo<OffsetAxisCase>& info) {
+                           return OffsetAxisName(info.param);
+                         });
 
 TEST_F(ScrollViewTest, ByZReadsTheFingerOnYAndMovesZ) {
   auto* view = MakeView(ScrollDirection::ByZ, 1000);
