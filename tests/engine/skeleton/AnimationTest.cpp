@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/skeleton/Skeleton.h"
 #include "support/CaseNames.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 using skeleton_test::Load;
@@ -27,7 +28,7 @@ struct PoseCase {
 };
 void PrintTo(const PoseCase& c, std::ostream* os) { *os << c.what; }
 
-class TranslateCurve : public ::testing::TestWithParam<PoseCase> {};
+class TranslateCurve : public testing_support::WorldTest, public ::testing::WithParamInterface<PoseCase> {};
 
 TEST_P(TranslateCurve, FollowsItsCurve) {
   const PoseCase c = GetParam();
@@ -119,7 +120,7 @@ struct BadCase {
 };
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
 
-class MalformedData : public ::testing::TestWithParam<BadCase> {};
+class MalformedData : public testing_support::WorldTest, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(MalformedData, IsRejectedWithALoggedError) {
   const BadCase c = GetParam();

@@ -5,6 +5,7 @@
 #include "SkeletonTestData.h"
 #include "engine/skeleton/Skeleton.h"
 #include "support/CaseNames.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 using skeleton_test::Load;
@@ -19,7 +20,7 @@ struct IkCase {
 };
 void PrintTo(const IkCase& c, std::ostream* os) { *os << c.what; }
 
-class TwoBoneIk : public ::testing::TestWithParam<IkCase> {};
+class TwoBoneIk : public testing_support::WorldTest, public ::testing::WithParamInterface<IkCase> {};
 
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 

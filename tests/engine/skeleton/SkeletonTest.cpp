@@ -6,6 +6,7 @@
 #include "SkeletonTestData.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/Skeleton.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 using skeleton_test::Load;
@@ -20,7 +21,7 @@ std::string FlipName(const FlipCase& c) {
 }
 void PrintTo(const FlipCase& c, std::ostream* os) { *os << FlipName(c); }
 
-class ChainFlips : public ::testing::TestWithParam<FlipCase> {};
+class ChainFlips : public testing_support::WorldTest, public ::testing::WithParamInterface<FlipCase> {};
 
 TEST_P(ChainFlips, WorldTransformsMatchHandComputedValues) {
   const FlipCase fc = GetParam();
