@@ -133,4 +133,21 @@ TEST_F(ScriptableSingletonTest, AFieldOfTheWrongTypeKeepsItsDefault) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
+TEST_F(ScriptableSingletonTest, DroppingEveryCacheLoadsEachAssetAgainOnItsNextUse) {
+  using Loaded = TestSettings<20>;
+  using Made = TestSettings<21>;
+  Write(Loaded::FileName(), R"({"label": "first"})");
+  engine::LogCapture log;
+  Loaded::Instance()->speed = 9;  // changes that live only in the cached objects
+  Made::Instance()->count = 9;
+  Write(Loaded::FileName(), R"({"label": "second"})");
+
+  DropAllCachedSettings();
+  EXPECT_EQ(Loaded::Instance()->label, "second");
+  EXPECT_FLOAT_EQ(Loaded::Instance()->speed, 1.5f);
+  EXPECT_EQ(Made::Instance()->count, 3);
+  EXPECT_EQ(Made::Instance()->created, 1);  // made again with the defaults
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+}
+
 }  // namespace
