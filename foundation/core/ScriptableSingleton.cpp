@@ -1,8 +1,19 @@
 #include "foundation/core/ScriptableSingleton.h"
 
+#include <vector>
+
 #include "engine/resources/Resources.h"
 
 namespace settings_detail {
+
+namespace {
+std::vector<void (*)()>& CacheDroppers() {
+  static std::vector<void (*)()> droppers;
+  return droppers;
+}
+}  // namespace
+
+void TrackCache(void (*drop)()) { CacheDroppers().push_back(drop); }
 
 std::optional<SettingsFields> LoadAsset(const std::string& resourcePath, const std::string& typeName) {
   std::optional<std::string> text = engine::Resources::LoadText(resourcePath + ".json");
@@ -19,3 +30,7 @@ std::optional<SettingsFields> LoadAsset(const std::string& resourcePath, const s
 }
 
 }  // namespace settings_detail
+
+void DropAllCachedSettings() {
+  for (void (*drop)() : settings_detail::CacheDroppers()) drop();
+}

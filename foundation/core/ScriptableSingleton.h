@@ -28,7 +28,12 @@ namespace settings_detail {
 // The packaged asset at `resourcePath` when it exists, is a JSON object and (when it names one)
 // was written for `typeName`.
 std::optional<SettingsFields> LoadAsset(const std::string& resourcePath, const std::string& typeName);
+// Remembers how to forget one settings class's cached asset.
+void TrackCache(void (*drop)());
 }  // namespace settings_detail
+
+// Forgets every cached settings asset, so each one loads again on its next use (between tests).
+void DropAllCachedSettings();
 
 template <class T>
 class ScriptableSingleton : public ScriptableObject {
@@ -42,7 +47,7 @@ class ScriptableSingleton : public ScriptableObject {
     LoadCached();
     if (!cachedInstance) {
       engine::Log::Warning("No instance of ", FileName(), " found, using default values");
-      cachedInstance = std::make_unique<T>();
+      Cache(std::make_unique<T>());
       cachedInstance->OnCreate();
     }
     return cachedInstance.get();
@@ -65,8 +70,13 @@ class ScriptableSingleton : public ScriptableObject {
     if (auto fields = settings_detail::LoadAsset(ResourcePath(), FileName())) {
       auto loaded = std::make_unique<T>();
       loaded->ReadFields(*fields);
-      cachedInstance = std::move(loaded);
+      Cache(std::move(loaded));
     }
+  }
+  static void Cache(std::unique_ptr<T> instance) {
+    static const bool tracked = (settings_detail::TrackCache(&DropCachedInstance), true);
+    (void)tracked;
+    cachedInstance = std::move(instance);
   }
 
   static inline std::unique_ptr<T> cachedInstance;

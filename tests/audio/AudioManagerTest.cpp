@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "AudioTestSupport.h"
 #include "audio/AudioManager.h"
 #include "audio/AudioWithEffect.h"
 #include "audio/StreamingAudioBuffer.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "foundation/device/NativeEventsWrapper.h"
 
 using audio_test::AudioTest;
@@ -58,9 +56,6 @@ TEST_F(AudioManagerTest, OnlyOneMeansOn) {
 }
 
 TEST_F(AudioManagerTest, SwitchesPersistAcrossRunsAndSilenceTheirCategories) {
-  const auto file = std::filesystem::temp_directory_path() / ("throwdown_audio_switches_" + std::to_string(::getpid()) + ".json");
-  std::filesystem::remove(file);
-  engine::PlayerPrefs::Use(engine::PreferencesStore(file));
   StartFacade();
   engine::Ref<SoundObject> drag = SoundsManager::Play("drag");
   engine::Ref<SoundObject> theme = SoundsManager::PlayMusic("theme");
@@ -84,11 +79,8 @@ TEST_F(AudioManagerTest, SwitchesPersistAcrossRunsAndSilenceTheirCategories) {
   ASSERT_TRUE(engine::PlayerPrefs::Save());
 
   // Next run.
-  engine_.reset();
-  engine::AudioDevice::Close();
-  SetUp();
-  engine::PlayerPrefs::Use(engine::PreferencesStore(file));
-  ASSERT_TRUE(engine::PlayerPrefs::Store().Load());
+  Restart();
+  ASSERT_TRUE(world.ReloadStore());
   AudioManager* facade = StartFacade();
   EXPECT_FALSE(facade->IsMusicEnabled());
   EXPECT_FALSE(facade->IsSoundsEnabled());
@@ -97,7 +89,6 @@ TEST_F(AudioManagerTest, SwitchesPersistAcrossRunsAndSilenceTheirCategories) {
   EXPECT_FLOAT_EQ(Volume("InGame"), 0.7f);
   EXPECT_FLOAT_EQ(Volume("UI"), 0.9f);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Sounds", -1), 1);
-  std::filesystem::remove(file);
 }
 
 TEST_F(AudioManagerTest, TemporaryMutesNeverUndoASwitch) {

@@ -1,5 +1,5 @@
-// A running engine with the silent audio output (mixed exactly once per frame), a main camera as
-// the listener, an in-memory preferences store, and helpers to build sound configurations.
+// The test world with the silent audio output (mixed exactly once per frame) and a main camera as
+// the listener, and helpers to build sound configurations.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,9 +17,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Camera.h"
-#include "templates/GameTemplates.h"
+#include "support/TestWorld.h"
 
 namespace audio_test {
 
@@ -33,21 +32,14 @@ inline std::shared_ptr<engine::AudioClip> MakeClip(const std::string& name, floa
   return engine::AudioClip::FromSamples(name, std::move(samples), 1, frequency);
 }
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public testing_support::WorldTest {
  protected:
-  void SetUp() override {
-    RegisterGameTemplates();
-    engine::AudioDevice::OpenSilent();
-    engine::PlayerPrefs::Use(engine::PreferencesStore());
-    engine_ = std::make_unique<engine::Engine>();
-    engine_->AddSystem<engine::AudioSystem>();
-    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->set_tag("MainCamera");
-    camera->AddComponent<engine::Camera>();
-  }
-  void TearDown() override {
-    engine_.reset();
+  void SetUp() override { Start(); }
+  // The next run of the game: every object goes, and a fresh engine starts on a fresh output.
+  void Restart() {
+    world.RestartEngine();
     engine::AudioDevice::Close();
+    Start();
   }
 
   // The manager with the given configuration; every sub-item without a clip reference gets a long
@@ -63,7 +55,7 @@ class AudioTest : public ::testing::Test {
     return manager;
   }
 
-  void Step(int frames = 1, float dt = kFrame) { engine_->StepFrames(frames, dt); }
+  void Step(int frames = 1, float dt = kFrame) { engine.StepFrames(frames, dt); }
   void StepSeconds(float seconds, float dt = kFrame) {
     const int frames = static_cast<int>(seconds / dt + 0.5f);
     Step(frames, dt);
@@ -81,7 +73,14 @@ class AudioTest : public ::testing::Test {
     return n;
   }
 
-  std::unique_ptr<engine::Engine> engine_;
+ private:
+  void Start() {
+    engine::AudioDevice::OpenSilent();
+    engine.AddSystem<engine::AudioSystem>();
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->set_tag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+  }
 };
 
 }  // namespace audio_test

@@ -15,9 +15,6 @@ class NativeSoundTest : public AudioTest {
  protected:
   void SetUp() override {
     AudioTest::SetUp();
-    ZuSoundManager::initialized = false;
-    NativeSoundObject::globalCounter = 0;
-    Interop().Clear();
     SoundsManager* manager = Configure(R"({"AudioCategories": [{"Name": "InGame", "AudioItems": [
         {"Name": "boom", "Loop": 1, "subItems": [{"clipref": "Assets/StreamingAssets/Sounds/iOS/hit.caf"}]}]}]})");
     manager->SimpleSoundTemplate = engine::MakeTemplate(

@@ -94,7 +94,7 @@ TEST_F(AudioTest, StreamedKeyFromTheGameConfigurationPlaysAfterItsClipLoads) {
   auto* streamed = dynamic_cast<StreamingSoundObject*>(sound.get());
   ASSERT_NE(streamed, nullptr);
   EXPECT_TRUE(streamed->waitForLoading);
-  ASSERT_TRUE(engine_->StepUntil([&] { return !streamed->waitForLoading; }, 10));
+  ASSERT_TRUE(engine.StepUntil([&] { return !streamed->waitForLoading; }, 10));
   Step();
   EXPECT_TRUE(streamed->Source()->isPlaying());
   EXPECT_EQ(streamed->Source()->clip()->name(), "voice_high");
@@ -286,10 +286,10 @@ TEST_F(AudioTest, ApplicationPauseHoldsEverySound) {
   Step(2);
   engine::Ref<SoundObject> sound = SoundsManager::Play("loop2");
   Step(2);
-  engine_->SetApplicationPaused(true);
+  engine.SetApplicationPaused(true);
   Step(2);
   EXPECT_TRUE(sound->IsPaused());
-  engine_->SetApplicationPaused(false);
+  engine.SetApplicationPaused(false);
   Step(2);
   EXPECT_FALSE(sound->IsPaused());
 }

@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -49,14 +48,10 @@ class StreamingTest : public AudioTest {
  protected:
   void SetUp() override {
     AudioTest::SetUp();
-    dir_ = fs::temp_directory_path() / ("throwdown_stream_" + std::to_string(::getpid()));
+    dir_ = world.folder() / "streaming";
     fs::create_directories(dir_ / "Sounds");
     buffer_ = SoundsManager::Instance()->StreamingAudioBuffer();
     buffer_->streamingAssetsPath = "file://" + dir_.string() + "/";
-  }
-  void TearDown() override {
-    AudioTest::TearDown();
-    fs::remove_all(dir_);
   }
 
   // Loads and waits; the clip handed back (null on failure).
@@ -67,7 +62,7 @@ class StreamingTest : public AudioTest {
       got = clip;
       answered = true;
     });
-    EXPECT_TRUE(engine_->StepUntil([&] { return answered; }, 30)) << name;
+    EXPECT_TRUE(engine.StepUntil([&] { return answered; }, 30)) << name;
     return got;
   }
 
@@ -125,7 +120,7 @@ TEST_F(StreamingTest, ClipsInUseAreNeverFreed) {
   for (const char* key : {"ka", "kb", "kc"}) {
     engine::Ref<StreamingSoundObject> sound = dynamic_cast<StreamingSoundObject*>(SoundsManager::Play(key));
     ASSERT_TRUE(sound);
-    ASSERT_TRUE(engine_->StepUntil([&] { return !sound->waitForLoading; }, 30)) << key;
+    ASSERT_TRUE(engine.StepUntil([&] { return !sound->waitForLoading; }, 30)) << key;
     Step();
     EXPECT_TRUE(SoundsManager::IsPlaying(key));
   }
@@ -146,7 +141,7 @@ TEST_F(StreamingTest, RequestsWhileLoadingAndFailedLoadsAreAllAnswered) {
     buffer_->LoadClip("a", "Assets/StreamingAssets/Sounds/a.wav",
                       [&](auto clip) { answers += clip ? 1 : 100; });
   EXPECT_EQ(buffer_->loadingClips.size(), 1u);
-  ASSERT_TRUE(engine_->StepUntil([&] { return answers != 0; }, 30));
+  ASSERT_TRUE(engine.StepUntil([&] { return answers != 0; }, 30));
   EXPECT_EQ(answers, 3);
 
   engine::LogCapture log;
@@ -197,7 +192,7 @@ TEST_F(StreamingTest, AStreamedSoundWhoseClipFailsIsReleased) {
   engine::LogCapture log;
   engine::Ref<SoundObject> sound = SoundsManager::Play("gone");
   ASSERT_NE(sound, nullptr);
-  ASSERT_TRUE(engine_->StepUntil([&] { return !engine::IsAlive(sound); }, 30));
+  ASSERT_TRUE(engine.StepUntil([&] { return !engine::IsAlive(sound); }, 30));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Loaded audio clip is null. Name : gone"));
 }
 

@@ -1,9 +1,7 @@
 #include "match/GameManager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,22 +11,16 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "match/LevelsManager.h"
+#include "support/TestWorld.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class GameManagerTest : public ::testing::Test {
+class GameManagerTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    engine::Input::Reset();
-    GameManager::frameDuties = {};
     manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     pauses = GameManager::OnGamePause.Add([this](bool p) { raised.push_back(p); });
   }
-  void TearDown() override { GameManager::frameDuties = {}; }
-
-  engine::Engine engine;
   GameManager* manager = nullptr;
   std::vector<bool> raised;
   engine::Subscription pauses;
@@ -114,15 +106,11 @@ TEST_F(GameManagerTest, TheBackKeyGoesToTheFirstPieceThatTakesIt) {
   engine::Input::InjectKey(engine::KeyCode::Escape, true);
   engine.Step(1.0f / 60);
   EXPECT_FALSE(asked.empty());
-  engine::Input::Reset();
 }
 
 TEST_F(GameManagerTest, PreferencesAreSavedWhenPausedAndOnQuitButNotOnResume) {
-  const fs::path file = fs::temp_directory_path() / ("gm_prefs_" + std::to_string(::getpid()) + ".json");
-  fs::remove(file);
-  engine::PlayerPrefs::Use(engine::PreferencesStore(file));
   auto onDisk = [&] {
-    engine::PreferencesStore store(file);
+    engine::PreferencesStore store(world.storeFile());
     store.Load();
     return store.GetInt("coins", -1);
   };
@@ -136,9 +124,6 @@ TEST_F(GameManagerTest, PreferencesAreSavedWhenPausedAndOnQuitButNotOnResume) {
   EXPECT_EQ(onDisk(), 5);
   engine.Quit();
   EXPECT_EQ(onDisk(), 6);
-
-  engine::PlayerPrefs::Use(engine::PreferencesStore());
-  fs::remove(file);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "match/GameSettings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,36 +9,24 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class GameSettingsTest : public ::testing::Test {
+class GameSettingsTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    saved_ = engine::Resources::ContentRoot();
-    root_ = fs::temp_directory_path() / ("game_settings_" + std::to_string(::getpid()));
+    root_ = world.folder() / "content";
     fs::create_directories(root_ / "streaming");
     engine::Resources::SetContentRoot(root_);
-    Reset();
-  }
-  void TearDown() override {
-    Reset();
-    engine::Resources::SetContentRoot(saved_);
-    fs::remove_all(root_);
-  }
-  static void Reset() {
-    GameSettings::NeedShowDebug = false;
-    GameSettings::NeedSkipIntroScene = false;
-    GameSettings::isInitialized = false;
   }
   void WriteTable(const std::string& text) {
     std::ofstream(root_ / "streaming" / "GameSettings.csv") << text;
   }
 
-  engine::Engine engine;
-  fs::path saved_, root_;
+  fs::path root_;
 };
 
 TEST_F(GameSettingsTest, TheTableIsReadOnceWhenTheFirstSettingsObjectIsCreated) {

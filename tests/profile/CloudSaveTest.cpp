@@ -364,7 +364,7 @@ TEST_F(CloudSaveTest, TheDesktopSignInFailsOnTheNextFrame) {
 
 TEST_F(CloudSaveTest, TheStartRoutineWaitsForTheNetwork) {
   // A system tree of its own with one network interface whose link is down, then up.
-  const std::filesystem::path root = storeFile.string() + ".sys";
+  const std::filesystem::path root = world.folder() / "sys-root";
   const std::filesystem::path link = root / "sys/class/net/eth0";
   std::filesystem::create_directories(link);
   std::ofstream(link / "flags") << "0x1003\n";

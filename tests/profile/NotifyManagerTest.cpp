@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,30 +20,16 @@ class NotifyManagerTest : public ProfileTest {
  protected:
   void SetUp() override {
     ProfileTest::SetUp();
-    if (const char* tz = std::getenv("TZ")) savedTz = tz;
-    setenv("TZ", "XYZ-3", 1);
-    DateTime::RefreshTimeZone();
+    world.UseTimeZone("XYZ-3");
     notify = engine::GameObject::Create("NotifyManager")->AddComponent<NotifyManager>();
-    NotifyManager::freeChestOffer = nullptr;
     SetLocalNow(2026, 3, 10, 12, 0);
-  }
-  void TearDown() override {
-    NotifyManager::freeChestOffer = nullptr;
-    if (savedTz) {
-      setenv("TZ", savedTz->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    DateTime::RefreshTimeZone();
-    ProfileTest::TearDown();
   }
 
   void SetLocalNow(int year, int month, int day, int hour, int minute) {
-    nowTicks = DateTime(year, month, day, hour, minute).ToUniversalTime().Ticks();
+    world.SetNow(DateTime(year, month, day, hour, minute).ToUniversalTime().Ticks());
   }
   static DateTime InMinutes(double minutes) { return DateTime::Now().AddMinutes(minutes); }
 
-  std::optional<std::string> savedTz;
   engine::DesktopLocalNotifications layer;
   engine::ServiceSlot<engine::LocalNotifications>::Override installed =
       engine::LocalNotifications::Install(layer);
@@ -178,9 +163,9 @@ TEST_F(NotifyManagerTest, FirstDailyWinTime) {
   EXPECT_EQ(notify->RegisterFirstDailyWinNotification(), InMinutes(5));
 
   stats->set_WinsCount(1);
-  nowTicks += 3 * engine::TimeSpan::TicksPerHour;
+  world.AdvanceClock(3 * engine::TimeSpan::TicksPerHour);
   EXPECT_EQ(notify->RegisterFirstDailyWinNotification(), InMinutes(21 * 60));
-  nowTicks += 24 * engine::TimeSpan::TicksPerHour;
+  world.AdvanceClock(24 * engine::TimeSpan::TicksPerHour);
   EXPECT_EQ(notify->RegisterFirstDailyWinNotification(), InMinutes(5));
 }
 

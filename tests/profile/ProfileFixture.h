@@ -1,14 +1,12 @@
 // A main scene with the profile's pieces: the game manager with its statistics and achievement
-// components, the catalogue from the content files and the cloud-save manager, over a fresh
-// preferences store and a fixed clock. The game's sound configuration plays on the silent output,
-// so what the profile plays shows as live sound objects. The slots of neighbours not built yet
-// record what the profile asks of them.
+// components, the catalogue from the content files and the cloud-save manager, in the test world
+// (its store and its fixed clock). The game's sound configuration plays on the silent output, so
+// what the profile plays shows as live sound objects. The slots of neighbours not built yet record
+// what the profile asks of them.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +26,7 @@
 #include "profile/ProfileLinks.h"
 #include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
+#include "support/TestWorld.h"
 
 class RecordingCloudSave : public CloudSaveImplementation {
  public:
@@ -37,22 +36,9 @@ class RecordingCloudSave : public CloudSaveImplementation {
   void SaveToCloud() override { ++saves; }
 };
 
-class ProfileTest : public ::testing::Test {
+class ProfileTest : public testing_support::WorldTest {
  protected:
-  // 2026-03-10 12:00 UTC.
-  static constexpr int64_t kStartTicks = 639'087'408'000'000'000;
-
   void SetUp() override {
-    nowTicks = kStartTicks;
-    engine::DateTime::SetClock([this] { return nowTicks; });
-    storeFile = std::filesystem::temp_directory_path() /
-                ("profile_test_" + std::to_string(::getpid()) + "_" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-    std::filesystem::remove(storeFile);
-    engine::PlayerPrefs::Use(engine::PreferencesStore(storeFile));
-    ShopManager::catalogueResource = std::string(ShopManager::kCatalogueResource);
-    MicroachievementsManager::tableResource = std::string(MicroachievementsManager::kTableResource);
     engine.AddSystem<engine::PlatformSystem>();
     engine::AudioDevice::OpenSilent();
     engine.AddSystem<engine::AudioSystem>();
@@ -61,7 +47,6 @@ class ProfileTest : public ::testing::Test {
     camera->AddComponent<engine::Camera>();
     engine::GameObject::Create("SoundsManager")->AddComponent<SoundsManager>();
 
-    ProfileLinks::Reset();
     ProfileLinks::setNeedPlayUnlockModeEffect = [this](GameType mode) { unlockEffects.push_back(mode); };
 
     engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
@@ -77,20 +62,8 @@ class ProfileTest : public ::testing::Test {
     cloud->cloudSaveImplementation = std::move(recorder);
   }
 
-  void TearDown() override {
-    ProfileLinks::Reset();
-    engine::DateTime::SetClock(nullptr);
-    engine::PlayerPrefs::Use(engine::PreferencesStore());
-    std::filesystem::remove(storeFile);
-    engine::AudioDevice::Close();  // sources left in the scene become inert
-  }
-
   // The store read back from its file, as after a restart.
-  void ReloadStore() {
-    engine::PreferencesStore reloaded(storeFile);
-    ASSERT_TRUE(reloaded.Load());
-    engine::PlayerPrefs::Use(std::move(reloaded));
-  }
+  void ReloadStore() { ASSERT_TRUE(world.ReloadStore()); }
 
   // The sounds of that key started and not stopped since the last ClearSounds().
   static int Count(const std::string& sound) {
@@ -101,9 +74,6 @@ class ProfileTest : public ::testing::Test {
   }
   static void ClearSounds() { SoundsManager::StopAllSounds(0); }
 
-  engine::Engine engine;
-  int64_t nowTicks = kStartTicks;
-  std::filesystem::path storeFile;
   GameManager* gameManager = nullptr;
   StatisticsManager* stats = nullptr;
   MicroachievementsManager* achievements = nullptr;

@@ -203,13 +203,13 @@ TEST_F(StatisticsManagerTest, DatesOfAFreshProfile) {
   EXPECT_FALSE(CustomPlayerPrefs::HasKey(StatisticsManager::kFirstLaunchTimeKey));
   const engine::DateTime first = stats->FirstLaunchTime();
   EXPECT_TRUE(CustomPlayerPrefs::HasKey(StatisticsManager::kFirstLaunchTimeKey));
-  nowTicks += 3 * engine::TimeSpan::TicksPerDay + engine::TimeSpan::TicksPerHour;
+  world.AdvanceClock(3 * engine::TimeSpan::TicksPerDay + engine::TimeSpan::TicksPerHour);
   EXPECT_EQ(stats->FirstLaunchTime(), first);
   EXPECT_EQ(stats->DaysSinceFirstLaunch(), 3);
 }
 
 TEST_F(StatisticsManagerTest, WinsCountStoresTheWinDate) {
-  nowTicks += engine::TimeSpan::TicksPerHour;
+  world.AdvanceClock(engine::TimeSpan::TicksPerHour);
   stats->set_WinsCount(1);  // with no notification manager in the scene nothing is rescheduled
   EXPECT_EQ(stats->LastWinDate(), engine::DateTime::Now());
 }
@@ -229,18 +229,18 @@ TEST_F(StatisticsManagerTest, DoubleCoinsAlwaysReadsTrue) {
 
 TEST_F(StatisticsManagerTest, PlayTimeAddsTheSessionWhenPausedAndIsStoredAsTicks) {
   engine.Step(1.0f / 60);  // Start: the session begins now
-  nowTicks += 90 * engine::TimeSpan::TicksPerSecond;
+  world.AdvanceClock(90 * engine::TimeSpan::TicksPerSecond);
   stats->OnApplicationPause(true);
   EXPECT_EQ(stats->TotalGameTime(), engine::TimeSpan(0, 1, 30));
   EXPECT_EQ(CustomPlayerPrefs::GetString(StatisticsManager::kTotalGameTimeKey),
             std::to_string(90 * engine::TimeSpan::TicksPerSecond));
-  nowTicks += 600 * engine::TimeSpan::TicksPerSecond;  // away from the game
+  world.AdvanceClock(600 * engine::TimeSpan::TicksPerSecond);  // away from the game
   stats->OnApplicationPause(false);
-  nowTicks += 30 * engine::TimeSpan::TicksPerSecond;
+  world.AdvanceClock(30 * engine::TimeSpan::TicksPerSecond);
   stats->OnApplicationPause(true);
   EXPECT_EQ(stats->TotalGameTime(), engine::TimeSpan(0, 2, 0));
 
-  nowTicks -= engine::TimeSpan::TicksPerHour;  // the clock went back
+  world.AdvanceClock(-engine::TimeSpan::TicksPerHour);  // the clock went back
   EXPECT_EQ(stats->GameTime(), engine::TimeSpan::Zero());
 }
 

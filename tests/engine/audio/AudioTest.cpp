@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSourcePool.h"
 #include "engine/core/Log.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -49,10 +50,9 @@ std::vector<uint8_t> ToneWav(int frames, int channels, int frequency) {
 constexpr int kRate = 48000;
 
 // Every test runs on the silent back end, mixed by hand, so timing is exact.
-class AudioTest : public ::testing::Test {
+class AudioTest : public testing_support::WorldTest {
  protected:
   void SetUp() override { device_ = &AudioDevice::OpenSilent(kRate); }
-  void TearDown() override { AudioDevice::Close(); }
   void MixSeconds(double seconds) { device_->Mix(static_cast<int>(seconds * kRate)); }
   AudioDevice* device_ = nullptr;
 };

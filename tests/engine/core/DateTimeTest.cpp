@@ -3,39 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
-// Runs each test in a fixed POSIX zone (no zone database needed) and restores the process's zone.
-class DateTimeTest : public ::testing::Test {
+// Runs each test in a fixed POSIX zone (no zone database needed).
+class DateTimeTest : public testing_support::WorldTest {
  protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_ = tz;
-    UseZone("XYZ-1");  // UTC+1, no daylight saving
-  }
-  void TearDown() override {
-    if (saved_) {
-      setenv("TZ", saved_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    DateTime::RefreshTimeZone();
-    DateTime::SetClock(nullptr);
-  }
-  static void UseZone(const char* tz) {
-    setenv("TZ", tz, 1);
-    DateTime::RefreshTimeZone();
-  }
-
- private:
-  std::optional<std::string> saved_;
+  void SetUp() override { UseZone("XYZ-1"); }  // UTC+1, no daylight saving
+  static void UseZone(const char* tz) { testing_support::TestWorld::UseTimeZone(tz); }
 };
 
 constexpr int64_t kHour = TimeSpan::TicksPerHour;

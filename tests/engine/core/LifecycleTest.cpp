@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "support/Recorder.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 using testing_support::HookRecorder;
@@ -13,10 +14,9 @@ using testing_support::Journal;
 
 namespace {
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public testing_support::WorldTest {
  protected:
   void SetUp() override { Journal().clear(); }
-  Engine engine;
 };
 
 using Lines = std::vector<std::string>;
@@ -155,7 +155,6 @@ TEST_F(LifecycleTest, TemplateRunsAwakeAfterBuilderAndNamesClone) {
 }
 
 TEST_F(LifecycleTest, SceneChangeKeepsOnlySurvivors) {
-  SceneManager::Reset();
   int built = 0;
   SceneManager::Register("Menu", [&] {
     ++built;
@@ -182,7 +181,6 @@ TEST_F(LifecycleTest, SceneChangeKeepsOnlySurvivors) {
   EXPECT_TRUE(completed);
   EXPECT_EQ(built, 2);
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
-  SceneManager::Reset();
 }
 
 TEST_F(LifecycleTest, MessagesAndInvokesByOperationName) {
@@ -263,16 +261,15 @@ class TakesOthersAlong : public Behaviour {
 }  // namespace
 
 TEST(EngineShutdownTest, DestroyHooksMayFreeOtherRootsAndMakeNewObjects) {
+  testing_support::TestWorld world;
   Journal().clear();
-  {
-    Engine engine;
-    GameObject* first = GameObject::Create("first");
-    GameObject* second = GameObject::Create("second");
-    second->AddComponent<HookRecorder>("second");
-    first->AddComponent<TakesOthersAlong>(second);
-    engine.Step(0.02f);
-    Journal().clear();
-  }
+  GameObject* first = GameObject::Create("first");
+  GameObject* second = GameObject::Create("second");
+  second->AddComponent<HookRecorder>("second");
+  first->AddComponent<TakesOthersAlong>(second);
+  world.engine().Step(0.02f);
+  Journal().clear();
+  world.RestartEngine();
   // The second root went once, by the hook; the object made during shutdown was destroyed too.
   EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "second:OnDestroy"), 1);
   EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "late:OnDestroy"), 1);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 
@@ -48,9 +49,8 @@ struct Host : Behaviour {
   }
 };
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public testing_support::WorldTest {
  protected:
-  Engine engine;
   Host* host = GameObject::Create("host")->AddComponent<Host>();
 };
 

@@ -3,27 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 #include "engine/prefs/PreferencesStore.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SystemInfoTest : public ::testing::Test {
+class SystemInfoTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("sysinfo-" + std::to_string(std::random_device{}()));
+    root = world.folder() / "system";
     fs::create_directories(root);
     SystemInfo::SetSystemRoot(root);
-    PlayerPrefs::Use(PreferencesStore());
-  }
-  void TearDown() override {
-    SystemInfo::SetSystemRoot("/");
-    PlayerPrefs::Use(PreferencesStore());
-    fs::remove_all(root);
   }
   void Write(const fs::path& rel, const std::string& text) {
     fs::create_directories((root / rel).parent_path());
@@ -54,16 +48,12 @@ TEST_F(SystemInfoTest, DeviceIdIsAKeyedHashOfTheMachineIdNeverTheIdItself) {
 }
 
 TEST_F(SystemInfoTest, WithoutAMachineIdARandomIdIsKeptInThePreferences) {
-  const fs::path file = root / "prefs.json";
-  PlayerPrefs::Use(PreferencesStore(file));
   const std::string id = SystemInfo::deviceUniqueIdentifier();
   ASSERT_EQ(id.size(), 32u);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
   // A later run reads it back from the saved store.
-  PreferencesStore again(file);
-  ASSERT_TRUE(again.Load());
-  PlayerPrefs::Use(std::move(again));
+  ASSERT_TRUE(world.ReloadStore());
   EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
   // A damaged value is replaced, not handed out.
   PlayerPrefs::SetString(SystemInfo::kDeviceIdKey, "not an id");

@@ -2,13 +2,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
 
 TEST(TransformTest, MovingAParentMarksChildrenChangedAgainAfterTheyWereCleared) {
-  Engine engine;
+  testing_support::TestWorld world;
   Transform* parent = GameObject::Create("p")->transform();
   Transform* child = GameObject::Create("c", parent)->transform();
   Transform* grandchild = GameObject::Create("g", child)->transform();
@@ -45,7 +46,7 @@ TEST(TransformTest, VersionCountsChangesOfTheWorldPoseNotReads) {
 }
 
 TEST(TransformTest, WorldPoseSurvivesReparentingUnderATransformedParent) {
-  Engine engine;
+  testing_support::TestWorld world;
   Transform* parent = GameObject::Create("p")->transform();
   parent->set_position({3, -2, 0});
   parent->set_localEulerAngles({0, 0, 90});

@@ -1,25 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "support/GuiCamera.h"
-
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlUIManager.h"
+#include "support/PixelCameras.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
-class InputFixture : public ::testing::Test {
+class InputFixture : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    Input::Reset();
     Screen::SetSize(800, 600);
     engine.AddSystem<InputSystem>(false);
   }
-  void TearDown() override { Input::Reset(); }
-  Engine engine;
 };
 
 TEST_F(InputFixture, TouchPhasesFollowTheFrames) {

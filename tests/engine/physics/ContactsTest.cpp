@@ -37,18 +37,20 @@ TEST(Contacts, EnterStayExitInOrderWithRelativeVelocity) {
 }
 
 TEST(Contacts, TriggersReportAndDoNotCollide) {
-  Scene s;
-  GameObject* zone = StaticBox({0, 0, 0}, {400, 100, 200}, "zone");
-  zone->GetComponent<Collider>()->set_isTrigger(true);
-  auto* zoneLog = zone->AddComponent<ContactLog>();
-  Rigidbody* ball = Ball({0, 200, 0}, 20);
-  auto* log = ball->gameObject()->AddComponent<ContactLog>();
-  s.Steps(60);
-  EXPECT_LT(ball->transform()->position().y, -300.0f);  // fell straight through
-  EXPECT_EQ(log->Sequence(), (std::vector<std::string>{"TriggerEnter", "TriggerStay", "TriggerExit"}));
-  EXPECT_EQ(log->First("TriggerEnter")->other, zone->GetComponent<Collider>());
-  EXPECT_EQ(zoneLog->First("TriggerEnter")->other, ball->GetComponent<Collider>());
-  EXPECT_EQ(log->Count("Enter"), 0);
+  {
+    Scene s;
+    GameObject* zone = StaticBox({0, 0, 0}, {400, 100, 200}, "zone");
+    zone->GetComponent<Collider>()->set_isTrigger(true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    Rigidbody* ball = Ball({0, 200, 0}, 20);
+    auto* log = ball->gameObject()->AddComponent<ContactLog>();
+    s.Steps(60);
+    EXPECT_LT(ball->transform()->position().y, -300.0f);  // fell straight through
+    EXPECT_EQ(log->Sequence(), (std::vector<std::string>{"TriggerEnter", "TriggerStay", "TriggerExit"}));
+    EXPECT_EQ(log->First("TriggerEnter")->other, zone->GetComponent<Collider>());
+    EXPECT_EQ(zoneLog->First("TriggerEnter")->other, ball->GetComponent<Collider>());
+    EXPECT_EQ(log->Count("Enter"), 0);
+  }
 
   // A trigger riding on a body reports against static geometry too.
   Scene s2;
@@ -69,6 +71,7 @@ struct FilterCase {
   bool ignorePair;    // Physics::IgnoreCollision between the two colliders
   bool collides;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class LayerFilter : public ::testing::TestWithParam<FilterCase> {};
 
@@ -177,15 +180,17 @@ class Destroyer : public Behaviour {
 };
 
 TEST(Contacts, ABehaviourDestroyedDuringDispatchHearsNothingMore) {
-  Scene s;
-  StaticBox({0, 0, 0}, {2000, 100, 200});
-  Rigidbody* ball = Ball({0, 200, 0}, 20);
-  auto* killer = ball->gameObject()->AddComponent<Destroyer>();
-  auto* victim = ball->gameObject()->AddComponent<ContactLog>();
-  killer->victim = victim;
-  s.Steps(40);
-  EXPECT_GE(killer->calls, 1);
-  EXPECT_EQ(ball->GetComponent<ContactLog>(), nullptr);
+  {
+    Scene s;
+    StaticBox({0, 0, 0}, {2000, 100, 200});
+    Rigidbody* ball = Ball({0, 200, 0}, 20);
+    auto* killer = ball->gameObject()->AddComponent<Destroyer>();
+    auto* victim = ball->gameObject()->AddComponent<ContactLog>();
+    killer->victim = victim;
+    s.Steps(40);
+    EXPECT_GE(killer->calls, 1);
+    EXPECT_EQ(ball->GetComponent<ContactLog>(), nullptr);
+  }
 
   // Destroying its own object stops every later notification of that frame and after.
   Scene s2;

@@ -1,9 +1,8 @@
-// Helpers for the physics tests: a fresh engine with a physics world, and quick builders.
+// Helpers for the physics tests: a fresh test world with a physics world, and quick builders.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/TestWorld.h"
 
 namespace physics_test {
 
@@ -26,9 +26,9 @@ using namespace engine;
 constexpr float kStep = 0.02f;  // one fixed step per frame
 
 struct Scene {
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-  PhysicsWorld& world = engine->AddSystem<PhysicsWorld>();
-  void Steps(int n) { engine->StepFrames(n, kStep); }
+  testing_support::TestWorld testWorld;
+  PhysicsWorld& world = testWorld.engine().AddSystem<PhysicsWorld>();
+  void Steps(int n) { testWorld.engine().StepFrames(n, kStep); }
 };
 
 inline GameObject* StaticBox(Vector3 pos, Vector3 size, const char* name = "ground") {

@@ -244,7 +244,7 @@ TEST(Queries, StaticTriangleMeshAndConvexMesh) {
 }
 
 TEST(Queries, WithoutAWorldNothingIsFoundAndItSaysSo) {
-  Engine engine;
+  testing_support::TestWorld world;
   LogCapture logs;
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::right()));
   EXPECT_TRUE(logs.Contains(LogLevel::Error, "no physics world"));

@@ -70,23 +70,25 @@ TEST(Rigidbody, ForceModesChangeVelocityAsTheirDefinitions) {
 }
 
 TEST(Rigidbody, TorqueSpinsAboutZAndMaxAngularVelocityCaps) {
-  Scene s;
-  Rigidbody* rb = Crate({0, 0, 0}, {100, 100, 100});
-  rb->set_useGravity(false);
-  rb->set_angularDrag(0);
-  rb->AddTorque({0, 0, 3}, ForceMode::VelocityChange);
-  s.Steps(1);
-  EXPECT_NEAR(rb->angularVelocity().z, 3, 1e-3f);
-  rb->AddTorque({5, 5, 0}, ForceMode::VelocityChange);  // rotation about x and y is frozen by default
-  s.Steps(1);
-  EXPECT_NEAR(rb->angularVelocity().x, 0, 1e-6f);
-  rb->AddTorque({0, 0, 50}, ForceMode::VelocityChange);
-  s.Steps(1);
-  EXPECT_NEAR(rb->angularVelocity().z, 7, 1e-3f);  // the default cap
-  rb->set_maxAngularVelocity(100);
-  rb->AddTorque({0, 0, 50}, ForceMode::VelocityChange);
-  s.Steps(1);
-  EXPECT_NEAR(rb->angularVelocity().z, 57, 1e-2f);
+  {
+    Scene s;
+    Rigidbody* rb = Crate({0, 0, 0}, {100, 100, 100});
+    rb->set_useGravity(false);
+    rb->set_angularDrag(0);
+    rb->AddTorque({0, 0, 3}, ForceMode::VelocityChange);
+    s.Steps(1);
+    EXPECT_NEAR(rb->angularVelocity().z, 3, 1e-3f);
+    rb->AddTorque({5, 5, 0}, ForceMode::VelocityChange);  // rotation about x and y is frozen by default
+    s.Steps(1);
+    EXPECT_NEAR(rb->angularVelocity().x, 0, 1e-6f);
+    rb->AddTorque({0, 0, 50}, ForceMode::VelocityChange);
+    s.Steps(1);
+    EXPECT_NEAR(rb->angularVelocity().z, 7, 1e-3f);  // the default cap
+    rb->set_maxAngularVelocity(100);
+    rb->AddTorque({0, 0, 50}, ForceMode::VelocityChange);
+    s.Steps(1);
+    EXPECT_NEAR(rb->angularVelocity().z, 57, 1e-2f);
+  }
   // An impulse torque of 1 on a 1 kg cube of side 100 units (I = m*s^2/6) gives 6e-4 rad/s.
   Scene s2;
   Rigidbody* cube = Crate({0, 0, 0}, {100, 100, 100});

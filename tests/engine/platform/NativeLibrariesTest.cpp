@@ -10,20 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/NativeLibraries.h"
 #include "engine/platform/PlatformSystem.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
 using Lib = NativeLibraries;
 
-class NativeLibrariesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MainThreadQueue::Main().Drain();
-    Lib::ClearDesktopCalls();
-  }
-  void TearDown() override { MainThreadQueue::Main().Drain(); }
-};
+class NativeLibrariesTest : public testing_support::WorldTest {};
 
 // An entry point left out of a desktop table would crash its caller.
 template <class Table>
@@ -166,7 +160,6 @@ TEST_F(NativeLibrariesTest, InstalledTableIsReachedAndItsCallbackRunsOnTheMainTh
     return true;
   };
 
-  Engine engine;
   engine.AddSystem<PlatformSystem>();
   ScriptedRateLibrary::handled = 0;
   {

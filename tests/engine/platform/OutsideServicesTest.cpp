@@ -12,21 +12,15 @@
 #include "engine/platform/MessageRouter.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/SocialService.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
-class OutsideServicesTest : public ::testing::Test {
+class OutsideServicesTest : public testing_support::WorldTest {
  protected:
-  void SetUp() override {
-    MainThreadQueue::Main().Drain();
-    MessageRouter::Main().Deliver();
-    engine.AddSystem<PlatformSystem>();
-  }
-  void TearDown() override { MainThreadQueue::Main().Drain(); }
+  void SetUp() override { engine.AddSystem<PlatformSystem>(); }
   void NextFrame() { engine.Step(1 / 60.f); }
-
-  Engine engine;
 };
 
 TEST_F(OutsideServicesTest, DesktopSignInFailsOnTheNextFrameAfterTheCallReturned) {

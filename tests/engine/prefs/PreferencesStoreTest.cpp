@@ -1,28 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-class PreferencesTest : public ::testing::Test {
+// Stores of the test's own in a folder of their own, apart from the world's store.
+class PreferencesTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("prefs-test-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = world.folder() / "profile";
     fs::create_directories(dir);
     file = dir / "prefs.json";
   }
-  void TearDown() override { fs::remove_all(dir); }
   static std::string Read(const fs::path& p) {
     std::ifstream in(p);
     return std::string(std::istreambuf_iterator<char>(in), {});

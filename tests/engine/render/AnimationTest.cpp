@@ -5,11 +5,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
-class AnimationFixture : public ::testing::Test {
+class AnimationFixture : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     root = GameObject::Create("FX");
@@ -26,7 +27,6 @@ class AnimationFixture : public ::testing::Test {
     engine.Step(0.1f);  // Start
   }
   float X() const { return root->transform()->localPosition().x; }
-  Engine engine;
   GameObject *root = nullptr, *child = nullptr;
   SpriteRenderer* sprite = nullptr;
   Animation* anim = nullptr;

@@ -6,16 +6,16 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlUIManager.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
 constexpr float kH = 100;  // frame height: GUI y (down) = kH - screen y (up)
 
-class GuiFixture : public ::testing::Test {
+class GuiFixture : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    Input::Reset();
     engine.AddSystem<InputSystem>(false);
     render = &engine.AddSystem<RenderSystem>(RenderBackend::CreateSoftware(200, 100));
     ASSERT_TRUE(render->backend().ok());
@@ -25,7 +25,6 @@ class GuiFixture : public ::testing::Test {
     sub = gui->OnGUI.Add([this](ImmediateGui& g) { Draw(g); });
     engine.Step(1 / 60.0f);  // the first pass lays the controls out
   }
-  void TearDown() override { Input::Reset(); }
   void Draw(ImmediateGui& g) {
     if (g.Button(Rect(10, 10, 80, 30), "Show")) ++clicks;
     toggled = g.Toggle(Rect(110, 10, 80, 30), toggled, "Sound");
@@ -48,7 +47,6 @@ class GuiFixture : public ::testing::Test {
     EXPECT_TRUE(render->ReadFrame(frame));
     return frame.GetPixel32(static_cast<int>(guiX), static_cast<int>(kH - 1 - guiY));
   }
-  Engine engine;
   RenderSystem* render = nullptr;
   ImmediateGui* gui = nullptr;
   Subscription sub;

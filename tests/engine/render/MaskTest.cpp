@@ -8,6 +8,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/vorl/vorlUIMask.h"
+#include "support/PixelCameras.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -24,26 +26,21 @@ std::shared_ptr<Mesh> Scene() {
   return m;
 }
 
-class MaskFixture : public ::testing::Test {
+class MaskFixture : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    render = &engine.AddSystem<RenderSystem>(RenderBackend::CreateSoftware(200, 100));
+    view = testing_support::MakePixelView(engine, 200, 100);  // world = pixels
+    render = view.render;
+    cam = view.camera;
     ASSERT_TRUE(render->backend().ok());
-    auto* go = GameObject::Create("Main Camera");
-    cam = go->AddComponent<Camera>();
-    cam->orthographicSize = 50;  // one unit per pixel, world = pixels
-    cam->backgroundColor = Color::black();
-    go->transform()->set_position({100, 50, -10});
     material = Material::Create();
   }
   Texture Frame() {
     render->DrawMesh(mesh, material, Matrix4x4::identity());
     render->RenderFrame();
-    Texture t(1, 1);
-    EXPECT_TRUE(render->ReadFrame(t));
-    return t;
+    return view.Frame();
   }
-  Engine engine;
+  testing_support::PixelView view;
   RenderSystem* render = nullptr;
   Camera* cam = nullptr;
   std::shared_ptr<Mesh> mesh = Scene();

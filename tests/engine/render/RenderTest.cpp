@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +9,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "support/PixelCameras.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -23,31 +24,23 @@ std::shared_ptr<Mesh> Quad(float x0, float y0, float x1, float y1, float z, Colo
   return m;
 }
 
-class RenderFixture : public ::testing::Test {
+// One world unit per pixel, origin at the bottom-left of the frame.
+class RenderFixture : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    render = &engine.AddSystem<RenderSystem>(RenderBackend::CreateSoftware(200, 100));
+    view = testing_support::MakePixelView(engine, 200, 100);
+    render = view.render;
+    cam = view.camera;
     ASSERT_TRUE(render->backend().ok());
-    auto* go = GameObject::Create("Main Camera");
-    go->set_tag("MainCamera");
-    cam = go->AddComponent<Camera>();
-    // One world unit per pixel, origin at the bottom-left of the frame.
-    cam->orthographicSize = 50;
-    cam->backgroundColor = Color::black();
-    go->transform()->set_position({100, 50, -10});
   }
-  Color32 Pixel(int x, int y) {
-    Texture frame(1, 1);
-    EXPECT_TRUE(render->ReadFrame(frame));
-    return frame.GetPixel32(x, y);
-  }
-  Engine engine;
+  Color32 Pixel(int x, int y) { return view.Pixel(x, y); }
+  testing_support::PixelView view;
   RenderSystem* render = nullptr;
   Camera* cam = nullptr;
 };
 
 TEST(CameraTest, WorldScreenViewportRoundTripsForGameAndGuiCameras) {
-  Engine engine;
+  testing_support::TestWorld world;
   Screen::SetSize(1280, 720);
   auto* main = GameObject::Create("Main Camera")->AddComponent<Camera>();
   main->gameObject()->set_tag("MainCamera");
@@ -181,9 +174,7 @@ TEST_F(RenderFixture, MaterialTintTransparencyAndGrayscaleReachThePixels) {
 TEST_F(RenderFixture, FrameSavesToAPngThatLoadsBackTheSame) {
   render->DrawMesh(Quad(0, 0, 100, 100, 0, Color(0.2f, 0.4f, 0.6f, 1)), Material::Create(), Matrix4x4::identity());
   render->RenderFrame();
-  // Per process: other builds may run this test at the same time.
-  const auto file =
-      std::filesystem::temp_directory_path() / ("throwdown_render_frame-" + std::to_string(::getpid()) + ".png");
+  const auto file = world.folder() / "frame.png";
   ASSERT_TRUE(render->SaveFramePNG(file));
   auto loaded = Texture::LoadFromFile(file);
   ASSERT_TRUE(loaded);
@@ -191,7 +182,6 @@ TEST_F(RenderFixture, FrameSavesToAPngThatLoadsBackTheSame) {
   ASSERT_TRUE(render->ReadFrame(frame));
   EXPECT_EQ(loaded->width(), 200);
   EXPECT_EQ(loaded->rgba(), frame.rgba());
-  std::filesystem::remove(file);
 }
 
 TEST_F(RenderFixture, TrianglesLeftPastAShrunkVertexListAreSkipped) {

@@ -6,21 +6,20 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "support/PixelCameras.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
 constexpr Color32 kBlack(0, 0, 0, 255), kRed(255, 0, 0, 255);
 
-class SkinnedFixture : public ::testing::Test {
+class SkinnedFixture : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    render = &engine.AddSystem<RenderSystem>(RenderBackend::CreateSoftware(200, 100));
+    view = testing_support::MakePixelView(engine, 200, 100);  // world = pixels
+    render = view.render;
     ASSERT_TRUE(render->backend().ok());
-    auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
-    cam->orthographicSize = 50;  // world = pixels
-    cam->backgroundColor = Color::black();
-    cam->transform()->set_position({100, 50, -10});
     boneA = GameObject::Create("A")->transform();
     boneB = GameObject::Create("B")->transform();
     boneA->set_position({40, 50, 0});
@@ -42,9 +41,7 @@ class SkinnedFixture : public ::testing::Test {
   }
   Color32 Pixel(int x, int y) {
     render->RenderFrame();
-    Texture frame(1, 1);
-    EXPECT_TRUE(render->ReadFrame(frame));
-    return frame.GetPixel32(x, y);
+    return view.Pixel(x, y);
   }
   static BoneWeight Only(int bone) {
     BoneWeight w;
@@ -52,7 +49,7 @@ class SkinnedFixture : public ::testing::Test {
     w.weight0 = 1;
     return w;
   }
-  Engine engine;
+  testing_support::PixelView view;
   RenderSystem* render = nullptr;
   Transform *boneA = nullptr, *boneB = nullptr;
   SkinnedMeshRenderer* skin = nullptr;

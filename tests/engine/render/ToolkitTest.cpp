@@ -7,6 +7,7 @@
 #include "engine/render/vorl/vorlFontData.h"
 #include "engine/render/vorl/vorlSlicedSprite.h"
 #include "engine/render/vorl/vorlTextMesh.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -36,7 +37,7 @@ TEST(SpriteCollectionTest, DefinitionsCarryNamesSizesUvsAndFlips) {
 }
 
 TEST(SlicedSpriteTest, BordersKeepTheirSizeAtAnyDimensions) {
-  Engine engine;
+  testing_support::TestWorld world;
   auto* sliced = GameObject::Create("s")->AddComponent<vorlSlicedSprite>();
   sliced->SetSprite(Atlas(), "panel");
   sliced->SetBorder(0.25f, 0.125f, 0.25f, 0.5f);  // 8, 4, 8, 16 texels of the 32x32 sprite
@@ -61,7 +62,7 @@ TEST(SlicedSpriteTest, BordersKeepTheirSizeAtAnyDimensions) {
 }
 
 TEST(SpriteTest, ScaleColourAndClipShapeTheQuad) {
-  Engine engine;
+  testing_support::TestWorld world;
   auto atlas = Atlas();
   auto* sprite = GameObject::Create("a")->AddComponent<vorlSprite>();
   sprite->SetSprite(atlas, "panel");
@@ -115,7 +116,7 @@ TEST(FontTest, BMFontTextGivesGlyphsLineHeightAndKerning) {
 }
 
 TEST(FontTest, TextMeshMeasuresAndPlacesGlyphsAsTheFontSays) {
-  Engine engine;
+  testing_support::TestWorld world;
   auto font = vorlFontData::LoadBMFont(kFont, Texture::Create(64, 32), 1.0f);
   auto* text = GameObject::Create("t")->AddComponent<vorlTextMesh>();
   text->set_font(font);
@@ -160,7 +161,7 @@ TEST(FontTest, TestFontLoadsFromContentWithItsPage) {
 }
 
 TEST(vorlCameraTest, OrthographicSizeFollowsResolutionOverrideAndZoom) {
-  Engine engine;
+  testing_support::TestWorld world;
   auto* go = GameObject::Create("cam");
   auto* cam = go->AddComponent<Camera>();
   auto* tk = go->AddComponent<vorlCamera>();

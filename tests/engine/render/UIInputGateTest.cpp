@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/GuiCamera.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlUIManager.h"
+#include "support/PixelCameras.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -36,10 +36,9 @@ class MessageLog : public Behaviour {
 };
 
 // A 100x50 item at (400, 300) under a one-pixel-per-unit GUI camera; every event is logged in order.
-class UIGateTest : public ::testing::Test {
+class UIGateTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    Input::Reset();
     engine.AddSystem<InputSystem>(false);
     testing_support::MakePixelGuiCamera();
     manager = vorlUIManager::Instance();
@@ -74,8 +73,6 @@ class UIGateTest : public ::testing::Test {
     subs.push_back(vorlUIItem::OnStaticClick.Add(
         [this](UISoundType t) { log.push_back("static:" + std::to_string(static_cast<int>(t))); }));
   }
-  void TearDown() override { Input::Reset(); }
-
   void Frame() { engine.Step(1 / 60.0f); }
   void Press(Vector2 at) {
     Input::InjectTouchDown(1, at);
@@ -91,7 +88,6 @@ class UIGateTest : public ::testing::Test {
     return static_cast<int>(std::count(log.begin(), log.end(), name));
   }
 
-  Engine engine;
   vorlUIManager* manager = nullptr;
   vorlUIItem* item = nullptr;
   std::vector<Subscription> subs;
@@ -219,6 +215,7 @@ TEST_F(UIGateTest, ParentsHearTheirChildsRelease) {
 }
 
 TEST(UISwipeThresholdTest, IsFivePercentOfTheShorterSide) {
+  testing_support::TestWorld world;
   struct Case {
     int w, h;
     float expected;
@@ -227,7 +224,6 @@ TEST(UISwipeThresholdTest, IsFivePercentOfTheShorterSide) {
     Screen::SetSize(c.w, c.h);
     EXPECT_FLOAT_EQ(vorlUIManager::SwipeThreshold(), c.expected) << c.w << "x" << c.h;
   }
-  Screen::SetSize(1280, 720);
 }
 
 }  // namespace

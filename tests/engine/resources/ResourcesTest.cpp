@@ -1,22 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "engine/resources/Resources.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    previous = Resources::ContentRoot();
-    root = fs::temp_directory_path() / ("content-test-" + std::to_string(::getpid()));
+    root = world.folder() / "content";
     fs::create_directories(root / "resources" / "corvanta" / "templates");
     fs::create_directories(root / "streaming");
     std::ofstream(root / "resources" / "corvanta" / "templates" / "Fontdata.json") << "font";
@@ -24,11 +22,7 @@ class ResourcesTest : public ::testing::Test {
     std::ofstream(root / "secret.txt") << "outside";
     Resources::SetContentRoot(root);
   }
-  void TearDown() override {
-    Resources::SetContentRoot(previous);
-    fs::remove_all(root);
-  }
-  fs::path previous, root;
+  fs::path root;
 };
 
 TEST_F(ResourcesTest, PackagedResourcesAreFoundWithoutTheirExtension) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "SkeletonTestData.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 using skeleton_test::Load;
@@ -13,7 +15,7 @@ using skeleton_test::Load;
 namespace {
 
 // Records every state callback as text, in the order they arrive.
-class StateTest : public ::testing::Test {
+class StateTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     data = Load(skeleton_test::kMoves);
@@ -60,7 +62,10 @@ TEST_P(LoopEvents, FireOnceInOrderAcrossLoops) {
 }
 
 // Small frames, frames that jump over events, and one update over two loops.
-INSTANTIATE_TEST_SUITE_P(StepSizes, LoopEvents, ::testing::Values(0.1f, 0.3f, 2.3f));
+INSTANTIATE_TEST_SUITE_P(StepSizes, LoopEvents, ::testing::Values(0.1f, 0.3f, 2.3f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return std::to_string(std::lround(info.param * 1000)) + "ms";
+                         });
 
 TEST_F(StateTest, EntryCallbacksComeBeforeTheStatesAndOnlyForThatEntry) {
   auto shot = state->SetAnimation(0, "shot", false);

@@ -5,6 +5,8 @@
 #include "SkeletonTestData.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/Skeleton.h"
+#include "support/CaseNames.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 using skeleton_test::Load;
@@ -24,8 +26,9 @@ struct PoseCase {
   float time;
   float x, y;  // translate of "arm"
 };
+void PrintTo(const PoseCase& c, std::ostream* os) { *os << c.what; }
 
-class TranslateCurve : public ::testing::TestWithParam<PoseCase> {};
+class TranslateCurve : public testing_support::WorldTest, public ::testing::WithParamInterface<PoseCase> {};
 
 TEST_P(TranslateCurve, FollowsItsCurve) {
   const PoseCase c = GetParam();
@@ -48,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{"linear quarter", 1.25f, 12.5f, 20}, PoseCase{"linear middle", 1.5f, 15, 20},
                       PoseCase{"bezier early", 2 + kB1.x, 20 + 10 * kB1.y, 20 + 20 * kB1.y},
                       PoseCase{"bezier late", 2 + kB2.x, 20 + 10 * kB2.y, 20 + 20 * kB2.y},
-                      PoseCase{"after last key", 5.0f, 30, 40}));
+                      PoseCase{"after last key", 5.0f, 30, 40}),
+    testing_support::NameFromWhat());
 
 TEST(Animation, BezierEasesAheadOfLinearForAFastStart) {
   // cy1 0.8 at cx1 0.1: well ahead of linear early on.
@@ -114,8 +118,9 @@ struct BadCase {
   const char* json;
   const char* message;  // part of the logged error
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
 
-class MalformedData : public ::testing::TestWithParam<BadCase> {};
+class MalformedData : public testing_support::WorldTest, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(MalformedData, IsRejectedWithALoggedError) {
   const BadCase c = GetParam();
@@ -171,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
             "region outside atlas",
             R"({"atlas": {"image": "a.png", "width": 8, "height": 8, "regions": {"r": [4, 4, 8, 8]}}, "bones": [{"name": "a"}]})",
             "outside the atlas"},
-        BadCase{"infinite-ish number", R"({"bones": [{"name": "a", "x": 1e300}]})", "out of range"}));
+        BadCase{"infinite-ish number", R"({"bones": [{"name": "a", "x": 1e300}]})", "out of range"}),
+    testing_support::NameFromWhat());
 
 TEST(SkeletonData, LoadsNamesDurationsAndEventKinds) {
   auto data = Load(skeleton_test::kMoves);

@@ -8,13 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 using skeleton_test::Load;
 
 namespace {
 
-class ComponentTest : public ::testing::Test {
+class ComponentTest : public testing_support::WorldTest {
  protected:
   SkeletonAnimation* MakeSkeleton(const std::string& json) {
     GameObject* go = GameObject::Create("skeleton");
@@ -29,7 +30,6 @@ class ComponentTest : public ::testing::Test {
     f->boneName = bone;
     return f;
   }
-  Engine engine;
 };
 
 TEST_F(ComponentTest, FollowerTracksItsBone) {

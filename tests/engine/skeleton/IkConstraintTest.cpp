@@ -4,6 +4,8 @@
 
 #include "SkeletonTestData.h"
 #include "engine/skeleton/Skeleton.h"
+#include "support/CaseNames.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 using skeleton_test::Load;
@@ -16,8 +18,9 @@ struct IkCase {
   bool flipX;
   float goalX, goalY;
 };
+void PrintTo(const IkCase& c, std::ostream* os) { *os << c.what; }
 
-class TwoBoneIk : public ::testing::TestWithParam<IkCase> {};
+class TwoBoneIk : public testing_support::WorldTest, public ::testing::WithParamInterface<IkCase> {};
 
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -55,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TwoBoneIk,
                                            IkCase{"bend negative", -1, false, 12, 5},
                                            IkCase{"target behind", 1, false, -6, 9},
                                            IkCase{"flipped", 1, true, 12, 5},
-                                           IkCase{"flipped negative", -1, true, 3, -14}));
+                                           IkCase{"flipped negative", -1, true, 3, -14}),
+                         testing_support::NameFromWhat());
 
 TEST(IkConstraint, UnreachableTargetStretchesTheChainTowardIt) {
   auto data = Load(skeleton_test::IkArm(1));

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "support/PixelCameras.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 
@@ -12,28 +14,18 @@ namespace {
 
 const char* kSample = THROWDOWN_CONTENT_DIR "/resources/engine-test/sample-skeleton.json";
 
-class SampleDraw : public ::testing::Test {
+class SampleDraw : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    render = &engine.AddSystem<RenderSystem>(RenderBackend::CreateSoftware(200, 200));
-    ASSERT_TRUE(render->backend().ok());
-    auto* camGo = GameObject::Create("camera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographicSize = 100;  // one world unit per pixel
-    cam->backgroundColor = Color::black();
-    camGo->transform()->set_position({100, 100, -10});
+    view = testing_support::MakePixelView(engine, 200, 200);  // one world unit per pixel
+    ASSERT_TRUE(view.render->backend().ok());
     auto* go = GameObject::Create("sample");
     go->transform()->set_position({100, 20, 0});
     sample = go->AddComponent<SkeletonAnimation>();
     sample->set_skeletonDataAsset(SkeletonData::LoadFile(kSample));
   }
-  Color32 Pixel(int x, int y) {
-    Texture frame(1, 1);
-    EXPECT_TRUE(render->ReadFrame(frame));
-    return frame.GetPixel32(x, y);
-  }
-  Engine engine;
-  RenderSystem* render = nullptr;
+  Color32 Pixel(int x, int y) { return view.Pixel(x, y); }
+  testing_support::PixelView view;
   SkeletonAnimation* sample = nullptr;
 };
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "SkeletonTestData.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/Skeleton.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 using skeleton_test::Load;
@@ -14,8 +16,12 @@ namespace {
 struct FlipCase {
   bool flipX, flipY;
 };
+std::string FlipName(const FlipCase& c) {
+  return c.flipX || c.flipY ? std::string(c.flipX ? "FlipX" : "") + (c.flipY ? "FlipY" : "") : "Upright";
+}
+void PrintTo(const FlipCase& c, std::ostream* os) { *os << FlipName(c); }
 
-class ChainFlips : public ::testing::TestWithParam<FlipCase> {};
+class ChainFlips : public testing_support::WorldTest, public ::testing::WithParamInterface<FlipCase> {};
 
 TEST_P(ChainFlips, WorldTransformsMatchHandComputedValues) {
   const FlipCase fc = GetParam();
@@ -56,7 +62,8 @@ TEST_P(ChainFlips, WorldTransformsMatchHandComputedValues) {
 
 INSTANTIATE_TEST_SUITE_P(Flips, ChainFlips,
                          ::testing::Values(FlipCase{false, false}, FlipCase{true, false},
-                                           FlipCase{false, true}, FlipCase{true, true}));
+                                           FlipCase{false, true}, FlipCase{true, true}),
+                         [](const ::testing::TestParamInfo<FlipCase>& info) { return FlipName(info.param); });
 
 TEST(Skeleton, BoneOwnFlipMirrorsOnlyItsSubtree) {
   auto data = Load(skeleton_test::kChain);

@@ -24,6 +24,7 @@
 #include "foundation/actions/ActionShake.h"
 #include "foundation/actions/ActionSpawn.h"
 #include "foundation/actions/ActionZoom.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -46,11 +47,8 @@ int StepsToFinish(ActionAbstract& a, float d, int limit = 100) {
   return -1;
 }
 
-class ActionTest : public ::testing::Test {
+class ActionTest : public testing_support::WorldTest {
  protected:
-  void SetUp() override { ActionManager::actionList.clear(); }
-  void TearDown() override { ActionManager::actionList.clear(); }
-  engine::Engine engine;
   engine::Transform* object = GameObject::Create("Target")->transform();
 };
 

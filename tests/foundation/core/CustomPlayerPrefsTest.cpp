@@ -1,51 +1,28 @@
 #include "foundation/core/CustomPlayerPrefs.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "support/TestWorld.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::DateTime;
 using engine::DateTimeKind;
 
 // A store backed by a file of its own, and a fixed zone (UTC+1) for local times.
-class CustomPlayerPrefsTest : public ::testing::Test {
+class CustomPlayerPrefsTest : public testing_support::WorldTest {
  protected:
-  void SetUp() override {
-    file_ = fs::temp_directory_path() / ("prefs_test_" + std::to_string(::getpid()) + ".json");
-    fs::remove(file_);
-    engine::PlayerPrefs::Use(engine::PreferencesStore(file_));
-    if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
-    setenv("TZ", "XYZ-1", 1);
-    DateTime::RefreshTimeZone();
-  }
-  void TearDown() override {
-    engine::PlayerPrefs::Use(engine::PreferencesStore());
-    fs::remove(file_);
-    if (savedTz_) {
-      setenv("TZ", savedTz_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    DateTime::RefreshTimeZone();
-  }
+  void SetUp() override { world.UseTimeZone("XYZ-1"); }
   // What a fresh launch would read from the disk.
   engine::PreferencesStore OnDisk() const {
-    engine::PreferencesStore store(file_);
+    engine::PreferencesStore store(world.storeFile());
     store.Load();
     return store;
   }
-  fs::path file_;
-  std::optional<std::string> savedTz_;
 };
 
 TEST_F(CustomPlayerPrefsTest, BoolIsStoredAsOneOrZeroAndReadsTrueOnlyForOne) {

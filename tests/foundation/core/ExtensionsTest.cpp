@@ -14,10 +14,11 @@
 #include "foundation/core/FloatExtension.h"
 #include "foundation/core/IntExtension.h"
 #include "foundation/core/SceneObjectExtension.h"
-#include "foundation/data/SerializableDictionary.h"
 #include "foundation/core/StringExtension.h"
 #include "foundation/core/TimeSpanExtension.h"
 #include "foundation/core/TransformExtension.h"
+#include "foundation/data/SerializableDictionary.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST(ArrayExtentionTest, DiffKeepsOrderAndDuplicates) {
 }
 
 TEST(ArrayExtentionTest, ArrayEqualSkipsAbsentElementsOfTheFirstList) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   auto* a = engine::GameObject::Create("a");
   auto* b = engine::GameObject::Create("b");
   using L = std::vector<engine::GameObject*>;
@@ -174,7 +175,7 @@ TEST(ListQueueExtensionTest, QueueOrder) {
 }
 
 TEST(TransformExtensionTest, FullNameAndCoordinates) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   auto* root = engine::GameObject::Create("Root");
   auto* panel = engine::GameObject::Create("Panel", root->transform());
   auto* button = engine::GameObject::Create("Button", panel->transform());
@@ -191,7 +192,7 @@ TEST(TransformExtensionTest, FullNameAndCoordinates) {
 }
 
 TEST(ObjectExtensionTest, IsNull) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   auto* go = engine::GameObject::Create("x");
   engine::Ref<engine::GameObject> ref(go);
   EXPECT_TRUE(ObjectExtension::IsNull(static_cast<engine::Object*>(nullptr)));
@@ -203,7 +204,7 @@ TEST(ObjectExtensionTest, IsNull) {
 class Marker : public engine::Behaviour {};
 
 TEST(SceneObjectExtensionTest, LookUpsInTrees) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   auto* root = engine::GameObject::Create("Root");
   auto* a = engine::GameObject::Create("A", root->transform());
   auto* a1 = engine::GameObject::Create("A1", a->transform());
@@ -301,8 +302,8 @@ TEST(SerializableDictionaryTest, LaterPairWinsAndIndexIsTheLast) {
 namespace {
 
 TEST(AsyncOperationExtensionTest, FinishedRunsOnceTheOperationIsDoneAndTheHostSurvivesTheLoad) {
-  engine::Engine engine;
-  engine::SceneManager::Reset();
+  testing_support::TestWorld world;
+  engine::Engine& engine = world.engine();
   engine::SceneManager::Register("Next", [] {});
   auto op = engine::SceneManager::LoadSceneAsync("Next");
   bool finished = false;
@@ -330,7 +331,6 @@ TEST(AsyncOperationExtensionTest, FinishedRunsOnceTheOperationIsDoneAndTheHostSu
   const int before = steps;
   engine.StepFrames(3);
   EXPECT_EQ(steps, before);
-  engine::SceneManager::Reset();
 }
 
 }  // namespace

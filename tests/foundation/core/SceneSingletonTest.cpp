@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -15,8 +16,9 @@ namespace {
 template <int N>
 class Manager : public SceneSingleton<Manager<N>> {
  public:
-  static inline std::vector<const Manager*> awakened;
-  void AwakeSingleton() { awakened.push_back(this); }
+  // The objects that received AwakeSingleton, by name: an instance may be gone when it is read.
+  static inline std::vector<std::string> awakened;
+  void AwakeSingleton() { awakened.push_back(this->gameObject()->name()); }
   const engine::Operations& operations() const override {
     static const engine::Operations ops =
         engine::Operations(&engine::Behaviour::operations()).Add("AwakeSingleton", &Manager::AwakeSingleton);
@@ -36,7 +38,7 @@ class Derived : public SceneSingleton<Derived> {};
 class MoreDerived : public Derived {};
 
 TEST(SceneSingletonTest, InstanceCreatesUnderAutoSingletonsOnceWithOneWarning) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   engine::LogCapture log;
   using M = Manager<1>;
   M::awakened.clear();  // left over from an earlier run of this test
@@ -54,21 +56,22 @@ TEST(SceneSingletonTest, InstanceCreatesUnderAutoSingletonsOnceWithOneWarning) {
 
   EXPECT_EQ(M::Instance(), first);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
-  EXPECT_EQ(M::awakened, std::vector<const M*>{first});
+  EXPECT_EQ(M::awakened, std::vector<std::string>{"Manager<1>"});
 
   // The root is shared by every type.
   EXPECT_EQ(Manager<2>::Instance()->transform()->parent(), root);
 }
 
 TEST(SceneSingletonTest, InstanceIfExistCreatesNothing) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
+  engine::Engine& engine = world.engine();
   EXPECT_EQ(Manager<3>::InstanceIfExist(), nullptr);
   EXPECT_EQ(engine::GameObject::Find("AutoSingletons"), nullptr);
   EXPECT_TRUE(engine.objects().empty());
 }
 
 TEST(SceneSingletonTest, AnObjectInTheSceneIsFoundBeforeCreating) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   using M = Manager<4>;
   auto* placed = engine::GameObject::Create("Placed")->AddComponent<M>();
   engine::LogCapture log;
@@ -79,7 +82,7 @@ TEST(SceneSingletonTest, AnObjectInTheSceneIsFoundBeforeCreating) {
 }
 
 TEST(SceneSingletonTest, ASecondInstanceIsRefusedAndTakesOverOnlyWhenTheFirstIsGone) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   using M = Manager<5>;
   M::awakened.clear();
   auto* first = engine::GameObject::Create("First")->AddComponent<M>();
@@ -88,21 +91,21 @@ TEST(SceneSingletonTest, ASecondInstanceIsRefusedAndTakesOverOnlyWhenTheFirstIsG
 
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "More than one instance of SceneSingleton Manager<5>"));
   EXPECT_EQ(M::Instance(), first);
-  EXPECT_EQ(M::awakened, std::vector<const M*>{first});
+  EXPECT_EQ(M::awakened, std::vector<std::string>{"First"});
 
   engine::Object::DestroyImmediate(first->gameObject());
   EXPECT_EQ(M::Instance(), second);
-  EXPECT_EQ(M::awakened, std::vector<const M*>{first});  // no second AwakeSingleton
+  EXPECT_EQ(M::awakened, std::vector<std::string>{"First"});  // no second AwakeSingleton
 
   engine::Object::DestroyImmediate(second->gameObject());
   EXPECT_EQ(SingletonRegistry<M>::GlobalInstanceCount(), 0);
   auto* third = engine::GameObject::Create("Third")->AddComponent<M>();
   EXPECT_EQ(M::Instance(), third);
-  EXPECT_EQ(M::awakened, (std::vector<const M*>{first, third}));
+  EXPECT_EQ(M::awakened, (std::vector<std::string>{"First", "Third"}));
 }
 
 TEST(SceneSingletonTest, AnObjectPendingDestroyIsNotReturned) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   using M = Manager<6>;
   auto* placed = engine::GameObject::Create("Placed")->AddComponent<M>();
   engine::Object::Destroy(placed->gameObject());
@@ -113,7 +116,7 @@ TEST(SceneSingletonTest, AnObjectPendingDestroyIsNotReturned) {
 }
 
 TEST(SceneSingletonTest, AClassThatIsNoSingletonObjectIsNeverFound) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   engine::GameObject* plain = engine::GameObject::Create("Plain");
   plain->AddComponent<NotASingleton>();
   EXPECT_EQ(SingletonRegistry<NotASingleton>::GlobalInstanceCount(), 0);
@@ -126,7 +129,7 @@ TEST(SceneSingletonTest, AClassThatIsNoSingletonObjectIsNeverFound) {
 }
 
 TEST(SceneSingletonTest, SingletonTypeChoosesTheAddedComponent) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   Derived::SetSingletonType<MoreDerived>();
   Derived* made = Derived::Instance();
   ASSERT_NE(made, nullptr);
@@ -142,8 +145,7 @@ TEST(SceneSingletonTest, SingletonTypeChoosesTheAddedComponent) {
 }
 
 TEST(SceneSingletonTest, AutoCreatedManagersSurviveSceneChanges) {
-  engine::Engine engine;
-  engine::SceneManager::Reset();
+  testing_support::TestWorld world;
   engine::SceneManager::Register("Next", [] { engine::GameObject::Create("SceneObject"); });
   using M = Manager<7>;
   M* made = M::Instance();
@@ -153,7 +155,6 @@ TEST(SceneSingletonTest, AutoCreatedManagersSurviveSceneChanges) {
   EXPECT_EQ(M::InstanceIfExist(), made);
   EXPECT_FALSE(placedRef);
   EXPECT_NE(engine::GameObject::Find("AutoSingletons"), nullptr);
-  engine::SceneManager::Reset();
 }
 
 }  // namespace

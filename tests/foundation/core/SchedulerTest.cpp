@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class Owner : public engine::Behaviour {
   int others = 0;
 };
 
-class SchedulerTest : public ::testing::Test {
+class SchedulerTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     engine::Time::set_maximumDeltaTime(1.0f);  // frames of 0.75 s are not clipped
@@ -30,7 +31,6 @@ class SchedulerTest : public ::testing::Test {
   SchedulerMethod Other() { return {owner, &Owner::Other}; }
   size_t Tasks() const { return scheduler->activeTasks().size() + scheduler->pendingTasks().size(); }
 
-  engine::Engine engine;
   engine::LogCapture quiet;  // the auto-creation warning
   Scheduler* scheduler = nullptr;
   Owner* owner = nullptr;

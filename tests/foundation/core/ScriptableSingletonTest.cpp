@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,12 +9,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Settings classes of their own per test: an asset, once loaded or made, stays cached for the run.
+// Settings classes of their own per test, so no test meets an asset another one cached.
 template <int N>
 class TestSettings : public ScriptableSingleton<TestSettings<N>> {
  public:
@@ -35,33 +34,20 @@ class TestSettings : public ScriptableSingleton<TestSettings<N>> {
     f.Read("steps", steps);
   }
   void OnCreate() override { ++created; }
-  using ScriptableSingleton<TestSettings<N>>::DropCachedInstance;
 };
 
-class ScriptableSingletonTest : public ::testing::Test {
+// The world forgets every cached asset, so each run of a test starts without it.
+class ScriptableSingletonTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    saved_ = engine::Resources::ContentRoot();
-    root_ = fs::temp_directory_path() / ("settings_test_" + std::to_string(::getpid()));
+    root_ = world.folder() / "content";
     fs::create_directories(root_ / "resources");
     engine::Resources::SetContentRoot(root_);
-    // The cache lives for the process; each run of a test starts without it.
-    TestSettings<1>::DropCachedInstance();
-    TestSettings<2>::DropCachedInstance();
-    TestSettings<3>::DropCachedInstance();
-    TestSettings<4>::DropCachedInstance();
-    TestSettings<10>::DropCachedInstance();
-    TestSettings<11>::DropCachedInstance();
-    TestSettings<12>::DropCachedInstance();
-  }
-  void TearDown() override {
-    engine::Resources::SetContentRoot(saved_);
-    fs::remove_all(root_);
   }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(root_ / "resources" / (name + ".json")) << text;
   }
-  fs::path saved_, root_;
+  fs::path root_;
 };
 
 TEST_F(ScriptableSingletonTest, MissingAssetFallsBackToDefaultsWithOneWarning) {
@@ -150,6 +136,23 @@ TEST_F(ScriptableSingletonTest, AFieldOfTheWrongTypeKeepsItsDefault) {
       log.Contains(engine::LogLevel::Error,
                    "TestSettings<4>.json: field 'count' is out of range for a 32-bit integer: 3000000000"));
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(ScriptableSingletonTest, DroppingEveryCacheLoadsEachAssetAgainOnItsNextUse) {
+  using Loaded = TestSettings<20>;
+  using Made = TestSettings<21>;
+  Write(Loaded::FileName(), R"({"label": "first"})");
+  engine::LogCapture log;
+  Loaded::Instance()->speed = 9;  // changes that live only in the cached objects
+  Made::Instance()->count = 9;
+  Write(Loaded::FileName(), R"({"label": "second"})");
+
+  DropAllCachedSettings();
+  EXPECT_EQ(Loaded::Instance()->label, "second");
+  EXPECT_FLOAT_EQ(Loaded::Instance()->speed, 1.5f);
+  EXPECT_EQ(Made::Instance()->count, 3);
+  EXPECT_EQ(Made::Instance()->created, 1);  // made again with the defaults
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "foundation/debug/CustomDebug.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,15 +11,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(CustomDebugTest, FirstInstanceSwitchesEveryGroupOnOnce) {
-  engine::Engine engine;
-  CustomDebug::isInitialized = false;
-  CustomDebug::logMask = 0;
+  testing_support::TestWorld world;
   engine::GameObject::Create("Debug")->AddComponent<CustomDebug>();
   EXPECT_EQ(CustomDebug::logMask, static_cast<int>(DebugGroup::All));
   CustomDebug::logMask = 64;
@@ -30,6 +28,7 @@ TEST(CustomDebugTest, FirstInstanceSwitchesEveryGroupOnOnce) {
 }
 
 TEST(CustomDebugTest, ReadTextSetsOnlyGroupsAboveZero) {
+  testing_support::TestWorld world;
   struct Case {
     const char* text;
     int mask;
@@ -53,8 +52,8 @@ TEST(CustomDebugTest, ReadTextSetsOnlyGroupsAboveZero) {
 }
 
 TEST(CustomDebugTest, CreatedTableReplacesAnOlderOneAndReadsBack) {
-  const fs::path saved = engine::Resources::ContentRoot();
-  const fs::path root = fs::temp_directory_path() / ("debug_groups_" + std::to_string(::getpid()));
+  testing_support::TestWorld world;
+  const fs::path root = world.folder() / "content";
   fs::create_directories(root / "streaming");
   engine::Resources::SetContentRoot(root);
   {
@@ -72,8 +71,6 @@ TEST(CustomDebugTest, CreatedTableReplacesAnOlderOneAndReadsBack) {
 
   EXPECT_TRUE(CustomDebug::TryToReadFileFromStreamingAssets());
   EXPECT_EQ(CustomDebug::logMask, 2047);
-  engine::Resources::SetContentRoot(saved);
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -7,11 +7,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/prefs/PreferencesStore.h"
 #include "match/GameSettings.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -30,14 +31,9 @@ class RecordingGUI : public IImmediateGUI {
   std::string press;
 };
 
-class DebugMenuTest : public ::testing::Test {
+class DebugMenuTest : public testing_support::WorldTest {
  protected:
-  void SetUp() override {
-    engine::PlayerPrefs::Use(engine::PreferencesStore());
-    menu = engine::GameObject::Create("DebugMenu")->AddComponent<DebugMenu>();
-  }
-  void TearDown() override { GameSettings::NeedShowDebug = false; }
-  engine::Engine engine;
+  void SetUp() override { menu = engine::GameObject::Create("DebugMenu")->AddComponent<DebugMenu>(); }
   DebugMenu* menu = nullptr;
 };
 
@@ -93,9 +89,8 @@ TEST_F(DebugMenuTest, ResetPrefsWipesTheStoreAndDestroyRemovesTheMenu) {
 
 // The menu draws in the engine's own immediate GUI pass and answers real taps.
 TEST(DebugMenuInEngineGuiTest, TapOnShowOpensThePanel) {
-  engine::Input::Reset();
-  engine::PlayerPrefs::Use(engine::PreferencesStore());
-  engine::Engine engine;
+  testing_support::TestWorld world;
+  engine::Engine& engine = world.engine();
   engine.AddSystem<engine::InputSystem>(false);
   engine.AddSystem<engine::RenderSystem>(engine::RenderBackend::CreateSoftware(400, 300));
   engine.AddSystem<engine::ImmediateGui>();
@@ -118,8 +113,6 @@ TEST(DebugMenuInEngineGuiTest, TapOnShowOpensThePanel) {
   engine::Input::InjectTouchUp(0, tap);
   engine.Step(1 / 60.0f);
   EXPECT_TRUE(menu->isVisible);
-  GameSettings::NeedShowDebug = false;
-  engine::Input::Reset();
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "engine/platform/PlatformSystem.h"
 #include "foundation/device/AndroidPlugin.h"
 #include "foundation/device/DeviceInfo.h"
+#include "support/TestWorld.h"
 
 namespace {
 
 TEST(NativeEventsWrapperTest, MemoryWarningMessageReachesListenersInOrderThenUnloads) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
+  engine::Engine& engine = world.engine();
   engine.AddSystem<engine::PlatformSystem>();
   engine::LogCapture log;
   NativeEventsWrapper* wrapper = NativeEventsWrapper::Instance();

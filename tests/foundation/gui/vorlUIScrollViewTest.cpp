@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/GuiCamera.h"
-
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -15,6 +14,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlUIManager.h"
+#include "support/PixelCameras.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 
@@ -36,14 +37,12 @@ class ScrollProbe : public vorlUIScrollView {
 
 // An 800x600 screen seen by a one-pixel-per-unit GUI camera; the scroll view sits at the origin of
 // the world with a background item covering the whole screen, so screen pixels and local units agree.
-class ScrollViewTest : public ::testing::Test {
+class ScrollViewTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    Input::Reset();
     engine.AddSystem<InputSystem>(false);
     testing_support::MakePixelGuiCamera();
   }
-  void TearDown() override { Input::Reset(); }
 
   // Builds an inactive view so the test can set it up before it subscribes.
   ScrollProbe* MakeView(ScrollDirection dir, float length, std::vector<float> childPositions = {}) {
@@ -111,7 +110,6 @@ class ScrollViewTest : public ::testing::Test {
     return n;
   }
 
-  Engine engine;
   GameObject* root = nullptr;
   vorlUIItem* background = nullptr;
   std::vector<Subscription> subs;
@@ -190,6 +188,7 @@ struct BelowLowerLimitCase {
   float factor;
   float shown;
 };
+void PrintTo(const BelowLowerLimitCase& c, std::ostream* os) { *os << "factor " << c.factor; }
 class BelowLowerLimitTest : public ScrollViewTest,
                             public ::testing::WithParamInterface<BelowLowerLimitCase> {};
 
@@ -209,7 +208,10 @@ TEST_P(BelowLowerLimitTest, ResistsByTheFactorAndStopsMomentum) {
 
 INSTANTIATE_TEST_SUITE_P(Factors, BelowLowerLimitTest,
                          ::testing::Values(BelowLowerLimitCase{1, -10}, BelowLowerLimitCase{2, -15},
-                                           BelowLowerLimitCase{0.25f, 0}));
+                                           BelowLowerLimitCase{0.25f, 0}),
+                         [](const ::testing::TestParamInfo<BelowLowerLimitCase>& info) {
+                           return "Percent" + std::to_string(std::lround(info.param.factor * 100));
+                         });
 
 TEST_F(ScrollViewTest, ReleasedWithoutVelocityBeyondTheUpperLimitSpringsBackExactly) {
   auto* view = MakeView(ScrollDirection::Vertical, 100);
@@ -303,7 +305,10 @@ TEST_P(SnapBeyondLimitTest, SnapsOnlyWithSnapFirstLastElseSpringsBack) {
   EXPECT_EQ(finished[0], started[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(SnapFirstLast, SnapBeyondLimitTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(SnapFirstLast, SnapBeyondLimitTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Snaps" : "SpringsBack");
+                         });
 
 TEST_F(ScrollViewTest, ScrollToIgnoresTheSignOfTheVelocity) {
   std::vector<std::vector<float>> runs;
@@ -358,6 +363,13 @@ struct OffsetAxisCase {
   bool inverse;
   Vector3 local;
 };
+std::string OffsetAxisName(const OffsetAxisCase& c) {
+  const char* dir = c.dir == ScrollDirection::Vertical     ? "Vertical"
+                    : c.dir == ScrollDirection::Horizontal ? "Horizontal"
+                                                           : "ByZ";
+  return std::string(dir) + (c.inverse ? "Inverse" : "");
+}
+void PrintTo(const OffsetAxisCase& c, std::ostream* os) { *os << OffsetAxisName(c); }
 class OffsetAxisTest : public ScrollViewTest, public ::testing::WithParamInterface<OffsetAxisCase> {};
 
 TEST_P(OffsetAxisTest, OffsetWritesTheDirectionsAxisNegatedWhenInverse) {
@@ -379,7 +391,10 @@ INSTANTIATE_TEST_SUITE_P(Directions, OffsetAxisTest,
                          ::testing::Values(OffsetAxisCase{ScrollDirection::Vertical, true, {0, -5, 0}},
                                            OffsetAxisCase{ScrollDirection::Vertical, false, {0, 5, 0}},
                                            OffsetAxisCase{ScrollDirection::Horizontal, false, {5, 0, 0}},
-                                           OffsetAxisCase{ScrollDirection::ByZ, true, {0, 0, -5}}));
+                                           OffsetAxisCase{ScrollDirection::ByZ, true, {0, 0, -5}}),
+                         [](const ::testing::TestParamInfo<OffsetAxisCase>& info) {
+                           return OffsetAxisName(info.param);
+                         });
 
 TEST_F(ScrollViewTest, ByZReadsTheFingerOnYAndMovesZ) {
   auto* view = MakeView(ScrollDirection::ByZ, 1000);

@@ -10,6 +10,7 @@
 #include "engine/render/ImmediateGui.h"
 #include "engine/render/Screen.h"
 #include "match/GameManager.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -23,20 +24,16 @@ struct Seen {
   int id = 0;
   TouchPhase phase = TouchPhase::Began;
   Vector2 position{}, previousPosition{}, delta{}, startPosition{};
-  const TouchInfo* info = nullptr;
 };
 
-class TouchManagerTest : public ::testing::Test {
+class TouchManagerTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    Input::Reset();
-    ClearTouchState();
-    engine::ImmediateGui::set_hotControl(0);
     engine::Screen::SetSize(1280, 720, 160.0f);
     engine.AddSystem<engine::InputSystem>(false);
     auto record = [this](const char* name) {
       return [this, name](TouchInfo& t) {
-        seen.push_back({name, t.id, t.phase, t.position, t.previousPosition, t.delta, t.startPosition, &t});
+        seen.push_back({name, t.id, t.phase, t.position, t.previousPosition, t.delta, t.startPosition});
       };
     };
     subs += TouchManager::TouchBeganEvent.Add(record("began"));
@@ -50,23 +47,7 @@ class TouchManagerTest : public ::testing::Test {
     subs += TouchManager::MoveRightEvent.Add(gesture("right"));
     subs += TouchManager::QuadraTouchEvent.Add(gesture("quadra"));
   }
-  void TearDown() override {
-    subs.Clear();
-    ClearTouchState();
-    engine::ImmediateGui::set_hotControl(0);
-    engine::Screen::SetSize(1280, 720, 0.0f);
-    TouchInfo::StationaryDelta = 0.0f;
-    Input::Reset();
-  }
-  static void ClearTouchState() {
-    TouchManager::touchInfoPrimary.reset();
-    TouchManager::touchInfoSecondary.reset();
-    TouchManager::touchInfoResult.reset();
-    TouchManager::mainTouchInfo.reset();
-    TouchManager::mouseButtonIsDown = false;
-    TouchManager::quadraTouchFired = false;
-    TouchManager::readDeviceTouches = false;
-  }
+  void TearDown() override { subs.Clear(); }
 
   // One frame without a game manager: input is applied, then one poll.
   void Poll() {
@@ -81,7 +62,6 @@ class TouchManagerTest : public ::testing::Test {
   }
   using Names = std::vector<std::string>;
 
-  engine::Engine engine;
   engine::Subscriptions subs;
   std::vector<Seen> seen;
 };
@@ -96,8 +76,9 @@ TEST_F(TouchManagerTest, MousePressDragAndReleaseDriveOneTouch) {
   EXPECT_EQ(seen[0].startPosition, Vector2(100, 100));
   EXPECT_EQ(seen[1].event, "held");
   EXPECT_EQ(seen[1].phase, TouchPhase::Stationary);
-  const TouchInfo* info = seen[0].info;
-  EXPECT_EQ(TouchManager::mainTouchInfo.get(), info);
+  ASSERT_NE(TouchManager::mainTouchInfo, nullptr);
+  EXPECT_EQ(TouchManager::mainTouchInfo->id, 0);
+  EXPECT_EQ(TouchManager::mainTouchInfo->startPosition, Vector2(100, 100));
   seen.clear();
 
   Input::InjectMouseMove({200, 100});
@@ -123,7 +104,8 @@ TEST_F(TouchManagerTest, MousePressDragAndReleaseDriveOneTouch) {
   EXPECT_EQ(seen[0].event, "ended");
   EXPECT_EQ(seen[0].phase, TouchPhase::Ended);
   EXPECT_EQ(seen[0].position, Vector2(120, 100));
-  EXPECT_EQ(seen[0].info, info);
+  EXPECT_EQ(seen[0].id, 0);  // the touch that began, ended
+  EXPECT_EQ(seen[0].startPosition, Vector2(100, 100));
   EXPECT_EQ(TouchManager::mainTouchInfo, nullptr);
   EXPECT_FALSE(TouchManager::mouseButtonIsDown);
   seen.clear();
@@ -166,7 +148,6 @@ TEST_F(TouchManagerTest, DeviceTouchBeginsRestsMovesAndEnds) {
   EXPECT_EQ(seen[0].position, Vector2(10, 10));
   EXPECT_EQ(seen[0].previousPosition, Vector2(10, 10));
   EXPECT_EQ(seen[0].startPosition, Vector2(10, 10));
-  const TouchInfo* info = seen[0].info;
   seen.clear();
   for (int i = 0; i < 3; ++i) Poll();
   EXPECT_EQ(Events(), (Names{"held", "held", "held"}));
@@ -182,9 +163,9 @@ TEST_F(TouchManagerTest, DeviceTouchBeginsRestsMovesAndEnds) {
   Poll();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].event, "ended");
+  EXPECT_EQ(seen[0].id, 3);  // the touch that began, ended
   EXPECT_EQ(seen[0].position, Vector2(60, 12));
   EXPECT_EQ(seen[0].startPosition, Vector2(10, 10));
-  EXPECT_EQ(seen[0].info, info);
   EXPECT_EQ(TouchManager::mainTouchInfo, nullptr);
   seen.clear();
   Poll();
@@ -388,12 +369,16 @@ TEST_F(TouchManagerTest, APressAfterAMissedReleaseEndsTheOldTouchFirst) {
     Input::InjectMouseButton(0, true, {300, 300});
     Input::InjectTouchDown(2, {300, 300});
     engine.Step(1.0f / 60);
+    // The old touch ended where it was, then a new one began at the press.
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen[0].event, "ended");
+    EXPECT_EQ(seen[0].id, device ? 1 : 0);
     EXPECT_EQ(seen[0].startPosition, Vector2(10, 10));
     EXPECT_EQ(seen[1].event, "began");
+    EXPECT_EQ(seen[1].id, device ? 2 : 0);
     EXPECT_EQ(seen[1].startPosition, Vector2(300, 300));
-    EXPECT_NE(seen[0].info, seen[1].info);
+    ASSERT_NE(TouchManager::mainTouchInfo, nullptr);
+    EXPECT_EQ(TouchManager::mainTouchInfo->startPosition, Vector2(300, 300));
 
     Input::InjectMouseButton(0, false, {300, 300});
     Input::InjectTouchUp(2, {300, 300});

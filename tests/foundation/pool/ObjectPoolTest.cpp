@@ -18,6 +18,7 @@
 #include "foundation/pool/ObjectPoolRoot.h"
 #include "foundation/pool/PoolManager.h"
 #include "foundation/pool/PoolableObjectInfo.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -47,10 +48,9 @@ engine::TemplateRef PlainTemplate(const std::string& name) {
   return engine::MakeTemplate(name, [](GameObject&) {});
 }
 
-class ObjectPoolTest : public ::testing::Test {
+class ObjectPoolTest : public testing_support::WorldTest {
  protected:
   void SetUp() override { calls.clear(); }
-  engine::Engine engine;
 };
 
 TEST_F(ObjectPoolTest, PushParksAndPopHandsTheSameCopyBackWithCallbacksInOrder) {

@@ -45,16 +45,10 @@ class AtlasManagerTest : public TextureContentTest {
   void SetUp() override {
     TextureContentTest::SetUp();
     settings_ = tmSettings::Instance();
-    saved_ = *settings_;
     settings_->currentPlatform = {};
     settings_->lightmapPlatform = {};
     settings_->rebuildMesh = true;
     engine::Screen::SetSize(1920, 1080);
-  }
-  void TearDown() override {
-    *settings_ = saved_;
-    engine::Screen::SetSize(1280, 720);
-    TextureContentTest::TearDown();
   }
 
   // The "ui" collection for both platforms, each with its own atlas colour.
@@ -83,7 +77,6 @@ class AtlasManagerTest : public TextureContentTest {
   static constexpr engine::Color32 kSmallColour{10, 200, 30, 255};
   static constexpr engine::Color32 kLargeColour{200, 10, 30, 255};
   tmSettings* settings_ = nullptr;
-  tmSettings saved_;
   std::shared_ptr<engine::Material> material_ = engine::Material::Create();
 };
 
@@ -100,7 +93,7 @@ TEST_F(AtlasManagerTest, PlatformFollowsScreenHeightAtFirstUseAndStays) {
   WriteUiCollections();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
-    engine::Engine engine;
+    world.RestartEngine();
     settings_->currentPlatform = {};
     engine::Screen::SetSize(c.width, c.height);
     EXPECT_EQ(settings_->CurrentPlatform().name, c.platform);
@@ -127,7 +120,6 @@ TEST_F(AtlasManagerTest, PathsForPlatforms) {
 }
 
 TEST_F(AtlasManagerTest, MissingPlatformCollectionFallsBackToAnotherPlatform) {
-  engine::Engine engine;
   WriteFile("resources", "tmResources/tmui@4x.json", CollectionJson("iPad Retina", "ui@4x.png"));
   ASSERT_EQ(settings_->CurrentPlatform().name, "iPhone");
   auto collection = tmManager::Instance()->GetMainTexPlatformCollection("ui");
@@ -137,7 +129,6 @@ TEST_F(AtlasManagerTest, MissingPlatformCollectionFallsBackToAnotherPlatform) {
 }
 
 TEST_F(AtlasManagerTest, RendererDrawsFromAtlasRegion) {
-  engine::Engine engine;
   WriteUiCollections();
   auto source = Quad("quad");
   tmTextureRender* render = MakeRender("r", source);
@@ -176,7 +167,6 @@ TEST_F(AtlasManagerTest, RendererDrawsFromAtlasRegion) {
 }
 
 TEST_F(AtlasManagerTest, AtlasUnloadsOneFrameAfterLastRendererGoes) {
-  engine::Engine engine;
   WriteUiCollections();
   tmTextureRender* a = MakeRender("a", Quad("qa"));
   tmTextureRender* b = MakeRender("b", Quad("qb"), "i1");
@@ -228,7 +218,7 @@ TEST_F(AtlasManagerTest, MissingOrBrokenAssetsLogAndLeaveRendererUnbuilt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::Engine engine;
+    world.RestartEngine();
     std::filesystem::remove_all(root_ / "resources" / "tmResources");
     if (c.link) {
       WriteFile("resources", "tmResources/tmui@2x.json", c.link);
@@ -247,7 +237,6 @@ TEST_F(AtlasManagerTest, MissingOrBrokenAssetsLogAndLeaveRendererUnbuilt) {
 }
 
 TEST_F(AtlasManagerTest, MissingAtlasImageLogsAndKeepsNoTexture) {
-  engine::Engine engine;
   WriteFile("resources", "tmResources/tmui@2x.json", CollectionJson("iPhone", "absent@2x.png"));
   engine::LogCapture log;
   tmTextureRender* render = MakeRender("r", Quad("quad"));
@@ -262,7 +251,6 @@ TEST_F(AtlasManagerTest, MissingAtlasImageLogsAndKeepsNoTexture) {
 }
 
 TEST_F(AtlasManagerTest, SameMeshForSecondTextureLogsDuplicateAndStartsFromAuthoredUVs) {
-  engine::Engine engine;
   WriteUiCollections();
   auto source = Quad("shared");
   tmTextureRender* a = MakeRender("a", source, "b1");
@@ -283,7 +271,6 @@ TEST_F(AtlasManagerTest, SameMeshForSecondTextureLogsDuplicateAndStartsFromAutho
 }
 
 TEST_F(AtlasManagerTest, ParticleRendererReleasesItsCollectionWhenDestroyed) {
-  engine::Engine engine;
   WriteUiCollections();
   engine::GameObject* go = engine::GameObject::Create("sparks");
   go->SetActive(false);
@@ -313,7 +300,6 @@ TEST_F(AtlasManagerTest, ParticleRendererReleasesItsCollectionWhenDestroyed) {
 }
 
 TEST_F(AtlasManagerTest, AtlasRendererJoinsItsBatchOnRebuildAndTheBatchHoldsTheAtlas) {
-  engine::Engine engine;
   WriteUiCollections();
   settings_->batching = true;
   tmTextureRender* render = MakeRender("r", Quad("quad"));

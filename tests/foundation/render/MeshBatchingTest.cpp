@@ -12,6 +12,7 @@
 #include "foundation/render/tmBatchingManager.h"
 #include "foundation/render/tmSettings.h"
 #include "foundation/render/vorlBaseMesh.h"
+#include "support/TestWorld.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -40,14 +41,12 @@ class PlainMesh : public vorlBaseMesh {
 
 }  // namespace
 
-class MeshBatchingTest : public ::testing::Test {
+class MeshBatchingTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     settings_ = tmSettings::Instance();
-    savedBatching_ = settings_->batching;
     settings_->batching = true;
   }
-  void TearDown() override { settings_->batching = savedBatching_; }
 
   // A part under `parent` at `position`, registered when `activate` (Dynamic unless said otherwise).
   tmBatchObject* MakePart(const std::string& name, engine::Transform* parent, Vector3 position,
@@ -66,7 +65,6 @@ class MeshBatchingTest : public ::testing::Test {
   }
 
   tmSettings* settings_ = nullptr;
-  bool savedBatching_ = false;
   std::shared_ptr<engine::Material> wood_ = NamedMaterial("wood");
   std::shared_ptr<engine::Material> stone_ = NamedMaterial("stone");
 };
@@ -82,7 +80,6 @@ TEST_F(MeshBatchingTest, SetUpPicksKindByVertexCount) {
                         {1024, false, tmBatchingType::Static, true},
                         {10, true, tmBatchingType::None, true},
                         {-1, false, tmBatchingType::Skinning, true}};
-  engine::Engine engine;
   settings_->batching = false;
   GameObject* root = GameObject::Create("root");
   for (const Case& c : cases) {
@@ -104,7 +101,6 @@ TEST_F(MeshBatchingTest, SetUpPicksKindByVertexCount) {
 }
 
 TEST_F(MeshBatchingTest, MergesPerMaterialAtWorldPositions) {
-  engine::Engine engine;
   GameObject* level = GameObject::Create("Level");
   level->transform()->set_position({10, 0, 0});
   tmBatchObject* a = MakePart("a", level->transform(), {11, 2, 3}, wood_, Strip(3));
@@ -142,7 +138,6 @@ TEST_F(MeshBatchingTest, MergesPerMaterialAtWorldPositions) {
 }
 
 TEST_F(MeshBatchingTest, ChangedPartRecombinesAndRemovedPartDrawsItself) {
-  engine::Engine engine;
   GameObject* level = GameObject::Create("Level");
   tmBatchObject* a = MakePart("a", level->transform(), {1, 0, 0}, wood_, Strip(3));
   tmBatchObject* b = MakePart("b", level->transform(), {5, 0, 1}, wood_, Strip(3));
@@ -184,7 +179,6 @@ TEST_F(MeshBatchingTest, ChangedPartRecombinesAndRemovedPartDrawsItself) {
 }
 
 TEST_F(MeshBatchingTest, DestroyedPartsAndInstancesAreDropped) {
-  engine::Engine engine;
   GameObject* level = GameObject::Create("Level");
   tmBatchObject* a =
       MakePart("a", level->transform(), {0, 0, 0}, wood_, Strip(3), tmBatchingType::Static, false);
@@ -210,7 +204,6 @@ TEST_F(MeshBatchingTest, DestroyedPartsAndInstancesAreDropped) {
 }
 
 TEST_F(MeshBatchingTest, FullInstanceRefusesPartAndANewOneIsMade) {
-  engine::Engine engine;
   GameObject* level = GameObject::Create("Level");
   tmBatchObject* big = MakePart("big", level->transform(), {0, 0, 0}, wood_, Strip(65000));
   tmBatchObject* fits = MakePart("fits", level->transform(), {0, 0, 0}, wood_, Strip(534));
@@ -224,7 +217,6 @@ TEST_F(MeshBatchingTest, FullInstanceRefusesPartAndANewOneIsMade) {
 }
 
 TEST_F(MeshBatchingTest, SkinnedAndPlainPartsGoToDifferentInstances) {
-  engine::Engine engine;
   GameObject* level = GameObject::Create("Level");
   tmBatchObject* plain = MakePart("plain", level->transform(), {0, 0, 0}, wood_, Strip(3));
   tmBatchObject* skinned =
@@ -237,7 +229,6 @@ TEST_F(MeshBatchingTest, SkinnedAndPlainPartsGoToDifferentInstances) {
 }
 
 TEST_F(MeshBatchingTest, InvalidObjectsAreReportedAndNotRegistered) {
-  engine::Engine engine;
   GameObject* level = GameObject::Create("Level");
   auto* manager = tmBatchingManager::Instance();
   tmBatchObject* registered = MakePart("reg", level->transform(), {0, 0, 0}, wood_, Strip(3));
@@ -262,7 +253,6 @@ TEST_F(MeshBatchingTest, InvalidObjectsAreReportedAndNotRegistered) {
 }
 
 TEST_F(MeshBatchingTest, NothingRegistersWithBatchingOff) {
-  engine::Engine engine;
   settings_->batching = false;
   GameObject* level = GameObject::Create("Level");
   tmBatchObject* a = MakePart("a", level->transform(), {0, 0, 0}, wood_, Strip(3));
@@ -271,7 +261,6 @@ TEST_F(MeshBatchingTest, NothingRegistersWithBatchingOff) {
 }
 
 TEST_F(MeshBatchingTest, FlushWalksVertexBudgetAndAlwaysTakesForced) {
-  engine::Engine engine;
   auto* manager = tmBatchingManager::Instance();
   std::vector<tmBatchedInstance*> instances;
   for (int i = 0; i < 4; ++i) {
@@ -298,7 +287,6 @@ TEST_F(MeshBatchingTest, FlushWalksVertexBudgetAndAlwaysTakesForced) {
 }
 
 TEST_F(MeshBatchingTest, SkinnedRecombinationBindsEachPartToItsBone) {
-  engine::Engine engine;
   GameObject* level = GameObject::Create("Level");
   tmBatchObject* a = MakePart("a", level->transform(), {1, 0, 2}, wood_, Strip(3), tmBatchingType::Skinning);
   tmBatchObject* b = MakePart("b", level->transform(), {4, 0, 1}, wood_, Strip(3), tmBatchingType::Skinning);
@@ -324,7 +312,6 @@ TEST_F(MeshBatchingTest, SkinnedRecombinationBindsEachPartToItsBone) {
 }
 
 TEST_F(MeshBatchingTest, ToolkitMeshReachesItsBatchObject) {
-  engine::Engine engine;
   GameObject* level = GameObject::Create("Level");
   GameObject* go = GameObject::Create("sprite", level->transform());
   go->SetActive(false);
@@ -360,7 +347,6 @@ TEST_F(MeshBatchingTest, ToolkitMeshReachesItsBatchObject) {
 }
 
 TEST_F(MeshBatchingTest, StaticBatchBakesAndRemovesStaticObjects) {
-  engine::Engine engine;
   GameObject* level = GameObject::Create("Level");
   MakePart("rock1", level->transform(), {1, 0, 0}, stone_, Strip(3), tmBatchingType::Static);
   MakePart("rock2", level->transform(), {2, 0, 0}, stone_, Strip(3), tmBatchingType::Static);

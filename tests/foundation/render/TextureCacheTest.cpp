@@ -28,7 +28,6 @@ constexpr auto kRGBA = engine::TextureFormat::RGBA32;
 using TextureCacheTest = TextureContentTest;
 
 TEST_F(TextureCacheTest, ResourceRequestIsDoneOnALaterFrame) {
-  engine::Engine engine;
   WritePng("resources", "Sprites/a.png", 2, 2, {1, 2, 3, 255});
   auto request = ResourceRequest::LoadAsync<engine::Texture>("Sprites/a");
   EXPECT_FALSE(request->isDone());
@@ -39,7 +38,6 @@ TEST_F(TextureCacheTest, ResourceRequestIsDoneOnALaterFrame) {
 }
 
 TEST_F(TextureCacheTest, ResourceTextureAsyncAnswersEveryRequestOfTheFrame) {
-  engine::Engine engine;
   WritePng("resources", "Atlases/hero.png", 4, 2, {200, 0, 0, 255});
   Answers first, second;
   TextureCache::LoadTextureAsync("Atlases/hero", TextureDataSource::Resources, kRGBA, false,
@@ -68,7 +66,6 @@ TEST_F(TextureCacheTest, ResourceTextureAsyncAnswersEveryRequestOfTheFrame) {
 }
 
 TEST_F(TextureCacheTest, SyncLoadDuringAsyncLoadAnswersTheWaitingRequest) {
-  engine::Engine engine;
   WritePng("resources", "Atlases/sync.png", 2, 3, {0, 9, 0, 255});
   Answers waiting;
   TextureCache::LoadTextureAsync("Atlases/sync", TextureDataSource::Resources, kRGBA, false,
@@ -84,7 +81,6 @@ TEST_F(TextureCacheTest, SyncLoadDuringAsyncLoadAnswersTheWaitingRequest) {
 }
 
 TEST_F(TextureCacheTest, StreamingAssetsTextureThroughTextureHelper) {
-  engine::Engine engine;
   WritePng("streaming", "tmAtlases/ui.png", 5, 1, {0, 0, 250, 255});
   const std::string path = PathUtils::GetStreamingAssetsPNG("ui", "tmAtlases");
   Answers answers;
@@ -129,7 +125,6 @@ TEST_F(TextureCacheTest, TextureHelperPrefersPackagedSpriteAndMapsStreamedSprite
 }
 
 TEST_F(TextureCacheTest, FailuresAnswerWithNullAndLogAnError) {
-  engine::Engine engine;
   WriteFile("resources", "Bad/notimage.png", "this is not a png");
   WriteFile("streaming", "bad.png", "\x89PNG broken");
   struct Case {
@@ -158,7 +153,6 @@ TEST_F(TextureCacheTest, FailuresAnswerWithNullAndLogAnError) {
 }
 
 TEST_F(TextureCacheTest, UnloadingKeepsTheProvider) {
-  engine::Engine engine;
   WritePng("resources", "U/one.png", 1, 1, {5, 5, 5, 255});
   TextureCache::UnloadTexture("Never/loaded");  // nothing happens, nothing is made
   EXPECT_EQ(TextureCache::providers.count("Never/loaded"), 0u);
@@ -183,7 +177,6 @@ TEST_F(TextureCacheTest, UnloadingKeepsTheProvider) {
 }
 
 TEST_F(TextureCacheTest, ProviderIsKeptByPathOnly) {
-  engine::Engine engine;
   WritePng("resources", "K/p.png", 1, 1, {5, 5, 5, 255});
   auto first = TextureCache::GetProviderForPath("K/p", TextureDataSource::Resources);
   engine::LogCapture capture;
@@ -201,20 +194,16 @@ TEST_F(TextureCacheTest, PlatformPathUsesTheToolkitPlatform) {
 TEST_F(TextureCacheTest, LoadEndsCleanlyWhenTheEngineCloses) {
   WritePng("resources", "E/x.png", 1, 1, {5, 5, 5, 255});
   Answers answers;
-  {
-    engine::Engine engine;
-    TextureCache::LoadTextureAsync("E/x", TextureDataSource::Resources, kRGBA, false, answers.Callback());
-  }
+  TextureCache::LoadTextureAsync("E/x", TextureDataSource::Resources, kRGBA, false, answers.Callback());
+  world.RestartEngine();
   auto provider = TextureCache::GetProviderForPath("E/x", TextureDataSource::Resources);
   EXPECT_EQ(provider->state(), TextureState::NotLoaded);  // free to load again
-  engine::Engine next;
   TextureCache::LoadTextureAsync("E/x", TextureDataSource::Resources, kRGBA, false, answers.Callback());
-  ASSERT_TRUE(next.StepUntil([&] { return !answers.got.empty(); }, 10));
+  ASSERT_TRUE(engine.StepUntil([&] { return !answers.got.empty(); }, 10));
   EXPECT_TRUE(answers.got[0]);
 }
 
 TEST_F(TextureCacheTest, NativeLoaderRepliesNeverCrash) {
-  engine::Engine engine;
   TextureHelper* helper = TextureHelper::Instance();
   ASSERT_NE(helper, nullptr);
   Answers answers;

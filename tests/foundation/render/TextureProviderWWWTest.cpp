@@ -79,19 +79,12 @@ class TextureProviderWWWTest : public TextureContentTest {
     std::filesystem::path file = WritePng("streaming", "served.png", 6, 4, {0, 128, 0, 255});
     std::ifstream in(file, std::ios::binary);
     png_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    previousTimeout_ = TextureProviderWWW::timeoutSeconds;
-  }
-  void TearDown() override {
-    TextureProviderWWW::timeoutSeconds = previousTimeout_;
-    TextureContentTest::TearDown();
   }
   std::string png_;
-  double previousTimeout_ = 0;
 };
 
 TEST_F(TextureProviderWWWTest, DownloadAnswersEveryRequestMadeWhileInFlight) {
   ImageServer server(png_);
-  engine::Engine engine;
   const std::string url = server.Url("/hero.png");
   Answers first, second;
   TextureCache::LoadTextureAsync(url, TextureDataSource::WWW, engine::TextureFormat::RGBA32, false,
@@ -116,7 +109,6 @@ TEST_F(TextureProviderWWWTest, DownloadAnswersEveryRequestMadeWhileInFlight) {
 
 TEST_F(TextureProviderWWWTest, FailedDownloadsAnswerWithNull) {
   ImageServer server(png_);
-  engine::Engine engine;
   TextureProviderWWW::timeoutSeconds = 0.3;
   struct Case {
     std::string url;
@@ -146,7 +138,6 @@ TEST_F(TextureProviderWWWTest, FailedDownloadsAnswerWithNull) {
 
 TEST_F(TextureProviderWWWTest, UnloadCancelsARunningDownload) {
   ImageServer server(png_);
-  engine::Engine engine;
   const std::string url = server.Url("/slow.png");
   Answers answers;
   TextureCache::LoadTextureAsync(url, TextureDataSource::WWW, engine::TextureFormat::RGBA32, false,

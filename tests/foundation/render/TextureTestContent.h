@@ -1,4 +1,5 @@
-// A throw-away content folder (resources and streaming assets) with small generated images.
+// A throw-away content folder (resources and streaming assets) with small generated images, in the
+// test world's own folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,25 +15,15 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "foundation/render/TextureCache.h"
+#include "support/TestWorld.h"
 
-class TextureContentTest : public ::testing::Test {
+class TextureContentTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    previousRoot_ = engine::Resources::ContentRoot();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ =
-        std::filesystem::temp_directory_path() / ("throwdown-tex-" + std::string(info->test_suite_name()) +
-                                                  "-" + info->name() + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root_);
+    root_ = world.folder() / "content";
     std::filesystem::create_directories(root_ / "resources");
     std::filesystem::create_directories(root_ / "streaming");
     engine::Resources::SetContentRoot(root_);
-    TextureCache::providers.clear();
-  }
-  void TearDown() override {
-    TextureCache::providers.clear();
-    engine::Resources::SetContentRoot(previousRoot_);
-    std::filesystem::remove_all(root_);
   }
 
   // A w x h PNG filled with one colour, under content/<folder>/<relative>.
@@ -65,5 +56,4 @@ class TextureContentTest : public ::testing::Test {
   }
 
   std::filesystem::path root_;
-  std::filesystem::path previousRoot_;
 };

@@ -20,6 +20,7 @@
 #include "foundation/render/vorlSliceBorders.h"
 #include "foundation/render/vorlSpriteExtension.h"
 #include "foundation/render/vorlSystem.h"
+#include "support/TestWorld.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -38,7 +39,8 @@ class Counter : public engine::Behaviour {
 };
 
 TEST(ToolkitSchedulerTest, SettingTheInputSwitchCancelsOnlyTheManagersTasks) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
+  engine::Engine& engine = world.engine();
   Scheduler* scheduler = Scheduler::Instance();
   engine::vorlUIManager* manager = engine::vorlUIManager::Instance();
   Counter* other = GameObject::Create("other")->AddComponent<Counter>();
@@ -104,7 +106,7 @@ class SnapMesh : public vorlBaseMesh {
 };
 
 TEST(RoundShiftTest, SumsFractionalPartsUpTheHierarchy) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   GameObject* root = GameObject::Create("root");
   root->transform()->set_localPosition({10.25f, -0.5f, 7.9f});
   GameObject* child = GameObject::Create("child", root->transform());
@@ -120,7 +122,8 @@ TEST(RoundShiftTest, SumsFractionalPartsUpTheHierarchy) {
 }
 
 TEST(vorlBaseMeshTest, SnappedVerticesLandOnWholeUnits) {
-  engine::Engine engine;
+  testing_support::TestWorld testWorld;
+  engine::Engine& engine = testWorld.engine();
   GameObject* parent = GameObject::Create("parent");
   parent->transform()->set_localPosition({10.25f, 0, 0});
   GameObject* go = GameObject::Create("mesh", parent->transform());
@@ -166,7 +169,7 @@ class FakeBatchObject : public engine::Behaviour, public vorlBatchTarget {
 };
 
 TEST(vorlBaseMeshTest, ReportsMeshAndMaterialChangesToItsBatchObject) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   GameObject* go = GameObject::Create("batched");
   go->AddComponent<engine::MeshRenderer>();
   auto* batch = go->AddComponent<FakeBatchObject>();
@@ -194,7 +197,7 @@ TEST(vorlBaseMeshTest, ReportsMeshAndMaterialChangesToItsBatchObject) {
 }
 
 TEST(vorlBaseMeshTest, WithoutABatchObjectBatchingStaysOff) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   GameObject* go = GameObject::Create("plain");
   go->AddComponent<engine::MeshRenderer>();
   auto* mesh = go->AddComponent<SnapMesh>();
@@ -224,7 +227,8 @@ float MeshArea(const engine::Mesh& m) {
 }
 
 TEST(vorlProgressBarTest, FillsEachModeToItsAmount) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
+  engine::Engine& engine = world.engine();
   auto* bar = GameObject::Create("bar")->AddComponent<vorlProgressBar>();
   bar->SetSprite(SquareCollection(), 0);
   EXPECT_EQ(bar->fillDirection(), vorlProgressBar::FillDirection::Radial360);
@@ -277,7 +281,8 @@ TEST(vorlProgressBarTest, FillsEachModeToItsAmount) {
 }
 
 TEST(vorlProgressBarTest, OnlyAChangedValueMarksTheBarForRebuildAndAmountsAreClamped) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
+  engine::Engine& engine = world.engine();
   auto* bar = GameObject::Create("bar")->AddComponent<vorlProgressBar>();
   bar->SetSprite(SquareCollection(), 0);
   bar->set_fillAmount(1.0f);
@@ -296,7 +301,7 @@ TEST(vorlProgressBarTest, OnlyAChangedValueMarksTheBarForRebuildAndAmountsAreCla
 }
 
 TEST(vorlClippedSpriteProgressBarTest, SetsTheClipRectangleForEachDirection) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   GameObject* go = GameObject::Create("clipped");
   auto* sprite = go->AddComponent<engine::vorlClippedSprite>();
   auto* bar = go->AddComponent<vorlClippedSpriteProgressBar>();
@@ -367,7 +372,7 @@ TEST(vorlSystemTest, ThePlatformIsTwoXAndNeverRetina) {
 }
 
 TEST(vorlSpriteFromTextureTest, BuildsAOneSpriteCollectionAndARectFromIt) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   GameObject* go = GameObject::Create("picture");
   auto* fromTexture = go->AddComponent<vorlMySpriteFromTexture>();
   EXPECT_FALSE(fromTexture->IsSpriteCollectionExist());

@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
+#include "foundation/render/tmBatchObject.h"
 #include "foundation/tween/CurvesForTweener.h"
 #include "foundation/tween/TweenAmbientLight.h"
 #include "foundation/tween/TweenCameraHeight.h"
@@ -31,7 +32,7 @@
 #include "foundation/tween/TweenTransform.h"
 #include "foundation/tween/TweenVorlSpriteScale.h"
 #include "foundation/tween/Tweener.h"
-#include "foundation/render/tmBatchObject.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void ExpectColor(Color actual, Color expected, float eps = 1e-4f) {
   EXPECT_NEAR(actual.a, expected.a, eps);
 }
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public testing_support::WorldTest {
  protected:
   TweenTest() { engine::Time::set_maximumDeltaTime(1.0f); }  // frames of 0.375 s are not clipped
 
@@ -123,7 +124,6 @@ class TweenTest : public ::testing::Test {
     return t;
   }
 
-  engine::Engine engine;
   engine::LogCapture log;
 };
 
