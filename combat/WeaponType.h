@@ -1,0 +1,53 @@
+// The identity of a weapon: the spawner, fatalities, statistics, offers and online messages key on
+// it. The values are stored and sent, so they never change.
+#pragma once
+
+enum class WeaponType : int {
+  None = 0,
+  Baguette = 1,
+  Card = 2,
+  Mjolnir = 3,
+  NyanCat = 4,
+  Hatchet = 5,
+  Swordfish = 6,
+  Lightsaber = 7,
+  Chainsaw = 8,
+  DubStepGrenade = 9,
+  TronDisk = 10,
+  Jellyfish = 11,
+  Molotov = 12,
+  AcidBottle = 13,
+  RoadSign = 14,
+  Phone = 15,
+  Syringe = 16,
+  Spear = 17,
+  BurningBall = 18,
+  Shovel = 19,
+  Marshmallow = 20,
+  AxeGuitar = 21,
+  Sword = 22,
+  FireworkArrow = 23,
+  Gamepad = 24,
+  Kunai = 25,
+  Flag = 26,
+  AlienProbe = 27,
+  Propeller = 28,
+  Trident = 29,
+  TurtleShell = 30,
+  Arrow = 31,
+  OlympicSpear = 32,
+  JokerGrenade = 33,
+  FrozenSpear = 34,
+  MagicArrow = 35,
+  LoveArrow = 36,
+  Cat = 37,
+  Dog = 38,
+  Stick = 39,
+  TrashCan = 40,
+  Watermelon = 41,
+  EmittedHeart = 42,
+  Snowball = 43,
+};
+
+// Every value above runs from 0 to this count minus one, without gaps.
+inline constexpr int kWeaponTypeCount = 44;
