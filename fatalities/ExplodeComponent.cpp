@@ -1,0 +1,28 @@
+#include "fatalities/ExplodeComponent.h"
+
+#include <algorithm>
+#include <cmath>
+
+ExplosionInfo ExplodeComponent::MakeExplosionInfo(engine::Vector3 position, WeaponType weaponType) const {
+  ExplosionInfo info;
+  info.position = position;
+  info.force = explodeForce * kForceScale;
+  info.minForce = minExplodeForce;
+  info.radius = explodeRadius;
+  info.damage = explodeDamage;
+  info.weaponType = weaponType;
+  return info;
+}
+
+float ExplodeComponent::AddExplodeForce(engine::Rigidbody& body, const ExplosionInfo& explosion) {
+  const engine::Vector3 centre = body.worldCenterOfMass();
+  const engine::Vector3 away = centre - explosion.position;
+  const float distance = away.magnitude();
+  // A radius of 0 (or a broken one) would divide by nothing: treat every body as beyond it.
+  const float falloff = explosion.radius > 0 && std::isfinite(explosion.radius)
+                            ? (explosion.radius - distance) / explosion.radius
+                            : explosion.minForce;
+  const float k = std::max(falloff, explosion.minForce);
+  body.AddForce(away.normalized() * (k * explosion.force * (body.mass() / 100.0f)), engine::ForceMode::Force);
+  return k;
+}

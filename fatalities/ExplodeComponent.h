@@ -1,0 +1,37 @@
+// The blast settings of an exploding weapon, and the radial push every fighter's body takes from a
+// blast. Setting the blast off (shake, effect, the match's routing to fighters, sound, removal)
+// belongs to the weapon that carries this component.
+#pragma once
+
+#include <string>
+
+#include "combat/WeaponType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Rigidbody.h"
+#include "fatalities/ExplosionInfo.h"
+
+class ExplodeComponent : public engine::Behaviour {
+ public:
+  // The authored force is in millions: a blast pushes with explodeForce times this.
+  static constexpr float kForceScale = 3000000.0f;
+
+  float explodeForce = 1;
+  float minExplodeForce = 0.3f;
+  float explodeRadius = 500;
+  float explodeDamage = 10;
+  std::string explosionSound;
+  float shakeDuration = 0.5f;  // seconds; 0 or less: no camera shake
+  float shakeAmplitude = 5;
+
+  float ExplodeRadius() const { return explodeRadius; }
+
+  // The blast this component sets off at `position` for a weapon of `weaponType`.
+  ExplosionInfo MakeExplosionInfo(engine::Vector3 position, WeaponType weaponType) const;
+
+  // Pushes the body away from the blast with a continuous force of direction x k x force x mass / 100,
+  // where k = max((radius - distance) / radius, minForce) for the distance from the blast to the
+  // body's centre of mass; returns k. A blast of no radius reaches nothing at full strength: k is
+  // minForce. A body at the very centre has no direction and is not pushed (k is still 1).
+  static float AddExplodeForce(engine::Rigidbody& body, const ExplosionInfo& explosion);
+};
