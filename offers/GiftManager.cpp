@@ -14,3 +14,7 @@ void GiftManager::OpenSpecialGiftCharacter(ShopItemCharacter& character) {
   lastOpenedSpecialGiftCharacter = &character;
   OnSpecialGiftCharacterOpen.Invoke(character);
 }
+
+void GiftManager::set_LastOpenedSpecialGiftCharacter(ShopItemCharacter* character) {
+  lastOpenedSpecialGiftCharacter = character;
+}

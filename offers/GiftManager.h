@@ -40,7 +40,7 @@ class GiftManager : public SceneSingleton<GiftManager> {
   int MultiplayerWinsForGiftCharacter() const { return multiplayerWinsForGiftCharacter; }
   // The special-gift character granted last and not yet presented by the menu.
   ShopItemCharacter* LastOpenedSpecialGiftCharacter() const { return lastOpenedSpecialGiftCharacter.get(); }
-  void set_LastOpenedSpecialGiftCharacter(ShopItemCharacter* character) { lastOpenedSpecialGiftCharacter = character; }
+  void set_LastOpenedSpecialGiftCharacter(ShopItemCharacter* character);
 
   // Grants the character, remembers it for the menu and raises OnSpecialGiftCharacterOpen.
   void OpenSpecialGiftCharacter(ShopItemCharacter& character);
