@@ -1,4 +1,4 @@
-// The profile's calls into neighbours that are not built yet (the tutorial and gift managers, the
+// The profile's calls into neighbours that are not built yet (the tutorial manager, the
 // screen manager's unlock effects, the notification timing, the fighters, the publisher's template
 // holder, the menu-side character presentation, the ad facade). Each
 // neighbour plugs its function in when it exists; until then the slot's fallback below is used:
@@ -12,13 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "match/GameType.h"
 #include "match/TutorialType.h"
 
 enum class WeaponType : int;  // defined with the weapons
-class Level;
 class MicroachievementsManager;
 class ShopItemCharacter;
 class StatisticsManager;
@@ -41,20 +39,6 @@ struct ProfileLinks {
   static void UpdateNotificationsFallback();
   static inline std::function<void()> updateNotifications = &UpdateNotificationsFallback;
 
-  // GiftManager: a special-gift rule (the count that earns it and the character, null when none).
-  struct SpecialGift {
-    int required = 0;
-    ShopItemCharacter* character = nullptr;
-  };
-  static inline std::function<SpecialGift()> videoGift;        // fallback: 15, no character
-  static inline std::function<SpecialGift()> multiplayerGift;  // fallback: 10, no character
-  // GiftManager::OpenSpecialGiftCharacter. Fallback: the character is granted.
-  static inline std::function<void(ShopItemCharacter&)> openSpecialGiftCharacter;
-  // GiftManager::DateLastGift. Fallback: the gift manager's stored date "GiftDate".
-  static inline std::function<engine::DateTime()> dateLastGift;
-  static inline std::function<void(engine::DateTime)> setDateLastGift;
-  static constexpr std::string_view kGiftDateKey = "GiftDate";
-
   // TutorialManager. Fallbacks use the tutorial manager's stored values.
   enum class Tutorial { VSComp, VSHuman, AppleGame };
   static inline std::function<bool(Tutorial)> isTutorialFinished;
@@ -70,9 +54,6 @@ struct ProfileLinks {
 
   // The first weapon of a fighter template's weapon list. Fallback: none known.
   static inline std::function<std::optional<WeaponType>(const std::string& characterTemplate)> firstWeaponOf;
-  // Whether the active fighter of the match is computer-controlled or the online opponent.
-  // Fallback: no (no fighter kind is known yet).
-  static inline std::function<bool(const Level&)> isActiveFighterOpponent;
   // CorvantaTemplates::Instance()->newRobinHood's fighter. Fallback: none, the entry keeps its own.
   static inline std::function<std::optional<std::string>()> newRobinHoodTemplate;
   // GUICharacter::CheckBought of the character's menu presentation. Fallback: nothing.
@@ -89,11 +70,6 @@ struct ProfileLinks {
   static void Reset();
 
   // The fallbacks and plugged-in functions, reached the same way.
-  static SpecialGift VideoGift();
-  static SpecialGift MultiplayerGift();
-  static void OpenSpecialGiftCharacter(ShopItemCharacter& character);
-  static engine::DateTime DateLastGift();
-  static void SetDateLastGift(engine::DateTime date);
   static bool IsTutorialFinished(Tutorial tutorial);
   static void MarkTutorialFinished(Tutorial tutorial);
   static std::vector<TutorialType> UnlockedActivations();
