@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "FighterWorld.h"
 
@@ -329,11 +330,78 @@ TEST_F(CharacterTest, ALandingRagdollDragsOnTheGroundWithVolumeBySpeed) {
   second->RootRigidBody()->AddForce({-600, 300, 0}, engine::ForceMode::VelocityChange);
   second->RootRigidBody()->AddTorque({0, 0, 20}, engine::ForceMode::VelocityChange);
   EXPECT_GT(SecondsUntil([&] { return second->IsCharacterDragSoundPlaying(); }, 3), 0);
-  EXPECT_EQ(Playing("character_ground_drag"), 1);
+  ASSERT_EQ(Playing("character_ground_drag"), 1);
+  SoundObject* drag = nullptr;
+  for (SoundObject* sound : SoundObject::LiveInstances())
+    if (engine::IsAlive(sound) && sound->SoundID() == "character_ground_drag") drag = sound;
+  // Full volume at 100 units a second and more, none at the rest speed of 1.5.
+  for (int i = 0; i < 5; ++i) {
+    const float v = second->RootRigidBody()->velocity().magnitude();
+    Steps(1);
+    if (!second->IsCharacterDragSoundPlaying()) break;
+    EXPECT_FLOAT_EQ(drag->Volume(), engine::Mathf::InverseLerp(1.5f, 100, v));
+  }
   EXPECT_GT(SecondsUntil([&] { return second->RootRigidBody() == nullptr; }, 12), 0);
   EXPECT_FALSE(second->IsCharacterDragSoundPlaying());
   Steps(2);
   EXPECT_EQ(Playing("character_ground_drag"), 0);
+}
+
+TEST_F(CharacterTest, AFighterStillInTheFinishHimStateAtItsNextTurnIsKnockedOut) {
+  second->health = 0;
+  level->activeCharacter = second;
+  second->set_IsActive(true);
+  ASSERT_TRUE(second->IsFinishHim());
+  ASSERT_TRUE(camera->IsBlurred());
+  level->UpdateCameraFinished();  // its next turn begins
+  EXPECT_NE(second->RootRigidBody(), nullptr);
+  EXPECT_FALSE(second->IsRestoreNeeded());  // it stays down
+  EXPECT_EQ(level->TurnActiveActions(), 0);
+  EXPECT_TRUE(level->IsLevelFinished());
+  EXPECT_TRUE(second->IsKnockoutSoundPlayed());
+  EXPECT_FALSE(camera->IsBlurred());
+  Steps(2);
+  EXPECT_EQ(Playing("knockout"), 1);
+  EXPECT_GT(second->RootRigidBody()->velocity().x, 0);  // knocked towards +x
+}
+
+TEST_F(CharacterTest, ASecondLifeLeavesTheFinishHimStateWithItsShareOfHealth) {
+  second->health = 0;
+  level->activeCharacter = second;
+  second->set_IsActive(true);
+  second->Revive(50);
+  EXPECT_FALSE(second->IsFinishHim());
+  EXPECT_FLOAT_EQ(second->Health(), -0.5f + 1.5f);
+  EXPECT_FLOAT_EQ(hud->SecondPlayerHealthFill(), 1.0f / 3.0f);
+}
+
+TEST_F(CharacterTest, ReplayedValuesFromAPeerAreCheckedFirst) {
+  second->ForceHealth(std::nanf(""));
+  EXPECT_FLOAT_EQ(second->Health(), 3);
+  second->ForceHealth(1);
+  EXPECT_FLOAT_EQ(second->Health(), 1);
+  EXPECT_FLOAT_EQ(second->LastTurnDamageAmount(), 2);
+
+  second->ApplyDamage(Hit("body", 0));
+  const std::vector<engine::Rigidbody*> bodies = second->RagdollRigidbodies();
+  ASSERT_GE(bodies.size(), 2u);
+  const engine::Vector3 before = bodies[0]->position();
+  std::vector<engine::Vector3> positions(bodies.size(), {10, 20, 0});
+  std::vector<engine::Vector3> rotations(bodies.size());
+  second->ForceRagdollTransform({positions.begin(), positions.end() - 1}, rotations);  // one short
+  EXPECT_EQ(bodies[0]->position(), before);
+  positions[1].y = std::numeric_limits<float>::infinity();
+  second->ForceRagdollTransform(positions, rotations);
+  EXPECT_EQ(bodies[0]->position(), before);
+  positions[1].y = 20;
+  second->ForceRagdollTransform(positions, rotations);
+  EXPECT_NEAR(bodies[0]->position().x, 10, 1e-3f);
+
+  second->ForceRestore(std::nanf(""));  // dropped: still down
+  EXPECT_NE(second->RootRigidBody(), nullptr);
+  second->ForceRestore(0);
+  EXPECT_EQ(second->RootRigidBody(), nullptr);
+  EXPECT_EQ(level->TurnActiveActions(), 0);
 }
 
 }  // namespace
