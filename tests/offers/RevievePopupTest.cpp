@@ -2,26 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "OffersFixture.h"
 #include "combat/Character.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/prefs/PreferencesStore.h"
-#include "match/GameManager.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
-#include "offers/ProposalManager.h"
-#include "profile/StatisticsManager.h"
 
 namespace {
 
-class RevievePopupTest : public ::testing::Test {
+class RevievePopupTest : public OffersTest {
  protected:
   void SetUp() override {
-    engine::PlayerPrefs::Use(engine::PreferencesStore());
-    auto* game = engine::GameObject::Create("GameManager");
-    game->AddComponent<GameManager>();
-    stats = engine::GameObject::Create("Statistics", game->transform())->AddComponent<StatisticsManager>();
-    offers = engine::GameObject::Create("ProposalManager")->AddComponent<ProposalManager>();
+    OffersTest::SetUp();
+    offers = proposals;
     offers->priceMoreLife = 100;
     offers->percentMoreLife = 50;
     offers->priceMoreLifeTournament = 300;
@@ -41,10 +33,6 @@ class RevievePopupTest : public ::testing::Test {
     popup = engine::GameObject::Create("RevievePopup")->AddComponent<RevievePopup>();
     GameManager::OnGameStart.Invoke();
   }
-  void TearDown() override { engine::PlayerPrefs::Use(engine::PreferencesStore()); }
-
-  engine::Engine engine;
-  StatisticsManager* stats = nullptr;
   ProposalManager* offers = nullptr;
   Level* level = nullptr;
   Character* player = nullptr;
