@@ -105,6 +105,8 @@ void Level::UpdateLevel(float deltaTime) {
 void Level::NextTurn(bool switchArcher) {
   turnTimer = 0;
   wasWeaponCreated = false;
+  // The turn passes: whoever becomes active next begins its turn anew.
+  if (Character* active = activeCharacter.get()) active->set_IsActive(false);
   if (switchArcher) {
     SwitchActiveArcher();
   } else if (Character* active = activeCharacter.get()) {

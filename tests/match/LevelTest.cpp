@@ -109,6 +109,21 @@ TEST_F(LevelTest, ATurnActionClosesExactlyOnceOnEveryPath) {
   EXPECT_FALSE(late.IsOpen());
 }
 
+TEST_F(LevelTest, EachTurnBeginsAnewForTheFighterWhoseTurnItIs) {
+  level->NextTurn(true);
+  EXPECT_EQ(changes, std::vector<int>{2});
+  EXPECT_TRUE(second->IsActive());
+  EXPECT_EQ(Track(*second, 0), "spawn");  // the first turn greets
+  level->NextTurn(true);
+  EXPECT_FALSE(second->IsActive());
+  EXPECT_TRUE(first->IsActive());
+  second->set_LastTurnDamageAmount(5);
+  level->NextTurn(true);  // its turn-begin emote reads and resets the damage of the last turn
+  EXPECT_TRUE(second->IsActive());
+  EXPECT_FLOAT_EQ(second->LastTurnDamageAmount(), 0);
+  EXPECT_EQ(changes, (std::vector<int>{2, 1, 2}));
+}
+
 TEST_F(LevelTest, FightersAndBounds) {
   EXPECT_EQ(level->InactiveArcher(), second);
   EXPECT_EQ(level->AnotherCharacter(first), second);
