@@ -60,20 +60,30 @@ std::optional<engine::Rect> AxisAlignedRectangle(const std::vector<engine::Vecto
 
 }  // namespace bounding_box
 
+namespace {
+
+// The box's points, or nothing (logged) when they cannot make a collider.
+std::optional<std::vector<engine::Vector2>> UsableOutline(const engine::BoundingBoxAttachment& box) {
+  std::vector<engine::Vector2> points = bounding_box::Points(box);
+  if (auto problem = bounding_box::ProblemWith(points)) {
+    engine::Log::Warning("Bounding box '", box.name(), "' gives no collider: ", *problem);
+    return std::nullopt;
+  }
+  return points;
+}
+
+}  // namespace
+
 SkeletonUtilityMeshCollider* AddBoundingBox3DAsComponent(const engine::BoundingBoxAttachment* box,
                                                          engine::GameObject* object, bool isTrigger,
                                                          float depth) {
   if (!box || !object) return nullptr;
-  const std::vector<engine::Vector2> points = bounding_box::Points(*box);
-  if (auto problem = bounding_box::ProblemWith(points)) {
-    engine::Log::Warning("Bounding box '", box->name(), "' on '", object->name(),
-                         "' gives no collider: ", *problem);
-    return nullptr;
-  }
+  const auto points = UsableOutline(*box);
+  if (!points) return nullptr;
   auto* shaper = object->AddComponent<SkeletonUtilityMeshCollider>();
   shaper->set_CachedCollider(object->AddComponent<engine::MeshCollider>());
   shaper->set_IsTrigger(isTrigger);
-  shaper->set_CachedMesh(SkeletonUtilityTriangulator::CreateMesh(points, depth));
+  shaper->set_CachedMesh(SkeletonUtilityTriangulator::CreateMesh(*points, depth));
   return shaper;
 }
 
@@ -90,11 +100,7 @@ SkeletonUtilityMeshCollider* AddBoundingBox3D(const engine::Skeleton& skeleton, 
   const auto* box = slot < 0 ? nullptr
                              : dynamic_cast<const engine::BoundingBoxAttachment*>(
                                    skin->GetAttachment(slot, std::string(attachmentName)));
-  if (!box) return nullptr;
-  if (auto problem = bounding_box::ProblemWith(bounding_box::Points(*box))) {
-    engine::Log::Warning("Bounding box '", box->name(), "' gives no collider: ", *problem);
-    return nullptr;
-  }
+  if (!box || !UsableOutline(*box)) return nullptr;
   engine::GameObject* go =
       engine::GameObject::Create("[BoundingBox3D]" + std::string(attachmentName), parent);
   go->transform()->set_localPosition(engine::Vector3::zero());

@@ -72,7 +72,8 @@ class SkeletonRagdoll : public engine::Behaviour {
 
  private:
   void RecursivelyCreateBoneProxies(engine::Bone* bone);
-  // Colliders from the bone's "ragdoll" bounding boxes; returns how many were made.
+  // Colliders from the bone's "ragdoll" bounding boxes (a rectangle along the bone's axes as a box,
+  // any other outline as a convex mesh); returns how many were made.
   int AttachBoundingBoxRagdollColliders(engine::Bone& bone, engine::GameObject& proxy);
   void AddDefaultCollider(engine::Bone& bone, engine::GameObject& proxy);
   void MakeRagdollRoot();
