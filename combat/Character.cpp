@@ -21,7 +21,8 @@ bool Character::OnCollision(const CollisionInfo& hit) {
   if (lvl && (lvl->gameType == GameType::VSComputer || lvl->gameType == GameType::Tournament) &&
       lvl->ActiveCharacter() == lvl->CharacterFirst()) {
     const BodyPartsHelper::BodyPartsType part = BodyPartsHelper::TypeByName(hit.boneName);
-    if (part != BodyPartsHelper::BodyPartsType::BodyPartsTypeNone) lvl->IncreaseShotStatisticsForBodyType(part);
+    if (part != BodyPartsHelper::BodyPartsType::BodyPartsTypeNone)
+      lvl->IncreaseShotStatisticsForBodyType(part);
   }
   return true;
 }
@@ -43,7 +44,8 @@ void Character::RestoreArcher() {
     health = kFinishedHealth;
     const bool duel = lvl && (lvl->gameType == GameType::VSComputer || lvl->gameType == GameType::Tournament);
     const ProposalManager* offers = ProposalManager::InstanceIfExist();
-    if (duel && lvl->CharacterFirst() == this && offers && offers->IsAvalaibleMoreLife() && lvl->ShowRevivePopup()) {
+    if (duel && lvl->CharacterFirst() == this && offers && offers->IsAvalaibleMoreLife() &&
+        lvl->ShowRevivePopup()) {
       if (GameManager* game = GameManager::InstanceIfExist()) game->set_IsGamePaused(true);
       return;
     }
@@ -84,14 +86,16 @@ void Character::StartOnTurnBeginAnimations() {
 void Character::KillCharacter() {
   ApplyDamageAnimation();
   ApplyCharacterRagdoll(false);
-  if (engine::Rigidbody* root = RootRigidBody()) root->AddForce(kKnockoutPush, engine::ForceMode::VelocityChange);
+  if (engine::Rigidbody* root = RootRigidBody())
+    root->AddForce(kKnockoutPush, engine::ForceMode::VelocityChange);
   Level* lvl = level.get();
   if (lvl && (isAI || IsMultiplayerEnemy || lvl->gameType == GameType::VSHuman)) {
-    Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod([] {
-                                                 AudioManager::PlayAudioWithKey("crowd_glee");
-                                                 AudioManager::PlayAudioWithKey("crowd_loop");
-                                               }),
-                                               lvl->cameraMoveToWinnerDuration * 0.5f + kCrowdDelayAfterCamera);
+    Scheduler::Instance()->CallMethodWithDelay(
+        this, SchedulerMethod([] {
+          AudioManager::PlayAudioWithKey("crowd_glee");
+          AudioManager::PlayAudioWithKey("crowd_loop");
+        }),
+        lvl->cameraMoveToWinnerDuration * 0.5f + kCrowdDelayAfterCamera);
   }
   if (lvl) lvl->OnCharacterDead(this);
   set_IsKnockoutSoundPlayed(true);
@@ -106,9 +110,13 @@ void Character::Revive(int percents) {
   isSuicide = false;
 }
 
-void Character::PlayHappyAnimation() { SetAnimation(0, CharacterAnimationCache::WIN_ANIMATION_NAME, true, false); }
+void Character::PlayHappyAnimation() {
+  SetAnimation(0, CharacterAnimationCache::WIN_ANIMATION_NAME, true, false);
+}
 
-void Character::PlayLoseAnimation() { SetAnimation(0, CharacterAnimationCache::LOSE_ANIMATION_NAME, true, false); }
+void Character::PlayLoseAnimation() {
+  SetAnimation(0, CharacterAnimationCache::LOSE_ANIMATION_NAME, true, false);
+}
 
 void Character::set_IsKnockoutSoundPlayed(bool value) {
   if (value == isKnockoutSoundPlayed) return;

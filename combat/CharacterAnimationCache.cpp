@@ -20,7 +20,8 @@ constexpr std::array<std::string_view, 19> kKnownNames = {
 };
 }  // namespace
 
-CharacterAnimationCache::CharacterAnimationCache(engine::SkeletonAnimation* skeleton) : skeletonAnimation(skeleton) {}
+CharacterAnimationCache::CharacterAnimationCache(engine::SkeletonAnimation* skeleton)
+    : skeletonAnimation(skeleton) {}
 
 void CharacterAnimationCache::set_SkeletonAnimation(engine::SkeletonAnimation* skeleton) {
   if (skeleton == skeletonAnimation.get()) return;
@@ -100,7 +101,8 @@ engine::Animation* CharacterAnimationCache::AnimationByName(std::string_view nam
 }
 
 engine::Animation* CharacterAnimationCache::FatalityAnimation() {
-  return AnimationByName(engine::Random::value() > 0.5f ? DEATH_FIRE_ANIMATION_NAME : DEATH_SHOCK_ANIMATION_NAME);
+  return AnimationByName(engine::Random::value() > 0.5f ? DEATH_FIRE_ANIMATION_NAME
+                                                        : DEATH_SHOCK_ANIMATION_NAME);
 }
 
 bool CharacterAnimationCache::SetAnimation(CharacterAnimationType type, float probability,

@@ -108,7 +108,8 @@ bool CharacterBase::IsAffectedInRadius(engine::Vector3 position, float radius) {
   return !AffectedObjects(position, radius).empty();
 }
 
-std::vector<engine::Ref<engine::Collider>> CharacterBase::AffectedObjects(engine::Vector3 position, float radius) {
+std::vector<engine::Ref<engine::Collider>> CharacterBase::AffectedObjects(engine::Vector3 position,
+                                                                          float radius) {
   std::vector<engine::Ref<engine::Collider>> affected;
   for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>()) {
     if (collider->GetComponentInParent<WeaponGeneral>() != nullptr) continue;
@@ -135,9 +136,10 @@ void CharacterBase::OnEnable() {
   if (engine::SkeletonAnimation* skeleton = skeletonAnimation.get(); skeleton && skeleton->state()) {
     engine::AnimationState& state = *skeleton->state();
     engine::Ref<CharacterBase> self(this);
-    animationEvents_ += state.Event.Add([self](engine::AnimationState& s, int track, const engine::SkeletonEvent& e) {
-      if (CharacterBase* c = self.get()) c->AnimationState_Event(s, track, e);
-    });
+    animationEvents_ +=
+        state.Event.Add([self](engine::AnimationState& s, int track, const engine::SkeletonEvent& e) {
+          if (CharacterBase* c = self.get()) c->AnimationState_Event(s, track, e);
+        });
     animationEvents_ += state.Start.Add([self](engine::AnimationState& s, int track) {
       if (CharacterBase* c = self.get()) c->AnimationStart_Event(s, track);
     });
@@ -225,7 +227,8 @@ void CharacterBase::UpdateHealthBar() {
 }
 
 void CharacterBase::PlayPainVoice() {
-  if (characterVoiceType == CharacterVoiceType::ManBeefy) AudioManager::PlayAudioWithKey("character_man_beefy_pain");
+  if (characterVoiceType == CharacterVoiceType::ManBeefy)
+    AudioManager::PlayAudioWithKey("character_man_beefy_pain");
   if (characterVoiceType == CharacterVoiceType::Woman) AudioManager::PlayAudioWithKey("character_woman_pain");
 }
 
@@ -326,7 +329,8 @@ void CharacterBase::UpdateCharacter(float deltaTime) {
         if (due && !ForceNotRestore) {
           mustRestoreTimeout = 0;
           const CameraController* camera = GameCamera();
-          const LevelCameraSettings* limits = camera ? &camera->levelSettings : (lvl ? &lvl->cameraSettings : nullptr);
+          const LevelCameraSettings* limits =
+              camera ? &camera->levelSettings : (lvl ? &lvl->cameraSettings : nullptr);
           // Limits are set only where the camera has them (min below max).
           const bool limited = limits && limits->minX < limits->maxX;
           engine::Rigidbody* body = ragdoll ? ragdoll->GetRigidbody("body") : nullptr;
@@ -383,15 +387,18 @@ void CharacterBase::RestoreAction() {
   engine::AnimationState* state = skeleton ? skeleton->state() : nullptr;
   if (skeleton && skeleton->skeleton()) skeleton->skeleton()->SetBonesToSetupPose();
   if (state && animationCache) {
-    if (engine::Animation* standUp = animationCache->AnimationByName(CharacterAnimationCache::STAND_UP_ANIMATION_NAME))
+    if (engine::Animation* standUp =
+            animationCache->AnimationByName(CharacterAnimationCache::STAND_UP_ANIMATION_NAME))
       state->SetAnimation(0, *standUp, false);
     // A running shock ends at once.
     if (auto shock = state->GetCurrent(kShockTrack);
         shock && shock->animationName() == CharacterAnimationCache::SHOCK_ANIMATION_NAME) {
-      if (auto again = state->SetAnimation(kShockTrack, shock->animation(), false)) again->set_Time(again->EndTime());
+      if (auto again = state->SetAnimation(kShockTrack, shock->animation(), false))
+        again->set_Time(again->EndTime());
     }
     if (health > 0) {
-      if (engine::Animation* ko = animationCache->AnimationByName(CharacterAnimationCache::FACE_KO_ANIMATION_NAME))
+      if (engine::Animation* ko =
+              animationCache->AnimationByName(CharacterAnimationCache::FACE_KO_ANIMATION_NAME))
         state->SetAnimation(1, *ko, true);
       if (engine::Animation* idle = animationCache->IdleAnimation()) state->AddAnimation(0, *idle, true, 0);
     } else if (engine::Animation* down =
@@ -422,7 +429,8 @@ void CharacterBase::ShiftCharacterOnRestore() {
   const float x = lvl && lvl->IsMultiplayerSecondaryPlayer ? forcedRestoreXPosition : root->position().x;
   const engine::Vector3 old = transform()->position();
   const ::Location* battlefield = lvl ? lvl->location.get() : nullptr;
-  const engine::Vector3 floor = battlefield ? battlefield->GetPositionOnFloor(x) : engine::Vector3(x, old.y, 0);
+  const engine::Vector3 floor =
+      battlefield ? battlefield->GetPositionOnFloor(x) : engine::Vector3(x, old.y, 0);
 
   // The bodies keep their world places while the fighter moves under them.
   const std::vector<engine::Rigidbody*> bodies = RagdollRigidbodies();
@@ -471,7 +479,8 @@ void CharacterBase::set_IsFinishHim(bool value) {
   isFinishHim = value;
   if (!value) return;
   if (CameraController* camera = GameCamera()) camera->StartBlur();
-  if (GameScreen* hud = GameScreen::Find()) hud->ShowFinishHim(characterVoiceType != CharacterVoiceType::Woman);
+  if (GameScreen* hud = GameScreen::Find())
+    hud->ShowFinishHim(characterVoiceType != CharacterVoiceType::Woman);
 }
 
 void CharacterBase::set_IsSuicide(bool value) {
@@ -485,7 +494,8 @@ void CharacterBase::set_IsSuicide(bool value) {
 
 void CharacterBase::set_IsFlipped(bool value) {
   isFlipped = value;
-  if (engine::Transform* root = rootTransform.get()) root->set_localEulerAngles({0, value ? 180.0f : 0.0f, 0});
+  if (engine::Transform* root = rootTransform.get())
+    root->set_localEulerAngles({0, value ? 180.0f : 0.0f, 0});
   for (const engine::Ref<engine::BoneFollower>& follower : flippingBones)
     if (engine::BoneFollower* f = follower.get()) f->set_flipX(value);
 }
@@ -523,7 +533,8 @@ CameraController* CharacterBase::GameCamera() const {
 const std::vector<engine::Ref<engine::Collider>>& CharacterBase::PartsColliders() {
   if (!partsCollidersCollected_) {
     partsCollidersCollected_ = true;
-    for (engine::Collider* c : GetComponentsInChildren<engine::Collider>(true)) partsColliders_.emplace_back(c);
+    for (engine::Collider* c : GetComponentsInChildren<engine::Collider>(true))
+      partsColliders_.emplace_back(c);
   }
   return partsColliders_;
 }
@@ -537,8 +548,9 @@ void CharacterBase::SetCollidersEnabled(bool enabled, bool force) {
   for (const engine::Ref<engine::Collider>& c : PartsColliders()) {
     engine::Collider* collider = c.get();
     if (!collider) continue;
-    const bool stuck = std::any_of(drivedIntoColliders.begin(), drivedIntoColliders.end(),
-                                   [collider](const engine::Ref<engine::Collider>& d) { return d.get() == collider; });
+    const bool stuck =
+        std::any_of(drivedIntoColliders.begin(), drivedIntoColliders.end(),
+                    [collider](const engine::Ref<engine::Collider>& d) { return d.get() == collider; });
     if (!stuck) collider->set_enabled(enabled);
   }
   partsCollidersEnabled = enabled;
@@ -552,7 +564,9 @@ void CharacterBase::AddDriveIntoWeapon(WeaponGeneral* weapon) {
   }
 }
 
-void CharacterBase::AddDriveIntoLegsWeapon(WeaponGeneral* weapon) { drivenIntoLegsWeapons.emplace_back(weapon); }
+void CharacterBase::AddDriveIntoLegsWeapon(WeaponGeneral* weapon) {
+  drivenIntoLegsWeapons.emplace_back(weapon);
+}
 
 void CharacterBase::AddDriveIntoWeaponColliders(const std::vector<engine::Collider*>& colliders) {
   for (engine::Collider* c : colliders) drivedIntoColliders.emplace_back(c);
@@ -652,7 +666,8 @@ void CharacterBase::ApplyDamageAnimation() {
 }
 
 void CharacterBase::StartGreetingAnimation() {
-  if (animationCache) animationCache->SetAnimation(CharacterAnimationType::Spawn, 100, CharacterAnimationType::Idle);
+  if (animationCache)
+    animationCache->SetAnimation(CharacterAnimationType::Spawn, 100, CharacterAnimationType::Idle);
 }
 
 namespace {
@@ -664,12 +679,14 @@ bool CurrentIs(const CharacterAnimationCache* cache, std::string_view name, int 
 }  // namespace
 
 void CharacterBase::StartFireDeathAnimation() {
-  if (RootRigidBody() || CurrentIs(animationCache.get(), CharacterAnimationCache::DEATH_FIRE_ANIMATION_NAME)) return;
+  if (RootRigidBody() || CurrentIs(animationCache.get(), CharacterAnimationCache::DEATH_FIRE_ANIMATION_NAME))
+    return;
   SetAnimation(0, CharacterAnimationCache::DEATH_FIRE_ANIMATION_NAME, true, true);
 }
 
 void CharacterBase::StartElectricityDeathAnimation() {
-  if (RootRigidBody() || CurrentIs(animationCache.get(), CharacterAnimationCache::DEATH_SHOCK_ANIMATION_NAME)) return;
+  if (RootRigidBody() || CurrentIs(animationCache.get(), CharacterAnimationCache::DEATH_SHOCK_ANIMATION_NAME))
+    return;
   SetAnimation(0, CharacterAnimationCache::DEATH_SHOCK_ANIMATION_NAME, true, true);
 }
 
@@ -705,9 +722,11 @@ void CharacterBase::StartElectricityAnimation() {
 }
 
 void CharacterBase::StartElectricityIdleAnimation() {
-  if (isFinishHim || CurrentIs(animationCache.get(), CharacterAnimationCache::SHOCK_IDLE_ANIMATION_NAME)) return;
+  if (isFinishHim || CurrentIs(animationCache.get(), CharacterAnimationCache::SHOCK_IDLE_ANIMATION_NAME))
+    return;
   engine::Animation* shock =
-      animationCache ? animationCache->AnimationByName(CharacterAnimationCache::SHOCK_IDLE_ANIMATION_NAME) : nullptr;
+      animationCache ? animationCache->AnimationByName(CharacterAnimationCache::SHOCK_IDLE_ANIMATION_NAME)
+                     : nullptr;
   SetAnimation(kShockIdleTrack, CharacterAnimationCache::SHOCK_IDLE_ANIMATION_NAME, false, true);
   StartElectricityEffect();
   StopElectricityEffect(shock ? shock->duration() : 0);
@@ -752,6 +771,7 @@ void CharacterBase::AnimationState_Event(engine::AnimationState& /*state*/, int 
 
 void CharacterBase::AnimationStart_Event(engine::AnimationState& /*state*/, int /*trackIndex*/) {}
 
-void CharacterBase::AnimationComplete_Event(engine::AnimationState& /*state*/, int /*trackIndex*/, int /*loopCount*/) {}
+void CharacterBase::AnimationComplete_Event(engine::AnimationState& /*state*/, int /*trackIndex*/,
+                                            int /*loopCount*/) {}
 
 void CharacterBase::FatalityManager_OnFatalityEnd(WeaponType /*weaponType*/) { isFinishHim = false; }

@@ -57,8 +57,8 @@ class CharacterBase : public LevelObject, public ICollidable {
   engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
   engine::Ref<SkeletonRagdoll> ragdoll;
   engine::Ref<engine::Transform> rootTransform;  // turned about y when flipped
-  float health = 3;                               // current health once the match runs
-  engine::Ref<engine::Transform> bodyTransform;   // the camera's and the electricity's anchor
+  float health = 3;                              // current health once the match runs
+  engine::Ref<engine::Transform> bodyTransform;  // the camera's and the electricity's anchor
   // Root speed at or below which the ragdoll is at rest; also where the drag sound starts.
   float restoreVelocityRoot = 1.5f;
   engine::Ref<FatalityManager> fatalityManager;
@@ -69,9 +69,9 @@ class CharacterBase : public LevelObject, public ICollidable {
   float appleHeightOffset = 160;
   std::vector<engine::Ref<engine::BoneFollower>> flippingBones;
   bool isAvailableAsAppleBoy = true;
-  float dragSoundMaxVolumeVelocity = 100;   // root speed of full drag volume
-  float characterHitBonesVelocity = 300;    // landing speed above which bones crack
-  int drivenIntoWeaponsCacheSize = 1;       // copied from the match controller before Init
+  float dragSoundMaxVolumeVelocity = 100;  // root speed of full drag volume
+  float characterHitBonesVelocity = 300;   // landing speed above which bones crack
+  int drivenIntoWeaponsCacheSize = 1;      // copied from the match controller before Init
   bool IsAppleBoy = false;
   bool ForceNotRestore = false;  // a weapon kind keeps the fighter down for a while
 
@@ -105,7 +105,8 @@ class CharacterBase : public LevelObject, public ICollidable {
   virtual void RagdollCollideExit(const engine::Collision& collision);
   // Moves the fighter under its lying ragdoll to the floor, the bodies keeping their places.
   virtual void ShiftCharacterOnRestore();
-  virtual void AnimationState_Event(engine::AnimationState& state, int trackIndex, const engine::SkeletonEvent& e);
+  virtual void AnimationState_Event(engine::AnimationState& state, int trackIndex,
+                                    const engine::SkeletonEvent& e);
   virtual void AnimationStart_Event(engine::AnimationState& state, int trackIndex);
   virtual void AnimationComplete_Event(engine::AnimationState& state, int trackIndex, int loopCount);
   virtual void FatalityManager_OnFatalityEnd(WeaponType weaponType);
@@ -134,7 +135,8 @@ class CharacterBase : public LevelObject, public ICollidable {
   // Online replay: stand up at once at the received x.
   void ForceRestore(float x);
   // Online replay: the received pose of every ragdoll body; a list of another length is ignored.
-  void ForceRagdollTransform(const std::vector<engine::Vector3>& positions, const std::vector<engine::Vector3>& rotations);
+  void ForceRagdollTransform(const std::vector<engine::Vector3>& positions,
+                             const std::vector<engine::Vector3>& rotations);
   // Ragdoll bodies, all null without a ragdoll component; RootRigidBody is also null while no
   // ragdoll is applied, the test for a ragdolled fighter.
   engine::Rigidbody* RootRigidBody() const;
@@ -173,7 +175,9 @@ class CharacterBase : public LevelObject, public ICollidable {
   void AddDriveIntoWeaponColliders(const std::vector<engine::Collider*>& colliders);
   void RemoveDriveIntoWeapon(WeaponGeneral* weapon);
   const std::vector<engine::Ref<WeaponGeneral>>& DrivenIntoWeapons() const { return drivenIntoWeapons; }
-  const std::vector<engine::Ref<WeaponGeneral>>& DrivenIntoLegsWeapons() const { return drivenIntoLegsWeapons; }
+  const std::vector<engine::Ref<WeaponGeneral>>& DrivenIntoLegsWeapons() const {
+    return drivenIntoLegsWeapons;
+  }
   // Moves the fighter there, with its local z at 0.
   void UpdatePosition(engine::Vector3 position);
 

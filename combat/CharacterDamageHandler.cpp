@@ -23,8 +23,9 @@ void CharacterDamageHandler::Init(CharacterBase* owner, Level* match) {
 
 void CharacterDamageHandler::ApplyPeriodicalDamage(const PeriodicalDamageInfo& info,
                                                    engine::Collider* affectedCollider) {
-  auto kind = std::find_if(periodicalDamageTemplates.begin(), periodicalDamageTemplates.end(),
-                           [&info](const engine::Ref<PeriodicalDamage>& t) { return t && t->Type() == info.type; });
+  auto kind =
+      std::find_if(periodicalDamageTemplates.begin(), periodicalDamageTemplates.end(),
+                   [&info](const engine::Ref<PeriodicalDamage>& t) { return t && t->Type() == info.type; });
   if (kind == periodicalDamageTemplates.end()) return;
   engine::GameObject* made = engine::Instantiate((*kind)->gameObject());
   PeriodicalDamage* damage = made ? made->GetComponent<PeriodicalDamage>() : nullptr;
@@ -40,7 +41,9 @@ void CharacterDamageHandler::ApplyPeriodicalDamage(const PeriodicalDamageInfo& i
   periodicalDamages.push_back(std::move(running));
 }
 
-void CharacterDamageHandler::RemovePeriodicalDamage(PeriodicalDamage* damage) { removedPeriodicalDamages.emplace_back(damage); }
+void CharacterDamageHandler::RemovePeriodicalDamage(PeriodicalDamage* damage) {
+  removedPeriodicalDamages.emplace_back(damage);
+}
 
 void CharacterDamageHandler::UpdateHandler(float deltaTime) {
   // Last first; an effect may start others (a spreading fire), which wait for the next update.

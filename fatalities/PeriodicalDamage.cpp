@@ -7,8 +7,8 @@
 #include "combat/CharacterDamageHandler.h"
 #include "engine/core/Transform.h"
 
-void PeriodicalDamage::ApplyPeriodicalDamage(CharacterDamageHandler* handler, const PeriodicalDamageInfo& info,
-                                             engine::Collider* affected) {
+void PeriodicalDamage::ApplyPeriodicalDamage(CharacterDamageHandler* handler,
+                                             const PeriodicalDamageInfo& info, engine::Collider* affected) {
   damageHandler = handler;
   damageInfo = info;
   affectedCollider = affected;
@@ -16,8 +16,9 @@ void PeriodicalDamage::ApplyPeriodicalDamage(CharacterDamageHandler* handler, co
   currentPeriodicalDamage = info.damage;
   currentPeriodicalDamageTime = 0;
   // Without a usable frequency the effect ticks once.
-  periodicalDamageTick = info.frequency > 0 && std::isfinite(info.frequency) ? 1.0f / info.frequency
-                                                                             : std::numeric_limits<float>::infinity();
+  periodicalDamageTick = info.frequency > 0 && std::isfinite(info.frequency)
+                             ? 1.0f / info.frequency
+                             : std::numeric_limits<float>::infinity();
 }
 
 void PeriodicalDamage::UpdateDamage(float deltaTime) {
@@ -37,7 +38,8 @@ void PeriodicalDamage::UpdateDamage(float deltaTime) {
 
   // The ticks shrink linearly to nothing over frequency x duration ticks.
   const float ticks = damageInfo.frequency * damageInfo.duration;
-  currentPeriodicalDamage -= ticks > 0 && std::isfinite(ticks) ? damageInfo.damage / ticks : currentPeriodicalDamage;
+  currentPeriodicalDamage -=
+      ticks > 0 && std::isfinite(ticks) ? damageInfo.damage / ticks : currentPeriodicalDamage;
   currentPeriodicalDamageTime += periodicalDamageTick;
 }
 

@@ -4,7 +4,8 @@
 #include "combat/CharacterDamageHandler.h"
 
 void PeriodicalElectricityDamage::ApplyPeriodicalDamage(CharacterDamageHandler* handler,
-                                                        const PeriodicalDamageInfo& info, engine::Collider* affected) {
+                                                        const PeriodicalDamageInfo& info,
+                                                        engine::Collider* affected) {
   PeriodicalDamage::ApplyPeriodicalDamage(handler, info, affected);
   if (CharacterBase* fighter = handler ? handler->Character() : nullptr) {
     fighter->StartElectricityAnimation();

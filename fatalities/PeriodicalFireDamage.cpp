@@ -18,14 +18,16 @@ void CollidersUnder(const engine::BoneFollower* follower, std::vector<engine::Co
     for (engine::Collider* c : child->gameObject()->GetComponents<engine::Collider>()) out.push_back(c);
 }
 
-engine::BoneFollower* FollowerOf(const std::vector<engine::BoneFollower*>& followers, const std::string& bone) {
+engine::BoneFollower* FollowerOf(const std::vector<engine::BoneFollower*>& followers,
+                                 const std::string& bone) {
   for (engine::BoneFollower* f : followers)
     if (f->boneName == bone) return f;
   return nullptr;
 }
 }  // namespace
 
-void PeriodicalFireDamage::ApplyPeriodicalDamage(CharacterDamageHandler* handler, const PeriodicalDamageInfo& info,
+void PeriodicalFireDamage::ApplyPeriodicalDamage(CharacterDamageHandler* handler,
+                                                 const PeriodicalDamageInfo& info,
                                                  engine::Collider* affected) {
   PeriodicalDamage::ApplyPeriodicalDamage(handler, info, affected);
   if (CharacterBase* fighter = handler ? handler->Character() : nullptr) fighter->StartFireAnimation();
@@ -62,14 +64,16 @@ void PeriodicalFireDamage::SpreadPeriodicalDamage() {
   engine::Transform* part = burning ? burning->transform()->parent() : nullptr;
   if (!fighter || !part) return;
 
-  const std::vector<engine::BoneFollower*> followers = fighter->GetComponentsInChildren<engine::BoneFollower>(true);
+  const std::vector<engine::BoneFollower*> followers =
+      fighter->GetComponentsInChildren<engine::BoneFollower>(true);
   engine::BoneFollower* burningFollower = FollowerOf(followers, part->gameObject()->name());
   engine::Bone* bone = burningFollower ? burningFollower->bone() : nullptr;
   if (!bone) return;
 
   std::vector<engine::Collider*> neighbours;
   if (bone->parent()) CollidersUnder(FollowerOf(followers, bone->parent()->name()), neighbours);
-  for (const engine::Bone* child : bone->children()) CollidersUnder(FollowerOf(followers, child->name()), neighbours);
+  for (const engine::Bone* child : bone->children())
+    CollidersUnder(FollowerOf(followers, child->name()), neighbours);
 
   damageInfo.isSpreadEnabled = false;
   for (engine::Collider* c : neighbours) handler->ApplyPeriodicalDamage(damageInfo, c);

@@ -14,7 +14,8 @@ T* ChildOrInstance(engine::GameObject& owner, engine::Ref<T>& kept, const engine
   if (T* existing = kept.get()) return existing;
   T* found = owner.GetComponentInChildren<T>(true);
   if (!found && tmpl) {
-    if (engine::GameObject* made = engine::Instantiate(tmpl, owner.transform())) found = made->GetComponent<T>();
+    if (engine::GameObject* made = engine::Instantiate(tmpl, owner.transform()))
+      found = made->GetComponent<T>();
   }
   kept = found;
   return found;

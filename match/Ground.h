@@ -16,5 +16,8 @@ class Ground : public engine::Behaviour, public ICollidable {
   void ApplyDamage(const CollisionInfo& /*hit*/) override {}
   void ApplyForce(float /*force*/, engine::ForceMode /*mode*/, const CollisionInfo& /*hit*/) override {}
   bool IsAffectedInRadius(engine::Vector3 /*position*/, float /*radius*/) override { return false; }
-  std::vector<engine::Ref<engine::Collider>> AffectedObjects(engine::Vector3 /*position*/, float /*radius*/) override { return {}; }
+  std::vector<engine::Ref<engine::Collider>> AffectedObjects(engine::Vector3 /*position*/,
+                                                             float /*radius*/) override {
+    return {};
+  }
 };

@@ -195,7 +195,8 @@ void Level::ApplyPeriodicalDamage(const PeriodicalDamageInfo& info) {
 
 void Level::OnCharacterDead(Character* character) {
   isLevelFinished = true;
-  if (const Character* active = activeCharacter.get(); active && (active->IsAI() || active->IsMultiplayerEnemy))
+  if (const Character* active = activeCharacter.get();
+      active && (active->IsAI() || active->IsMultiplayerEnemy))
     SwitchActiveArcher();
   engine::Ref<Character> winner(AnotherCharacter(character));
   engine::Ref<Character> loser(character);
@@ -210,7 +211,8 @@ void Level::OnCharacterDead(Character* character) {
                                    }
                                  }),
                                  kWinnerDelay);
-  scheduler->CallMethodWithDelay(this, SchedulerMethod([this, loser] { EndLevel(loser.get()); }), kEndLevelDelay);
+  scheduler->CallMethodWithDelay(this, SchedulerMethod([this, loser] { EndLevel(loser.get()); }),
+                                 kEndLevelDelay);
 }
 
 void Level::EndLevel(Character* /*loseCharacter*/) {

@@ -4,15 +4,15 @@
 // weapons of a turn, the camera moves and the end-of-match statistics join it with the modes.
 #pragma once
 
+#include "combat/BodyPartsHelper.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "match/GameType.h"
-#include "combat/BodyPartsHelper.h"
 #include "fatalities/ExplosionInfo.h"
 #include "fatalities/PeriodicalDamageInfo.h"
+#include "match/GameType.h"
 #include "match/LevelCameraSettings.h"
 
 class CameraController;
@@ -53,12 +53,12 @@ class Level : public engine::Behaviour {
   bool isTurnable = true;  // the turn passes to the other fighter at its end
   float minEnemySpotDistance = 1040;
   float maxEnemySpotDistance = 1240;
-  float weaponLimitLow = -600;  // lower y edge of the level bounds
+  float weaponLimitLow = -600;   // lower y edge of the level bounds
   float weaponLimitHigh = 2000;  // upper y edge of the level bounds
   float cameraMoveToWinnerDuration = 2;
   int weaponsCacheSize = 10;
   int emittedObjectsCacheSize = 10;
-  int drivenIntoWeaponsCacheSize = 1;  // copied into each fighter before its Init
+  int drivenIntoWeaponsCacheSize = 1;    // copied into each fighter before its Init
   float weaponDeactivationDistance = 0;  // margin of the horizontal follow range around the fighters
   LevelCameraSettings cameraSettings;
 

@@ -5,7 +5,9 @@
 #include "match/Level.h"
 
 TurnAction::TurnAction(TurnAction&& other) noexcept
-    : level_(std::move(other.level_)), generation_(other.generation_), open_(std::exchange(other.open_, false)) {}
+    : level_(std::move(other.level_)),
+      generation_(other.generation_),
+      open_(std::exchange(other.open_, false)) {}
 
 TurnAction& TurnAction::operator=(TurnAction&& other) noexcept {
   if (this != &other) {

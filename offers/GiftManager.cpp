@@ -7,7 +7,9 @@ engine::DateTime GiftManager::DateLastGift() {
   return CustomPlayerPrefs::GetDateTime(LAST_GIFT_DATE, engine::DateTime::MinValue());
 }
 
-void GiftManager::set_DateLastGift(engine::DateTime date) { CustomPlayerPrefs::SetDateTime(LAST_GIFT_DATE, date, true); }
+void GiftManager::set_DateLastGift(engine::DateTime date) {
+  CustomPlayerPrefs::SetDateTime(LAST_GIFT_DATE, date, true);
+}
 
 void GiftManager::OpenSpecialGiftCharacter(ShopItemCharacter& character) {
   character.OpenCharacter();

@@ -41,7 +41,9 @@ class ProposalManager : public SceneSingleton<ProposalManager> {
   int PercentMoreLife() const { return percentMoreLife; }
   int PriceMoreLifeTournament() const { return priceMoreLifeTournament; }
   int PercentMoreLifeTournament() const { return percentMoreLifeTournament; }
-  int ShotsCountAfterMoreLifeWithIndividualHitting() const { return shotsCountAfterMoreLifeWithIndividualHitting; }
+  int ShotsCountAfterMoreLifeWithIndividualHitting() const {
+    return shotsCountAfterMoreLifeWithIndividualHitting;
+  }
   float MinProbabilityAfterMoreLife() const { return minProbabilityAfterMoreLife; }
   float MaxProbabilityAfterMoreLife() const { return maxProbabilityAfterMoreLife; }
   int MinMatchesForFreeChest() const { return minMatchesForFreeChest; }

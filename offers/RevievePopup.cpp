@@ -21,7 +21,8 @@ void RevievePopup::Prepare() {
   const bool tournament = level && level->gameType == GameType::Tournament;
   currentLevel = level && (level->gameType == GameType::VSComputer || tournament) ? level : nullptr;
   currentPrice = offers ? (tournament ? offers->PriceMoreLifeTournament() : offers->PriceMoreLife()) : 0;
-  currentPercent = offers ? (tournament ? offers->PercentMoreLifeTournament() : offers->PercentMoreLife()) : 0;
+  currentPercent =
+      offers ? (tournament ? offers->PercentMoreLifeTournament() : offers->PercentMoreLife()) : 0;
   const StatisticsManager* stats = Statistics();
   isCoinsButtonEnabled = stats && stats->Coins() >= currentPrice;
 }

@@ -54,7 +54,8 @@ void MicroachievementsManager::CheckLevelAchievementReaching(MicroachievementTyp
   if (LevelsManager* levels = LevelsManager::InstanceIfExist()) {
     if (const Level* level = levels->CurrentLevel()) {
       // Nothing counts for the player in the computer's or the online opponent's turn.
-      if (const Character* active = level->ActiveCharacter(); active && (active->IsAI() || active->IsMultiplayerEnemy))
+      if (const Character* active = level->ActiveCharacter();
+          active && (active->IsAI() || active->IsMultiplayerEnemy))
         return;
       if (level->gameType == GameType::VSHuman || level->gameType == GameType::Multiplayer) return;
     }

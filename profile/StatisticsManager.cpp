@@ -284,7 +284,8 @@ void StatisticsManager::CheckVideoCharacterUnlock() {
 void StatisticsManager::CheckMultiplayerCharacterUnlock() {
   GiftManager* gifts = GiftManager::InstanceIfExist();
   ShopItemCharacter* character = gifts ? gifts->MultiplayerGiftCharacter() : nullptr;
-  if (character && MatchesWinsMultiplayer() >= gifts->MultiplayerWinsForGiftCharacter() && !character->Availible())
+  if (character && MatchesWinsMultiplayer() >= gifts->MultiplayerWinsForGiftCharacter() &&
+      !character->Availible())
     gifts->OpenSpecialGiftCharacter(*character);
 }
 

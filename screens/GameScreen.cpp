@@ -13,7 +13,9 @@ GameScreen* GameScreen::Find() {
 
 void GameScreen::SetFirstPlayerHealthFill(float fill, bool /*immediately*/) { firstPlayerHealthFill = fill; }
 
-void GameScreen::SetSecondPlayerHealthFill(float fill, bool /*immediately*/) { secondPlayerHealthFill = fill; }
+void GameScreen::SetSecondPlayerHealthFill(float fill, bool /*immediately*/) {
+  secondPlayerHealthFill = fill;
+}
 
 void GameScreen::ShowFinishHim(bool isMan) {
   isFinishHimShown = true;

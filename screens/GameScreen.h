@@ -24,7 +24,7 @@ class GameScreen : public engine::Behaviour {
   // The Game screen of the screen stack, shown or hidden; null without one.
   static GameScreen* Find();
 
-  engine::Ref<DraggerGizmos> draggerGizmos;  // read by the aimer
+  engine::Ref<DraggerGizmos> draggerGizmos;            // read by the aimer
   engine::Ref<engine::BoxCollider> gameFieldCollider;  // on the UI layer
   // The camera touches are cast from; the UI manager's camera when not set.
   engine::Ref<engine::Camera> uiCamera;

@@ -30,8 +30,8 @@ class AnimationCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
     skeleton = engine::GameObject::Create("fighter")->AddComponent<engine::SkeletonAnimation>();
-    skeleton->set_skeletonDataAsset(
-        Skeleton({"idle", "idle_apple", "spawn", "scare", "taunt", "anger", "win", "lose", "fire", "finish_him", "bow"}));
+    skeleton->set_skeletonDataAsset(Skeleton({"idle", "idle_apple", "spawn", "scare", "taunt", "anger", "win",
+                                              "lose", "fire", "finish_him", "bow"}));
     cache = std::make_unique<CharacterAnimationCache>(skeleton);
   }
   std::string Track0() const {
@@ -50,7 +50,7 @@ TEST_F(AnimationCacheTest, AnimationsByTypeAndByName) {
     const char* name;
   };
   const Case cases[] = {
-      {CharacterAnimationType::Idle, "idle"},       {CharacterAnimationType::Spawn, "spawn"},
+      {CharacterAnimationType::Idle, "idle"},        {CharacterAnimationType::Spawn, "spawn"},
       {CharacterAnimationType::EmoteScare, "scare"}, {CharacterAnimationType::EmoteTaunt, "taunt"},
       {CharacterAnimationType::EmoteAnger, "anger"}, {CharacterAnimationType::Win, "win"},
       {CharacterAnimationType::Lose, "lose"},

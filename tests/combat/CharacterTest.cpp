@@ -21,9 +21,9 @@ TEST_F(CharacterTest, BodyPartsTakeTheirShareOfTheHitForEachSpeed) {
     float lost;
   };
   const Case cases[] = {
-      {"head", 1600, 17.5f}, {"head", 800, 8.75f}, {"head", 3200, 17.5f},  // capped at full speed
-      {"body", 1600, 10},    {"body", 400, 2.5f},  {"thigh_r", 1600, 7.5f},
-      {"shin_l", 800, 3.75f}, {"lower_arm_r", 1600, 10},   {"Head", 1600, 10},  // no body part: factor 1
+      {"head", 1600, 17.5f},  {"head", 800, 8.75f},      {"head", 3200, 17.5f},  // capped at full speed
+      {"body", 1600, 10},     {"body", 400, 2.5f},       {"thigh_r", 1600, 7.5f},
+      {"shin_l", 800, 3.75f}, {"lower_arm_r", 1600, 10}, {"Head", 1600, 10},  // no body part: factor 1
   };
   for (const Case& c : cases) {
     second->health = 100;
@@ -153,7 +153,7 @@ TEST_F(CharacterTest, TheRagdollFallsRestsAndStandsUpWithOneTurnAction) {
   EXPECT_TRUE(second->IsRestoreNeeded());
   EXPECT_EQ(level->TurnActiveActions(), 1);
   second->ApplyDamage(Hit("head", 1));  // a second hit adds no second action
-  second->ApplyCharacterRagdoll(true);   // nor does a fall while lying
+  second->ApplyCharacterRagdoll(true);  // nor does a fall while lying
   EXPECT_EQ(level->TurnActiveActions(), 1);
 
   const float took = SecondsUntil([&] { return second->RootRigidBody() == nullptr; }, 12);

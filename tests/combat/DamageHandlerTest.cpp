@@ -77,7 +77,8 @@ TEST_F(DamageHandlerTest, AcidTicksShrinkingDamageHoldsOneActionAndThrowsTheFigh
 
 TEST_F(DamageHandlerTest, EffectsEndingTogetherAreRemovedOnePerUpdate) {
   for (const char* part : {"body", "head"})
-    Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::Acid, 0.1f, 1, 0.5f), Part(*second, part));
+    Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::Acid, 0.1f, 1, 0.5f),
+                                            Part(*second, part));
   EXPECT_EQ(level->TurnActiveActions(), 2);
   EXPECT_GT(SecondsUntil([&] { return Handler(*second)->RunningCount() < 2; }, 1), 0);
   EXPECT_EQ(Handler(*second)->RunningCount(), 1);
@@ -91,7 +92,8 @@ TEST_F(DamageHandlerTest, EffectsEndingTogetherAreRemovedOnePerUpdate) {
 
 TEST_F(DamageHandlerTest, TheRestTestWaitsWhileDamageOverTimeRuns) {
   second->ApplyDamage(Hit("body", 0.1f));
-  Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::Acid, 0.1f, 1, 4), Part(*second, "body"));
+  Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::Acid, 0.1f, 1, 4),
+                                          Part(*second, "body"));
   EXPECT_EQ(level->TurnActiveActions(), 2);
   StepSeconds(3.8f);  // long at rest, still down
   EXPECT_NE(second->RootRigidBody(), nullptr);
@@ -101,14 +103,16 @@ TEST_F(DamageHandlerTest, TheRestTestWaitsWhileDamageOverTimeRuns) {
 
 TEST_F(DamageHandlerTest, InTheFinishHimStateATickIsAFinishingBlowAndTheEndThrowsNobodyUp) {
   std::vector<WeaponType> fatalities;
-  engine::Subscription s = second->fatalityManager->OnFatalityEnd.Add([&](WeaponType w) { fatalities.push_back(w); });
+  engine::Subscription s =
+      second->fatalityManager->OnFatalityEnd.Add([&](WeaponType w) { fatalities.push_back(w); });
   level->activeCharacter = second;
   second->health = 0;
   second->set_IsActive(true);
   ASSERT_TRUE(second->IsFinishHim());
 
   // Ticks of nothing: the state lasts, and the end leaves the fighter standing.
-  Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::Acid, 0, 1, 0.3f), Part(*second, "body"));
+  Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::Acid, 0, 1, 0.3f),
+                                          Part(*second, "body"));
   StepSeconds(0.5f);
   EXPECT_FALSE(Handler(*second)->IsPeriodicalDamageActive());
   EXPECT_EQ(second->RootRigidBody(), nullptr);
@@ -122,7 +126,8 @@ TEST_F(DamageHandlerTest, InTheFinishHimStateATickIsAFinishingBlowAndTheEndThrow
 }
 
 TEST_F(DamageHandlerTest, AKindWithoutTemplateStartsNothing) {
-  Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::AlienProbeFire, 5, 1, 1), Part(*second, "body"));
+  Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::AlienProbeFire, 5, 1, 1),
+                                          Part(*second, "body"));
   EXPECT_FALSE(Handler(*second)->IsPeriodicalDamageActive());
   EXPECT_EQ(level->TurnActiveActions(), 0);
 }
@@ -145,11 +150,16 @@ TEST_F(DamageHandlerTest, FireBurnsLooksAndSpreadsOnceToTheNeighbouringBones) {
     EXPECT_NE(Part(*second, part)->GetComponentInChildren<PeriodicalFireDamage>(), nullptr) << part;
   StepSeconds(1.2f);
   EXPECT_LE(Handler(*second)->RunningCount(), 6);  // the spread fires never spread
-  EXPECT_GT(SecondsUntil([&] { return level->TurnActiveActions() == 1 && !Handler(*second)->IsPeriodicalDamageActive(); }, 3), 0);
+  EXPECT_GT(
+      SecondsUntil(
+          [&] { return level->TurnActiveActions() == 1 && !Handler(*second)->IsPeriodicalDamageActive(); },
+          3),
+      0);
 }
 
 TEST_F(DamageHandlerTest, ElectricityShocksWithOneEffectPairUntilItsRemoval) {
-  Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::Electricity, 1, 1, 1), Part(*second, "body"));
+  Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::Electricity, 1, 1, 1),
+                                          Part(*second, "body"));
   ASSERT_NE(second->ElectricityEffectHead(), nullptr);
   ASSERT_NE(second->ElectricityEffectBody(), nullptr);
   EXPECT_EQ(second->ElectricityEffectHead()->transform()->parent(), second->HeadCollider()->transform());
@@ -165,8 +175,10 @@ TEST_F(DamageHandlerTest, ElectricityShocksWithOneEffectPairUntilItsRemoval) {
 }
 
 TEST_F(DamageHandlerTest, AnEffectGoneElsewhereIsDroppedWithItsAction) {
-  Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::Acid, 0.1f, 1, 5), Part(*second, "head"));
-  Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::Acid, 0.1f, 1, 5), Part(*second, "body"));
+  Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::Acid, 0.1f, 1, 5),
+                                          Part(*second, "head"));
+  Handler(*second)->ApplyPeriodicalDamage(Info(PeriodicalDamageType::Acid, 0.1f, 1, 5),
+                                          Part(*second, "body"));
   ASSERT_EQ(level->TurnActiveActions(), 2);
   engine::Object::Destroy(Part(*second, "head")->GetComponentInChildren<PeriodicalDamage>()->gameObject());
   Steps(2);

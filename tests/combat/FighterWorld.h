@@ -74,7 +74,7 @@ inline std::shared_ptr<const engine::SkeletonData> Brawler() {
       engine::SkeletonData::LoadFile(THROWDOWN_CONTENT_DIR "/resources/characters/brawler/brawler.json");
   return data;
 }
-inline constexpr const char* kParts[] = {"body",  "head",    "upper_arm_r", "lower_arm_r", "thigh_r",
+inline constexpr const char* kParts[] = {"body",   "head",    "upper_arm_r", "lower_arm_r", "thigh_r",
                                          "shin_r", "thigh_l", "shin_l",      "upper_arm_l", "lower_arm_l"};
 
 // The sounds the fighters and the HUD ask for; each plays a long silent-device clip.
@@ -115,8 +115,10 @@ class FighterWorld : public ::testing::Test {
 
     auto* gameObject = engine::GameObject::Create("GameManager");
     game = gameObject->AddComponent<GameManager>();
-    stats = engine::GameObject::Create("Statistics", gameObject->transform())->AddComponent<StatisticsManager>();
-    engine::GameObject::Create("Microachievements", gameObject->transform())->AddComponent<MicroachievementsManager>();
+    stats =
+        engine::GameObject::Create("Statistics", gameObject->transform())->AddComponent<StatisticsManager>();
+    engine::GameObject::Create("Microachievements", gameObject->transform())
+        ->AddComponent<MicroachievementsManager>();
     game->cameraController = camera;
     hud = engine::GameObject::Create("GameScreen")->AddComponent<GameScreen>();
 
@@ -195,7 +197,8 @@ class FighterWorld : public ::testing::Test {
         auto* follower = followerObject->AddComponent<engine::BoneFollower>();
         follower->skeletonAnimation = skeleton;
         follower->boneName = bone;
-        auto* part = engine::GameObject::Create(std::string("[BoundingBox3D]") + bone, followerObject->transform());
+        auto* part =
+            engine::GameObject::Create(std::string("[BoundingBox3D]") + bone, followerObject->transform());
         auto* box = part->AddComponent<engine::BoxCollider>();
         box->set_size({30, 30, 30});
         box->set_isTrigger(true);

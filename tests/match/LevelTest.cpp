@@ -20,7 +20,7 @@ class LevelTest : public FighterWorld {
 
 TEST_F(LevelTest, TheCountEndsTheTurnHalfASecondAfterItReturnsToZeroAfterTheRelease) {
   level->TurnActionsChangeCount(1);
-  level->TurnActionsChangeCount(0);  // no change
+  level->TurnActionsChangeCount(0);   // no change
   level->TurnActionsChangeCount(-1);  // back to zero before the release: the turn goes on
   StepSeconds(1);
   EXPECT_TRUE(changes.empty());
@@ -147,8 +147,8 @@ TEST_F(LevelTest, FightersAndBounds) {
 
 TEST_F(LevelTest, ShotStatisticsCountHeadAndBodyHits) {
   using Part = BodyPartsHelper::BodyPartsType;
-  for (Part p : {Part::BodyPartsTypeHead, Part::BodyPartsTypeBody, Part::BodyPartsTypeBody, Part::BodyPartsTypeLegs,
-                 Part::BodyPartsTypeNone})
+  for (Part p : {Part::BodyPartsTypeHead, Part::BodyPartsTypeBody, Part::BodyPartsTypeBody,
+                 Part::BodyPartsTypeLegs, Part::BodyPartsTypeNone})
     level->IncreaseShotStatisticsForBodyType(p);
   EXPECT_EQ(level->bodyShotsStatistics.headShots, 1);
   EXPECT_EQ(level->bodyShotsStatistics.bodyShots, 2);

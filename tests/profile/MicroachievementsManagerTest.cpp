@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
+#include "combat/Character.h"
 #include "engine/resources/Resources.h"
 #include "foundation/core/CustomPlayerPrefs.h"
-#include "combat/Character.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
 

@@ -69,7 +69,8 @@ TEST_F(GameScreenTest, TouchesCountOnTheGameFieldColliderOnly) {
     float x, y;
     bool onField;
   };
-  for (const Case& c : {Case{200, 100, true}, Case{700, 350, false}, Case{100, 500, false}, Case{400, 550, false}}) {
+  for (const Case& c :
+       {Case{200, 100, true}, Case{700, 350, false}, Case{100, 500, false}, Case{400, 550, false}}) {
     TouchInfo touch;
     touch.position = {c.x, c.y};
     EXPECT_EQ(screen->IsTouchOnGameField(touch), c.onField) << c.x << "," << c.y;
