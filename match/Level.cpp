@@ -194,6 +194,8 @@ void Level::ApplyPeriodicalDamage(const PeriodicalDamageInfo& info) {
 }
 
 void Level::OnCharacterDead(Character* character) {
+  // The match ends once, whatever reports a death after the first.
+  if (isLevelFinished) return;
   isLevelFinished = true;
   if (const Character* active = activeCharacter.get();
       active && (active->IsAI() || active->IsMultiplayerEnemy))

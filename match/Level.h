@@ -141,7 +141,7 @@ class Level : public engine::Behaviour {
   virtual bool ShowRevivePopup() { return false; }
 
   // A fighter is dead: the match finishes, the winner cheers 1.5 s later and the match ends 5 s
-  // later with the dead fighter as the loser.
+  // later with the dead fighter as the loser. Only the first report of a match counts.
   virtual void OnCharacterDead(Character* character);
   virtual void EndLevel(Character* loseCharacter);
 
