@@ -5,6 +5,22 @@
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/input/TouchManager.h"
 #include "match/LevelsManager.h"
+#include "profile/MicroachievementsManager.h"
+#include "profile/StatisticsManager.h"
+
+namespace {
+template <class T>
+T* ChildOrInstance(engine::GameObject& owner, engine::Ref<T>& kept, const engine::TemplateRef& tmpl) {
+  if (T* existing = kept.get()) return existing;
+  T* found = owner.GetComponentInChildren<T>(true);
+  if (!found && tmpl) {
+    if (engine::GameObject* made = engine::Instantiate(tmpl, owner.transform()))
+      found = made->GetComponent<T>();
+  }
+  kept = found;
+  return found;
+}
+}  // namespace
 
 void GameManager::set_IsGamePaused(bool paused) {
   if (paused == isGamePaused) return;
@@ -14,6 +30,14 @@ void GameManager::set_IsGamePaused(bool paused) {
 }
 
 ::LevelsManager* GameManager::levelsManager() const { return ::LevelsManager::Instance(); }
+
+::StatisticsManager* GameManager::statisticsManager() {
+  return ChildOrInstance(*gameObject(), statistics_, statisticsTemplate);
+}
+
+::MicroachievementsManager* GameManager::microachievementsManager() {
+  return ChildOrInstance(*gameObject(), microachievements_, microachievementsTemplate);
+}
 
 void GameManager::RouteBackKey() {
   const FrameDuties& d = frameDuties;

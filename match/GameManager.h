@@ -7,11 +7,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "foundation/core/SceneSingleton.h"
 #include "match/GameType.h"
 
 class CameraController;
 class LevelsManager;
+class MicroachievementsManager;
+class StatisticsManager;
 
 class GameManager : public SceneSingleton<GameManager> {
  public:
@@ -53,6 +56,14 @@ class GameManager : public SceneSingleton<GameManager> {
   void set_CurrentGameType(GameType type) { currentGameType = type; }
   ::LevelsManager* levelsManager() const;
 
+  // The statistics and achievement components, made from their templates as children of the game
+  // manager on first use (one already among its children is taken instead) and kept; null without
+  // a template.
+  engine::TemplateRef statisticsTemplate;
+  engine::TemplateRef microachievementsTemplate;
+  ::StatisticsManager* statisticsManager();
+  ::MicroachievementsManager* microachievementsManager();
+
   // The device back key, offered to the first piece that takes it; each frame it went down.
   void RouteBackKey();
 
@@ -63,4 +74,8 @@ class GameManager : public SceneSingleton<GameManager> {
  protected:
   bool isGamePaused = false;
   bool isGameRunning = false;
+
+ private:
+  engine::Ref<::StatisticsManager> statistics_;
+  engine::Ref<::MicroachievementsManager> microachievements_;
 };

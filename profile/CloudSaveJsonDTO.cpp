@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Nrbf.h"
 #include "foundation/core/CustomPlayerPrefs.h"
+#include "offers/GiftManager.h"
 #include "profile/CloudSaveMerge.h"
 #include "profile/ProfileLinks.h"
 #include "profile/ShopManager.h"
@@ -48,7 +49,7 @@ CloudSaveJsonDTO::CloudSaveJsonDTO() {
   isAppleGameTutorialFinished = ProfileLinks::IsTutorialFinished(ProfileLinks::Tutorial::AppleGame);
   for (TutorialType t : ProfileLinks::UnlockedActivations())
     unlockedActivations.push_back(static_cast<int>(t));
-  lastDailyGift = ProfileLinks::DateLastGift().ToBinary();
+  lastDailyGift = GiftManager::DateLastGift().ToBinary();
 }
 
 std::string CloudSaveJsonDTO::ToString() const { return JsonConvert::SerializeObject(*this); }
@@ -101,8 +102,8 @@ void CloudSaveJsonDTO::Save() const {
   }
 
   if (std::optional<engine::DateTime> giftDate = engine::DateTime::FromBinary(lastDailyGift)) {
-    const engine::DateTime local = ProfileLinks::DateLastGift();
-    if (local == engine::DateTime::MinValue() || *giftDate > local) ProfileLinks::SetDateLastGift(*giftDate);
+    const engine::DateTime local = GiftManager::DateLastGift();
+    if (local == engine::DateTime::MinValue() || *giftDate > local) GiftManager::set_DateLastGift(*giftDate);
   } else {
     engine::Log::Warning("[CloudSaveJsonDTO] daily-gift date ", lastDailyGift,
                          " is out of range; kept the local one");

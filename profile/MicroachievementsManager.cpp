@@ -1,5 +1,6 @@
 #include "profile/MicroachievementsManager.h"
 
+#include "combat/Character.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "foundation/data/Json.h"
@@ -52,7 +53,10 @@ MicroachievementInfo MicroachievementsManager::InfoByType(MicroachievementType t
 void MicroachievementsManager::CheckLevelAchievementReaching(MicroachievementType type, int value) {
   if (LevelsManager* levels = LevelsManager::InstanceIfExist()) {
     if (const Level* level = levels->CurrentLevel()) {
-      if (ProfileLinks::isActiveFighterOpponent && ProfileLinks::isActiveFighterOpponent(*level)) return;
+      // Nothing counts for the player in the computer's or the online opponent's turn.
+      if (const Character* active = level->ActiveCharacter();
+          active && (active->IsAI() || active->IsMultiplayerEnemy))
+        return;
       if (level->gameType == GameType::VSHuman || level->gameType == GameType::Multiplayer) return;
     }
   }

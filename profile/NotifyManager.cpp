@@ -4,6 +4,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "foundation/data/LocalisationManager.h"
+#include "offers/GiftManager.h"
 #include "profile/ProfileLinks.h"
 #include "profile/ProfilePrefs.h"
 #include "profile/StatisticsManager.h"
@@ -98,7 +99,7 @@ std::optional<engine::DateTime> NotifyManager::RegisterDailyNotification(int hou
 
 std::optional<engine::DateTime> NotifyManager::RegisterDailyGiftNotification() {
   if (!IsDailyGiftNotificationEnabled()) return std::nullopt;
-  const engine::DateTime nextGift = AsLocal(ProfileLinks::DateLastGift()).AddDays(1);
+  const engine::DateTime nextGift = AsLocal(GiftManager::DateNextGift());
   const engine::DateTime fire = Max(nextGift, EarliestAllowed());
   Schedule(fire, notificationDailyGiftNotifTitleKey, PickForDay(notificationDailyGiftNotifContentKey, fire));
   return fire;

@@ -27,34 +27,6 @@ MicroachievementsManager* ProfileLinks::Achievements() {
   return UnderGameManager<MicroachievementsManager>();
 }
 
-ProfileLinks::SpecialGift ProfileLinks::VideoGift() {
-  return videoGift ? videoGift() : SpecialGift{15, nullptr};
-}
-ProfileLinks::SpecialGift ProfileLinks::MultiplayerGift() {
-  return multiplayerGift ? multiplayerGift() : SpecialGift{10, nullptr};
-}
-
-void ProfileLinks::OpenSpecialGiftCharacter(ShopItemCharacter& character) {
-  if (openSpecialGiftCharacter) {
-    openSpecialGiftCharacter(character);
-  } else {
-    character.OpenCharacter();
-  }
-}
-
-engine::DateTime ProfileLinks::DateLastGift() {
-  if (dateLastGift) return dateLastGift();
-  return CustomPlayerPrefs::GetDateTime(kGiftDateKey, engine::DateTime::MinValue());
-}
-
-void ProfileLinks::SetDateLastGift(engine::DateTime date) {
-  if (setDateLastGift) {
-    setDateLastGift(date);
-  } else {
-    profile_prefs::WriteDateTime(kGiftDateKey, date);
-  }
-}
-
 std::string ProfileLinks::TutorialKey(Tutorial tutorial) {
   switch (tutorial) {
     case Tutorial::VSComp:
@@ -104,11 +76,6 @@ void ProfileLinks::SetMatchesForCoinsReminder(int value) {
 
 void ProfileLinks::Reset() {
   setNeedPlayUnlockModeEffect = nullptr;
-  videoGift = nullptr;
-  multiplayerGift = nullptr;
-  openSpecialGiftCharacter = nullptr;
-  dateLastGift = nullptr;
-  setDateLastGift = nullptr;
   isTutorialFinished = nullptr;
   markTutorialFinished = nullptr;
   unlockedActivations = nullptr;
@@ -116,7 +83,6 @@ void ProfileLinks::Reset() {
   setMatchesForCoinsReminder = nullptr;
   loadBuyCharacterOnCoinsTutorial = nullptr;
   firstWeaponOf = nullptr;
-  isActiveFighterOpponent = nullptr;
   newRobinHoodTemplate = nullptr;
   checkBought = nullptr;
   onVideoFinish = nullptr;

@@ -1,6 +1,6 @@
-// The profile's calls into neighbours that are not built yet (the tutorial and gift managers, the
-// screen manager's unlock effects, the fighters, the publisher's template holder, the menu-side
-// character presentation, the ad and offerwall facades). While a slot is empty its fallback below
+// The profile's calls into neighbours that are not built yet (the tutorial manager, the screen
+// manager's unlock effects, the publisher's template holder, the menu-side character
+// presentation, the ad and offerwall facades). While a slot is empty its fallback below
 // is used: the neighbour's stored values where the profile only needs those, otherwise nothing
 // happens. Tests plug in recorders.
 //
@@ -11,7 +11,8 @@
 // slots here by a direct call (Neighbour::InstanceIfExist()->...) or by an Event<> the neighbour
 // raises and the profile subscribes to with a Subscription token, and deletes the slot, its
 // fallback and its line in Reset(). Neighbours that already exist are called directly (the game
-// manager's components, the audio facade, the notification manager, the network reachability).
+// manager's components, the audio facade, the notification manager, the network reachability,
+// the gift manager and the fighters).
 #pragma once
 
 #include <functional>
@@ -20,13 +21,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "match/GameType.h"
 #include "match/TutorialType.h"
 
 enum class WeaponType : int;  // defined with the weapons
-class Level;
 class MicroachievementsManager;
 class ShopItemCharacter;
 class StatisticsManager;
@@ -39,20 +38,6 @@ struct ProfileLinks {
 
   // GUIScreenManager's IsNeedPlayUnlock...ModeEffect flags, set true for the mode.
   static inline std::function<void(GameType)> setNeedPlayUnlockModeEffect;
-
-  // GiftManager: a special-gift rule (the count that earns it and the character, null when none).
-  struct SpecialGift {
-    int required = 0;
-    ShopItemCharacter* character = nullptr;
-  };
-  static inline std::function<SpecialGift()> videoGift;        // fallback: 15, no character
-  static inline std::function<SpecialGift()> multiplayerGift;  // fallback: 10, no character
-  // GiftManager::OpenSpecialGiftCharacter. Fallback: the character is granted.
-  static inline std::function<void(ShopItemCharacter&)> openSpecialGiftCharacter;
-  // GiftManager::DateLastGift. Fallback: the gift manager's stored date "GiftDate".
-  static inline std::function<engine::DateTime()> dateLastGift;
-  static inline std::function<void(engine::DateTime)> setDateLastGift;
-  static constexpr std::string_view kGiftDateKey = "GiftDate";
 
   // TutorialManager. Fallbacks use the tutorial manager's stored values.
   enum class Tutorial { VSComp, VSHuman, AppleGame };
@@ -69,9 +54,6 @@ struct ProfileLinks {
 
   // The first weapon of a fighter template's weapon list. Fallback: none known.
   static inline std::function<std::optional<WeaponType>(const std::string& characterTemplate)> firstWeaponOf;
-  // Whether the active fighter of the match is computer-controlled or the online opponent.
-  // Fallback: no (no fighter kind is known yet).
-  static inline std::function<bool(const Level&)> isActiveFighterOpponent;
   // CorvantaTemplates::Instance()->newRobinHood's fighter. Fallback: none, the entry keeps its own.
   static inline std::function<std::optional<std::string>()> newRobinHoodTemplate;
   // GUICharacter::CheckBought of the character's menu presentation. Fallback: nothing.
@@ -85,11 +67,6 @@ struct ProfileLinks {
   static void Reset();
 
   // The fallbacks and plugged-in functions, reached the same way.
-  static SpecialGift VideoGift();
-  static SpecialGift MultiplayerGift();
-  static void OpenSpecialGiftCharacter(ShopItemCharacter& character);
-  static engine::DateTime DateLastGift();
-  static void SetDateLastGift(engine::DateTime date);
   static bool IsTutorialFinished(Tutorial tutorial);
   static void MarkTutorialFinished(Tutorial tutorial);
   static std::vector<TutorialType> UnlockedActivations();

@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "match/GameManager.h"
+#include "offers/GiftManager.h"
 #include "profile/GameCenterManager.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/NotifyManager.h"
@@ -277,18 +278,18 @@ void StatisticsManager::UnlockMode(GameType mode) {
 }
 
 void StatisticsManager::CheckVideoCharacterUnlock() {
-  const ProfileLinks::SpecialGift gift = ProfileLinks::VideoGift();
-  if (VideosWatched() >= gift.required && gift.character != nullptr && !gift.character->Availible()) {
-    ProfileLinks::OpenSpecialGiftCharacter(*gift.character);
-  }
+  GiftManager* gifts = GiftManager::InstanceIfExist();
+  ShopItemCharacter* character = gifts ? gifts->VideoGiftCharacter() : nullptr;
+  if (character && VideosWatched() >= gifts->VideosForGiftCharacter() && !character->Availible())
+    gifts->OpenSpecialGiftCharacter(*character);
 }
 
 void StatisticsManager::CheckMultiplayerCharacterUnlock() {
-  const ProfileLinks::SpecialGift gift = ProfileLinks::MultiplayerGift();
-  if (MatchesWinsMultiplayer() >= gift.required && gift.character != nullptr &&
-      !gift.character->Availible()) {
-    ProfileLinks::OpenSpecialGiftCharacter(*gift.character);
-  }
+  GiftManager* gifts = GiftManager::InstanceIfExist();
+  ShopItemCharacter* character = gifts ? gifts->MultiplayerGiftCharacter() : nullptr;
+  if (character && MatchesWinsMultiplayer() >= gifts->MultiplayerWinsForGiftCharacter() &&
+      !character->Availible())
+    gifts->OpenSpecialGiftCharacter(*character);
 }
 
 engine::TimeSpan StatisticsManager::GameTime() {

@@ -11,6 +11,8 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "match/LevelsManager.h"
+#include "profile/MicroachievementsManager.h"
+#include "profile/StatisticsManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -124,6 +126,25 @@ TEST_F(GameManagerTest, PreferencesAreSavedWhenPausedAndOnQuitButNotOnResume) {
   EXPECT_EQ(onDisk(), 5);
   engine.Quit();
   EXPECT_EQ(onDisk(), 6);
+}
+
+TEST_F(GameManagerTest, ProfileComponentsAreMadeOnceFromTheirTemplates) {
+  EXPECT_EQ(manager->statisticsManager(), nullptr);  // no template
+  int built = 0;
+  manager->statisticsTemplate = engine::MakeTemplate("Statistics", [&built](engine::GameObject& go) {
+    ++built;
+    go.AddComponent<StatisticsManager>();
+  });
+  StatisticsManager* stats = manager->statisticsManager();
+  ASSERT_NE(stats, nullptr);
+  EXPECT_EQ(stats->transform()->parent(), manager->transform());
+  EXPECT_EQ(manager->statisticsManager(), stats);
+  EXPECT_EQ(built, 1);
+
+  // One already among the children is taken as it is.
+  engine::LogCapture quiet;
+  auto* own = engine::GameObject::Create("Achievements", manager->transform())->AddComponent<MicroachievementsManager>();
+  EXPECT_EQ(manager->microachievementsManager(), own);
 }
 
 }  // namespace

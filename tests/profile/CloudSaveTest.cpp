@@ -10,6 +10,7 @@
 #include "engine/platform/Nrbf.h"
 #include "engine/platform/SocialService.h"
 #include "foundation/core/CustomPlayerPrefs.h"
+#include "offers/GiftManager.h"
 #include "profile/CloudSaveDataObject.h"
 #include "profile/CloudSaveJsonDTO.h"
 #include "profile/GameCenterManager.h"
@@ -43,7 +44,7 @@ class CloudSaveTest : public ProfileTest {
     shop->CharacterByID("thor")->OpenCharacter();
     ProfileLinks::AddWeaponActivation(TutorialType::Cat);
     ProfileLinks::MarkTutorialFinished(ProfileLinks::Tutorial::VSComp);
-    ProfileLinks::SetDateLastGift(engine::DateTime(2026, 3, 1, 8, 0, 0, 0, engine::DateTimeKind::Utc));
+    GiftManager::set_DateLastGift(engine::DateTime(2026, 3, 1, 8, 0, 0, 0, engine::DateTimeKind::Utc));
   }
 
   // Everything the record carries, as text: equal snapshots mean an untouched profile.
@@ -196,7 +197,7 @@ TEST_F(CloudSaveTest, TheOlderRecordIsConvertedOverTheLocalProfile) {
   EXPECT_EQ(record->unlockedCharacters.size(), 3u);
   EXPECT_EQ(record->unlockedActivations, std::vector<int>{2});
   EXPECT_TRUE(record->isVSCompTutorialFinished);
-  EXPECT_EQ(record->lastDailyGift, ProfileLinks::DateLastGift().ToBinary());
+  EXPECT_EQ(record->lastDailyGift, GiftManager::DateLastGift().ToBinary());
 }
 
 TEST_F(CloudSaveTest, MergeKeepsTheLargerCountersThroughTheSetters) {
@@ -270,7 +271,7 @@ TEST_F(CloudSaveTest, MergeGrantsCatalogueCharactersTutorialsGiftDateAndActivati
   record.isVSHumanTutorialFinished = true;
   record.unlockedActivations = {3, 3, 99};
   record.lastDailyGift = engine::DateTime(2026, 3, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc).ToBinary();
-  ProfileLinks::SetDateLastGift(localGift);
+  GiftManager::set_DateLastGift(localGift);
   record.Save();
 
   EXPECT_EQ(stats->LastCharacterID(), std::string(kIap) + "zeus");
@@ -280,15 +281,15 @@ TEST_F(CloudSaveTest, MergeGrantsCatalogueCharactersTutorialsGiftDateAndActivati
   EXPECT_TRUE(ProfileLinks::IsTutorialFinished(ProfileLinks::Tutorial::VSHuman));
   EXPECT_FALSE(ProfileLinks::IsTutorialFinished(ProfileLinks::Tutorial::VSComp));
   EXPECT_EQ(ProfileLinks::UnlockedActivations(), std::vector<TutorialType>{TutorialType::Disk});
-  EXPECT_EQ(ProfileLinks::DateLastGift(), localGift);  // the record's date is earlier
+  EXPECT_EQ(GiftManager::DateLastGift(), localGift);  // the record's date is earlier
 
   ReloadStore();  // a profile that never received a gift takes the record's date
-  engine::PlayerPrefs::DeleteKey(ProfileLinks::kGiftDateKey);
+  engine::PlayerPrefs::DeleteKey(GiftManager::LAST_GIFT_DATE);
   CloudSaveJsonDTO again;
   again.lastDailyGift = record.lastDailyGift;
   again.unlockedCharacters.clear();
   again.Save();
-  EXPECT_EQ(ProfileLinks::DateLastGift().ToBinary(), record.lastDailyGift);
+  EXPECT_EQ(GiftManager::DateLastGift().ToBinary(), record.lastDailyGift);
 }
 
 TEST_F(CloudSaveTest, TheOlderRecordMergesCountersWithoutTheCoinEvent) {

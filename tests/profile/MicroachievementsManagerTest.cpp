@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
+#include "combat/Character.h"
 #include "engine/resources/Resources.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "match/Level.h"
@@ -106,8 +107,9 @@ TEST_F(MicroachievementsManagerTest, ReportsAreRefusedInTheOpponentsTurnAndInTwo
   Level* level = levelObject->AddComponent<Level>();
   LevelsManager* levels = engine::GameObject::Create("LevelsManager")->AddComponent<LevelsManager>();
   levels->currentLevel = level;
-  bool opponentsTurn = false;
-  ProfileLinks::isActiveFighterOpponent = [&](const Level&) { return opponentsTurn; };
+  Character* player = engine::GameObject::Create("Player")->AddComponent<Character>();
+  Character* computer = engine::GameObject::Create("Computer")->AddComponent<Character>();
+  computer->set_IsAI(true);
 
   struct Case {
     GameType mode;
@@ -120,7 +122,7 @@ TEST_F(MicroachievementsManagerTest, ReportsAreRefusedInTheOpponentsTurnAndInTwo
                         {GameType::Tournament, true, false}};
   for (const Case& c : cases) {
     level->gameType = c.mode;
-    opponentsTurn = c.opponentsTurn;
+    level->activeCharacter = c.opponentsTurn ? computer : player;
     achievements->ResetReachedLevelAchievements();
     const size_t before = achievements->QueueAhievements().size();
     achievements->CheckLevelAchievementReaching(MicroachievementType::Win, 0);
@@ -128,10 +130,17 @@ TEST_F(MicroachievementsManagerTest, ReportsAreRefusedInTheOpponentsTurnAndInTwo
         << static_cast<int>(c.mode);
   }
 
-  levels->currentLevel = nullptr;  // outside a match (menu, roulette) reports are taken
-  opponentsTurn = true;
+  level->activeCharacter = computer;
+  computer->set_IsAI(false);
+  computer->IsMultiplayerEnemy = true;  // the online opponent's turn counts for nobody either
   achievements->ResetReachedLevelAchievements();
-  const size_t before = achievements->QueueAhievements().size();
+  size_t before = achievements->QueueAhievements().size();
+  achievements->CheckLevelAchievementReaching(MicroachievementType::Win, 0);
+  EXPECT_EQ(achievements->QueueAhievements().size(), before);
+
+  levels->currentLevel = nullptr;  // outside a match (menu, roulette) reports are taken
+  achievements->ResetReachedLevelAchievements();
+  before = achievements->QueueAhievements().size();
   achievements->CheckLevelAchievementReaching(MicroachievementType::Win, 0);
   EXPECT_EQ(achievements->QueueAhievements().size(), before + 1);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/LocalNotifications.h"
 #include "foundation/core/CustomPlayerPrefs.h"
+#include "offers/GiftManager.h"
 #include "profile/NotifyManager.h"
 
 using engine::DateTime;
@@ -145,17 +146,13 @@ TEST_F(NotifyManagerTest, DailyGiftTime) {
     double fireInMinutes;
   };
   for (const Case c : {Case{1, 23 * 60}, Case{72, 5}, Case{24, 5}, Case{23.95, 5}, Case{23.9, 6}}) {
-    ProfileLinks::SetDateLastGift(DateTime::Now().AddHours(-c.lastGiftHoursAgo));
+    GiftManager::set_DateLastGift(DateTime::Now().AddHours(-c.lastGiftHoursAgo));
     EXPECT_EQ(notify->RegisterDailyGiftNotification(), InMinutes(c.fireInMinutes)) << c.lastGiftHoursAgo;
   }
 
   // A gift date kept in UTC is the same instant.
-  ProfileLinks::SetDateLastGift(DateTime::UtcNow().AddHours(-2));
+  GiftManager::set_DateLastGift(DateTime::UtcNow().AddHours(-2));
   EXPECT_EQ(notify->RegisterDailyGiftNotification(), InMinutes(22 * 60));
-
-  // The gift manager's own date when it is plugged in.
-  ProfileLinks::dateLastGift = [] { return DateTime::Now().AddHours(-12); };
-  EXPECT_EQ(notify->RegisterDailyGiftNotification(), InMinutes(12 * 60));
 }
 
 TEST_F(NotifyManagerTest, FirstDailyWinTime) {
@@ -204,7 +201,7 @@ TEST_F(NotifyManagerTest, LeadTimeIsASetting) {
 TEST_F(NotifyManagerTest, UpdateReplacesThePendingNotificationsInOrder) {
   SetLocalNow(2026, 3, 10, 9, 0);
   NotifyManager::set_IsDailyGiftNotificationEnabled(true);
-  ProfileLinks::SetDateLastGift(DateTime::Now().AddHours(-1));
+  GiftManager::set_DateLastGift(DateTime::Now().AddHours(-1));
   NotifyManager::freeChestOffer = [] { return NotifyManager::FreeChestOffer{0, 7200}; };
   stats->set_FreeChestsOpened(1);
 

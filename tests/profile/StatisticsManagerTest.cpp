@@ -5,6 +5,7 @@
 #include "ProfileFixture.h"
 #include "engine/core/Log.h"
 #include "foundation/core/CustomPlayerPrefs.h"
+#include "offers/GiftManager.h"
 
 namespace {
 
@@ -248,11 +249,10 @@ TEST_F(StatisticsManagerTest, WatchedVideosOpenTheVideoGiftCharacterOnce) {
   ShopItemCharacter* alien = shop->CharacterByID("alien");
   ASSERT_NE(alien, nullptr);
   std::vector<ShopItemCharacter*> opened;
-  ProfileLinks::videoGift = [&] { return ProfileLinks::SpecialGift{15, alien}; };
-  ProfileLinks::openSpecialGiftCharacter = [&](ShopItemCharacter& c) {
-    opened.push_back(&c);
-    c.OpenCharacter();
-  };
+  auto* gifts = engine::GameObject::Create("GiftManager")->AddComponent<GiftManager>();
+  gifts->videoGiftCharacter = alien;
+  engine::Subscription announced =
+      GiftManager::OnSpecialGiftCharacterOpen.Add([&](ShopItemCharacter& c) { opened.push_back(&c); });
   engine::Event<bool> videoFinished;
   ProfileLinks::onVideoFinish = &videoFinished;
   stats->OnDisable();
@@ -273,11 +273,15 @@ TEST_F(StatisticsManagerTest, WatchedVideosOpenTheVideoGiftCharacterOnce) {
 TEST_F(StatisticsManagerTest, OnlineWinsOpenTheMultiplayerGiftCharacter) {
   ShopItemCharacter* claus = shop->CharacterByID("claus");
   ASSERT_NE(claus, nullptr);
-  ProfileLinks::multiplayerGift = [&] { return ProfileLinks::SpecialGift{10, claus}; };
+  stats->set_MatchesWinsMultiplayer(10);  // no gift manager: nothing to grant
+  EXPECT_FALSE(claus->Bought());
+  auto* gifts = engine::GameObject::Create("GiftManager")->AddComponent<GiftManager>();
+  gifts->multiplayerGiftCharacter = claus;
   stats->set_MatchesWinsMultiplayer(9);
   EXPECT_FALSE(claus->Bought());
-  stats->set_MatchesWinsMultiplayer(10);  // the fallback grants it
+  stats->set_MatchesWinsMultiplayer(10);
   EXPECT_TRUE(claus->Bought());
+  EXPECT_EQ(gifts->LastOpenedSpecialGiftCharacter(), claus);
 }
 
 TEST_F(StatisticsManagerTest, OpenedChestsReportComeBack) {

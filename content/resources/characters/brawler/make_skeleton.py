@@ -72,10 +72,22 @@ def skeleton():
         "bones": bones,
         "slots": slots,
         "skins": {"default": skin},
-        "animations": {
-            "idle": {"bones": {"body": {"translate": [{"time": 0, "y": 0}, {"time": 0.6, "y": -3}, {"time": 1.2, "y": 0}]}}}
-        },
+        "animations": dict(
+            {"idle": {"bones": {"body": {"translate": [{"time": 0, "y": 0}, {"time": 0.6, "y": -3}, {"time": 1.2, "y": 0}]}}}},
+            **FIGHTER_ANIMATIONS),
     }
+
+
+# The fighter's other animations, by name and length; their poses are still to be drawn.
+FIGHTER_ANIMATIONS = {
+    name: {"duration": seconds}
+    for name, seconds in [
+        ("default", 1), ("stand_up", 0.5), ("face_scream", 0.3), ("face_ko", 1), ("face_hit", 0.3),
+        ("spawn", 1), ("fire", 1), ("shock", 1), ("shock_idle", 0.4), ("finish_him", 1), ("win", 1),
+        ("lose", 1), ("taunt", 1), ("anger", 1), ("scare", 1), ("aim", 1), ("death_by_fire", 1),
+        ("death_by_shock", 1),
+    ]
+}
 
 
 def png():

@@ -1,0 +1,50 @@
+// The daily gifts, as far as the profile reaches them so far: the date of the last gift and the
+// next one, and the two special-gift characters granted for watched videos and for online wins.
+// The gift chains, the countdown and the gift screen come with the screens.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "foundation/core/SceneSingleton.h"
+
+class ShopItemCharacter;
+
+class GiftManager : public SceneSingleton<GiftManager> {
+ public:
+  static constexpr std::string_view LAST_GIFT_DATE = "GiftDate";
+  static constexpr std::string_view LAST_GIFT_NUMBER = "GiftNumber";
+  static constexpr std::string_view LAST_GIFT_CHAIN = "GiftChain";
+  static constexpr int DAY_BETWEENGIFT = 1;
+
+  // Raised with a special-gift character just granted.
+  static inline engine::Event<ShopItemCharacter&> OnSpecialGiftCharacterOpen;
+
+  // Editor settings.
+  engine::Ref<ShopItemCharacter> videoGiftCharacter;
+  engine::Ref<ShopItemCharacter> multiplayerGiftCharacter;
+  int videosForGiftCharacter = 15;
+  int multiplayerWinsForGiftCharacter = 10;
+
+  // When the last daily gift was opened (the minimum date before any); stored under "GiftDate"
+  // and saved at once when written.
+  static engine::DateTime DateLastGift();
+  static void set_DateLastGift(engine::DateTime date);
+  static engine::DateTime DateNextGift() { return DateLastGift().AddDays(DAY_BETWEENGIFT); }
+
+  ShopItemCharacter* VideoGiftCharacter() const { return videoGiftCharacter.get(); }
+  ShopItemCharacter* MultiplayerGiftCharacter() const { return multiplayerGiftCharacter.get(); }
+  int VideosForGiftCharacter() const { return videosForGiftCharacter; }
+  int MultiplayerWinsForGiftCharacter() const { return multiplayerWinsForGiftCharacter; }
+  // The special-gift character granted last and not yet presented by the menu.
+  ShopItemCharacter* LastOpenedSpecialGiftCharacter() const { return lastOpenedSpecialGiftCharacter.get(); }
+  void set_LastOpenedSpecialGiftCharacter(ShopItemCharacter* character);
+
+  // Grants the character, remembers it for the menu and raises OnSpecialGiftCharacterOpen.
+  void OpenSpecialGiftCharacter(ShopItemCharacter& character);
+
+ private:
+  engine::Ref<ShopItemCharacter> lastOpenedSpecialGiftCharacter;
+};
