@@ -70,7 +70,7 @@ std::shared_ptr<engine::Mesh> SkeletonUtilityTriangulator::CreateMesh(const std:
   const std::vector<int> front = Triangulate(points);
   const int n = static_cast<int>(points.size());
   auto mesh = engine::Mesh::Create();
-  mesh->vertices.reserve(static_cast<size_t>(2 * n));
+  mesh->vertices.reserve(2 * static_cast<size_t>(n));
   for (float z : {-extrusion, extrusion})
     for (const Vector2& p : points) mesh->vertices.push_back({p.x, p.y, z});
   mesh->uv.reserve(mesh->vertices.size());

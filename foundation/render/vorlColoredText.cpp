@@ -107,7 +107,7 @@ std::optional<Color32> ReadColor(std::u32string_view body, int perChannel) {
   for (int i = 0; i < 4; ++i) {
     int v = 0;
     for (int k = 0; k < perChannel; ++k) {
-      const int d = HexDigit(body[static_cast<size_t>(i * perChannel + k)]);
+      const int d = HexDigit(body[static_cast<size_t>(i) * static_cast<size_t>(perChannel) + static_cast<size_t>(k)]);
       if (d < 0) return std::nullopt;
       v = v * 16 + d;
     }
@@ -200,7 +200,7 @@ vorlColoredText vorlColoredText::RemoveColorCommands(std::u32string_view s) {
       continue;
     }
     const bool twoColors = kind == U'g' || kind == U'G';
-    const size_t length = static_cast<size_t>(perChannel * 4 * (twoColors ? 2 : 1));
+    const size_t length = static_cast<size_t>(perChannel) * 4 * (twoColors ? 2 : 1);
     const std::u32string_view body = s.substr(i + 2, length);
     SetColorCommand command{ErrorColor, ErrorColor};
     if (body.size() == length) {

@@ -76,7 +76,7 @@ class vorlColoredText {
   template <class Map>
   void RemapCommands(Map map) {
     ColorCommandSet moved;
-    for (auto& [index, command] : commandSet) moved.insert_or_assign(map(index), std::move(command));
+    for (auto& [index, command] : commandSet) moved.insert_or_assign(map(index), command);
     commandSet = std::move(moved);
   }
 };

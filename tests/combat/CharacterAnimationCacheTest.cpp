@@ -89,7 +89,7 @@ TEST_F(AnimationCacheTest, ChosenAnimationsPlayByProbability) {
     played0 += cache->SetAnimation(CharacterAnimationType::Win, 0, CharacterAnimationType::None);
   }
   EXPECT_EQ(played100, tries);
-  EXPECT_NEAR(played30, tries * 31 / 100, tries * 4 / 100);  // draws 0..30 of 0..99
+  EXPECT_NEAR(played30, tries * 0.31, tries * 0.04);  // draws 0..30 of 0..99
   EXPECT_GT(played0, 0);
   EXPECT_LT(played0, tries * 3 / 100);  // only a draw of 0
 

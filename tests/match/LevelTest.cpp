@@ -89,8 +89,11 @@ TEST_F(LevelTest, ATurnActionClosesExactlyOnceOnEveryPath) {
     EXPECT_TRUE(a.Open(level));  // already open
     EXPECT_EQ(level->TurnActiveActions(), 1);
     TurnAction b = std::move(a);
+    // The moved-from scope is what is tested here.
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     EXPECT_FALSE(a.IsOpen());
     a.Close();
+    // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     EXPECT_EQ(level->TurnActiveActions(), 1);
     TurnAction c;
     c.Open(level);

@@ -79,11 +79,12 @@ void Outline(Glyph& g, const FT_Bitmap& bm, int r) {
   const int bw = static_cast<int>(bm.width), bh = static_cast<int>(bm.rows);
   g.w = bw + 2 * r;
   g.h = bh + 2 * r;
-  g.fill.assign(static_cast<size_t>(g.w * g.h), 0.0f);
+  g.fill.assign(static_cast<size_t>(g.w) * static_cast<size_t>(g.h), 0.0f);
   g.edge.assign(g.fill.size(), 0.0f);
   for (int y = 0; y < bh; ++y)
     for (int x = 0; x < bw; ++x)
-      g.fill[static_cast<size_t>((y + r) * g.w + x + r)] = bm.buffer[y * bm.pitch + x] / 255.0f;
+      g.fill[static_cast<size_t>(y + r) * static_cast<size_t>(g.w) + static_cast<size_t>(x + r)] =
+          bm.buffer[y * bm.pitch + x] / 255.0f;
   for (int y = 0; y < g.h; ++y) {
     for (int x = 0; x < g.w; ++x) {
       float best = 0;
@@ -93,10 +94,12 @@ void Outline(Glyph& g, const FT_Bitmap& bm, int r) {
           if (sx < 0 || sy < 0 || sx >= g.w || sy >= g.h) continue;
           const float weight =
               std::clamp(r + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
-          best = std::max(best, g.fill[static_cast<size_t>(sy * g.w + sx)] * weight);
+          best = std::max(
+              best,
+              g.fill[static_cast<size_t>(sy) * static_cast<size_t>(g.w) + static_cast<size_t>(sx)] * weight);
         }
       }
-      g.edge[static_cast<size_t>(y * g.w + x)] = best;
+      g.edge[static_cast<size_t>(y) * static_cast<size_t>(g.w) + static_cast<size_t>(x)] = best;
     }
   }
 }
@@ -191,7 +194,7 @@ int main(int argc, char** argv) {
       ok = false;
       continue;
     }
-    const FT_GlyphSlot slot = face->glyph;
+    FT_GlyphSlot slot = face->glyph;
     if (slot->bitmap.width > 0 && slot->bitmap.rows > 0) {
       Outline(g, slot->bitmap, r);
       g.xoffset = slot->bitmap_left - r;
@@ -214,8 +217,8 @@ int main(int argc, char** argv) {
   for (const Glyph& g : glyphs) {
     for (int y = 0; y < g.h; ++y) {
       for (int x = 0; x < g.w; ++x) {
-        const float fill = g.fill[static_cast<size_t>(y * g.w + x)];
-        const float edge = g.edge[static_cast<size_t>(y * g.w + x)];
+        const float fill = g.fill[static_cast<size_t>(y) * static_cast<size_t>(g.w) + static_cast<size_t>(x)];
+        const float edge = g.edge[static_cast<size_t>(y) * static_cast<size_t>(g.w) + static_cast<size_t>(x)];
         const float alpha = fill + edge * (1 - fill);
         const float gray = alpha > 0 ? fill / alpha : 0;
         std::uint8_t* p = &px[(static_cast<size_t>(g.y + y) * o.width + g.x + x) * 4];
