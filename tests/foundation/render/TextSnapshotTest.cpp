@@ -138,6 +138,7 @@ TEST_F(TextSnapshotTest, LabelsInTwoLanguagesAreDrawnInsideTheirBoxes) {
   ASSERT_TRUE(view.render->SaveFramePNG(file));
   std::printf("Snapshot of the labels: %s\n", file.string().c_str());
   const engine::Texture frame = view.Frame();
+  ASSERT_EQ(frame.width(), kWidth);  // a failed read stops here
 
   // Nothing but the plain colours of the background, panels and boxes may show outside the boxes
   // (the rasteriser may widen a box by a pixel): the text stays in them.
