@@ -12,8 +12,8 @@
 #include "combat/WeaponLaunchType.h"
 #include "combat/WeaponParams.h"
 #include "combat/WeaponType.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ class Target : public engine::Behaviour, public ICollidable {
 };
 
 TEST(CombatRecords, HitOnAStuckWeaponPassesToTheFighterHoldingIt) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   engine::GameObject* fighter = engine::GameObject::Create("fighter");
   Target* body = fighter->AddComponent<Target>();
   engine::GameObject* stuck = engine::GameObject::Create("stuck axe", fighter->transform());

@@ -2,24 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/TestWorld.h"
 
 namespace {
 
 using namespace engine;
 
 struct Scene {
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-  PhysicsWorld& world = engine->AddSystem<PhysicsWorld>();
+  testing_support::TestWorld testWorld;
+  PhysicsWorld& world = testWorld.engine().AddSystem<PhysicsWorld>();
   Collider* ground = nullptr;
   Rigidbody* ball = nullptr;
   ObserverPhysics* relay = nullptr;
@@ -37,7 +36,7 @@ struct Scene {
     ball = b->AddComponent<Rigidbody>();
     relay = b->AddComponent<ObserverPhysics>();
   }
-  void Steps(int n) { engine->StepFrames(n, 0.02f); }
+  void Steps(int n) { testWorld.engine().StepFrames(n, 0.02f); }
 };
 
 // What each handler was given, in order.

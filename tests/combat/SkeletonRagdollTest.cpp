@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "combat/SkeletonUtilityMeshCollider.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,6 +18,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -64,9 +64,10 @@ std::shared_ptr<const SkeletonData> Chain() {
 }
 
 struct Scene {
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-  PhysicsWorld& world = engine->AddSystem<PhysicsWorld>();
-  void Steps(int n) { engine->StepFrames(n, kStep); }
+  testing_support::TestWorld testWorld;
+  Engine& engine = testWorld.engine();
+  PhysicsWorld& world = engine.AddSystem<PhysicsWorld>();
+  void Steps(int n) { engine.StepFrames(n, kStep); }
   void Ground() {
     GameObject* ground = GameObject::Create("ground");
     ground->transform()->set_position({0, -50, 0});
@@ -519,9 +520,9 @@ TEST(SkeletonRagdoll, SmoothMixEasesOnGameTime) {
   Fighter f = MakeFighter(Brawler(), {0, 300, 0});
   f.ragdoll->Apply();
   f.ragdoll->SmoothMix(0, 1);
-  s.engine->StepFrames(5, 0.1f);  // the routine started at t = 0; now t = 0.5
+  s.engine.StepFrames(5, 0.1f);  // the routine started at t = 0; now t = 0.5
   EXPECT_NEAR(f.ragdoll->mix, 0.5f, 0.01f);
-  s.engine->StepFrames(6, 0.1f);
+  s.engine.StepFrames(6, 0.1f);
   EXPECT_EQ(f.ragdoll->mix, 0);
 }
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using namespace engine;
 constexpr float kFrame = 0.125f;
 
 struct Scene {
-  Engine engine;
+  testing_support::TestWorld world;
   GameObject* owner = GameObject::Create("power-up");
   GameObject* go = GameObject::Create("trail");
   TrailVertex* trail = go->AddComponent<TrailVertex>();
@@ -26,7 +26,7 @@ struct Scene {
     trail->trail = line;
     trail->trailTime = 0.25f;
   }
-  void Frames(int n) { engine.StepFrames(n, kFrame); }
+  void Frames(int n) { world.engine().StepFrames(n, kFrame); }
   std::vector<float> Xs() const {
     std::vector<float> xs;
     for (const Vertex& v : trail->vertices) xs.push_back(v.point.x);

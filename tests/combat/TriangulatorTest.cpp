@@ -7,7 +7,6 @@
 
 #include "combat/BoundingBoxColliders.h"
 #include "combat/SkeletonUtilityTriangulator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -140,8 +140,8 @@ TEST(BoundingBoxColliders, RecognisesRectanglesAlongTheAxes) {
 }
 
 struct ColliderScene {
-  engine::Engine engine;
-  engine::PhysicsWorld& world = engine.AddSystem<engine::PhysicsWorld>();
+  testing_support::TestWorld world;
+  engine::PhysicsWorld& physics = world.engine().AddSystem<engine::PhysicsWorld>();
 };
 
 engine::BoundingBoxAttachment Box(const std::string& name, const Points& points) {
@@ -181,7 +181,7 @@ TEST(BoundingBoxColliders, TableGivesAUsableColliderOrALoggedFallback) {
     EXPECT_EQ(collider->sharedMesh().vertices.size(), 2 * row.points.size());
     bodies.push_back({&row, go->AddComponent<engine::Rigidbody>()});
   }
-  scene.engine.StepFrames(300, 0.02f);
+  scene.world.engine().StepFrames(300, 0.02f);
   for (const auto& [row, body] : bodies) {
     SCOPED_TRACE(row->name);
     EXPECT_GT(body->position().y, -10);

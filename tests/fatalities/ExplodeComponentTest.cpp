@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -17,8 +16,9 @@ using namespace engine;
 constexpr float kStep = 0.02f;
 
 struct Scene {
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-  PhysicsWorld& world = engine->AddSystem<PhysicsWorld>();
+  testing_support::TestWorld testWorld;
+  Engine& engine = testWorld.engine();
+  PhysicsWorld& world = engine.AddSystem<PhysicsWorld>();
   Scene() { world.set_gravity({}); }
   Rigidbody* Body(Vector3 at, float mass) {
     GameObject* go = GameObject::Create("part");
@@ -32,7 +32,7 @@ struct Scene {
 };
 
 TEST(ExplodeComponent, DefaultsAndTheBlastItSetsOff) {
-  Engine engine;
+  testing_support::TestWorld world;
   GameObject* go = GameObject::Create("grenade");
   auto* blast = go->AddComponent<ExplodeComponent>();
   EXPECT_EQ(blast->explodeForce, 1);
@@ -72,7 +72,7 @@ TEST(ExplodeComponent, PushesAwayByDistanceWithTheFalloffFormula) {
       const Vector3 direction = Vector3(-0.6f, 0.8f, 0);
       Rigidbody* body = s.Body(blast.position + direction * row.distance, mass);
       EXPECT_NEAR(ExplodeComponent::AddExplodeForce(*body, blast), row.k, 1e-5f);
-      s.engine->Step(kStep);
+      s.engine.Step(kStep);
       // A continuous force over one step: the mass cancels out of the speed it gives.
       const Vector3 expected = row.distance > 0 ? direction * (row.k * blast.force / 100 * kStep) : Vector3{};
       EXPECT_NEAR(body->velocity().x, expected.x, 0.05f);

@@ -4,19 +4,17 @@
 
 #include "audio/SoundsManager.h"
 #include "audio/StreamingSoundObject.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "support/TestWorld.h"
 
 namespace {
 
-class GameTemplatesTest : public ::testing::Test {
+// The world registers the game's templates; these tests register them themselves.
+class GameTemplatesTest : public testing_support::WorldTest {
  protected:
   void SetUp() override { engine::Templates::Clear(); }
-  void TearDown() override { engine::Templates::Clear(); }
-
-  engine::Engine engine_{engine::EngineOptions{.manualClock = true}};
 };
 
 TEST_F(GameTemplatesTest, TheSoundTemplateIsRegisteredAndBuildsAStreamingSound) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
@@ -19,6 +18,7 @@
 #include "foundation/render/vorlTextMesh.h"
 #include "foundation/render/vorlUpdateManager.h"
 #include "foundation/tween/TweenColor.h"
+#include "support/TestWorld.h"
 
 using engine::Color;
 using engine::Color32;
@@ -71,7 +71,7 @@ int LineCount(const vorlColoredText& t) {
   return 1 + static_cast<int>(std::count(t.text.begin(), t.text.end(), U'\n'));
 }
 
-class TextMeshTest : public ::testing::Test {
+class TextMeshTest : public testing_support::WorldTest {
  protected:
   vorlTextMesh* Label(const std::string& text, const std::string& name = "label") {
     auto* label = GameObject::Create(name)->AddComponent<vorlTextMesh>();
@@ -81,8 +81,6 @@ class TextMeshTest : public ::testing::Test {
   }
   void Commit() { engine.Step(kFrame); }
   float LineHeight() { return vorlTextMesh::GameFont()->lineHeight * vorlTextMesh::kDefaultScale; }
-
-  engine::Engine engine;
 };
 
 // --- colour markup and inline commands --------------------------------------------------------

@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "foundation/data/LocalisationManager.h"
 #include "foundation/render/vorlTextMesh.h"
+#include "support/PixelCameras.h"
+#include "support/TestWorld.h"
 
 using engine::Color;
 using engine::Color32;
@@ -57,17 +56,12 @@ void AddQuad(engine::Mesh& m, std::vector<int>& tris, const engine::Rect& r, Col
   tris.insert(tris.end(), {b, b + 2, b + 1, b + 2, b + 3, b + 1});
 }
 
-class TextSnapshotTest : public ::testing::Test {
+class TextSnapshotTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    render = &engine.AddSystem<engine::RenderSystem>(engine::RenderBackend::CreateSoftware(kWidth, kHeight));
-    ASSERT_TRUE(render->backend().ok());
-    auto* camGo = GameObject::Create("GUICamera");
-    camGo->set_tag("MainCamera");
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->orthographicSize = kHeight / 2.0f;  // one unit per pixel, origin at the bottom-left
-    cam->backgroundColor = kBackground;
-    camGo->transform()->set_position({kWidth / 2.0f, kHeight / 2.0f, -10});
+    view = testing_support::MakePixelView(engine, kWidth, kHeight);
+    ASSERT_TRUE(view.render->backend().ok());
+    view.camera->backgroundColor = kBackground;
 
     auto* boxesGo = GameObject::Create("boxes");
     boxesGo->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(engine::Material::Create());
@@ -107,8 +101,7 @@ class TextSnapshotTest : public ::testing::Test {
     engine.Step(1.0f / 60.0f);  // the update manager builds the labels in this language
   }
 
-  engine::Engine engine;
-  engine::RenderSystem* render = nullptr;
+  testing_support::PixelView view;
   std::shared_ptr<engine::Mesh> boxes;
   std::vector<LabelBox> placed;
 };
@@ -142,10 +135,10 @@ TEST_F(TextSnapshotTest, LabelsInTwoLanguagesAreDrawnInsideTheirBoxes) {
 
   const char* dir = std::getenv("THROWDOWN_SNAPSHOT_DIR");
   const std::filesystem::path file = std::filesystem::absolute(dir ? dir : ".") / "text-labels.png";
-  ASSERT_TRUE(render->SaveFramePNG(file));
+  ASSERT_TRUE(view.render->SaveFramePNG(file));
   std::printf("Snapshot of the labels: %s\n", file.string().c_str());
-  engine::Texture frame(1, 1);
-  ASSERT_TRUE(render->ReadFrame(frame));
+  const engine::Texture frame = view.Frame();
+  ASSERT_EQ(frame.width(), kWidth);  // a failed read stops here
 
   // Nothing but the plain colours of the background, panels and boxes may show outside the boxes
   // (the rasteriser may widen a box by a pixel): the text stays in them.
