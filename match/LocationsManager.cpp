@@ -1,0 +1,77 @@
+#include "match/LocationsManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "match/Location.h"
+#include "profile/ProfileLinks.h"
+#include "profile/StatisticsManager.h"
+
+void LocationsManager::Init() {
+  if (possibleLocations) possibleLocations->clear();
+}
+
+bool LocationsManager::IsFirstLaunch() const {
+  const StatisticsManager* statistics = ProfileLinks::Statistics();
+  return statistics && statistics->TotalSeesionCount() == 1;
+}
+
+LocationType LocationsManager::CurrentLocation() {
+  if (currentLocation != LocationType::None) return currentLocation;
+  const bool firstLaunch = IsFirstLaunch();
+  if (!possibleLocations) possibleLocations = firstLaunch ? LOCATION_TYPES : std::vector<LocationType>{};
+  std::vector<LocationType>& recent = *possibleLocations;
+  if (firstLaunch) {
+    if (recent.empty()) recent = LOCATION_TYPES;
+    currentLocation = recent[static_cast<size_t>(random.Range(0, static_cast<int>(recent.size())))];
+    return currentLocation;
+  }
+  std::vector<LocationType> candidates;
+  for (LocationType t : LOCATION_TYPES)
+    if (std::find(recent.begin(), recent.end(), t) == recent.end()) candidates.push_back(t);
+  // The list holds the first launch's candidates when this launch began as the first one: start
+  // the recent list afresh rather than choose from nothing.
+  if (candidates.empty()) {
+    recent.clear();
+    candidates = LOCATION_TYPES;
+  }
+  currentLocation = candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];
+  recent.push_back(currentLocation);
+  if (recent.size() > 2) recent.erase(recent.begin());
+  currentFightsCount = 0;
+  return currentLocation;
+}
+
+const TemplateRegistry<LocationType>& LocationsManager::Registry() {
+  registry.Build(locations);
+  return registry;
+}
+
+engine::TemplateRef LocationsManager::GetLocationTemplate(std::optional<LocationType> onlineType) {
+  const TemplateRegistry<LocationType>& r = Registry();
+  if (onlineType) {
+    if (const engine::TemplateRef* found = r.Find(*onlineType)) return *found;
+    // An unknown type from the other side: the local choice stands in.
+    engine::Log::Error("LocationsManager: no location ", static_cast<int>(*onlineType),
+                       " for the online match");
+  }
+  const LocationType type = CurrentLocation();
+  if (const engine::TemplateRef* found = r.Find(type)) return *found;
+  return nullptr;
+}
+
+Location* LocationsManager::GetLocation(engine::Transform* parent, std::optional<LocationType> onlineType) {
+  engine::TemplateRef tmpl = GetLocationTemplate(onlineType);
+  const LocationType chosen = currentLocation;
+  ++currentFightsCount;
+  currentLocation = LocationType::None;
+  if (!tmpl || !tmpl->valid()) {
+    engine::Log::Error("LocationsManager: Missing location with TYPE : ", Registry().NameOf(chosen));
+    return nullptr;
+  }
+  engine::GameObject* go = engine::Instantiate(tmpl, parent);
+  Location* location = go ? go->GetComponent<Location>() : nullptr;
+  if (go && !location) engine::Log::Error("LocationsManager: the template ", tmpl->name, " has no Location");
+  return location;
+}
