@@ -242,7 +242,7 @@ bool Floor::GenerateFloor(engine::Transform* ground, const FloorSettings& floorS
 
   if (floorTiled.tmpl) {
     if (engine::GameObject* filler = Place(floorTiled, ground, {0, y0 - T.y, 0})) {
-      if (auto* tiled = filler->GetComponent<engine::vorlTiledSprite>()) {
+      if (auto* tiled = filler->GetComponentInChildren<engine::vorlTiledSprite>(true)) {
         const engine::vorlSpriteDefinition* def = tiled->CurrentSprite();
         const engine::Vector2 texel = def ? def->texelSize : engine::Vector2{1, 1};
         const engine::Vector2 units{width / spriteScale, T.y * 12 * multiplier / spriteScale};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/resources/Resources.h"
+
 FloorSettings FloorSettings::Sanitized() const {
   FloorSettings s = *this;
   if (s.minHeight > s.maxHeight) std::swap(s.minHeight, s.maxHeight);
@@ -30,4 +32,15 @@ const JsonRecordInfo& FloorSettings::JsonDescription() {
                                          .Field("maxStraightParts", &F::maxStraightParts)
                                          .Build();
   return info;
+}
+
+std::vector<FloorSettings> FloorSettings::LoadList(std::string_view resource) {
+  std::vector<FloorSettings> list;
+  if (std::optional<std::string> text = engine::Resources::LoadText(resource)) {
+    Json::ReadContent(*text, list, resource);
+  } else {
+    engine::Log::Error("FloorSettings: no floor settings file ", resource);
+  }
+  if (list.empty()) list.push_back(FloorSettings{});
+  return list;
 }

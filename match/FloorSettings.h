@@ -2,6 +2,7 @@
 // many straight pieces stand between slopes.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "foundation/data/Json.h"
@@ -22,6 +23,10 @@ struct FloorSettings {
 
   // The entry with the largest winsCount not above `wins`; the defaults when none qualifies.
   static FloorSettings ForWins(const std::vector<FloorSettings>& list, int wins);
+
+  // The authored list in a packaged JSON file; the default settings alone when it is missing or
+  // holds nothing usable (logged).
+  static std::vector<FloorSettings> LoadList(std::string_view resource);
 
   static const JsonRecordInfo& JsonDescription();
 };

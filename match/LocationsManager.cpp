@@ -27,15 +27,17 @@ LocationType LocationsManager::CurrentLocation() {
     currentLocation = recent[static_cast<size_t>(random.Range(0, static_cast<int>(recent.size())))];
     return currentLocation;
   }
+  // Only locations that can be made are chosen. With fewer than three of them the rule can't hold:
+  // then only the last one is avoided.
+  const std::vector<LocationType> available = Available();
   std::vector<LocationType> candidates;
-  for (LocationType t : LOCATION_TYPES)
+  for (LocationType t : available)
     if (std::find(recent.begin(), recent.end(), t) == recent.end()) candidates.push_back(t);
-  // The list holds the first launch's candidates when this launch began as the first one: start
-  // the recent list afresh rather than choose from nothing.
   if (candidates.empty()) {
-    recent.clear();
-    candidates = LOCATION_TYPES;
+    for (LocationType t : available)
+      if (recent.empty() || t != recent.back()) candidates.push_back(t);
   }
+  if (candidates.empty()) candidates = available;
   currentLocation = candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];
   recent.push_back(currentLocation);
   if (recent.size() > 2) recent.erase(recent.begin());
@@ -43,9 +45,38 @@ LocationType LocationsManager::CurrentLocation() {
   return currentLocation;
 }
 
+std::string LocationsManager::TemplateName(LocationType type) {
+  switch (type) {
+    case LocationType::Desert:
+      return "Location_Desert";
+    case LocationType::Brooklyn:
+      return "Location_Brooklyn";
+    case LocationType::Cemetry:
+      return "Location_Cemetry";
+    case LocationType::City:
+      return "Location_City";
+    case LocationType::None:
+      break;
+  }
+  return "Location_None";
+}
+
 const TemplateRegistry<LocationType>& LocationsManager::Registry() {
+  if (locations.empty()) {
+    for (LocationType t : LOCATION_TYPES)
+      if (engine::TemplateRef found = engine::Templates::Find(TemplateName(t)))
+        locations.emplace_back(t, found);
+  }
   registry.Build(locations);
   return registry;
+}
+
+std::vector<LocationType> LocationsManager::Available() {
+  const TemplateRegistry<LocationType>& r = Registry();
+  std::vector<LocationType> out;
+  for (LocationType t : LOCATION_TYPES)
+    if (r.Contains(t)) out.push_back(t);
+  return out.empty() ? LOCATION_TYPES : out;
 }
 
 engine::TemplateRef LocationsManager::GetLocationTemplate(std::optional<LocationType> onlineType) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,8 +20,12 @@ class LocationsManager : public engine::Behaviour {
   using Entry = TemplateRegistry<LocationType>::Entry;
 
   const std::vector<LocationType> LOCATION_TYPES{kAllLocationTypes.begin(), kAllLocationTypes.end()};
-  // Authored: one template per type; its root carries the Location.
+  // Authored: one template per type; its root carries the Location. Left empty, the templates
+  // registered under TemplateName are used.
   std::vector<Entry> locations;
+
+  // "Location_" followed by the type's name.
+  static std::string TemplateName(LocationType type);
   int minFightsCount = 1, maxFightsCount = 2;  // change no choice
   int currentFightsCount = 0;
 
@@ -42,6 +47,8 @@ class LocationsManager : public engine::Behaviour {
 
  private:
   bool IsFirstLaunch() const;
+  // The types that have a template; all of them when none has.
+  std::vector<LocationType> Available();
   const TemplateRegistry<LocationType>& Registry();
 
   LocationType currentLocation = LocationType::None;

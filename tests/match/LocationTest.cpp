@@ -131,16 +131,20 @@ TEST_F(LocationTest, OnlineTypeMissingTemplatesAndOneSeed) {
   EXPECT_NE(fallback->Type(), LocationType::None);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "online match"));
 
-  // A type without a template: null and an error, never a crash.
+  // A type without a template is never chosen.
   manager->locations.erase(manager->locations.begin());  // Desert
-  for (int i = 0; i < 12; ++i) {
-    if (manager->CurrentLocation() == LocationType::Desert) {
-      EXPECT_EQ(manager->GetLocation(), nullptr);
-      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Missing location with TYPE : 2"));
-      break;
-    }
-    manager->GetLocation();
+  for (int i = 0; i < 30; ++i) EXPECT_NE(TakeNext(), LocationType::Desert);
+  // With two locations left only the last one is avoided.
+  manager->locations.erase(manager->locations.begin());  // Brooklyn
+  for (int i = 0; i < 30; ++i) {
+    const LocationType before = manager->PossibleLocations()->back();
+    EXPECT_NE(TakeNext(), before);
   }
+  // No template at all: null and an error, never a crash.
+  engine::Templates::Clear();
+  LocationsManager* bare = engine::GameObject::Create("Bare")->AddComponent<LocationsManager>();
+  EXPECT_EQ(bare->GetLocation(), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Missing location with TYPE : "));
 
   auto series = [&](std::uint32_t seed) {
     LocationsManager* m = engine::GameObject::Create("Other")->AddComponent<LocationsManager>();
