@@ -22,14 +22,18 @@ LocationType LocationsManager::CurrentLocation() {
   const bool firstLaunch = IsFirstLaunch();
   if (!possibleLocations) possibleLocations = firstLaunch ? LOCATION_TYPES : std::vector<LocationType>{};
   std::vector<LocationType>& recent = *possibleLocations;
+  // Only locations that can be made are chosen.
+  const std::vector<LocationType> available = Available();
   if (firstLaunch) {
     if (recent.empty()) recent = LOCATION_TYPES;
-    currentLocation = recent[static_cast<size_t>(random.Range(0, static_cast<int>(recent.size())))];
+    std::vector<LocationType> drawable;
+    for (LocationType t : recent)
+      if (std::find(available.begin(), available.end(), t) != available.end()) drawable.push_back(t);
+    if (drawable.empty()) drawable = recent;
+    currentLocation = drawable[static_cast<size_t>(random.Range(0, static_cast<int>(drawable.size())))];
     return currentLocation;
   }
-  // Only locations that can be made are chosen. With fewer than three of them the rule can't hold:
-  // then only the last one is avoided.
-  const std::vector<LocationType> available = Available();
+  // With fewer than three locations the rule can't hold: then only the last one is avoided.
   std::vector<LocationType> candidates;
   for (LocationType t : available)
     if (std::find(recent.begin(), recent.end(), t) == recent.end()) candidates.push_back(t);
