@@ -330,7 +330,7 @@ void CharacterBase::UpdateCharacter(float deltaTime) {
           mustRestoreTimeout = 0;
           const CameraController* camera = GameCamera();
           const LevelCameraSettings* limits =
-              camera ? &camera->levelSettings : (lvl ? &lvl->cameraSettings : nullptr);
+              camera ? &camera->LevelSettings() : (lvl ? &lvl->cameraSettings : nullptr);
           // Limits are set only where the camera has them (min below max).
           const bool limited = limits && limits->minX < limits->maxX;
           engine::Rigidbody* body = ragdoll ? ragdoll->GetRigidbody("body") : nullptr;
@@ -362,7 +362,7 @@ void CharacterBase::Restore() {
   Level* lvl = level.get();
   if (CameraController* camera = GameCamera(); camera && lvl && lvl->ActiveCharacter()) {
     const engine::Vector2 target = lvl->DefaultCameraPositionForCharacter(*lvl->ActiveCharacter());
-    camera->TweenMoveToPosition(transform()->position().x, target.y, kAppleBoyRestoreDelay);
+    camera->TweenMoveToPosition({transform()->position().x, target.y}, kAppleBoyRestoreDelay);
   }
   Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod(this, &CharacterBase::RestoreAction),
                                              kAppleBoyRestoreDelay);

@@ -209,7 +209,7 @@ void Level::OnCharacterDead(Character* character) {
                                    w->PlayHappyAnimation();
                                    if (CameraController* camera = cameraController.get()) {
                                      const engine::Vector2 p = DefaultCameraPositionForCharacter(*w);
-                                     camera->TweenMoveToPosition(p.x, p.y, cameraMoveToWinnerDuration);
+                                     camera->TweenMoveToPosition(p, cameraMoveToWinnerDuration);
                                    }
                                  }),
                                  kWinnerDelay);

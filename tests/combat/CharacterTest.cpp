@@ -196,7 +196,7 @@ TEST_F(CharacterTest, AFighterThatNeverRestsStandsUpAfterTenSeconds) {
 }
 
 TEST_F(CharacterTest, ARagdollBeyondTheCameraLimitIsPushedBackInsteadOfStandingUp) {
-  camera->levelSettings.maxX = 0;  // the second fighter lies beyond the right limit
+  SetCameraLimit(&LevelCameraSettings::maxX, 0);  // the second fighter lies beyond the right limit
   second->ApplyDamage(Hit("body", 1));
   const float startX = second->RootRigidBody()->position().x;
   StepSeconds(3);
@@ -205,7 +205,7 @@ TEST_F(CharacterTest, ARagdollBeyondTheCameraLimitIsPushedBackInsteadOfStandingU
   EXPECT_LT(second->RootRigidBody()->position().x, startX - 50);  // pushed left
   EXPECT_EQ(level->TurnActiveActions(), 1);
 
-  camera->levelSettings.maxX = 3000;
+  SetCameraLimit(&LevelCameraSettings::maxX, 3000);
   EXPECT_GT(SecondsUntil([&] { return second->RootRigidBody() == nullptr; }, 11), 0);
   EXPECT_EQ(level->TurnActiveActions(), 0);
 }

@@ -111,8 +111,8 @@ class FighterWorld : public ::testing::Test {
     cameraObject->set_tag("MainCamera");
     cameraObject->AddComponent<engine::Camera>();
     camera = cameraObject->AddComponent<CameraController>();
-    camera->levelSettings.minX = -3000;
-    camera->levelSettings.maxX = 3000;
+    SetCameraLimit(&LevelCameraSettings::minX, -3000);
+    SetCameraLimit(&LevelCameraSettings::maxX, 3000);
     ConfigureSounds();
 
     auto* gameObject = engine::GameObject::Create("GameManager");
@@ -133,7 +133,7 @@ class FighterWorld : public ::testing::Test {
     level = levelObject->AddComponent<Level>();
     level->gameType = GameType::VSComputer;
     level->cameraController = camera;
-    level->cameraSettings = camera->levelSettings;
+    level->cameraSettings = camera->LevelSettings();
     level->location = engine::GameObject::Create("Location")->AddComponent<FlatLocation>();
     levelObject->AddComponent<LevelDriver>()->level = level;
 
@@ -254,6 +254,12 @@ class FighterWorld : public ::testing::Test {
 
   std::unique_ptr<engine::Engine> engine_;
   CameraController* camera = nullptr;
+  // Changes one of the game camera's settings (its horizontal limits, say).
+  void SetCameraLimit(float LevelCameraSettings::*field, float value) {
+    LevelCameraSettings settings = camera->LevelSettings();
+    settings.*field = value;
+    camera->set_LevelSettings(settings);
+  }
   GameManager* game = nullptr;
   StatisticsManager* stats = nullptr;
   GameScreen* hud = nullptr;
