@@ -55,9 +55,8 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colors, std::vector<Gradien
 
 Color Gradient::Evaluate(float time) const {
   const float t = CleanTime(time);
-  Color c = Blend(colorKeys_, t, Color::white(), [](const GradientColorKey& k) {
-    return Color(k.color.r, k.color.g, k.color.b, 1.0f);
-  });
+  Color c = Blend(colorKeys_, t, Color::white(),
+                  [](const GradientColorKey& k) { return Color(k.color.r, k.color.g, k.color.b, 1.0f); });
   c.a = Blend(alphaKeys_, t, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
   return c;
 }

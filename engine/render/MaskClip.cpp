@@ -56,13 +56,19 @@ Polygon ClipHalfPlane(const Polygon& in, Vector2 a, Vector2 b, float sign) {
   return out;
 }
 
-// Appends to `out` the pieces of convex `poly` outside the convex quad `mask`.
-void Subtract(Polygon poly, const ScreenMask& mask, std::vector<Polygon>& out) {
+// Twice the quad's signed area: its sign tells the corners' turning direction.
+float QuadArea(const ScreenMask& mask) {
   float area = 0;
   for (int i = 0; i < 4; ++i) {
     const Vector2 u = mask.corners[i], w = mask.corners[(i + 1) % 4];
     area += u.x * w.y - w.x * u.y;
   }
+  return area;
+}
+
+// Appends to `out` the pieces of convex `poly` outside the convex quad `mask`.
+void Subtract(Polygon poly, const ScreenMask& mask, std::vector<Polygon>& out) {
+  const float area = QuadArea(mask);
   if (std::fabs(area) < kMinArea) {  // a flat mask hides nothing
     out.push_back(std::move(poly));
     return;
@@ -80,14 +86,11 @@ void Subtract(Polygon poly, const ScreenMask& mask, std::vector<Polygon>& out) {
 
 // The part of convex `poly` inside the convex quad `mask` (empty when the mask is flat).
 Polygon Intersect(Polygon poly, const ScreenMask& mask) {
-  float area = 0;
-  for (int i = 0; i < 4; ++i) {
-    const Vector2 u = mask.corners[i], w = mask.corners[(i + 1) % 4];
-    area += u.x * w.y - w.x * u.y;
-  }
+  const float area = QuadArea(mask);
   if (std::fabs(area) < kMinArea) return {};
   const float sign = area > 0 ? 1.0f : -1.0f;
-  for (int i = 0; i < 4 && poly.size() >= 3; ++i) poly = ClipHalfPlane(poly, mask.corners[i], mask.corners[(i + 1) % 4], sign);
+  for (int i = 0; i < 4 && poly.size() >= 3; ++i)
+    poly = ClipHalfPlane(poly, mask.corners[i], mask.corners[(i + 1) % 4], sign);
   if (poly.size() < 3 || std::fabs(SignedArea(poly)) <= kMinArea) return {};
   return poly;
 }
@@ -96,7 +99,8 @@ Polygon Intersect(Polygon poly, const ScreenMask& mask) {
 void AppendFan(const Polygon& p, std::vector<ScreenVertex>& vertices, std::vector<int>& kept) {
   const int base = static_cast<int>(vertices.size());
   vertices.insert(vertices.end(), p.begin(), p.end());
-  for (int k = 1; k + 1 < static_cast<int>(p.size()); ++k) kept.insert(kept.end(), {base, base + k, base + k + 1});
+  for (int k = 1; k + 1 < static_cast<int>(p.size()); ++k)
+    kept.insert(kept.end(), {base, base + k, base + k + 1});
 }
 
 bool BoxesOverlap(const ScreenVertex* t[3], const ScreenMask& m) {

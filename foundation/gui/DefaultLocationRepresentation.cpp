@@ -24,5 +24,6 @@ void DefaultLocationRepresentation::Awake() {
 
 void SpriteRepresentation::Start() {
   // 0.5 on a retina screen, which the game never runs on.
-  for (engine::vorlBaseSprite* sprite : GetComponentsInChildren<engine::vorlBaseSprite>(true)) sprite->set_scale({1, 1, 1});
+  for (engine::vorlBaseSprite* sprite : GetComponentsInChildren<engine::vorlBaseSprite>(true))
+    sprite->set_scale({1, 1, 1});
 }

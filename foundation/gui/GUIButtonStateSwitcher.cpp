@@ -13,7 +13,8 @@ engine::vorlSlicedSprite* Sliced(const engine::Ref<engine::vorlBaseSprite>& spri
 }  // namespace
 
 void GUIButtonStateSwitcher::ShowSprite(const std::string& spriteName) {
-  if (engine::vorlBaseSprite* sprite = buttonSprite.get(); sprite && !spriteName.empty()) sprite->SetSprite(spriteName);
+  if (engine::vorlBaseSprite* sprite = buttonSprite.get(); sprite && !spriteName.empty())
+    sprite->SetSprite(spriteName);
 }
 
 void GUIButtonStateSwitcher::SetContentY(float y) {
@@ -52,7 +53,8 @@ void GUIButtonStateSwitcher::OnDown() {
   showingBlink_ = false;
   CurrentState = ButtonState::Pressed;
   engine::vorlSlicedSprite* sliced = Sliced(buttonSprite);
-  const float offset = sliced ? std::floor(pressedOffset * 0.5f) + std::floor(pressedOffset * 0.25f) : pressedOffset;
+  const float offset =
+      sliced ? std::floor(pressedOffset * 0.5f) + std::floor(pressedOffset * 0.25f) : pressedOffset;
   SetContentY(initialY + offset);
   if (sliced) {
     initialDimensions = sliced->dimensions();

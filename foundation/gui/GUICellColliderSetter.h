@@ -7,7 +7,7 @@
 
 class GUICellColliderSetter : public engine::Behaviour, public ILayoutCellHandler {
  public:
-  engine::Ref<GUILayoutCell> rePositionPlace;  // none: the cell that calls
+  engine::Ref<GUILayoutCell> rePositionPlace;       // none: the cell that calls
   engine::Ref<engine::BoxCollider> settedCollider;  // none: the object's own
   float sizeMultiplier = 1;
 

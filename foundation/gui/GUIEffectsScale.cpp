@@ -22,7 +22,8 @@ void GUIEffectsScale::Awake() {
     const bool playing = system->isPlaying();
     system->startSpeed *= s;
     system->startSize *= s;
-    if (!isChildrenPositionScale) system->transform()->set_localPosition(system->transform()->localPosition() / s);
+    if (!isChildrenPositionScale)
+      system->transform()->set_localPosition(system->transform()->localPosition() / s);
     if (playing) {
       system->Stop(false, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
       system->Play(false);

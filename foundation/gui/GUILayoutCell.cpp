@@ -18,11 +18,20 @@ using SpriteAnchor = engine::vorlBaseSprite::Anchor;
 SpriteAnchor PlaceInCell(AnchorType anchor, const engine::Rect& cell, Vector3& position) {
   const float w = cell.width, h = cell.height;
   switch (anchor) {
-    case AnchorType::Top: position.y = h / 2; return SpriteAnchor::UpperCenter;
-    case AnchorType::Bottom: position.y = -h / 2; return SpriteAnchor::LowerCenter;
-    case AnchorType::Left: position.x = -w / 2; return SpriteAnchor::MiddleLeft;
-    case AnchorType::Right: position.x = w / 2; return SpriteAnchor::MiddleRight;
-    case AnchorType::Center: break;
+    case AnchorType::Top:
+      position.y = h / 2;
+      return SpriteAnchor::UpperCenter;
+    case AnchorType::Bottom:
+      position.y = -h / 2;
+      return SpriteAnchor::LowerCenter;
+    case AnchorType::Left:
+      position.x = -w / 2;
+      return SpriteAnchor::MiddleLeft;
+    case AnchorType::Right:
+      position.x = w / 2;
+      return SpriteAnchor::MiddleRight;
+    case AnchorType::Center:
+      break;
   }
   position.x = position.y = 0;
   return SpriteAnchor::MiddleCenter;

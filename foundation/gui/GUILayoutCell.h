@@ -30,7 +30,9 @@ class GUILayoutCell : public engine::Behaviour {
   AnchorType CellContentAnchor() const { return cellContentAnchor; }
   void set_CellContentAnchor(AnchorType a) { cellContentAnchor = a; }
   const engine::Rect& RecievedRect() const { return recievedRect_; }
-  const std::vector<engine::Ref<engine::GameObject>>& LayoutHandlerObjects() const { return layoutHandlerObjects; }
+  const std::vector<engine::Ref<engine::GameObject>>& LayoutHandlerObjects() const {
+    return layoutHandlerObjects;
+  }
   void set_LayoutHandlerObjects(std::vector<engine::Ref<engine::GameObject>> objects) {
     layoutHandlerObjects = std::move(objects);
   }
@@ -48,7 +50,7 @@ class GUILayoutCell : public engine::Behaviour {
  private:
   struct Handler {
     engine::Ref<engine::Component> owner;
-    ILayoutCellHandler* handler = nullptr;  // valid while owner lives
+    ILayoutCellHandler* handler = nullptr;        // valid while owner lives
     std::shared_ptr<ILayoutCellHandler> adapter;  // for the toolkit's own sprites and masks
   };
   // The first component of `go` that takes a cell, or an empty handler.

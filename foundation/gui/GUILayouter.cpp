@@ -20,17 +20,21 @@ int Truncate(float v) {
 }
 
 // A weight below zero would take space from the other flexible cells.
-float Weight(const GUILayoutCell& cell) { return std::isfinite(cell.sizeValue) ? std::max(0.0f, cell.sizeValue) : 0.0f; }
+float Weight(const GUILayoutCell& cell) {
+  return std::isfinite(cell.sizeValue) ? std::max(0.0f, cell.sizeValue) : 0.0f;
+}
 
 }  // namespace
 
 GUILayouterRotationType GUILayouter::CurrentRotationType() {
-  return ScreenDimentions::IsInLandscape() ? GUILayouterRotationType::Landscape : GUILayouterRotationType::Portrait;
+  return ScreenDimentions::IsInLandscape() ? GUILayouterRotationType::Landscape
+                                           : GUILayouterRotationType::Portrait;
 }
 
 void GUILayouter::Awake() {
   ResetLayouter();
-  if (isRootLayouter) screenChanged_ = engine::Screen::OnSizeChanged.Add([this](int, int) { OnScreenChanged(); });
+  if (isRootLayouter)
+    screenChanged_ = engine::Screen::OnSizeChanged.Add([this](int, int) { OnScreenChanged(); });
 }
 
 void GUILayouter::Start() {
@@ -111,7 +115,8 @@ void GUILayouter::UpdateLayout() {
   const float cross = horizontal ? r.height : r.width;
   // Relative cells take a fraction of the virtual screen in both passes, so the flexible cells
   // share exactly what the others leave.
-  const float screen = static_cast<float>(horizontal ? ScreenDimentions::Width() : ScreenDimentions::Height());
+  const float screen =
+      static_cast<float>(horizontal ? ScreenDimentions::Width() : ScreenDimentions::Height());
 
   int fixed = 0, flexibleCount = 0;
   float weights = 0;
@@ -119,8 +124,12 @@ void GUILayouter::UpdateLayout() {
     const GUILayoutCell* cell = ref.get();
     if (!cell) continue;
     switch (cell->type) {
-      case GUILayoutCellType::FixedSize: fixed += Truncate(cell->sizeValue); break;
-      case GUILayoutCellType::RelativeFixedSize: fixed += Truncate(cell->sizeValue * screen); break;
+      case GUILayoutCellType::FixedSize:
+        fixed += Truncate(cell->sizeValue);
+        break;
+      case GUILayoutCellType::RelativeFixedSize:
+        fixed += Truncate(cell->sizeValue * screen);
+        break;
       case GUILayoutCellType::Flexible:
         weights += Weight(*cell);
         ++flexibleCount;
@@ -141,8 +150,12 @@ void GUILayouter::UpdateLayout() {
     if (!cell) continue;
     float size = 0;
     switch (cell->type) {
-      case GUILayoutCellType::FixedSize: size = cell->sizeValue; break;
-      case GUILayoutCellType::RelativeFixedSize: size = cell->sizeValue * screen; break;
+      case GUILayoutCellType::FixedSize:
+        size = cell->sizeValue;
+        break;
+      case GUILayoutCellType::RelativeFixedSize:
+        size = cell->sizeValue * screen;
+        break;
       case GUILayoutCellType::Flexible:
         size = weights > 0 ? Weight(*cell) * space / weights : space / static_cast<float>(flexibleCount);
         break;
@@ -162,11 +175,21 @@ void GUILayouter::RepositionForCell(const LayoutCellInfo& info) {
   Vector3 p = transform()->localPosition();
   const float w = info.cellRect.width, h = info.cellRect.height;
   switch (info.anchor) {
-    case AnchorType::Top: p.x = 0, p.y = h / 2; break;
-    case AnchorType::Bottom: p.x = 0, p.y = -h / 2; break;
-    case AnchorType::Left: p.x = -w / 2, p.y = 0; break;
-    case AnchorType::Right: p.x = w / 2, p.y = 0; break;
-    case AnchorType::Center: p.x = 0, p.y = 0; break;
+    case AnchorType::Top:
+      p.x = 0, p.y = h / 2;
+      break;
+    case AnchorType::Bottom:
+      p.x = 0, p.y = -h / 2;
+      break;
+    case AnchorType::Left:
+      p.x = -w / 2, p.y = 0;
+      break;
+    case AnchorType::Right:
+      p.x = w / 2, p.y = 0;
+      break;
+    case AnchorType::Center:
+      p.x = 0, p.y = 0;
+      break;
   }
   transform()->set_localPosition(p);
 }

@@ -41,10 +41,12 @@ void ScreenDimentions::UpdateUICamera() {
     uiWidth_ = static_cast<int>(static_cast<long long>(kLandscapeHeight) * sw / sh);
   } else {
     uiHeight_ = kPortraitHeight;
-    uiWidth_ = static_cast<int>(static_cast<float>(kPortraitHeight) * static_cast<float>(sw) / static_cast<float>(sh));
+    uiWidth_ = static_cast<int>(static_cast<float>(kPortraitHeight) * static_cast<float>(sw) /
+                                static_cast<float>(sh));
     if (uiWidth_ > kPortraitMaxWidth) {
       uiWidth_ = kPortraitMaxWidth;
-      uiHeight_ = static_cast<int>(static_cast<float>(kPortraitMaxWidth) * static_cast<float>(sh) / static_cast<float>(sw));
+      uiHeight_ = static_cast<int>(static_cast<float>(kPortraitMaxWidth) * static_cast<float>(sh) /
+                                   static_cast<float>(sw));
     }
   }
   if (engine::vorlCamera* camera = uiCamera_.get()) {

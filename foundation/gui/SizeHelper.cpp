@@ -30,8 +30,8 @@ void SizeHelper::EnsureFactors() {
   int baseWidth = s->baseWidth, baseHeight = s->baseHeight;
   // A zero or negative base would divide by zero and scale everything to infinity.
   if (baseWidth <= 0 || baseHeight <= 0) {
-    engine::Log::Error("SizeHelperSettings: base size ", baseWidth, " x ", baseHeight, " is not positive; using ",
-                       defaults.baseWidth, " x ", defaults.baseHeight);
+    engine::Log::Error("SizeHelperSettings: base size ", baseWidth, " x ", baseHeight,
+                       " is not positive; using ", defaults.baseWidth, " x ", defaults.baseHeight);
     baseWidth = defaults.baseWidth;
     baseHeight = defaults.baseHeight;
   }
@@ -77,7 +77,9 @@ float SizeHelper::RoundFloat(float value, RoundFloatEnum precision) {
   return static_cast<float>(std::copysign(std::trunc(std::fabs(v * scale) + 0.5) / scale, v));
 }
 
-Vector2 SizeHelper::RoundVector2(Vector2 v, RoundFloatEnum p) { return {RoundFloat(v.x, p), RoundFloat(v.y, p)}; }
+Vector2 SizeHelper::RoundVector2(Vector2 v, RoundFloatEnum p) {
+  return {RoundFloat(v.x, p), RoundFloat(v.y, p)};
+}
 
 Vector3 SizeHelper::RoundVector3(Vector3 v, RoundFloatEnum p) {
   return {RoundFloat(v.x, p), RoundFloat(v.y, p), RoundFloat(v.z, p)};
@@ -88,15 +90,32 @@ Vector3 SizeHelper::RecalculateByFactor(Vector3 v, SizeFactor factor) {
   const float w = widthFactor_, h = heightFactor_;
   float fx = 1, fy = 1;
   switch (factor) {
-    case SizeFactor::One: break;
-    case SizeFactor::MaxFactor: fx = fy = maxFactor_; break;
-    case SizeFactor::MinFactor: fx = fy = minFactor_; break;
-    case SizeFactor::TwoFactor: fx = w, fy = h; break;
-    case SizeFactor::HeightFactor: fx = fy = h; break;
-    case SizeFactor::WidthFactor: fx = fy = w; break;
-    case SizeFactor::MirrorTwoFactor: fx = h, fy = w; break;
-    case SizeFactor::OnlyWidhtFactor: fx = w; break;
-    case SizeFactor::OnlyHeightFactor: fy = h; break;
+    case SizeFactor::One:
+      break;
+    case SizeFactor::MaxFactor:
+      fx = fy = maxFactor_;
+      break;
+    case SizeFactor::MinFactor:
+      fx = fy = minFactor_;
+      break;
+    case SizeFactor::TwoFactor:
+      fx = w, fy = h;
+      break;
+    case SizeFactor::HeightFactor:
+      fx = fy = h;
+      break;
+    case SizeFactor::WidthFactor:
+      fx = fy = w;
+      break;
+    case SizeFactor::MirrorTwoFactor:
+      fx = h, fy = w;
+      break;
+    case SizeFactor::OnlyWidhtFactor:
+      fx = w;
+      break;
+    case SizeFactor::OnlyHeightFactor:
+      fy = h;
+      break;
   }
   return {v.x * fx, v.y * fy, v.z};
 }
@@ -115,11 +134,16 @@ Vector3 SizeHelper::RecalculateByFit(Vector3 v, Fit fit, bool half) {
 
 float SizeHelper::RecalculateValue(float value, SizeFactor factor) {
   switch (factor) {
-    case SizeFactor::MaxFactor: return value * MaxFactor();
-    case SizeFactor::MinFactor: return value * MinFactor();
-    case SizeFactor::HeightFactor: return value * HeightFactor();
-    case SizeFactor::WidthFactor: return value * WidthFactor();
-    default: return value;
+    case SizeFactor::MaxFactor:
+      return value * MaxFactor();
+    case SizeFactor::MinFactor:
+      return value * MinFactor();
+    case SizeFactor::HeightFactor:
+      return value * HeightFactor();
+    case SizeFactor::WidthFactor:
+      return value * WidthFactor();
+    default:
+      return value;
   }
 }
 
@@ -151,7 +175,8 @@ void SizeHelper::RecalculateCollider(engine::BoxCollider* box, SizeFactor f, Fit
   box->set_center(RoundVector3(RecalculateByFactor(box->center(), f), round));
 }
 
-void SizeHelper::RecalculateSizeParticleSystem(engine::ParticleSystem* system, SizeFactor f, RoundFloatEnum round) {
+void SizeHelper::RecalculateSizeParticleSystem(engine::ParticleSystem* system, SizeFactor f,
+                                               RoundFloatEnum round) {
   if (!system) return;
   RecalculateScale(system->transform(), f, round);
   system->startSize = RoundFloat(RecalculateValue(system->startSize, f), round);
@@ -161,11 +186,15 @@ void SizeHelper::RecalculateSizeColorQuad(ColorQuad* quad, SizeFactor f, RoundFl
   if (quad) quad->set_Size(RoundVector2(RecalculateByFactor(quad->Size(), f), round));
 }
 
-void SizeHelper::RecalculateSizeSprite(engine::vorlBaseSprite* sprite, SizeFactor f, Fit fit, RoundFloatEnum round) {
-  if (sprite) sprite->set_scale(RoundVector3(RecalculateByFit(RecalculateByFactor(sprite->scale(), f), fit, true), round));
+void SizeHelper::RecalculateSizeSprite(engine::vorlBaseSprite* sprite, SizeFactor f, Fit fit,
+                                       RoundFloatEnum round) {
+  if (sprite)
+    sprite->set_scale(
+        RoundVector3(RecalculateByFit(RecalculateByFactor(sprite->scale(), f), fit, true), round));
 }
 
-void SizeHelper::RecalculateSizeSlicedSprite(engine::vorlSlicedSprite* sprite, SizeFactor f, RoundFloatEnum round) {
+void SizeHelper::RecalculateSizeSlicedSprite(engine::vorlSlicedSprite* sprite, SizeFactor f,
+                                             RoundFloatEnum round) {
   if (sprite) sprite->set_dimensions(RoundVector2(RecalculateByFactor(sprite->dimensions(), f), round));
 }
 

@@ -79,17 +79,22 @@ class SizeHelper {
   static engine::Vector3 RecalculatePosition(engine::Vector3 v, SizeFactor factor, RoundFloatEnum round);
 
   // The component family: each scales its target's size once and does nothing without a target.
-  static void RecalculatePosition(engine::Transform* t, SizeFactor f, RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
-  static void RecalculateScale(engine::Transform* t, SizeFactor f, RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
-  static void RecalculateFOV(engine::Camera* camera, SizeFactor f, RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
-  static void RecalculateMask(engine::vorlUIMask* mask, SizeFactor f, RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
+  static void RecalculatePosition(engine::Transform* t, SizeFactor f,
+                                  RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
+  static void RecalculateScale(engine::Transform* t, SizeFactor f,
+                               RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
+  static void RecalculateFOV(engine::Camera* camera, SizeFactor f,
+                             RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
+  static void RecalculateMask(engine::vorlUIMask* mask, SizeFactor f,
+                              RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
   // Size by factor, then by fit (not halved); centre by factor; each rounded.
   static void RecalculateCollider(engine::BoxCollider* box, SizeFactor f, Fit fit,
                                   RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
   // The system's transform scale, then its start size.
   static void RecalculateSizeParticleSystem(engine::ParticleSystem* system, SizeFactor f,
                                             RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
-  static void RecalculateSizeColorQuad(ColorQuad* quad, SizeFactor f, RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
+  static void RecalculateSizeColorQuad(ColorQuad* quad, SizeFactor f,
+                                       RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
   // The sprite's own scale by factor, then by fit (halved).
   static void RecalculateSizeSprite(engine::vorlBaseSprite* sprite, SizeFactor f, Fit fit,
                                     RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
@@ -98,7 +103,8 @@ class SizeHelper {
   // Builds the sprite from its texture first.
   static void RecalculateSizeSpriteFromTexture(vorlMySpriteFromTexture* builder, SizeFactor f, Fit fit,
                                                RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
-  static void RecalculateSizeText(vorlTextMesh* label, SizeFactor f, RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
+  static void RecalculateSizeText(vorlTextMesh* label, SizeFactor f,
+                                  RoundFloatEnum round = RoundFloatEnum::DontRoundFloat);
 
  private:
   static void EnsureFactors();

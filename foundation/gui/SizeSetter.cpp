@@ -21,7 +21,9 @@ void PositionSetter::UpdateSize() {
   SizeHelper::RecalculatePosition(transform(), positionFactorType, roundFloatPreference);
 }
 
-void ScaleSetter::UpdateSize() { SizeHelper::RecalculateScale(transform(), scaleFactorType, roundFloatPreference); }
+void ScaleSetter::UpdateSize() {
+  SizeHelper::RecalculateScale(transform(), scaleFactorType, roundFloatPreference);
+}
 
 void SpriteSetter::UpdateSize() {
   SizeHelper::RecalculateSizeSprite(GetComponent<engine::vorlBaseSprite>(), spriteFactorType, Fit::DontFit,

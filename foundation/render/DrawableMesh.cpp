@@ -52,7 +52,9 @@ void DrawableMesh::RecalculateAnchor(std::vector<Vector3>& vertices) const {
     minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
     minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
   }
-  const float dx = horizAnchor == HorizontalAnchor::Left ? minX : horizAnchor == HorizontalAnchor::Right ? maxX : 0;
+  const float dx = horizAnchor == HorizontalAnchor::Left    ? minX
+                   : horizAnchor == HorizontalAnchor::Right ? maxX
+                                                            : 0;
   const float dy = vertAnchor == VerticalAnchor::Top ? maxY : vertAnchor == VerticalAnchor::Bottom ? minY : 0;
   for (Vector3& v : vertices) {
     v.x -= dx;

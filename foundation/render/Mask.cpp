@@ -6,7 +6,8 @@
 
 std::shared_ptr<engine::Texture> Mask::MainTexture() const {
   if (maskTexture) return maskTexture;
-  if (auto* sr = GetComponent<engine::SpriteRenderer>()) return sr->sprite() ? sr->sprite()->texture : nullptr;
+  if (auto* sr = GetComponent<engine::SpriteRenderer>())
+    return sr->sprite() ? sr->sprite()->texture : nullptr;
   if (auto* r = GetComponent<engine::Renderer>())
     if (r->sharedMaterial()) return r->sharedMaterial()->mainTexture();
   return nullptr;

@@ -41,7 +41,8 @@ void MaskedMaterial::set_Masks(std::vector<engine::Ref<Mask>> list) {
 }
 
 void MaskedMaterial::Awake() {
-  for (int k = 0; k < MASK_MAX_COUNT; ++k) maskTransformIDs[k] = engine::Material::PropertyToID(TransformMaskNames[k]);
+  for (int k = 0; k < MASK_MAX_COUNT; ++k)
+    maskTransformIDs[k] = engine::Material::PropertyToID(TransformMaskNames[k]);
 }
 
 void MaskedMaterial::Start() {
@@ -59,7 +60,9 @@ void MaskedMaterial::UpdateSprite() {
   m->SetFloat("_PixelsPerUnit", sr->sprite()->pixelsPerUnit);
 }
 
-engine::Matrix4x4 MaskedMaterial::MaskMatrixOf(Mask& mask) { return mask.CachedTransform()->worldToLocalMatrix(); }
+engine::Matrix4x4 MaskedMaterial::MaskMatrixOf(Mask& mask) {
+  return mask.CachedTransform()->worldToLocalMatrix();
+}
 
 bool MaskedMaterial::SetMaskSlot(int k, Mask& mask) {
   std::shared_ptr<engine::Texture> texture = mask.MainTexture();
@@ -69,12 +72,17 @@ bool MaskedMaterial::SetMaskSlot(int k, Mask& mask) {
   const engine::Rect rect = sprite ? sprite->rect
                                    : engine::Rect(0, 0, static_cast<float>(texture->width()),
                                                   static_cast<float>(texture->height()));
-  maskMatrix = MaskMatrixOf(mask);
+  WriteSlot(k, texture, MaskMatrixOf(mask), NormalisedRect(rect, *texture));
+  return true;
+}
+
+void MaskedMaterial::WriteSlot(int k, const std::shared_ptr<engine::Texture>& texture,
+                               const engine::Matrix4x4& matrix, engine::Vector4 rect) {
+  maskMatrix = matrix;
   std::shared_ptr<engine::Material> m = CachedMaterial();
   m->SetTexture(MaskNames[k], texture);
   m->SetMatrix(TransformMaskNames[k], maskMatrix);
-  m->SetVector(RectMaskNames[k], NormalisedRect(rect, *texture));
-  return true;
+  m->SetVector(RectMaskNames[k], rect);
 }
 
 void MaskedMaterial::UpdateMasks() {

@@ -23,8 +23,8 @@ class MaskedMaterial : public engine::Behaviour {
   static inline const std::array<std::string, MASK_MAX_COUNT> RectMaskNames{"_Mask0_Rect", "_Mask1_Rect",
                                                                             "_Mask2_Rect"};
 
-  std::vector<engine::Ref<Mask>> masks;  // beyond the third: ignored
-  engine::Matrix4x4 maskMatrix;          // work value
+  std::vector<engine::Ref<Mask>> masks;          // beyond the third: ignored
+  engine::Matrix4x4 maskMatrix;                  // work value
   std::shared_ptr<engine::Texture> mainTexture;  // none: the sprite's or the material's
   std::array<int, MASK_MAX_COUNT> maskTransformIDs{};
 
@@ -52,6 +52,9 @@ class MaskedMaterial : public engine::Behaviour {
   virtual engine::Matrix4x4 MaskMatrixOf(Mask& mask);
   // Fills slot k from the mask; false when the mask gives nothing (the slot stays as it was).
   virtual bool SetMaskSlot(int k, Mask& mask);
+  // Slot k's texture, world-to-mask matrix and rectangle (fractions of the texture).
+  void WriteSlot(int k, const std::shared_ptr<engine::Texture>& texture, const engine::Matrix4x4& matrix,
+                 engine::Vector4 rect);
 
  private:
   std::shared_ptr<engine::Material> material_;

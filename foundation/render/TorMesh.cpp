@@ -18,17 +18,21 @@ void TorMesh::set_BigRadius(float value) {
   UpdateMesh();
 }
 
-Vector2 TorMesh::BoundingBox() const { return {(bigRadius + stretchSize.x) * 2, (bigRadius + stretchSize.y) * 2}; }
+Vector2 TorMesh::BoundingBox() const {
+  return {(bigRadius + stretchSize.x) * 2, (bigRadius + stretchSize.y) * 2};
+}
 
 void TorMesh::set_BoundingBox(Vector2 size) {
-  const Vector2 stretch{std::max(0.0f, (size.x - 2 * bigRadius) * 0.5f), std::max(0.0f, (size.y - 2 * bigRadius) * 0.5f)};
+  const Vector2 stretch{std::max(0.0f, (size.x - 2 * bigRadius) * 0.5f),
+                        std::max(0.0f, (size.y - 2 * bigRadius) * 0.5f)};
   if (stretch == stretchSize) return;
   stretchSize = stretch;
   UpdateMesh();
 }
 
 void TorMesh::SmoothGradient() {
-  if (smoothWidth < 1 || gradientColors.colorKeys().size() < 2 || gradientColors.alphaKeys().size() < 2) return;
+  if (smoothWidth < 1 || gradientColors.colorKeys().size() < 2 || gradientColors.alphaKeys().size() < 2)
+    return;
   const float outer = bigRadius + static_cast<float>(smoothWidth);
   if (!(outer > 0)) return;
   const float e = static_cast<float>(smoothWidth) / outer;
@@ -41,10 +45,14 @@ void TorMesh::SmoothGradient() {
 
 Vector3 TorMesh::StretchVertex(Vector3 v) const {
   const float h = SizeHelper::HeightFactor();
-  if (v.x > 0) v.x += stretchSize.x * h;
-  else if (v.x < 0) v.x -= stretchSize.x * h;
-  if (v.y > 0) v.y += stretchSize.y * h;
-  else if (v.y < 0) v.y -= stretchSize.y * h;
+  if (v.x > 0)
+    v.x += stretchSize.x * h;
+  else if (v.x < 0)
+    v.x -= stretchSize.x * h;
+  if (v.y > 0)
+    v.y += stretchSize.y * h;
+  else if (v.y < 0)
+    v.y -= stretchSize.y * h;
   return v;
 }
 
@@ -63,7 +71,9 @@ void TorMesh::UpdateMesh() {
 
   // Segments of this sector; a negative or absurd count would size the arrays wrongly.
   const double segments = static_cast<double>(vertexCount) * segmentAngle / 360.0;
-  const int n = std::isfinite(segments) ? static_cast<int>(std::clamp(segments, 0.0, static_cast<double>(kMaxSegments))) : 0;
+  const int n = std::isfinite(segments)
+                    ? static_cast<int>(std::clamp(segments, 0.0, static_cast<double>(kMaxSegments)))
+                    : 0;
   const int columns = n + 2;
   const int count = columns * rings;
   const float thickness = bigRadius + static_cast<float>(smoothWidth) - smallRadius;
@@ -91,11 +101,12 @@ void TorMesh::UpdateMesh() {
     for (int a = 0; a <= n; ++a)
       for (int b = 0; b + 1 < rings; ++b) {
         const int k0 = a * rings + b, k1 = (a + 1) * rings + b;
-        triangles.insert(triangles.end(), {k0 % count, (k0 + 1) % count, k1 % count, k1 % count, (k0 + 1) % count,
-                                           (k1 + 1) % count});
+        triangles.insert(triangles.end(), {k0 % count, (k0 + 1) % count, k1 % count, k1 % count,
+                                           (k0 + 1) % count, (k1 + 1) % count});
       }
   }
-  if (vertAnchor != VerticalAnchor::Center || horizAnchor != HorizontalAnchor::Center) RecalculateAnchor(vertices);
+  if (vertAnchor != VerticalAnchor::Center || horizAnchor != HorizontalAnchor::Center)
+    RecalculateAnchor(vertices);
   mesh.vertices = std::move(vertices);
   mesh.uv = std::move(uvs);
   mesh.colors = std::move(colors);

@@ -14,7 +14,7 @@ class TorMesh : public DrawableMesh {
   // More columns than this are an authoring slip, not a smoother ring.
   static constexpr int kMaxSegments = 4096;
 
-  int vertexCount = 20;  // segments per full turn
+  int vertexCount = 20;      // segments per full turn
   float segmentAngle = 360;  // degrees
   float smallRadius = 0;
   float bigRadius = 20;

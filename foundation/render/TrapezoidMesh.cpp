@@ -34,7 +34,8 @@ void TrapezoidMesh::UpdateMesh() {
   mesh.vertices = std::move(v);
   mesh.colors = std::move(colors);
   mesh.uv.assign(8, isUVFromSpriteAvailible ? uvFromSprite : Vector2(0, 0));
-  mesh.set_triangles({0, 2, 1, 0, 3, 2, 4, 3, 0, 4, 7, 3, 7, 2, 3, 7, 6, 2, 6, 1, 2, 6, 5, 1, 5, 0, 1, 5, 4, 0});
+  mesh.set_triangles(
+      {0, 2, 1, 0, 3, 2, 4, 3, 0, 4, 7, 3, 7, 2, 3, 7, 6, 2, 6, 1, 2, 6, 5, 1, 5, 0, 1, 5, 4, 0});
   mesh.RecalculateNormals();
   FinishRebuild();
 }

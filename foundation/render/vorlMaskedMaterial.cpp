@@ -55,10 +55,6 @@ bool vorlMaskedMaterial::SetMaskSlot(int k, Mask& mask) {
   } else if (d->flipped == Flip::TPackerCW) {
     engine::Log::Error(kNotImplemented);
   }
-  maskMatrix = MaskMatrixOf(mask);
-  std::shared_ptr<engine::Material> m = CachedMaterial();
-  m->SetTexture(MaskNames[k], texture);
-  m->SetMatrix(TransformMaskNames[k], maskMatrix);
-  m->SetVector(RectMaskNames[k], rect);
+  WriteSlot(k, texture, MaskMatrixOf(mask), rect);
   return true;
 }

@@ -5,8 +5,10 @@
 
 void TweenPosition::Awake() {
   if (!useAbsolutePosValues && needRecalculatePositions) {
-    beginPosition = SizeHelper::RecalculatePosition(beginPosition, SizeFactor::TwoFactor, RoundFloatEnum::DontRoundFloat);
-    endPosition = SizeHelper::RecalculatePosition(endPosition, SizeFactor::TwoFactor, RoundFloatEnum::DontRoundFloat);
+    beginPosition =
+        SizeHelper::RecalculatePosition(beginPosition, SizeFactor::TwoFactor, RoundFloatEnum::DontRoundFloat);
+    endPosition =
+        SizeHelper::RecalculatePosition(endPosition, SizeFactor::TwoFactor, RoundFloatEnum::DontRoundFloat);
   }
   Tweener::Awake();
 }

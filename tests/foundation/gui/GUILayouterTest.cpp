@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "GuiWorld.h"
 #include "engine/core/Log.h"
 #include "engine/render/vorl/vorlSlicedSprite.h"
 #include "engine/render/vorl/vorlUIMask.h"
 #include "foundation/gui/GUILayoutCell.h"
 #include "foundation/gui/GUILayouter.h"
-#include "GuiWorld.h"
 
 using engine::GameObject;
 using engine::Rect;
@@ -57,7 +57,8 @@ void ExpectRect(const Rect& got, const Rect& want, const std::string& what) {
 class GUILayouterTest : public GuiWorld {
  protected:
   // A line of cells under a plain (not root) layouter.
-  GUILayouter* Line(GUILayouterType type, const std::vector<std::pair<Cell, float>>& cells, bool inversed = false) {
+  GUILayouter* Line(GUILayouterType type, const std::vector<std::pair<Cell, float>>& cells,
+                    bool inversed = false) {
     GUILayouter* layouter = nullptr;
     Build("line", [&](GameObject& root) {
       layouter = AddLayouter(root, type);
@@ -75,7 +76,8 @@ class GUILayouterTest : public GuiWorld {
 };
 
 TEST_F(GUILayouterTest, FixedAndFlexibleCellsAlongTheAxis) {
-  GUILayouter* l = Line(GUILayouterType::Horizontal, {{Cell::FixedSize, 100}, {Cell::Flexible, 1}, {Cell::Flexible, 3}});
+  GUILayouter* l =
+      Line(GUILayouterType::Horizontal, {{Cell::FixedSize, 100}, {Cell::Flexible, 1}, {Cell::Flexible, 3}});
   l->set_OccupiedPixels(Rect(0, 0, 700, 80));
   ASSERT_EQ(l->Cells().size(), 3u);
   const float widths[] = {100, 150, 450}, centres[] = {50, 175, 475};
@@ -85,16 +87,18 @@ TEST_F(GUILayouterTest, FixedAndFlexibleCellsAlongTheAxis) {
     EXPECT_FLOAT_EQ(c.transform()->localPosition().x, centres[i]);
   }
 
-  GUILayouter* inversed =
-      Line(GUILayouterType::Horizontal, {{Cell::FixedSize, 100}, {Cell::Flexible, 1}, {Cell::Flexible, 3}}, true);
+  GUILayouter* inversed = Line(GUILayouterType::Horizontal,
+                               {{Cell::FixedSize, 100}, {Cell::Flexible, 1}, {Cell::Flexible, 3}}, true);
   inversed->set_OccupiedPixels(Rect(0, 0, 700, 80));
   const float inversedCentres[] = {650, 525, 225};
   for (int i = 0; i < 3; ++i)
-    EXPECT_FLOAT_EQ(inversed->Cells()[static_cast<size_t>(i)]->transform()->localPosition().x, inversedCentres[i]);
+    EXPECT_FLOAT_EQ(inversed->Cells()[static_cast<size_t>(i)]->transform()->localPosition().x,
+                    inversedCentres[i]);
 }
 
 TEST_F(GUILayouterTest, ZeroOrMissingWeightsStillGiveFiniteSizes) {
-  GUILayouter* l = Line(GUILayouterType::Horizontal, {{Cell::FixedSize, 100}, {Cell::Flexible, 0}, {Cell::Flexible, 0}});
+  GUILayouter* l =
+      Line(GUILayouterType::Horizontal, {{Cell::FixedSize, 100}, {Cell::Flexible, 0}, {Cell::Flexible, 0}});
   l->set_OccupiedPixels(Rect(0, 0, 300, 50));
   const std::vector<Rect> shared = Rects(*l);
   ExpectRect(shared[1], Rect(100, -25, 100, 50), "first weightless cell");
@@ -106,7 +110,8 @@ TEST_F(GUILayouterTest, ZeroOrMissingWeightsStillGiveFiniteSizes) {
   EXPECT_FLOAT_EQ(Rects(*crowded)[1].height, 0);
 
   // A weight that is no number counts as none.
-  GUILayouter* odd = Line(GUILayouterType::Horizontal, {{Cell::Flexible, std::nanf("")}, {Cell::Flexible, 1}});
+  GUILayouter* odd =
+      Line(GUILayouterType::Horizontal, {{Cell::Flexible, std::nanf("")}, {Cell::Flexible, 1}});
   odd->set_OccupiedPixels(Rect(0, 0, 300, 50));
   for (const Rect& r : Rects(*odd)) {
     EXPECT_TRUE(std::isfinite(r.x) && std::isfinite(r.width));
@@ -191,7 +196,8 @@ TEST_F(GUILayouterTest, RootsForOneOrientationWaitForIt) {
   EXPECT_TRUE(landscape->gameObject()->activeSelf());
   ASSERT_EQ(probes[GUILayouterRotationType::Landscape]->received.size(), 1u);
   EXPECT_TRUE(probes[GUILayouterRotationType::Portrait]->received.empty());
-  ExpectRect(probes[GUILayouterRotationType::Landscape]->received[0].cellRect, Rect(-654, 0, 1308, 736), "landscape");
+  ExpectRect(probes[GUILayouterRotationType::Landscape]->received[0].cellRect, Rect(-654, 0, 1308, 736),
+             "landscape");
 
   engine::Screen::SetSize(1080, 1920);
   Frame();

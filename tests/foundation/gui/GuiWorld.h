@@ -30,7 +30,8 @@ class GuiWorld : public ::testing::Test {
 
   // Builds an object tree with its components' creation hooks held back until it is complete,
   // as a template does, so they see the fields the builder set.
-  static engine::GameObject* Build(const std::string& name, const std::function<void(engine::GameObject&)>& build,
+  static engine::GameObject* Build(const std::string& name,
+                                   const std::function<void(engine::GameObject&)>& build,
                                    engine::Transform* parent = nullptr) {
     return engine::Instantiate(engine::ObjectTemplate{name, build}, parent);
   }

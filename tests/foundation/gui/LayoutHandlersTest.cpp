@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GuiWorld.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
@@ -19,7 +20,6 @@
 #include "foundation/gui/GUIEffectsScale.h"
 #include "foundation/gui/GUILayoutCell.h"
 #include "foundation/gui/SimpleScrollBar.h"
-#include "GuiWorld.h"
 
 using engine::GameObject;
 using engine::Rect;
@@ -32,11 +32,12 @@ namespace {
 // Three button looks and a 20-texel bar, one texel per unit.
 std::shared_ptr<engine::vorlSpriteCollectionData> Atlas() {
   auto texture = engine::Texture::Create(64, 16);
-  return engine::vorlSpriteCollectionData::CreateFromTexture(
-      texture,
-      {{"normal", Rect(0, 0, 16, 16)}, {"pressed", Rect(16, 0, 16, 16)}, {"blink", Rect(32, 0, 16, 16)},
-       {"bar", Rect(48, 0, 16, 8)}},
-      1.0f, "buttons");
+  return engine::vorlSpriteCollectionData::CreateFromTexture(texture,
+                                                             {{"normal", Rect(0, 0, 16, 16)},
+                                                              {"pressed", Rect(16, 0, 16, 16)},
+                                                              {"blink", Rect(32, 0, 16, 16)},
+                                                              {"bar", Rect(48, 0, 16, 8)}},
+                                                             1.0f, "buttons");
 }
 
 class LayoutHandlersTest : public GuiWorld {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "GuiWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/vorl/vorlSlicedSprite.h"
@@ -12,7 +13,7 @@
 #include "foundation/gui/SizeHelper.h"
 #include "foundation/gui/SizeSetter.h"
 #include "foundation/render/ColorQuad.h"
-#include "GuiWorld.h"
+#include "foundation/tween/TweenPosition.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -29,10 +30,8 @@ TEST_F(SizeHelperTest, VirtualResolutionOfScreens) {
       {1920, 1080, 1308, 736},  // 736 x 1920 / 1080 = 1308.4
       {1080, 1920, 735, 1308},  // 1308 x 1080 / 1920 = 735.75
       {1536, 2048, 770, 1026},  // 981 is above 770: 770 x 2048 / 1536 = 1026.7
-      {1440, 2960, 636, 1308},
-      {2960, 1440, 1512, 736},
-      {2048, 1536, 981, 736},
-      {1000, 1000, 770, 770},  // square counts as portrait
+      {1440, 2960, 636, 1308}, {2960, 1440, 1512, 736},
+      {2048, 1536, 981, 736},  {1000, 1000, 770, 770},  // square counts as portrait
   };
   for (const Case& c : cases) {
     engine::Screen::SetSize(c.screenW, c.screenH);
@@ -76,7 +75,8 @@ TEST_F(SizeHelperTest, FactorsAreKeptWhenTheDeviceTurns) {
   EXPECT_FLOAT_EQ(SizeHelper::MaxFactor(), 1308.0f / 1136.0f);
   EXPECT_FLOAT_EQ(SizeHelper::Factor(), (1308.0f / 1136.0f) / 1.1484375f);
   EXPECT_EQ(SizeHelper::Factors(), Vector2(1.1484375f, 1308.0f / 1136.0f));
-  const Vector3 p = SizeHelper::RecalculatePosition({100, 50, 3}, SizeFactor::MinFactor, RoundFloatEnum::DontRoundFloat);
+  const Vector3 p =
+      SizeHelper::RecalculatePosition({100, 50, 3}, SizeFactor::MinFactor, RoundFloatEnum::DontRoundFloat);
   EXPECT_FLOAT_EQ(p.x, 114.84375f);
   EXPECT_FLOAT_EQ(p.y, 57.421875f);
   EXPECT_FLOAT_EQ(p.z, 3);
@@ -130,8 +130,10 @@ TEST_F(SizeHelperTest, RoundFloatHalvesAwayFromZero) {
       {7.77f, RoundFloatEnum::DontRoundFloat, 7.77f},
       {7.77f, static_cast<RoundFloatEnum>(9), 7.77f},
   };
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(SizeHelper::RoundFloat(c.value, c.precision), c.expected) << c.value;
-  EXPECT_EQ(SizeHelper::RoundVector2({1.26f, -0.04f}, RoundFloatEnum::RoundTo1DiginAfterPoint), Vector2(1.3f, -0.0f));
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(SizeHelper::RoundFloat(c.value, c.precision), c.expected) << c.value;
+  EXPECT_EQ(SizeHelper::RoundVector2({1.26f, -0.04f}, RoundFloatEnum::RoundTo1DiginAfterPoint),
+            Vector2(1.3f, -0.0f));
 }
 
 TEST_F(SizeHelperTest, FitTakesTheVirtualSize) {
@@ -220,7 +222,8 @@ TEST_F(SizeHelperTest, ComponentFamilyScalesSizes) {
   EXPECT_FLOAT_EQ(go->transform()->localScale().y, h);
   auto* quad = engine::GameObject::Create("quad")->AddComponent<ColorQuad>();
   quad->set_Size({100, 50});
-  SizeHelper::RecalculateSizeColorQuad(quad, SizeFactor::OnlyHeightFactor, RoundFloatEnum::RoundTo1DiginAfterPoint);
+  SizeHelper::RecalculateSizeColorQuad(quad, SizeFactor::OnlyHeightFactor,
+                                       RoundFloatEnum::RoundTo1DiginAfterPoint);
   EXPECT_EQ(quad->Size(), Vector2(100, 32.4f));  // 50 x 736 / 1136 = 32.39
   auto* sliced = engine::GameObject::Create("sliced")->AddComponent<engine::vorlSlicedSprite>();
   sliced->set_dimensions({40, 40});
@@ -234,6 +237,26 @@ TEST_F(SizeHelperTest, ComponentFamilyScalesSizes) {
   SizeHelper::RecalculateSizeColorQuad(nullptr, SizeFactor::MaxFactor);
   SizeHelper::RecalculateCollider(nullptr, SizeFactor::MaxFactor, Fit::Full);
   SizeHelper::RecalculateSizeText(nullptr, SizeFactor::MaxFactor);
+}
+
+TEST_F(SizeHelperTest, PositionTweensAuthoredForTheBaseScreenAreScaled) {
+  engine::Screen::SetSize(1080, 1920);
+  const float w = SizeHelper::WidthFactor(), h = SizeHelper::HeightFactor();
+  TweenPosition* scaled = nullptr;
+  TweenPosition* absolute = nullptr;
+  Build("tweens", [&](engine::GameObject& go) {
+    scaled = go.AddComponent<TweenPosition>();
+    scaled->beginPosition = {10, 20, 30};
+    scaled->endPosition = {-40, 0, 1};
+    scaled->needRecalculatePositions = true;
+    absolute = engine::GameObject::Create("absolute", go.transform())->AddComponent<TweenPosition>();
+    absolute->beginPosition = {10, 20, 30};
+    absolute->needRecalculatePositions = true;
+    absolute->useAbsolutePosValues = true;
+  });
+  EXPECT_EQ(scaled->beginPosition, Vector3(10 * w, 20 * h, 30));
+  EXPECT_EQ(scaled->endPosition, Vector3(-40 * w, 0, 1));
+  EXPECT_EQ(absolute->beginPosition, Vector3(10, 20, 30));
 }
 
 }  // namespace

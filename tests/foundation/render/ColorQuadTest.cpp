@@ -18,8 +18,10 @@
 #include "foundation/render/ColorQuad.h"
 #include "foundation/render/LineGizmos.h"
 #include "foundation/render/ParticleSystemAutoDestroy.h"
+#include "foundation/render/SetMeshRenderer.h"
 #include "foundation/render/SortingLayerRenderer.h"
 #include "foundation/render/TorMesh.h"
+#include "foundation/render/vorlTextMesh.h"
 #include "foundation/tween/TweenColor.h"
 #include "foundation/tween/TweenTextureOffset.h"
 
@@ -43,12 +45,14 @@ class ColorQuadTest : public ::testing::Test {
   ColorQuad* Quad(const std::function<void(ColorQuad&)>& set) {
     ColorQuad* quad = nullptr;
     engine::Instantiate(engine::ObjectTemplate{"quad", [&](GameObject& go) {
-                          quad = go.AddComponent<ColorQuad>();
-                          set(*quad);
-                        }});
+                                                 quad = go.AddComponent<ColorQuad>();
+                                                 set(*quad);
+                                               }});
     return quad;
   }
-  static const engine::Mesh& MeshOf(ColorQuad& q) { return *q.GetComponent<engine::MeshFilter>()->sharedMesh(); }
+  static const engine::Mesh& MeshOf(ColorQuad& q) {
+    return *q.GetComponent<engine::MeshFilter>()->sharedMesh();
+  }
   static engine::Material& MaterialOf(ColorQuad& q) { return *q.CachedRenderer()->sharedMaterial(); }
 
   engine::Engine engine;
@@ -59,8 +63,9 @@ TEST_F(ColorQuadTest, QuadSitsOnItsAnchor) {
     Anchor anchor;
     float x0, bottom;
   };
-  const Case cases[] = {{Anchor::LowerLeft, 0, 0},    {Anchor::MiddleCenter, -20, -5}, {Anchor::UpperRight, -40, -10},
-                        {Anchor::LowerRight, -40, 0}, {Anchor::MiddleLeft, 0, -5},     {Anchor::UpperCenter, -20, -10}};
+  const Case cases[] = {{Anchor::LowerLeft, 0, 0},      {Anchor::MiddleCenter, -20, -5},
+                        {Anchor::UpperRight, -40, -10}, {Anchor::LowerRight, -40, 0},
+                        {Anchor::MiddleLeft, 0, -5},    {Anchor::UpperCenter, -20, -10}};
   for (const Case& c : cases) {
     ColorQuad* q = Quad([&](ColorQuad& quad) {
       quad.size = {40, 10};
@@ -105,10 +110,11 @@ TEST_F(ColorQuadTest, EachQuadTintsItsOwnMaterial) {
   auto make = [&] {
     ColorQuad* quad = nullptr;
     engine::Instantiate(engine::ObjectTemplate{"quad", [&](GameObject& go) {
-                          go.AddComponent<engine::MeshRenderer>()->set_sharedMaterial(shared);
-                          quad = go.AddComponent<ColorQuad>();
-                          quad->size = {5, 5};
-                        }});
+                                                 go.AddComponent<engine::MeshRenderer>()->set_sharedMaterial(
+                                                     shared);
+                                                 quad = go.AddComponent<ColorQuad>();
+                                                 quad->size = {5, 5};
+                                               }});
     return quad;
   };
   ColorQuad* a = make();
@@ -141,7 +147,8 @@ TEST_F(ColorQuadTest, TweensDriveTheTintAndTheTextureOffset) {
 
 TEST_F(ColorQuadTest, ColourTweenFadesARing) {
   TorMesh* ring = nullptr;
-  engine::Instantiate(engine::ObjectTemplate{"ring", [&](GameObject& go) { ring = go.AddComponent<TorMesh>(); }});
+  engine::Instantiate(
+      engine::ObjectTemplate{"ring", [&](GameObject& go) { ring = go.AddComponent<TorMesh>(); }});
   TweenColor::SetColor(ring->gameObject(), Color(0, 0, 1, 0.25f), 1.0f);
   engine.StepFrames(5, 0.25f);
   EXPECT_EQ(ring->Color(), Color(0, 0, 1, 0.25f));
@@ -152,11 +159,12 @@ TEST_F(ColorQuadTest, ColourTweenFadesARing) {
 TEST_F(ColorQuadTest, SortingLayerIsAppliedWhenMadeAndWhenSet) {
   SortingLayerRenderer* sorting = nullptr;
   engine::Instantiate(engine::ObjectTemplate{"sorted", [&](GameObject& go) {
-                        go.AddComponent<engine::MeshRenderer>();
-                        sorting = go.AddComponent<SortingLayerRenderer>();
-                        sorting->sortingLayerID = engine::SortingLayer::NameToID("GUI_elements");
-                        sorting->sortingOrder = 7;
-                      }});
+                                               go.AddComponent<engine::MeshRenderer>();
+                                               sorting = go.AddComponent<SortingLayerRenderer>();
+                                               sorting->sortingLayerID =
+                                                   engine::SortingLayer::NameToID("GUI_elements");
+                                               sorting->sortingOrder = 7;
+                                             }});
   engine::Renderer* r = sorting->CachedRenderer();
   EXPECT_EQ(r->sortingLayerName(), "GUI_elements");
   EXPECT_EQ(r->sortingOrder(), 7);
@@ -164,7 +172,8 @@ TEST_F(ColorQuadTest, SortingLayerIsAppliedWhenMadeAndWhenSet) {
   sorting->set_SortingLayer(engine::SortingLayer::NameToID("UnderCharacter"));
   EXPECT_EQ(r->sortingOrder(), -2);
   EXPECT_EQ(r->sortingLayerName(), "UnderCharacter");
-  GameObject::Create("bare")->AddComponent<SortingLayerRenderer>()->set_SortingOrder(3);  // no renderer: nothing
+  GameObject::Create("bare")->AddComponent<SortingLayerRenderer>()->set_SortingOrder(
+      3);  // no renderer: nothing
 }
 
 TEST_F(ColorQuadTest, FinishedEffectRemovesItsObject) {
@@ -185,6 +194,9 @@ TEST_F(ColorQuadTest, FinishedEffectRemovesItsObject) {
 }
 
 TEST_F(ColorQuadTest, TouchLineRunsFromStartToFinishOnTheGui) {
+  auto* early = GameObject::Create("early")->AddComponent<LineGizmos>();
+  early->StartLine({1, 2, 3});  // neither a line nor a GUI camera yet: nothing
+  EXPECT_EQ(early->start, Vector3(0, 0, 0));
   auto* gui = GameObject::Create("GUI");
   auto* camGo = GameObject::Create("GUICamera", gui->transform());
   auto* cam = camGo->AddComponent<engine::Camera>();
@@ -205,6 +217,18 @@ TEST_F(ColorQuadTest, TouchLineRunsFromStartToFinishOnTheGui) {
   EXPECT_NEAR(line->GetPosition(1).x, cam->ScreenToWorldPoint({1920, 540, 10}).x, 1e-3);
   EXPECT_NEAR(line->GetPosition(1).x, 368.0f * 1920 / 1080, 1e-2);  // half the view: 736 high
   EXPECT_FLOAT_EQ(line->GetPosition(1).z, 4);
+}
+
+TEST_F(ColorQuadTest, FontCheckGivesTheFirstLabelItsFontAndText) {
+  auto* label = GameObject::Create("label")->AddComponent<vorlTextMesh>();
+  auto font = vorlTextMesh::GameFont();
+  ASSERT_NE(font, nullptr);
+  auto* check = GameObject::Create("check")->AddComponent<SetMeshRenderer>();
+  check->fontData = font;
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(label->text(), "123qwe开始游戏");
+  EXPECT_EQ(label->font(), font);
+  EXPECT_EQ(check->textMesh.get(), static_cast<engine::Behaviour*>(label));
 }
 
 }  // namespace

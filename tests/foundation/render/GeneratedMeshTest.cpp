@@ -43,12 +43,14 @@ class GeneratedMeshTest : public ::testing::Test {
   T* Make(const std::function<void(T&)>& set = {}) {
     T* made = nullptr;
     engine::Instantiate(engine::ObjectTemplate{"mesh", [&](GameObject& go) {
-                          made = go.AddComponent<T>();
-                          if (set) set(*made);
-                        }});
+                                                 made = go.AddComponent<T>();
+                                                 if (set) set(*made);
+                                               }});
     return made;
   }
-  static const engine::Mesh& MeshOf(engine::Component& c) { return *c.GetComponent<engine::MeshFilter>()->sharedMesh(); }
+  static const engine::Mesh& MeshOf(engine::Component& c) {
+    return *c.GetComponent<engine::MeshFilter>()->sharedMesh();
+  }
 
   engine::Engine engine;
   float height = 1;
@@ -121,9 +123,7 @@ TEST_F(GeneratedMeshTest, SoftEdgesFadeTheAlphaToZero) {
   EXPECT_EQ(disc->gradientColors.alphaKeys().size(), 3u);
   EXPECT_FLOAT_EQ(MeshOf(*disc).colors[0].a, 1);  // a disc is solid to its centre
 
-  TorMesh* hard = Make<TorMesh>([](TorMesh& t) {
-    t.gradientColors.set_alphaKeys({{0.3f, 0}, {0.7f, 1}});
-  });
+  TorMesh* hard = Make<TorMesh>([](TorMesh& t) { t.gradientColors.set_alphaKeys({{0.3f, 0}, {0.7f, 1}}); });
   EXPECT_EQ(hard->gradientColors.alphaKeys().size(), 2u);  // no soft width: left as it is
   EXPECT_FLOAT_EQ(MeshOf(*hard).colors[0].a, 0.3f);
 }
@@ -181,8 +181,8 @@ TEST_F(GeneratedMeshTest, TrapezoidHasASoftRim) {
   EXPECT_EQ(m.vertices[0], Vector3(-20 * height, -5 * height, 0));
   EXPECT_EQ(m.vertices[2], Vector3(10 * height, 5 * height, 0));
   EXPECT_EQ(m.vertices[6], Vector3(15 * height, 7.5f * height, height));
-  EXPECT_EQ(m.triangles(), (std::vector<int>{0, 2, 1, 0, 3, 2, 4, 3, 0, 4, 7, 3, 7, 2, 3, 7, 6, 2, 6, 1, 2, 6, 5, 1,
-                                              5, 0, 1, 5, 4, 0}));
+  EXPECT_EQ(m.triangles(), (std::vector<int>{0, 2, 1, 0, 3, 2, 4, 3, 0, 4, 7, 3, 7, 2, 3,
+                                             7, 6, 2, 6, 1, 2, 6, 5, 1, 5, 0, 1, 5, 4, 0}));
   EXPECT_EQ(m.colors[3].a, 1);
   EXPECT_EQ(m.colors[4].a, 0);
   t->set_Scale({2, 1});
@@ -204,7 +204,8 @@ TEST_F(GeneratedMeshTest, RebuildingAThousandTimesKeepsOneMesh) {
   TrapezoidMesh* trapezoid = Make<TrapezoidMesh>();
   std::vector<std::weak_ptr<engine::Mesh>> seen;  // every mesh the filters ever held
   const std::shared_ptr<engine::Mesh> ringMesh = ring->GetComponent<engine::MeshFilter>()->sharedMesh();
-  const std::shared_ptr<engine::Mesh> trapezoidMesh = trapezoid->GetComponent<engine::MeshFilter>()->sharedMesh();
+  const std::shared_ptr<engine::Mesh> trapezoidMesh =
+      trapezoid->GetComponent<engine::MeshFilter>()->sharedMesh();
   for (int i = 0; i < 1000; ++i) {
     ring->set_BigRadius(20.0f + static_cast<float>(i % 7));
     ring->set_StretchSize({static_cast<float>(i % 3), 0});
@@ -283,7 +284,7 @@ TEST_F(GeneratedMeshTest, DrawnOffscreen) {
   EXPECT_GT(body.g, 60);  // between the gradient's red and yellow
   EXPECT_EQ(frame.GetPixel32(235, 45), engine::Color32(Color(0.2f, 0.85f, 0.3f)));
   EXPECT_EQ(frame.GetPixel32(160, 185), engine::Color32(Color(0.45f, 0.35f, 0.9f)));
-  EXPECT_EQ(frame.GetPixel32(235, 95), background);  // below the sector's tip
+  EXPECT_EQ(frame.GetPixel32(235, 95), background);   // below the sector's tip
   EXPECT_NE(frame.GetPixel32(235, 135), background);  // inside the sector
 }
 

@@ -66,8 +66,8 @@ Mask* MakeMask(const std::string& name, Vector3 position, float angle, int size)
   auto* mask = go->AddComponent<Mask>();
   mask->maskTexture = Texture::Create(size, size);
   mask->maskTexture->Fill(Color32(255, 255, 255, 255));
-  mask->maskSprite = engine::Sprite::Create(mask->maskTexture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)),
-                                            {0.5f, 0.5f}, 1.0f);
+  mask->maskSprite = engine::Sprite::Create(
+      mask->maskTexture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)), {0.5f, 0.5f}, 1.0f);
   return mask;
 }
 
@@ -77,14 +77,15 @@ TEST_F(MaskedMaterialTest, SpriteShowsInsideTheUnionOfItsMasks) {
   auto picture = Texture::Create(64, 64);
   picture->Fill(Color32(Color(0.2f, 0.9f, 0.3f)));
   MaskedMaterial* masked = nullptr;
-  engine::Instantiate(engine::ObjectTemplate{"picture", [&](GameObject& go) {
-                        go.transform()->set_position({70, 80, 0});
-                        auto* sr = go.AddComponent<engine::SpriteRenderer>();
-                        sr->set_sprite(engine::Sprite::Create(picture, Rect(0, 0, 64, 64), {0.5f, 0.5f}, 1.0f));
-                        sr->set_color(Color(1, 1, 1, 0.5f));  // half see-through: a part drawn twice shows
-                        masked = go.AddComponent<MaskedMaterial>();
-                        masked->masks = {a, b};
-                      }});
+  engine::Instantiate(engine::ObjectTemplate{
+      "picture", [&](GameObject& go) {
+        go.transform()->set_position({70, 80, 0});
+        auto* sr = go.AddComponent<engine::SpriteRenderer>();
+        sr->set_sprite(engine::Sprite::Create(picture, Rect(0, 0, 64, 64), {0.5f, 0.5f}, 1.0f));
+        sr->set_color(Color(1, 1, 1, 0.5f));  // half see-through: a part drawn twice shows
+        masked = go.AddComponent<MaskedMaterial>();
+        masked->masks = {a, b};
+      }});
   // The same picture unmasked, for comparison.
   auto* plain = GameObject::Create("unmasked")->AddComponent<engine::SpriteRenderer>();
   plain->set_sprite(engine::Sprite::Create(picture, Rect(0, 0, 64, 64), {0.5f, 0.5f}, 1.0f));
@@ -95,10 +96,10 @@ TEST_F(MaskedMaterialTest, SpriteShowsInsideTheUnionOfItsMasks) {
   EXPECT_TRUE(Shown(frame, 55, 75));
   EXPECT_EQ(frame.GetPixel32(76, 92), once);  // only in B (turned)
   EXPECT_EQ(frame.GetPixel32(66, 84), once);  // in both: drawn once
-  EXPECT_FALSE(Shown(frame, 45, 100));  // in the picture, outside both masks
-  EXPECT_FALSE(Shown(frame, 79, 95));   // B's square were it not turned ...
-  EXPECT_TRUE(Shown(frame, 74, 97));    // ... and its turned corner
-  EXPECT_TRUE(Shown(frame, 140, 100));  // the unmasked copy
+  EXPECT_FALSE(Shown(frame, 45, 100));        // in the picture, outside both masks
+  EXPECT_FALSE(Shown(frame, 79, 95));         // B's square were it not turned ...
+  EXPECT_TRUE(Shown(frame, 74, 97));          // ... and its turned corner
+  EXPECT_TRUE(Shown(frame, 140, 100));        // the unmasked copy
 
   auto material = masked->CachedMaterial();
   EXPECT_EQ(material->GetTexture("_Mask0"), a->maskTexture);
@@ -119,14 +120,15 @@ TEST_F(MaskedMaterialTest, ThreeSlotsAtMost) {
   Mask* masks[4];
   for (int i = 0; i < 4; ++i) masks[i] = MakeMask("mask" + std::to_string(i), {20.0f + 40 * i, 80, 0}, 0, 8);
   MaskedMaterial* masked = nullptr;
-  engine::Instantiate(engine::ObjectTemplate{"picture", [&](GameObject& go) {
-                        go.transform()->set_position({120, 80, 0});
-                        auto texture = Texture::Create(240, 40);
-                        texture->Fill(Color32(200, 60, 60, 255));
-                        go.AddComponent<engine::SpriteRenderer>()->set_sprite(
-                            engine::Sprite::Create(texture, Rect(0, 0, 240, 40), {0.5f, 0.5f}, 1.0f));
-                        masked = go.AddComponent<MaskedMaterial>();
-                      }});
+  engine::Instantiate(
+      engine::ObjectTemplate{"picture", [&](GameObject& go) {
+                               go.transform()->set_position({120, 80, 0});
+                               auto texture = Texture::Create(240, 40);
+                               texture->Fill(Color32(200, 60, 60, 255));
+                               go.AddComponent<engine::SpriteRenderer>()->set_sprite(
+                                   engine::Sprite::Create(texture, Rect(0, 0, 240, 40), {0.5f, 0.5f}, 1.0f));
+                               masked = go.AddComponent<MaskedMaterial>();
+                             }});
   masked->set_Masks({masks[0]});
   auto m = masked->CachedMaterial();
   EXPECT_EQ(m->GetTexture("_Mask0"), masks[0]->maskTexture);
@@ -173,13 +175,14 @@ TEST_F(MaskedMaterialTest, ToolkitSpritesMaskedByAtlasRegions) {
   Mask* hole = makeMask("hole", {95, 65, 0});   // covers 95..115 x 65..85
   Mask* slot = makeMask("slot", {135, 88, 0});  // covers 115..155 x 78..98
   vorlMaskedMaterial* masked = nullptr;
-  engine::Instantiate(engine::ObjectTemplate{"picture", [&](GameObject& go) {
-                        go.transform()->set_position({120, 80, 0});  // covers 90..150 x 60..100
-                        go.AddComponent<engine::vorlSprite>()->SetSprite(collection, "picture");
-                        masked = go.AddComponent<vorlMaskedMaterial>();
-                        masked->shader = engine::Shader::Find("vorl/MaskedSprite");
-                        masked->masks = {hole, slot};
-                      }});
+  engine::Instantiate(
+      engine::ObjectTemplate{"picture", [&](GameObject& go) {
+                               go.transform()->set_position({120, 80, 0});  // covers 90..150 x 60..100
+                               go.AddComponent<engine::vorlSprite>()->SetSprite(collection, "picture");
+                               masked = go.AddComponent<vorlMaskedMaterial>();
+                               masked->shader = engine::Shader::Find("vorl/MaskedSprite");
+                               masked->masks = {hole, slot};
+                             }});
   // The same picture unmasked, for comparison.
   auto* plain = GameObject::Create("unmasked")->AddComponent<engine::vorlSprite>();
   plain->SetSprite(collection, "picture");
