@@ -4,7 +4,10 @@
 
 using engine::Vector4;
 
-engine::Renderer* MaskedMaterial::CachedRenderer() { return GetComponent<engine::Renderer>(); }
+engine::Renderer* MaskedMaterial::CachedRenderer() {
+  if (!renderer_) renderer_ = GetComponent<engine::Renderer>();
+  return renderer_.get();
+}
 
 engine::SpriteRenderer* MaskedMaterial::CachedSpriteRenderer() {
   if (!spriteRendererLooked_) {

@@ -58,6 +58,7 @@ class MaskedMaterial : public engine::Behaviour {
 
  private:
   std::shared_ptr<engine::Material> material_;
+  engine::Ref<engine::Renderer> renderer_;
   engine::Ref<engine::SpriteRenderer> spriteRenderer_;
   bool spriteRendererLooked_ = false;
 };
