@@ -56,13 +56,19 @@ Polygon ClipHalfPlane(const Polygon& in, Vector2 a, Vector2 b, float sign) {
   return out;
 }
 
-// Appends to `out` the pieces of convex `poly` outside the convex quad `mask`.
-void Subtract(Polygon poly, const ScreenMask& mask, std::vector<Polygon>& out) {
+// Twice the quad's signed area: its sign tells the corners' turning direction.
+float QuadArea(const ScreenMask& mask) {
   float area = 0;
   for (int i = 0; i < 4; ++i) {
     const Vector2 u = mask.corners[i], w = mask.corners[(i + 1) % 4];
     area += u.x * w.y - w.x * u.y;
   }
+  return area;
+}
+
+// Appends to `out` the pieces of convex `poly` outside the convex quad `mask`.
+void Subtract(Polygon poly, const ScreenMask& mask, std::vector<Polygon>& out) {
+  const float area = QuadArea(mask);
   if (std::fabs(area) < kMinArea) {  // a flat mask hides nothing
     out.push_back(std::move(poly));
     return;
@@ -76,6 +82,25 @@ void Subtract(Polygon poly, const ScreenMask& mask, std::vector<Polygon>& out) {
     if (poly.size() < 3) return;
   }
   // What is left lies inside the mask: hidden.
+}
+
+// The part of convex `poly` inside the convex quad `mask` (empty when the mask is flat).
+Polygon Intersect(Polygon poly, const ScreenMask& mask) {
+  const float area = QuadArea(mask);
+  if (std::fabs(area) < kMinArea) return {};
+  const float sign = area > 0 ? 1.0f : -1.0f;
+  for (int i = 0; i < 4 && poly.size() >= 3; ++i)
+    poly = ClipHalfPlane(poly, mask.corners[i], mask.corners[(i + 1) % 4], sign);
+  if (poly.size() < 3 || std::fabs(SignedArea(poly)) <= kMinArea) return {};
+  return poly;
+}
+
+// Appends `p` to the draw lists as a fan from its first corner, keeping the triangle's winding.
+void AppendFan(const Polygon& p, std::vector<ScreenVertex>& vertices, std::vector<int>& kept) {
+  const int base = static_cast<int>(vertices.size());
+  vertices.insert(vertices.end(), p.begin(), p.end());
+  for (int k = 1; k + 1 < static_cast<int>(p.size()); ++k)
+    kept.insert(kept.end(), {base, base + k, base + k + 1});
 }
 
 bool BoxesOverlap(const ScreenVertex* t[3], const ScreenMask& m) {
@@ -119,12 +144,31 @@ void ClipTrianglesByMasks(std::vector<ScreenVertex>& vertices, std::vector<int>&
       pieces.swap(next);
       if (pieces.empty()) break;
     }
-    for (const Polygon& p : pieces) {
-      // Convex: a fan from the first corner, keeping the triangle's winding.
-      const int base = static_cast<int>(vertices.size());
-      vertices.insert(vertices.end(), p.begin(), p.end());
-      for (int k = 1; k + 1 < static_cast<int>(p.size()); ++k)
-        kept.insert(kept.end(), {base, base + k, base + k + 1});
+    for (const Polygon& p : pieces) AppendFan(p, vertices, kept);
+  }
+  indices.swap(kept);
+}
+
+void KeepTrianglesInsideWindows(std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
+                                std::span<const ScreenMask> windows) {
+  std::vector<int> kept;
+  std::vector<Polygon> pieces, next;
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    // A copy: appending pieces may move the vertex list.
+    const Polygon triangle{vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]};
+    const ScreenVertex* tri[3] = {&triangle[0], &triangle[1], &triangle[2]};
+    for (size_t w = 0; w < windows.size(); ++w) {
+      if (!BoxesOverlap(tri, windows[w])) continue;
+      Polygon inside = Intersect(triangle, windows[w]);
+      if (inside.empty()) continue;
+      // Less what an earlier window already kept, so overlaps are not drawn twice.
+      pieces.assign(1, std::move(inside));
+      for (size_t e = 0; e < w && !pieces.empty(); ++e) {
+        next.clear();
+        for (Polygon& p : pieces) Subtract(std::move(p), windows[e], next);
+        pieces.swap(next);
+      }
+      for (const Polygon& p : pieces) AppendFan(p, vertices, kept);
     }
   }
   indices.swap(kept);

@@ -23,4 +23,10 @@ struct ScreenMask {
 void ClipTrianglesByMasks(std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
                           std::span<const float> depth, std::span<const ScreenMask> masks);
 
+// The other way round, for masked materials: keeps only the parts of triangles inside at least
+// one of the windows (convex quads, depth unused); where windows overlap a part is kept once.
+// No windows keep nothing.
+void KeepTrianglesInsideWindows(std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
+                                std::span<const ScreenMask> windows);
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A look for drawn geometry: main texture, tint and named properties. The back ends know a few
-// property names ("_Color", "_TintColor", "_GrayscaleFactor", "_Transparency") and the blend mode;
-// the rest is data that game code reads back.
+// property names ("_Color", "_TintColor", "_GrayscaleFactor", "_Transparency", the mask slots
+// "_Mask0".."_Mask2" with their "_Transform" and "_Rect", read with "_PixelsPerUnit") and the blend
+// mode; the rest is data that game code reads back.
 #pragma once
 
 #include <map>

@@ -60,6 +60,39 @@ GrayCache& Grays() {
   return cache;
 }
 
+// The masked-sprite shader: a material with mask slots ("_Mask0" to "_Mask2") shows only inside
+// its masks. Slot k shows the part "_MaskK_Rect" (fractions of the texture "_MaskK") at
+// "_PixelsPerUnit" texels per unit, centred on the origin of the space "_MaskK_Transform" takes
+// world points into. A slot holding the black texture shows nothing. Returns whether the
+// material is masked at all.
+bool MaterialMaskWindows(const Material& mat, const Camera& camera, int targetH, std::vector<ScreenMask>& out) {
+  static const char* const kTextures[] = {"_Mask0", "_Mask1", "_Mask2"};
+  static const char* const kTransforms[] = {"_Mask0_Transform", "_Mask1_Transform", "_Mask2_Transform"};
+  static const char* const kRects[] = {"_Mask0_Rect", "_Mask1_Rect", "_Mask2_Rect"};
+  out.clear();
+  bool masked = false;
+  float ppu = mat.GetFloat("_PixelsPerUnit");
+  if (!(ppu > 0)) ppu = 1;
+  for (int k = 0; k < 3; ++k) {
+    std::shared_ptr<Texture> tex = mat.GetTexture(kTextures[k]);
+    if (!tex) continue;
+    masked = true;
+    if (tex == Texture::blackTexture()) continue;
+    const Vector4 r = mat.GetVector(kRects[k]);
+    const float hw = r.z * static_cast<float>(tex->width()) / ppu * 0.5f;
+    const float hh = r.w * static_cast<float>(tex->height()) / ppu * 0.5f;
+    const Matrix4x4 toWorld = mat.GetMatrix(kTransforms[k]).inverse();
+    const Vector3 local[4] = {{-hw, -hh, 0}, {hw, -hh, 0}, {hw, hh, 0}, {-hw, hh, 0}};
+    ScreenMask window;
+    for (int i = 0; i < 4; ++i) {
+      const Vector3 sp = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(local[i]));
+      window.corners[static_cast<size_t>(i)] = {sp.x, static_cast<float>(targetH) - sp.y};
+    }
+    out.push_back(window);
+  }
+  return masked;
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
@@ -239,6 +272,8 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
     else
       addSub(d.subMesh);
     ClipTrianglesByMasks(scratchVertices_, scratchIndices_, scratchDepth_, masks_);
+    if (MaterialMaskWindows(mat, camera, targetH, windows_))
+      KeepTrianglesInsideWindows(scratchVertices_, scratchIndices_, windows_);
     backend_->Draw(drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
   }
 }

@@ -63,6 +63,7 @@ class RenderSystem : public System {
   std::vector<int> scratchIndices_;
   std::vector<float> scratchDepth_;
   std::vector<ScreenMask> masks_;
+  std::vector<ScreenMask> windows_;  // of the masked material being drawn
   int framesRendered_ = 0;
 };
 

@@ -5,9 +5,12 @@
 namespace engine {
 
 void Screen::SetSize(int width, int height, float dpi) {
-  width_ = std::max(1, width);
-  height_ = std::max(1, height);
+  const int w = std::max(1, width), h = std::max(1, height);
   if (dpi >= 0) dpi_ = dpi;
+  if (w == width_ && h == height_) return;
+  width_ = w;
+  height_ = h;
+  OnSizeChanged.Invoke(w, h);
 }
 
 ScreenOrientation Screen::orientation() {

@@ -2,6 +2,8 @@
 // date; tests set it directly.
 #pragma once
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 enum class ScreenOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3,
@@ -13,6 +15,8 @@ class Screen {
   static int height() { return height_; }
   static float dpi() { return dpi_; }  // 0 when unknown
   static void SetSize(int width, int height, float dpi = -1.0f);  // dpi < 0 keeps it
+  // Raised (new width, height) when SetSize changes the size: a resized window or a turned device.
+  static inline Event<int, int> OnSizeChanged;
 
   // On the desktop the orientation follows the window's aspect (wider: landscape). Setting it
   // records the request; AutoRotation leaves the aspect in charge.

@@ -161,5 +161,65 @@ TEST(MaskClip, CutKeepsTheAreaOutsideAndInterpolatesAtTheCut) {
   EXPECT_NEAR(maxX, 5, 1e-5);
 }
 
+// Squares as screen quads, corners in order around them.
+ScreenMask Square(float x0, float y0, float x1, float y1) {
+  return {{Vector2{x0, y0}, Vector2{x1, y0}, Vector2{x1, y1}, Vector2{x0, y1}}, 0.0f};
+}
+
+float Area(const std::vector<ScreenVertex>& v, const std::vector<int>& idx) {
+  float area = 0;
+  for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+    const ScreenVertex &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  return area;
+}
+
+TEST(MaskClip, WindowsKeepTheirUnionOnce) {
+  std::vector<ScreenVertex> v(4);
+  const float xy[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  for (int i = 0; i < 4; ++i) v[i].x = xy[i][0], v[i].y = xy[i][1];
+  const std::vector<int> square = {0, 1, 2, 0, 2, 3};
+  struct Case {
+    std::vector<ScreenMask> windows;
+    float area;
+  };
+  const Case cases[] = {
+      {{Square(2, 2, 6, 6)}, 16},
+      {{Square(2, 2, 6, 6), Square(4, 2, 8, 6)}, 24},  // overlap counted once
+      {{Square(-5, -5, 20, 20)}, 100},
+      {{Square(20, 20, 30, 30)}, 0},
+      {{Square(3, 3, 3, 9)}, 0},  // flat
+      {{}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScreenVertex> verts = v;
+    std::vector<int> idx = square;
+    KeepTrianglesInsideWindows(verts, idx, c.windows);
+    EXPECT_NEAR(Area(verts, idx), c.area, 1e-3) << c.windows.size() << " windows";
+  }
+}
+
+TEST_F(MaskFixture, MaskedMaterialShowsOnlyInsideItsMaskSlots) {
+  mesh = Mesh::Create();
+  mesh->vertices = {{0, 0, 0}, {200, 0, 0}, {0, 100, 0}, {200, 100, 0}};
+  mesh->set_triangles({0, 2, 1, 2, 3, 1});
+  auto maskTexture = Texture::Create(40, 20);
+  material->SetFloat("_PixelsPerUnit", 2);
+  // Slot 0: the right half of the texture (20 x 20 texels, 10 x 10 units) centred on (50, 50).
+  material->SetTexture("_Mask0", maskTexture);
+  material->SetVector("_Mask0_Rect", {0.5f, 0, 0.5f, 1});
+  material->SetMatrix("_Mask0_Transform", Matrix4x4::TRS({50, 50, 0}, Quaternion::identity(), {1, 1, 1}).inverse());
+  material->SetTexture("_Mask1", Texture::blackTexture());
+  Texture frame = Frame();
+  EXPECT_EQ(frame.GetPixel32(50, 50), Color32(255, 255, 255, 255));
+  EXPECT_EQ(frame.GetPixel32(47, 53), Color32(255, 255, 255, 255));
+  EXPECT_EQ(frame.GetPixel32(57, 50), Color32(0, 0, 0, 255));
+  EXPECT_EQ(frame.GetPixel32(150, 50), Color32(0, 0, 0, 255));
+  // Only black slots: nothing shows.
+  material->SetTexture("_Mask0", Texture::blackTexture());
+  EXPECT_EQ(Frame().GetPixel32(50, 50), Color32(0, 0, 0, 255));
+}
+
 }  // namespace
 }  // namespace engine
