@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,37 +58,51 @@ fs::path LockFile(const fs::path& file) {
 
 enum class LockResult { Held, Busy, Unavailable };
 
-// An exclusive advisory lock on the file beside the profile. flock belongs to the open file, so two
-// stores of one process exclude each other just as two processes do.
+// An exclusive advisory lock on a file beside the profile. flock belongs to the open file, so two
+// stores of one process exclude each other just as two processes do. The holder deletes the lock
+// file when it lets go, so a lock only counts when the locked file is still the one at the path.
 LockResult TryLock(const fs::path& file, int* fd) {
   std::error_code ec;
   fs::create_directories(Folder(file), ec);
   const fs::path lock = LockFile(file);
-  *fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (*fd < 0) {
-    Log::Warning("Can't create the preferences lock ", lock.string(), " (", std::strerror(errno),
-                 "): another copy of the game on this profile would go unnoticed");
-    return LockResult::Unavailable;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    *fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (*fd < 0) {
+      Log::Warning("Can't create the preferences lock ", lock.string(), " (", std::strerror(errno),
+                   "): another copy of the game on this profile would go unnoticed");
+      return LockResult::Unavailable;
+    }
+    if (::flock(*fd, LOCK_EX | LOCK_NB) != 0) {
+      const int err = errno;
+      ::close(*fd);
+      *fd = -1;
+      if (err == EWOULDBLOCK) return LockResult::Busy;
+      Log::Warning("Can't lock ", lock.string(), " (", std::strerror(err),
+                   "): another copy of the game on this profile would go unnoticed");
+      return LockResult::Unavailable;
+    }
+    struct stat held {}, atPath {};
+    if (::fstat(*fd, &held) == 0 && ::stat(lock.c_str(), &atPath) == 0 && held.st_ino == atPath.st_ino &&
+        held.st_dev == atPath.st_dev) {
+      return LockResult::Held;
+    }
+    ::close(*fd);  // the previous holder deleted it as we opened it: try the one there now
+    *fd = -1;
   }
-  if (::flock(*fd, LOCK_EX | LOCK_NB) == 0) return LockResult::Held;
-  const int err = errno;
-  ::close(*fd);
-  *fd = -1;
-  if (err == EWOULDBLOCK) return LockResult::Busy;
-  Log::Warning("Can't lock ", lock.string(), " (", std::strerror(err),
-               "): another copy of the game on this profile would go unnoticed");
-  return LockResult::Unavailable;
+  return LockResult::Busy;
 }
 
-void Unlock(int* fd) {
-  if (*fd >= 0) ::close(*fd);  // closing the last descriptor releases the lock
+void Unlock(const fs::path& file, int* fd) {
+  if (*fd < 0) return;
+  ::unlink(LockFile(file).c_str());  // while still held, so nobody can take the deleted one for valid
+  ::close(*fd);
   *fd = -1;
 }
 }  // namespace
 
 PreferencesStore::PreferencesStore(fs::path file) : file_(std::move(file)) {}
 PreferencesStore::PreferencesStore() = default;
-PreferencesStore::~PreferencesStore() { Unlock(&lockFd_); }
+PreferencesStore::~PreferencesStore() { Unlock(file_, &lockFd_); }
 
 PreferencesStore::PreferencesStore(PreferencesStore&& other) noexcept
     : file_(std::move(other.file_)),
@@ -99,7 +114,7 @@ PreferencesStore::PreferencesStore(PreferencesStore&& other) noexcept
 
 PreferencesStore& PreferencesStore::operator=(PreferencesStore&& other) noexcept {
   if (this != &other) {
-    Unlock(&lockFd_);
+    Unlock(file_, &lockFd_);
     file_ = std::move(other.file_);
     values_ = std::move(other.values_);
     dirty_ = other.dirty_;
@@ -268,7 +283,7 @@ bool PreferencesStore::Save() {
   }
   std::string error;
   const bool saved = WriteFileAtomically(file_, text, &error, FileWriteOptions{.mode = 0600});
-  Unlock(&transientLock);
+  Unlock(file_, &transientLock);
   if (!saved) {
     Log::Error("Can't save preferences to ", file_.string(), ": ", error);
     return false;

@@ -215,10 +215,13 @@ TEST_F(PreferencesTest, ASecondCopyOnTheSameProfileRunsReadOnly) {
   stillOut.Load();
   EXPECT_TRUE(stillOut.readOnly());
   moved = PreferencesStore();  // the first copy quits
-  PreferencesStore next(file);
-  ASSERT_TRUE(next.Load());
-  EXPECT_FALSE(next.readOnly());
-  EXPECT_EQ(next.GetInt("Coins"), 11);
+  {
+    PreferencesStore next(file);
+    ASSERT_TRUE(next.Load());
+    EXPECT_FALSE(next.readOnly());
+    EXPECT_EQ(next.GetInt("Coins"), 11);
+  }
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.lock")) << "the last holder clears its lock file";
 }
 
 TEST_F(PreferencesTest, LinksPlantedAtTemporaryNamesAreNeverWrittenThrough) {
