@@ -43,7 +43,16 @@ bool ReadPngHeader(std::span<const std::uint8_t> b, ImageHeader& out, std::strin
   }
   out.width = BigEndian32(b.data() + 16);
   out.height = BigEndian32(b.data() + 20);
-  return true;
+  // Every chunk inside the data and an end chunk: libpng trusts chunk lengths and would read a
+  // declared 500 MB chunk to its end.
+  for (size_t at = 8; at + 12 <= b.size();) {
+    const size_t length = BigEndian32(b.data() + at);
+    if (length > b.size() - at - 12) break;
+    if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + length;
+  }
+  why = "PNG chunks run past the end of the data";
+  return false;
 }
 
 // The size of a JPEG's frame header, found by walking the marker segments before it.
@@ -127,6 +136,52 @@ bool SurfaceToRgba(SDL_Surface* surface, std::vector<std::uint8_t>& out, std::st
   return ok;
 }
 
+// PNG bytes for the decoder. SDL_image's PNG reader ignores short reads, so at the end of the data
+// libpng would go on parsing stale buffer contents (a crafted file loops for ever); past the end
+// this source gives 0xFF bytes instead, which no chunk length or compressed block accepts, and the
+// decode is refused.
+struct PngInput {
+  std::span<const std::uint8_t> bytes;
+  size_t position = 0;
+  bool pastEnd = false;
+
+  SDL_RWops* Open() {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->size = [](SDL_RWops* r) { return static_cast<Sint64>(Of(r).bytes.size()); };
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+      PngInput& in = Of(r);
+      const Sint64 base = whence == RW_SEEK_SET   ? 0
+                          : whence == RW_SEEK_CUR ? static_cast<Sint64>(in.position)
+                                                  : static_cast<Sint64>(in.bytes.size());
+      if (base + offset < 0) return -1;
+      in.position = static_cast<size_t>(base + offset);
+      return base + offset;
+    };
+    rw->read = [](SDL_RWops* r, void* out, size_t size, size_t count) -> size_t {
+      PngInput& in = Of(r);
+      const size_t wanted = size * count;
+      const size_t available = in.position < in.bytes.size() ? std::min(wanted, in.bytes.size() - in.position) : 0;
+      if (available > 0) std::memcpy(out, in.bytes.data() + in.position, available);
+      if (available < wanted) {
+        std::memset(static_cast<std::uint8_t*>(out) + available, 0xFF, wanted - available);
+        in.pastEnd = true;
+      }
+      in.position += wanted;
+      return count;
+    };
+    rw->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops* r) {
+      SDL_FreeRW(r);
+      return 0;
+    };
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = this;
+    return rw;
+  }
+  static PngInput& Of(SDL_RWops* rw) { return *static_cast<PngInput*>(rw->hidden.unknown.data1); }
+};
+
 // An SDL output that appends to a byte vector, so an encoder's writes can't fail half way on disk.
 struct MemoryOutput {
   std::vector<std::uint8_t> bytes;
@@ -187,13 +242,23 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes, std::string* why) {
   }
   if (!ReadImageHeader(bytes, header, *why)) return false;
   EnsureImageInit();
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) {
-    *why = SDL_GetError();
-    return false;
+  SDL_Surface* surface = nullptr;
+  if (header.kind == ImageKind::Png) {
+    PngInput input{bytes};
+    SDL_RWops* rw = input.Open();
+    surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_FreeRW(rw);
+    if (surface && input.pastEnd) {
+      SDL_FreeSurface(surface);
+      *why = "PNG data cut off";
+      return false;
+    }
+  } else {
+    // The JPEG reader ends a cut-off stream itself.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    surface = rw ? IMG_LoadJPG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
   }
-  SDL_Surface* surface = header.kind == ImageKind::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
-  SDL_RWclose(rw);
   if (!surface) {
     *why = IMG_GetError();
     return false;

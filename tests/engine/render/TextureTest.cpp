@@ -95,6 +95,11 @@ TEST(TextureTest, OtherFormatsAndSizesOutsideTheBoundsAreRefusedBeforeDecoding) 
                0,   0,   0,    1, 0, 0, 0, 1, 0, 0, 0,    1, 0, 24, 0};
   Bytes cutPng = SamplePng();
   cutPng.resize(12);
+  Bytes noEnd = SamplePng();
+  noEnd.resize(noEnd.size() - 12);
+  // A data chunk declaring 520 MB in a file of a few hundred bytes: the decoder read it all.
+  Bytes longChunk = SamplePng();
+  longChunk[33] = 0x1F;
   struct Case {
     const char* name;
     Bytes bytes;
@@ -104,6 +109,8 @@ TEST(TextureTest, OtherFormatsAndSizesOutsideTheBoundsAreRefusedBeforeDecoding) 
       {"gif", gif, "not a PNG or JPEG"},
       {"bmp", bmp, "not a PNG or JPEG"},
       {"png cut in its header", cutPng, "header chunk"},
+      {"png without its end", noEnd, "past the end"},
+      {"png with a chunk past the end", longChunk, "past the end"},
       {"png of width 0", PngDeclaring(0, 2), "outside the"},
       {"png of height 0", PngDeclaring(3, 0), "outside the"},
       {"png of 38145x30224", PngDeclaring(38145, 30224), "outside the"},
