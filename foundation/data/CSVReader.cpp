@@ -17,10 +17,6 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
-}  // namespace
-
-namespace {
-
 // Calls `fn` with every row that is no comment row: split at line feeds, a CR before one dropped.
 template <class Fn>
 void ForEachRow(std::string_view csvText, Fn&& fn) {
