@@ -1,39 +1,23 @@
 // The game's executable. Without arguments it opens the game window; --headless runs without one.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/App.h"
+#include "app/Options.h"
 
 int main(int argc, char** argv) {
-  AppOptions options;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto next = [&](const char* what) -> const char* {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs a value\n", what);
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (a == "--headless") {
-      options.headless = true;
-    } else if (a == "--frames") {
-      options.frames = std::atoi(next("--frames"));
-    } else if (a == "--snapshot") {
-      options.snapshot = next("--snapshot");
-    } else if (a == "--help" || a == "-h") {
-      std::printf(
-          "throwdown [--headless] [--frames N] [--snapshot out.png]\n"
-          "  --headless   run without a window or sound device\n"
-          "  --frames N   stop after N frames\n"
-          "  --snapshot F render the engine test scene offscreen to the PNG file F and exit\n");
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const ParsedOptions parsed = ParseOptions(args);
+  switch (parsed.action) {
+    case ParsedOptions::Action::Help:
+      std::fputs(kUsage, stdout);
       return 0;
-    } else {
-      std::fprintf(stderr, "unknown argument: %s (try --help)\n", a.c_str());
+    case ParsedOptions::Action::Fail:
+      std::fprintf(stderr, "throwdown: %s (try --help)\n", parsed.message.c_str());
       return 2;
-    }
+    case ParsedOptions::Action::Run:
+      break;
   }
-  return RunAppAndClose(options);
+  return RunAppAndClose(parsed.options);
 }

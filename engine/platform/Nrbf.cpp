@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <limits>
 #include <set>
 #include <sstream>
 
@@ -50,7 +49,9 @@ class Writer {
   void Single(float v) { Raw(std::bit_cast<uint32_t>(v), 4); }
   void Double(double v) { Raw(std::bit_cast<uint64_t>(v), 8); }
   bool String(std::string_view text) {
-    if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return false;
+    // The reader's bound, so whatever is written reads back.
+    if (text.size() > kMaxDecodedBytes - written_) return false;
+    written_ += text.size();
     uint32_t length = static_cast<uint32_t>(text.size());
     do {
       uint8_t b = length & 0x7F;
@@ -75,6 +76,7 @@ class Writer {
     for (int i = 0; i < bytes; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
   }
   std::vector<uint8_t> out_;
+  size_t written_ = 0;
 };
 
 struct WireType {
@@ -157,8 +159,17 @@ class Reader {
       if ((b & 0x80) == 0) break;
     }
     if (length > bytes_.size() - pos_) return Fail("string length past the end of the stream");
+    if (!Charge(length)) return false;
     out->assign(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
     pos_ += length;
+    return true;
+  }
+  // Counts decoded text against the bound: a reference repeats its string, so a small stream could
+  // otherwise decode into gigabytes.
+  bool Charge(size_t n) {
+    if (n > kMaxDecodedBytes - decoded_)
+      return Fail("decoded text exceeds " + std::to_string(kMaxDecodedBytes) + " bytes");
+    decoded_ += n;
     return true;
   }
 
@@ -179,6 +190,7 @@ class Reader {
 
   std::span<const uint8_t> bytes_;
   size_t pos_ = 0;
+  size_t decoded_ = 0;
   std::string error_;
 };
 
@@ -302,6 +314,7 @@ class StreamParser {
         if (!in_.Int32(&ref)) return false;
         for (const auto& [id, text] : strings_) {
           if (id == ref) {
+            if (!in_.Charge(text.size())) return false;
             *value = text;
             return true;
           }

@@ -18,6 +18,10 @@
 
 namespace engine::nrbf {
 
+// All text of one stream (names and strings, a referenced string counted each time it is used) is
+// bounded: a cloud save is a few KB, and a stream past this is rejected, never decoded.
+constexpr size_t kMaxDecodedBytes = 4u << 20;
+
 // A member's value; the alternative is its wire type. nullptr is a null string member.
 using MemberValue =
     std::variant<std::nullptr_t, bool, int32_t, int64_t, float, double, TimeSpan, std::string>;
@@ -44,7 +48,7 @@ struct ClassRecord {
 
 using Root = std::variant<std::string, ClassRecord>;
 
-// Writers give nothing (logged) only when a length does not fit the format.
+// Writers give nothing (logged) only when a length does not fit the format or the text bound.
 std::optional<std::vector<uint8_t>> WriteString(std::string_view text);
 std::optional<std::vector<uint8_t>> WriteClass(const ClassRecord& record);
 

@@ -1,18 +1,22 @@
 #include "engine/prefs/PreferencesStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <utility>
 
+#include "engine/core/FileIo.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -42,22 +46,84 @@ bool DepthWithin(const std::string& text, int limit) {
   return true;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
+fs::path Folder(const fs::path& file) {
+  return file.parent_path().empty() ? fs::path(".") : file.parent_path();
+}
+
+fs::path LockFile(const fs::path& file) {
+  fs::path lock = file;
+  lock += ".lock";
+  return lock;
+}
+
+enum class LockResult { Held, Busy, Unavailable };
+
+// An exclusive advisory lock on a file beside the profile. flock belongs to the open file, so two
+// stores of one process exclude each other just as two processes do. The holder deletes the lock
+// file when it lets go, so a lock only counts when the locked file is still the one at the path.
+LockResult TryLock(const fs::path& file, int* fd) {
+  std::error_code ec;
+  fs::create_directories(Folder(file), ec);
+  const fs::path lock = LockFile(file);
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    *fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (*fd < 0) {
+      Log::Warning("Can't create the preferences lock ", lock.string(), " (", std::strerror(errno),
+                   "): another copy of the game on this profile would go unnoticed");
+      return LockResult::Unavailable;
     }
-    done += static_cast<size_t>(n);
+    if (::flock(*fd, LOCK_EX | LOCK_NB) != 0) {
+      const int err = errno;
+      ::close(*fd);
+      *fd = -1;
+      if (err == EWOULDBLOCK) return LockResult::Busy;
+      Log::Warning("Can't lock ", lock.string(), " (", std::strerror(err),
+                   "): another copy of the game on this profile would go unnoticed");
+      return LockResult::Unavailable;
+    }
+    struct stat held {}, atPath {};
+    if (::fstat(*fd, &held) == 0 && ::stat(lock.c_str(), &atPath) == 0 && held.st_ino == atPath.st_ino &&
+        held.st_dev == atPath.st_dev) {
+      return LockResult::Held;
+    }
+    ::close(*fd);  // the previous holder deleted it as we opened it: try the one there now
+    *fd = -1;
   }
-  return true;
+  return LockResult::Busy;
+}
+
+void Unlock(const fs::path& file, int* fd) {
+  if (*fd < 0) return;
+  ::unlink(LockFile(file).c_str());  // while still held, so nobody can take the deleted one for valid
+  ::close(*fd);
+  *fd = -1;
 }
 }  // namespace
 
 PreferencesStore::PreferencesStore(fs::path file) : file_(std::move(file)) {}
 PreferencesStore::PreferencesStore() = default;
+PreferencesStore::~PreferencesStore() { Unlock(file_, &lockFd_); }
+
+PreferencesStore::PreferencesStore(PreferencesStore&& other) noexcept
+    : file_(std::move(other.file_)),
+      values_(std::move(other.values_)),
+      dirty_(other.dirty_),
+      lockFd_(std::exchange(other.lockFd_, -1)),
+      lockedOut_(other.lockedOut_),
+      unreadable_(other.unreadable_) {}
+
+PreferencesStore& PreferencesStore::operator=(PreferencesStore&& other) noexcept {
+  if (this != &other) {
+    Unlock(file_, &lockFd_);
+    file_ = std::move(other.file_);
+    values_ = std::move(other.values_);
+    dirty_ = other.dirty_;
+    lockFd_ = std::exchange(other.lockFd_, -1);
+    lockedOut_ = other.lockedOut_;
+    unreadable_ = other.unreadable_;
+  }
+  return *this;
+}
 
 fs::path PreferencesStore::DefaultFile() {
   if (const char* d = std::getenv("THROWDOWN_DATA_DIR"); d && *d) return fs::path(d) / "prefs.json";
@@ -66,50 +132,115 @@ fs::path PreferencesStore::DefaultFile() {
   return fs::path("throwdown-prefs.json");
 }
 
+bool PreferencesStore::Lock() {
+  if (lockFd_ >= 0) return true;
+  const LockResult result = TryLock(file_, &lockFd_);
+  if (result == LockResult::Busy) {
+    Log::Error("Another copy of the game is using the preferences in ", file_.string(),
+               ": this copy runs read-only and will not save them");
+  }
+  return result != LockResult::Busy;
+}
+
+void PreferencesStore::RemoveStaleTemporaries() const {
+  // Left by a copy that died mid-save; nobody else writes here while we hold the lock.
+  const std::string prefix = TemporaryFilePrefix(file_);
+  const std::string oldName = file_.filename().string() + ".tmp";
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Folder(file_), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) == 0 || name == oldName) {
+      std::error_code removeError;
+      if (entry.is_regular_file(removeError) || entry.is_symlink(removeError))
+        fs::remove(entry.path(), removeError);
+    }
+  }
+}
+
+// The file was read but is not a preferences file: kept aside for inspection, the store starts empty.
+bool PreferencesStore::Reject(const std::string& why) {
+  values_.clear();
+  if (lockedOut_) {
+    Log::Error("Preferences file ", file_.string(), " is corrupt (", why,
+               "); left in place for the copy of the game that holds it");
+    return false;
+  }
+  auto stamp =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  fs::path aside;
+  std::error_code ec;
+  for (int n = 0; n < 100; ++n) {
+    aside = file_;
+    aside += ".corrupt-" + std::to_string(stamp) + (n == 0 ? "" : "-" + std::to_string(n));
+    if (!fs::exists(fs::symlink_status(aside, ec))) break;
+  }
+  std::error_code renameError;
+  fs::rename(file_, aside, renameError);
+  if (renameError) {
+    unreadable_ = true;  // saving now would destroy the only copy
+    Log::Error("Preferences file ", file_.string(), " is corrupt (", why, ") and could not be kept aside (",
+               renameError.message(), "): it is left in place, and this run will not save preferences");
+  } else {
+    Log::Error("Preferences file ", file_.string(), " is corrupt (", why, "); kept as ", aside.string(),
+               ", starting with empty preferences");
+  }
+  return false;
+}
+
 bool PreferencesStore::Load() {
   values_.clear();
   dirty_ = false;
+  lockedOut_ = false;
+  unreadable_ = false;
   if (file_.empty()) return true;
-  std::error_code ec;
-  if (!fs::exists(file_, ec)) return true;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string text = buffer.str();
+  lockedOut_ = !Lock();
+  if (lockFd_ >= 0) RemoveStaleTemporaries();
 
-  auto reject = [&](const std::string& why) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch()).count();
-    fs::path aside = file_;
-    aside += ".corrupt-" + std::to_string(stamp);
-    std::error_code renameError;
-    fs::rename(file_, aside, renameError);
-    Log::Error("Preferences file ", file_.string(), " is unreadable (", why, "); kept as ", aside.string(),
-               ", starting with empty preferences");
-    values_.clear();
-    return false;
-  };
+  FileRead read = ReadRegularFile(file_, kMaxFileBytes);
+  switch (read.status) {
+    case FileRead::Status::Missing:
+      return true;
+    case FileRead::Status::NotRegular:
+    case FileRead::Status::Failed:
+      unreadable_ = true;
+      Log::Error("Can't read preferences file ", file_.string(), " (", read.error,
+                 "): it is left alone, and this run starts with empty preferences and will not save them");
+      return false;
+    case FileRead::Status::TooLarge:
+      return Reject(read.error);
+    case FileRead::Status::Ok:
+      break;
+  }
+  const std::string& text = read.bytes;
 
-  if (!DepthWithin(text, kMaxDepth)) return reject("nested too deeply");
+  if (!DepthWithin(text, kMaxDepth)) return Reject("nested too deeply");
   json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return reject("not a JSON object");
+  if (doc.is_discarded() || !doc.is_object()) return Reject("not a JSON object");
   auto it = doc.find("values");
-  if (it == doc.end() || !it->is_object()) return reject("no values");
+  if (it == doc.end() || !it->is_object()) return Reject("no values");
+  if (it->size() > kMaxKeys) return Reject("more than " + std::to_string(kMaxKeys) + " keys");
   for (auto& [key, entry] : it->items()) {
-    if (!entry.is_object() || entry.size() != 1) return reject("bad entry for '" + key + "'");
+    if (!entry.is_object() || entry.size() != 1) return Reject("bad entry for '" + key + "'");
     auto first = entry.begin();
     const std::string& kind = first.key();
     const json& v = first.value();
-    if (kind == "i" && v.is_number_integer()) {
+    if (kind == "i" && v.is_number_unsigned()) {
+      if (v.get<std::uint64_t>() > INT32_MAX) return Reject("integer out of range for '" + key + "'");
+      values_[key] = static_cast<int>(v.get<std::uint64_t>());
+    } else if (kind == "i" && v.is_number_integer()) {
       auto n = v.get<long long>();
-      if (n < INT32_MIN || n > INT32_MAX) return reject("integer out of range for '" + key + "'");
+      if (n < INT32_MIN || n > INT32_MAX) return Reject("integer out of range for '" + key + "'");
       values_[key] = static_cast<int>(n);
     } else if (kind == "f" && v.is_number()) {
-      values_[key] = static_cast<float>(v.get<double>());
+      const double d = v.get<double>();
+      if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        return Reject("float out of range for '" + key + "'");
+      values_[key] = static_cast<float>(d);
     } else if (kind == "s" && v.is_string()) {
       values_[key] = v.get<std::string>();
     } else {
-      return reject("bad value for '" + key + "'");
+      return Reject("bad value for '" + key + "'");
     }
   }
   return true;
@@ -120,6 +251,16 @@ bool PreferencesStore::Save() {
     dirty_ = false;
     return true;
   }
+  if (readOnly()) {
+    Log::Warning("Preferences not saved to ", file_.string(), ": ",
+                 lockedOut_ ? "another copy of the game holds them" : "the file there could not be read");
+    return false;
+  }
+  if (values_.size() > kMaxKeys) {
+    Log::Error("Can't save preferences to ", file_.string(), ": ", values_.size(), " keys, more than the ",
+               kMaxKeys, " a preferences file may hold");
+    return false;
+  }
   json values = json::object();
   for (const auto& [key, v] : values_) {
     if (auto* i = std::get_if<int>(&v)) values[key] = {{"i", *i}};
@@ -128,34 +269,24 @@ bool PreferencesStore::Save() {
   }
   json doc = {{"version", 1}, {"values", std::move(values)}};
   const std::string text = doc.dump(1, ' ', false, json::error_handler_t::replace);
+  if (text.size() > kMaxFileBytes) {
+    Log::Error("Can't save preferences to ", file_.string(), ": ", text.size(), " bytes, more than the ",
+               kMaxFileBytes, " a preferences file may hold");
+    return false;
+  }
 
-  std::error_code ec;
-  fs::create_directories(file_.parent_path().empty() ? fs::path(".") : file_.parent_path(), ec);
-  fs::path tmp = file_;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    Log::Error("Can't save preferences to ", tmp.string(), ": ", std::strerror(errno));
+  // A store that never loaded takes the lock just for this write.
+  int transientLock = -1;
+  if (lockFd_ < 0 && TryLock(file_, &transientLock) == LockResult::Busy) {
+    Log::Error("Can't save preferences to ", file_.string(), ": another copy of the game is using them");
     return false;
   }
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) {
-    Log::Error("Can't save preferences to ", tmp.string(), ": ", std::strerror(errno));
-    fs::remove(tmp, ec);
+  std::string error;
+  const bool saved = WriteFileAtomically(file_, text, &error, FileWriteOptions{.mode = 0600});
+  Unlock(file_, &transientLock);
+  if (!saved) {
+    Log::Error("Can't save preferences to ", file_.string(), ": ", error);
     return false;
-  }
-  fs::rename(tmp, file_, ec);
-  if (ec) {
-    Log::Error("Can't replace preferences file ", file_.string(), ": ", ec.message());
-    fs::remove(tmp, ec);
-    return false;
-  }
-  // Make the rename itself durable.
-  int dir = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
   }
   dirty_ = false;
   return true;

@@ -1,6 +1,9 @@
 // The key/value preferences store: int, float and string values kept in one file in the user's
 // data folder. Saving is atomic (temporary file, flush, rename), so a crash never leaves half a
 // profile behind; a corrupt file is reported, kept aside for inspection, and the store starts empty.
+// A file that can't be read is left alone and this run never saves over it. While a store has
+// loaded its file it holds a lock beside it, so a second copy of the game on the same profile
+// runs read-only instead of racing the first one's saves.
 #pragma once
 
 #include <filesystem>
@@ -18,9 +21,25 @@ class PreferencesStore {
   explicit PreferencesStore(std::filesystem::path file);
   // A store that lives in memory only (Save does nothing).
   PreferencesStore();
+  ~PreferencesStore();
+  PreferencesStore(PreferencesStore&& other) noexcept;
+  PreferencesStore& operator=(PreferencesStore&& other) noexcept;
+  PreferencesStore(const PreferencesStore&) = delete;
+  PreferencesStore& operator=(const PreferencesStore&) = delete;
 
-  bool Load();  // false when the file was corrupt (the store is then empty)
-  bool Save();  // false when writing failed; the previous file is then untouched
+  // A profile is a few KB; these are far above it and keep a hostile file from eating memory.
+  static constexpr size_t kMaxFileBytes = 4u << 20;
+  static constexpr size_t kMaxKeys = 20000;
+
+  // False when the file was corrupt (kept aside; the store is then empty) or could not be read
+  // (left alone; the store is empty and read-only). A file another copy of the game holds is read,
+  // and the store is read-only.
+  bool Load();
+  // False when writing failed (the previous file is then untouched) or the store is read-only.
+  bool Save();
+  // Set by Load when saving could destroy data: another copy holds the profile, or the file could
+  // not be read. Save then writes nothing.
+  bool readOnly() const { return lockedOut_ || unreadable_; }
 
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -42,9 +61,16 @@ class PreferencesStore {
 
  private:
   using Value = std::variant<int, float, std::string>;
+  bool Lock();  // true when this store holds the profile's lock
+  bool Reject(const std::string& why);
+  void RemoveStaleTemporaries() const;
+
   std::filesystem::path file_;
   std::unordered_map<std::string, Value> values_;
   bool dirty_ = false;
+  int lockFd_ = -1;
+  bool lockedOut_ = false;   // another copy of the game holds the lock
+  bool unreadable_ = false;  // the file is there but could not be read
 };
 
 // The game-wide store, reached like the engine's static preferences API.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,8 +32,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static const std::shared_ptr<Texture>& blackTexture();
   static const std::shared_ptr<Texture>& whiteTexture();
 
-  // Decodes into this texture, resizing it. False (texture unchanged) when the bytes are no image.
-  bool LoadImage(std::span<const std::uint8_t> bytes);
+  // Images are bounded before anything is decoded: at most this many texels a side and in all.
+  static constexpr std::uint32_t kMaxImageSide = 8192;
+  static constexpr std::uint64_t kMaxImagePixels = 4096ull * 4096;
+
+  // Decodes a PNG or JPEG (told by its signature) into this texture, resizing it. False (texture
+  // unchanged, the reason in `why`) for any other format, a size outside the bounds, bad data or
+  // no memory.
+  bool LoadImage(std::span<const std::uint8_t> bytes, std::string* why = nullptr);
 
   const std::string& name() const { return name_; }
   void set_name(std::string n) { name_ = std::move(n); }
@@ -65,6 +72,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const std::vector<std::uint8_t>& rgba() const { return pixels_; }
   std::vector<std::uint8_t>& mutableRgba() { ++version_; return pixels_; }
   std::uint64_t version() const { return version_; }
+  // The texture as PNG bytes; nothing (the reason in `why`) when encoding failed.
+  std::optional<std::vector<std::uint8_t>> EncodePNG(std::string* why = nullptr) const;
+  // Writes the PNG through a temporary file renamed into place (a device or pipe is written
+  // directly); false, logged, when any write failed.
   bool SavePNG(const std::filesystem::path& file) const;
 
  private:

@@ -3,9 +3,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
+#include "engine/core/FileIo.h"
 #include "engine/core/Log.h"
 
 #ifndef THROWDOWN_CONTENT_DIR
@@ -49,9 +48,13 @@ std::optional<fs::path> Resources::SafeJoin(const fs::path& base, std::string_vi
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // A broken content folder (a FIFO, a link to a device, a huge file) must not hang or exhaust the game.
+  FileRead read = ReadRegularFile(file, kMaxFileBytes);
+  if (read.status != FileRead::Status::Ok) {
+    if (read.status != FileRead::Status::Missing) Log::Error("Can't read ", file.string(), ": ", read.error);
+    return std::nullopt;
+  }
+  return std::vector<std::uint8_t>(read.bytes.begin(), read.bytes.end());
 }
 
 std::optional<fs::path> Resources::Locate(std::string_view path) {
@@ -115,18 +118,9 @@ bool Resources::WriteStreamingText(std::string_view relativePath, std::string_vi
   }
   std::error_code ec;
   fs::create_directories(file->parent_path(), ec);
-  fs::path tmp = *file;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size()))) {
-      Log::Error("Can't write ", tmp.string());
-      return false;
-    }
-  }
-  fs::rename(tmp, *file, ec);
-  if (ec) {
-    Log::Error("Can't replace ", file->string(), ": ", ec.message());
+  std::string error;
+  if (!WriteFileAtomically(*file, text, &error)) {
+    Log::Error("Can't write ", file->string(), ": ", error);
     return false;
   }
   return true;

@@ -36,6 +36,8 @@ class Resources {
   // A path inside `base`, or nothing when `relative` is absolute or climbs out.
   static std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& base, std::string_view relative);
 
+  // A regular file of at most kMaxFileBytes; anything else is nothing (logged unless missing).
+  static constexpr size_t kMaxFileBytes = 64u << 20;
   static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file);
 };
 

@@ -32,19 +32,27 @@ const json& Array(const json& j, const std::string& where) {
   return j;
 }
 
+// A number no larger than any skeleton needs, so it converts to float exactly in range.
+float InRangeFloat(const json& value, const std::string& where) {
+  const double v = value.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > 1e9) Fail(where, "number out of range");
+  return static_cast<float>(v);
+}
+
 float Number(const json& obj, const char* key, float fallback, const std::string& where) {
   auto it = obj.find(key);
   if (it == obj.end()) return fallback;
   if (!it->is_number()) Fail(where + "." + key, "expected a number");
-  const double v = it->get<double>();
-  if (!std::isfinite(v) || std::fabs(v) > 1e9) Fail(where + "." + key, "number out of range");
-  return static_cast<float>(v);
+  return InRangeFloat(*it, where + "." + key);
 }
 
 int Integer(const json& obj, const char* key, int fallback, const std::string& where) {
   auto it = obj.find(key);
   if (it == obj.end()) return fallback;
   if (!it->is_number_integer()) Fail(where + "." + key, "expected an integer");
+  // Unsigned values past the signed range would wrap when read as long long.
+  if (it->is_number_unsigned() && it->get<unsigned long long>() > INT32_MAX)
+    Fail(where + "." + key, "integer out of range");
   const auto v = it->get<long long>();
   if (v < INT32_MIN || v > INT32_MAX) Fail(where + "." + key, "integer out of range");
   return static_cast<int>(v);
@@ -112,8 +120,7 @@ Curve ParseCurve(const json& key, const std::string& where) {
   float v[4];
   for (int i = 0; i < 4; ++i) {
     if (!(*it)[i].is_number()) Fail(where + ".curve", "bezier control values must be numbers");
-    v[i] = (*it)[i].get<float>();
-    if (!std::isfinite(v[i])) Fail(where + ".curve", "bezier control value out of range");
+    v[i] = InRangeFloat((*it)[i], where + ".curve");
   }
   // x must stay inside the key interval so time maps to exactly one value.
   if (v[0] < 0 || v[0] > 1 || v[2] < 0 || v[2] > 1)
@@ -165,19 +172,25 @@ class SkeletonJsonReader {
     for (auto& [name, r] : Object(*regions, "atlas.regions").items()) {
       const std::string where = "atlas.regions." + name;
       if (!r.is_array() || r.size() != 4) Fail(where, "expected [x, y, width, height]");
-      int v[4];
+      long long v[4];
       for (int i = 0; i < 4; ++i) {
-        if (!r[i].is_number_integer()) Fail(where, "region values must be integers");
-        v[i] = r[i].get<int>();
+        const json& n = r[i];
+        if (!n.is_number_integer()) Fail(where, "region values must be integers");
+        // Read wide so no value wraps, then checked against the page without adding any two.
+        if (n.is_number_unsigned() && n.get<unsigned long long>() > INT32_MAX)
+          Fail(where, "region outside the atlas page");
+        v[i] =
+            n.is_number_unsigned() ? static_cast<long long>(n.get<unsigned long long>()) : n.get<long long>();
       }
-      if (v[0] < 0 || v[1] < 0 || v[2] <= 0 || v[3] <= 0 || v[0] + v[2] > a.width || v[1] + v[3] > a.height)
+      if (v[0] < 0 || v[1] < 0 || v[2] <= 0 || v[3] <= 0 || v[0] > a.width || v[1] > a.height ||
+          v[2] > a.width - v[0] || v[3] > a.height - v[1])
         Fail(where, "region outside the atlas page");
       AtlasRegion reg;
       reg.name = name;
-      reg.x = v[0];
-      reg.y = v[1];
-      reg.width = v[2];
-      reg.height = v[3];
+      reg.x = static_cast<int>(v[0]);
+      reg.y = static_cast<int>(v[1]);
+      reg.width = static_cast<int>(v[2]);
+      reg.height = static_cast<int>(v[3]);
       reg.u = static_cast<float>(v[0]) / a.width;
       reg.v = static_cast<float>(v[1]) / a.height;
       reg.u2 = static_cast<float>(v[0] + v[2]) / a.width;
@@ -275,9 +288,8 @@ class SkeletonJsonReader {
       const json& v = Array(*it, where + ".vertices");
       if (v.size() < 6 || v.size() % 2 != 0) Fail(where + ".vertices", "expected at least three x, y pairs");
       for (const json& n : v) {
-        if (!n.is_number() || !std::isfinite(n.get<double>()))
-          Fail(where + ".vertices", "vertices must be numbers");
-        b->vertices.push_back(n.get<float>());
+        if (!n.is_number()) Fail(where + ".vertices", "vertices must be numbers");
+        b->vertices.push_back(InRangeFloat(n, where + ".vertices"));
       }
       return b;
     }

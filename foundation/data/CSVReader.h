@@ -21,6 +21,9 @@ class CSVReader {
   static std::vector<std::string> SplitCsvGridByRows(std::string_view csvText);
   // The cells of one row. A comma separates unless a double quote directly precedes it.
   static std::vector<std::string> SplitCsvLine(std::string_view line);
+  // Tables beyond this many cells (columns x rows, each counted with its extra one) are refused
+  // with a logged error and read as empty; the game's largest table is far below it.
+  static constexpr size_t kMaxCells = 1u << 20;
   static CSVGrid SplitCsvGrid(std::string_view csvText);
 
   // Rows read r = 0 .. RowCount - 1; ColumnCount likewise (both leave out the extra one).

@@ -1,6 +1,7 @@
 #include "foundation/data/JSONParser.h"
 
 #include "engine/core/Log.h"
+#include "foundation/data/JSONSerializer.h"
 
 namespace {
 
@@ -224,7 +225,20 @@ bool JSONParser::ParseString(JsonNode& out) {
     pendingHigh = 0;
   };
   while (!AtEnd()) {
-    char c = text_[pos_++];
+    char c = text_[pos_];
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      // Raw bytes must be UTF-8: a malformed byte can't be written back, and two keys that differ
+      // only there would come back as one.
+      const size_t at = pos_;
+      if (JSONSerializer::DecodeUtf8(text_, pos_) == JSONSerializer::kInvalidUtf8) {
+        pos_ = at;
+        return Fail("invalid UTF-8 in a string");
+      }
+      flushHigh();
+      s.append(text_.substr(at, pos_ - at));
+      continue;
+    }
+    ++pos_;
     if (c == '"') break;
     if (c != '\\') {
       flushHigh();

@@ -47,7 +47,8 @@ class JSONParser {
   static constexpr size_t kMaxTextBytes = 8u << 20;
 
   // The first complete value of the text (anything after it is ignored), or nullopt with the
-  // reason logged when the text is empty, cut off, malformed, too deep or too large.
+  // reason logged when the text is empty, cut off, malformed, too deep or too large, or holds a
+  // string whose raw bytes are not UTF-8 (escapes are how other bytes are written).
   static std::optional<JsonNode> Parse(std::string_view jsonString);
 
  private:

@@ -7,38 +7,37 @@
 
 bool JSONSerializer::SerializeEnumAsString = false;
 
-namespace {
-
-// Next code point of a UTF-8 text; malformed bytes give U+FFFD one byte at a time.
-uint32_t DecodeUtf8(std::string_view s, size_t& i) {
+uint32_t JSONSerializer::DecodeUtf8(std::string_view s, size_t& i) {
   auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   unsigned c = b(i);
   if (c < 0x80) {
     ++i;
     return c;
   }
-  int len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+  int len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
   if (len == 0 || i + len > s.size()) {
     ++i;
-    return 0xFFFD;
+    return kInvalidUtf8;
   }
   uint32_t cp = c & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
   for (int k = 1; k < len; ++k) {
     unsigned cc = b(i + k);
     if ((cc & 0xC0) != 0x80) {
       ++i;
-      return 0xFFFD;
+      return kInvalidUtf8;
     }
     cp = (cp << 6) | (cc & 0x3F);
   }
   if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
       (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
     ++i;
-    return 0xFFFD;
+    return kInvalidUtf8;
   }
   i += len;
   return cp;
 }
+
+namespace {
 
 void AppendUnit(std::string& out, uint32_t unit) {
   static const char* hex = "0123456789abcdef";
@@ -102,6 +101,7 @@ void JSONSerializer::SerializeString(std::string_view utf8) {
   size_t i = 0;
   while (i < utf8.size()) {
     uint32_t cp = DecodeUtf8(utf8, i);
+    if (cp == kInvalidUtf8) cp = 0xFFFD;  // the reader refuses such text, so only our own strings get here
     switch (cp) {
       case '"':
         builder += "\\\"";

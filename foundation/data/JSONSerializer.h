@@ -23,8 +23,14 @@ class JSONSerializer {
   void SerializeFloat(float value) { builder += FloatText(value); }
   void SerializeDouble(double value) { builder += DoubleText(value); }
   // A string literal over the text's UTF-16 code units: printable ASCII as it is, the usual short
-  // escapes, everything else as \u with four lower-case hex digits.
+  // escapes, everything else as \u with four lower-case hex digits. Malformed UTF-8 is written
+  // as U+FFFD (the reader refuses it, so it never comes from a text that was read).
   void SerializeString(std::string_view utf8);
+
+  // The code point of the UTF-8 sequence at `i`, moving `i` past it; kInvalidUtf8 (and one byte
+  // on) for a malformed, overlong, surrogate or out-of-range sequence.
+  static constexpr uint32_t kInvalidUtf8 = 0xFFFFFFFF;
+  static uint32_t DecodeUtf8(std::string_view utf8, size_t& i);
 
   // Shortest faithful text: 7 significant digits when they read back, else 9 (15/17 for doubles).
   static std::string FloatText(float value);

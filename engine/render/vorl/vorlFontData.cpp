@@ -1,6 +1,7 @@
 #include "engine/render/vorl/vorlFontData.h"
 
 #include <charconv>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -69,6 +70,7 @@ std::shared_ptr<vorlFontData> vorlFontData::ParseBMFont(std::string_view text, i
   if (ppu <= 0) ppu = 100.0f;
   const float unit = 1.0f / ppu;
   bool haveCommon = false;
+  int offPage = 0;
   std::istringstream in{std::string(text)};
   std::string line;
   while (std::getline(in, line)) {
@@ -91,6 +93,11 @@ std::shared_ptr<vorlFontData> vorlFontData::ParseBMFont(std::string_view text, i
     } else if (tag == "char") {
       const int id = Int(f, "id", -1), x = Int(f, "x"), y = Int(f, "y"), w = Int(f, "width"), h = Int(f, "height");
       if (id < 0 || w < 0 || h < 0 || tw <= 0 || th <= 0) continue;
+      // The glyph must lie on its page; compared without adding, so no sum of two values can overflow.
+      if (x < 0 || y < 0 || x > tw || y > th || w > tw - x || h > th - y) {
+        ++offPage;
+        continue;
+      }
       vorlFontChar c;
       const float xo = Int(f, "xoffset") * unit, yo = Int(f, "yoffset") * unit;
       c.p0 = {xo, -yo, 0};
@@ -109,6 +116,8 @@ std::shared_ptr<vorlFontData> vorlFontData::ParseBMFont(std::string_view text, i
       font->kerningMap_[KerningKey(k.c0, k.c1)] = k.amount;
     }
   }
+  if (offPage > 0)
+    Log::Warning("vorlFontData: ", offPage, " glyph(s) outside the ", tw, "x", th, " page left out");
   if (!haveCommon || font->charDict.empty()) {
     Log::Error("vorlFontData: not a BMFont text file (", haveCommon ? "no glyphs" : "no common line", ")");
     return nullptr;
@@ -139,7 +148,9 @@ std::shared_ptr<vorlFontData> vorlFontData::LoadResource(const std::string& path
   }
   const std::string_view body(reinterpret_cast<const char*>(text->data()), text->size());
   std::string pageName;
-  if (!ParseBMFont(body, 1, 1, ppu, &pageName)) return nullptr;
+  // First for the page's name only; the glyphs are checked against the page once it is loaded.
+  constexpr int kAnyPage = std::numeric_limits<int>::max();
+  if (!ParseBMFont(body, kAnyPage, kAnyPage, ppu, &pageName)) return nullptr;
   std::shared_ptr<Texture> page;
   if (pageName.empty()) {
     Log::Error("vorlFontData: ", path, " names no page image");

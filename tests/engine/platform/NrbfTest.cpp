@@ -95,6 +95,46 @@ TEST(NrbfTest, ReadsAStringMemberThatRefersToAnEarlierOne) {
   EXPECT_EQ(*record->Get<std::string>("b"), "hi");
 }
 
+// A system class "C" whose first string member holds `text` and whose other members refer to it.
+Bytes RepeatedString(size_t textBytes, int references) {
+  Bytes b = {0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0, 0x04, 1, 0, 0, 0, 1, 'C'};
+  const int32_t count = references + 1;
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(count >> (8 * i)));
+  for (int32_t m = 0; m < count; ++m) {
+    const std::string name = "m" + std::to_string(m);
+    b.push_back(static_cast<uint8_t>(name.size()));
+    b.insert(b.end(), name.begin(), name.end());
+  }
+  b.insert(b.end(), static_cast<size_t>(count), 0x01);  // every member a string
+  b.insert(b.end(), {0x06, 2, 0, 0, 0});
+  for (size_t length = textBytes;; length >>= 7) {  // 7-bit length prefix
+    b.push_back(static_cast<uint8_t>((length & 0x7F) | (length > 0x7F ? 0x80 : 0)));
+    if (length <= 0x7F) break;
+  }
+  b.insert(b.end(), textBytes, 'z');
+  for (int r = 0; r < references; ++r) b.insert(b.end(), {0x09, 2, 0, 0, 0});
+  b.push_back(0x0B);
+  return b;
+}
+
+TEST(NrbfTest, DecodedTextIsBoundedAcrossReferences) {
+  // 4,096 references to one 1 MiB string once decoded into 4 GiB of copies.
+  LogCapture capture;
+  std::string error;
+  EXPECT_FALSE(Read(RepeatedString(1 << 20, 4095), &error));
+  EXPECT_NE(error.find("decoded text exceeds"), std::string::npos) << error;
+  EXPECT_FALSE(Read(RepeatedString(kMaxDecodedBytes + 1, 0), &error));
+  EXPECT_NE(error.find("decoded text exceeds"), std::string::npos) << error;
+
+  const auto small = ReadClass(RepeatedString(1000, 3));
+  ASSERT_TRUE(small);
+  ASSERT_EQ(small->members.size(), 4u);
+  EXPECT_EQ(*small->Get<std::string>("m3"), std::string(1000, 'z'));
+  EXPECT_FALSE(WriteString(std::string(kMaxDecodedBytes + 1, 'x')))
+      << "nothing is written that can't be read";
+  EXPECT_TRUE(ReadString(*WriteString(std::string(kMaxDecodedBytes - 1000, 'x'))));
+}
+
 TEST(NrbfTest, RootOfTheWrongKindIsRejected) {
   LogCapture capture;
   std::string error;

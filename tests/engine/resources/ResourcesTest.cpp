@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "support/TestWorld.h"
 
@@ -41,6 +44,17 @@ TEST_F(ResourcesTest, PathsThatLeaveTheContentFoldersAreRefused) {
   EXPECT_FALSE(fs::exists(root / "escape.csv"));
   EXPECT_TRUE(Resources::WriteStreamingText("DebugGroups.csv", "Sound,1\n"));
   EXPECT_EQ(Resources::ReadStreamingText("DebugGroups.csv").value_or(""), "Sound,1\n");
+}
+
+TEST_F(ResourcesTest, ABrokenContentFolderNeitherHangsNorFloodsTheGame) {
+  // A FIFO would block the open for ever and a link to /dev/zero would be read without end.
+  ASSERT_EQ(::mkfifo((root / "streaming" / "Pipe.csv").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", root / "streaming" / "Zero.csv");
+  for (const char* name : {"Pipe.csv", "Zero.csv"}) {
+    LogCapture log;
+    EXPECT_FALSE(Resources::ReadStreamingText(name).has_value()) << name;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not a regular file")) << name;
+  }
 }
 
 }  // namespace

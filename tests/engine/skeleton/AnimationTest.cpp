@@ -176,6 +176,26 @@ INSTANTIATE_TEST_SUITE_P(
             "region outside atlas",
             R"({"atlas": {"image": "a.png", "width": 8, "height": 8, "regions": {"r": [4, 4, 8, 8]}}, "bones": [{"name": "a"}]})",
             "outside the atlas"},
+        BadCase{
+            "region whose end overflows",
+            R"({"atlas": {"image": "a.png", "width": 8, "height": 8, "regions": {"r": [2147483647, 0, 10, 8]}}, "bones": [{"name": "a"}]})",
+            "outside the atlas"},
+        BadCase{
+            "region past the integer range",
+            R"({"atlas": {"image": "a.png", "width": 8, "height": 8, "regions": {"r": [4294967300, 0, 1, 18446744073709551615]}}, "bones": [{"name": "a"}]})",
+            "outside the atlas"},
+        BadCase{
+            "atlas width that wraps",
+            R"({"atlas": {"image": "a.png", "width": 18446744073709551615, "height": 8}, "bones": [{"name": "a"}]})",
+            "integer out of range"},
+        BadCase{
+            "bezier control too large for a float",
+            R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [{"time": 0, "curve": [0.5, 1e300, 0.5, 1]}]}}}}})",
+            "out of range"},
+        BadCase{
+            "bounding box vertex too large for a float",
+            R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "skins": {"default": {"s": {"b": {"type": "boundingbox", "vertices": [0, 0, 1, 1, 1e300, 0]}}}}})",
+            "out of range"},
         BadCase{"infinite-ish number", R"({"bones": [{"name": "a", "x": 1e300}]})", "out of range"}),
     testing_support::NameFromWhat());
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
+
 namespace {
 
 using Cells = std::vector<std::string>;
@@ -74,3 +76,32 @@ TEST(CSVReader, SaveCSV) {
 }
 
 }  // namespace
+
+TEST(CSVReader, GridsPastTheCellBoundAreRefusedBeforeTheyAreMade) {
+  struct Case {
+    std::string text;
+    size_t rows, columns;  // 0 and 0: refused
+  };
+  const auto table = [](size_t rows, size_t columns) {
+    std::string row(columns - 1, ',');
+    std::string text;
+    for (size_t r = 0; r < rows; ++r) text += row + "\n";
+    text.pop_back();
+    return text;
+  };
+  const Case cases[] = {
+      // 20 KB: one row of 10,000 cells over 10,000 short rows once asked for 100 million cells.
+      {std::string(10000, '\n') + std::string(9999, ','), 0, 0},
+      {table(1023, 1023), 1023, 1023},  // (1023 + 1) x (1023 + 1): exactly the bound
+      {table(1023, 1024), 0, 0},
+      {table(1, CSVReader::kMaxCells / 2 - 1), 1, CSVReader::kMaxCells / 2 - 1},
+      {table(1, CSVReader::kMaxCells / 2), 0, 0},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    const CSVGrid grid = CSVReader::SplitCsvGrid(c.text);
+    EXPECT_EQ(CSVReader::RowCount(grid), c.rows) << c.text.size();
+    EXPECT_EQ(CSVReader::ColumnCount(grid), c.columns) << c.text.size();
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "over the bound"), c.rows == 0) << c.text.size();
+  }
+}

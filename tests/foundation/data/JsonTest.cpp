@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 #include "JsonTestTypes.h"
 #include "engine/core/Log.h"
@@ -382,6 +383,41 @@ TEST(JsonRead, MalformedInputsRejected) {
     EXPECT_EQ(Json::Serialize(target), before) << "case " << i;
     ++i;
   }
+}
+
+TEST(JsonRead, InvalidUtf8IsRefusedSoEveryKeyComesBackAsItWas) {
+  // Bytes that are not UTF-8 were written as U+FFFD, so {"\xff":1,"\xfe":2} came back as one key.
+  const std::string cases[] = {
+      "{\"\xff\":1,\"\xfe\":2}",
+      "{\"a\":\"\xC3\"}",              // cut-off sequence
+      "{\"a\":\"\xC0\xAF\"}",          // overlong '/'
+      "{\"a\":\"\xED\xA0\x80\"}",      // a surrogate half in UTF-8
+      "{\"a\":\"\xF4\x90\x80\x80\"}",  // past U+10FFFF
+      "{\"a\":\"\xF8\x80\x80\x80\"}",  // no UTF-8 lead byte
+      "[\"\x80\"]",
+  };
+  for (const std::string& text : cases) {
+    engine::LogCapture log;
+    JsonValue any;
+    EXPECT_FALSE(Json::Deserialize(text, any)) << text;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "invalid UTF-8")) << text;
+  }
+  // Real UTF-8 and escapes keep every key apart, through any number of trips.
+  const std::string text = "{\"\xC3\xBC\":1,\"\xF0\x9F\x98\x80\":2,\"\\ud800\":3,\"\\u00fc2\":4}";
+  std::map<std::string, int> typed;
+  ASSERT_TRUE(Json::Deserialize(text, typed));
+  EXPECT_EQ(typed.size(), 4u);
+  EXPECT_EQ(typed.at("\xEF\xBF\xBD"), 3) << "a lone surrogate escape reads as U+FFFD";
+  const std::string written = Json::Serialize(typed);
+  std::map<std::string, int> again;
+  ASSERT_TRUE(Json::Deserialize(written, again));
+  EXPECT_EQ(again, typed);
+  JsonValue any;
+  ASSERT_TRUE(Json::Deserialize(text, any));
+  JsonValue anyAgain;
+  ASSERT_TRUE(Json::Deserialize(Json::Serialize(any), anyAgain));
+  EXPECT_EQ(Json::Serialize(anyAgain), Json::Serialize(any));
+  EXPECT_EQ(anyAgain.Get<JsonValue::Dictionary>()->size(), 4u);
 }
 
 TEST(JsonRead, HugeNumbersAndStrings) {
