@@ -1,3 +1,6 @@
 #include "templates/GameTemplates.h"
 
-void RegisterGameTemplates() { RegisterAudioTemplates(); }
+void RegisterGameTemplates() {
+  RegisterAudioTemplates();
+  RegisterCombatTemplates();
+}

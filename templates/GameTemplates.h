@@ -10,3 +10,4 @@ void RegisterGameTemplates();
 
 // One per builder file, in the order RegisterGameTemplates calls them.
 void RegisterAudioTemplates();
+void RegisterCombatTemplates();

@@ -72,9 +72,10 @@ def skeleton():
         "bones": bones,
         "slots": slots,
         "skins": {"default": skin},
+        "events": {name: {} for name in ("Spawn_End", "Weapon_Visible", "Shot_End")},
         "animations": dict(
             {"idle": {"bones": {"body": {"translate": [{"time": 0, "y": 0}, {"time": 0.6, "y": -3}, {"time": 1.2, "y": 0}]}}}},
-            **FIGHTER_ANIMATIONS),
+            **FIGHTER_ANIMATIONS, **THROW_ANIMATIONS),
     }
 
 
@@ -87,6 +88,17 @@ FIGHTER_ANIMATIONS = {
         ("lose", 1), ("taunt", 1), ("anger", 1), ("scare", 1), ("aim", 1), ("death_by_fire", 1),
         ("death_by_shock", 1),
     ]
+}
+
+
+# Drawing and throwing, by launch kind: the throw shows the weapon in the hand, then lets it go.
+THROW_ANIMATIONS = {
+    "grenade_draw": {"duration": 1},
+    "bow_draw": {"duration": 1},
+    "grenade_shot": {"duration": 0.6, "events": [{"time": 0.1, "name": "Weapon_Visible"},
+                                                 {"time": 0.3, "name": "Shot_End"}]},
+    "bow_shot": {"duration": 0.5, "events": [{"time": 0.05, "name": "Weapon_Visible"},
+                                             {"time": 0.2, "name": "Shot_End"}]},
 }
 
 
