@@ -19,11 +19,15 @@ constexpr float kAnimatedAimStart = 0.2f;
 constexpr float kAfterShotEmoteProbability = 30;
 
 std::string_view DrawAnimation(WeaponLaunchType type) {
-  return type == WeaponLaunchType::Bow ? "bow_draw" : type == WeaponLaunchType::Hand ? "grenade_draw" : "";
+  if (type == WeaponLaunchType::Bow) return CharacterAnimationCache::BOW_DRAW_ANIMATION_NAME;
+  if (type == WeaponLaunchType::Hand) return CharacterAnimationCache::GRENADE_DRAW_ANIMATION_NAME;
+  return {};
 }
 
 std::string_view ShotAnimation(WeaponLaunchType type) {
-  return type == WeaponLaunchType::Bow ? "bow_shot" : type == WeaponLaunchType::Hand ? "grenade_shot" : "";
+  if (type == WeaponLaunchType::Bow) return CharacterAnimationCache::BOW_SHOT_ANIMATION_NAME;
+  if (type == WeaponLaunchType::Hand) return CharacterAnimationCache::GRENADE_SHOT_ANIMATION_NAME;
+  return {};
 }
 
 CharacterAnimationType RandomReaction() {

@@ -311,6 +311,10 @@ void WeaponGeneral::OnTriggerEnter(engine::Collider* other) {
 
 ICollidable* WeaponGeneral::Collided(CollisionInfo& hit) {
   engine::Collider* other = hit.otherCollider.get();
+  // A finishing blow may end the finish-him state while the fighter accepts it; the blow still
+  // deals no damage.
+  const CharacterBase* owner = other ? other->gameObject()->GetComponentInParent<CharacterBase>() : nullptr;
+  const bool wasFinishHim = owner && owner->IsFinishHim();
   ICollidable* collided = FindAcceptingCollidable(other ? other->gameObject() : nullptr, hit);
   Level* lvl = level.get();
   if (collided) {
@@ -323,7 +327,7 @@ ICollidable* WeaponGeneral::Collided(CollisionInfo& hit) {
     CharacterBase* fighter = AsFighter(collided);
     // A weapon hits one body once.
     if (fighter) isCollideEnabled = false;
-    if (fighter && !fighter->IsFinishHim() && !IsOnlineSecondary()) {
+    if (fighter && !fighter->IsFinishHim() && !(fighter == owner && wasFinishHim) && !IsOnlineSecondary()) {
       if (engine::Collider* own = hit.collider.get())
         for (const WeaponDamage* damage : own->gameObject()->GetComponentsInChildren<WeaponDamage>())
           damage->ApplyDamage(*this, hit, *collided);
