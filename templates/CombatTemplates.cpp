@@ -127,7 +127,11 @@ void BuildPlainWeapon(const PlainWeapon& kind, engine::GameObject& root) {
   weapon->anchorPointInPixels = {0, 0};
 
   auto* part = engine::GameObject::Create("Collider", root.transform());
-  part->AddComponent<engine::BoxCollider>()->set_size(kind.size);
+  auto* box = part->AddComponent<engine::BoxCollider>();
+  box->set_size(kind.size);
+  // A weapon flown by its own integration is kinematic, and kinematic solids meet no static ground:
+  // its collider is a trigger, which meets both the ground and the fighters' body parts.
+  box->set_isTrigger(!kind.physical);
   part->AddComponent<WeaponDamage>()->damage = kind.damage;
   switch (kind.reaction) {
     case Reaction::Bounce:

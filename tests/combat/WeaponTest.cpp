@@ -248,19 +248,43 @@ TEST_F(Weapon, ADestroyedWeaponClosesItsTurnActionOnce) {
   EXPECT_EQ(level->TurnActiveActions(), 0);
 }
 
+// Thrown into the ground, a piercing weapon sticks there: a miss, its action closed at once.
+class WeaponIntoGround : public WeaponWorld, public ::testing::WithParamInterface<WeaponType> {};
+
+TEST_P(WeaponIntoGround, APiercingWeaponSticksInTheGround) {
+  WeaponGeneral* weapon = Arm(GetParam());
+  Launch(*weapon, -50, 900);
+  ASSERT_GE(SecondsUntil([&] { return !weapon->IsActive(); }, 3), 0);
+  EXPECT_NE(weapon->transform()->GetComponentInParent<Ground>(), nullptr);
+  EXPECT_TRUE(weapon->CachedRigidbody()->isKinematic());
+  EXPECT_EQ(level->MissesCount, 1);
+  EXPECT_EQ(level->TurnActiveActions(), 0);
+  const engine::Vector3 stuck = weapon->transform()->position();
+  Steps(20);
+  EXPECT_NEAR((weapon->transform()->position() - stuck).magnitude(), 0, 1e-3f);
+  EXPECT_LT(stuck.y, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WeaponIntoGround,
+                         ::testing::Values(WeaponType::Spear, WeaponType::Hatchet, WeaponType::Arrow));
+
 // A finite lifetime keeps the action of a weapon that stuck in until the lifetime ends.
 TEST_F(Weapon, AWeaponWithALifetimeHoldsItsActionUntilTheLifetimeEnds) {
   WeaponGeneral* weapon = Arm(WeaponType::Spear);
   weapon->lifeTime = 1.5f;
   engine::Ref<WeaponGeneral> ref(weapon);
-  weapon->Disabled(false);
-  Launch(*weapon, 45, 600);
-  weapon->Disabled(false);
+  Steps(10);  // the lifetime counts from the weapon's creation, the time in the hand included
+  Launch(*weapon, -50, 900);
+  const float landed = SecondsUntil([&] { return !weapon->IsFlying(); }, 1);
+  ASSERT_GE(landed, 0);
+  EXPECT_NE(weapon->transform()->GetComponentInParent<Ground>(), nullptr);
   EXPECT_TRUE(weapon->IsActive());
   EXPECT_EQ(level->TurnActiveActions(), 1);
   const float ended = SecondsUntil([&] { return ref.get() == nullptr || !ref.get()->IsActive(); }, 3);
-  EXPECT_NEAR(ended, 1.5f, 2 * kStep);
+  EXPECT_NEAR(10 * kStep + landed + ended, 1.5f, 1.5f * kStep);
   EXPECT_EQ(level->TurnActiveActions(), 0);
+  Steps(2);
+  EXPECT_EQ(ref.get(), nullptr);
 }
 
 struct MissCase {
