@@ -167,7 +167,7 @@ void WeaponGeneral::UpdateWeapon(float deltaTime) {
   }
   if (IsActive()) UpdatePreviousPosition();
 
-  if (lvl && IsActive() && !lvl->Bounds().Contains(Flat(Position()))) {
+  if (lvl && !lvl->Bounds().Contains(Flat(Position()))) {
     // Out of the level: a miss.
     Disabled(true);
     lvl->RemoveWeapon(this);
@@ -256,7 +256,7 @@ void WeaponGeneral::PlayWhoosh(float deltaTime) {
   if (SoundObject* s = Play(flyingSound)) {
     s->volume = p * 0.5f + 0.5f;
     s->pitch = std::pow(1.3f, p);
-    s->Stop(std::clamp(2 * engine::Mathf::PI / w, 0.0f, 0.5f));
+    s->set_PlayingDuration(std::clamp(2 * engine::Mathf::PI / w, 0.0f, 0.5f));
   }
 }
 

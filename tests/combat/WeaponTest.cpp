@@ -102,10 +102,7 @@ TEST_F(Weapon, InTheHandItTouchesNothingAndHoldsNoTurnAction) {
 // it sticks in; its turn action closes with that.
 TEST_F(Weapon, AHitRoutesToTheFighterDamagesItAndSticksIn) {
   WeaponGeneral* weapon = Arm(WeaponType::Spear);
-  const engine::Vector3 from = first->WeaponAnchorTransform()->position();
-  const engine::Vector3 target = TargetBody();
-  const float angle = AngleToHit(from, 1400, 981, target.x - 60, target.y);
-  Launch(*weapon, angle, 1400);
+  LaunchAtTargetBody(*weapon, 1400);
   EXPECT_TRUE(weapon->IsActive());
   EXPECT_EQ(level->TurnActiveActions(), 1);
   EXPECT_TRUE(level->IsWeaponReleased());
@@ -142,13 +139,7 @@ TEST_F(Weapon, DamageGrowsWithSpeedUpToTheMaximum) {
   for (const Row row : {Row{800, 0.5f}, Row{1600, 1}, Row{3200, 1}}) {
     WeaponGeneral* weapon = Arm(WeaponType::Stick);
     weapon->set_Velocity({row.speed, 0, 0});
-    CollisionInfo hit;
-    hit.collider = weapon->Colliders().front();
-    for (const auto& c : second->PartsColliders())
-      if (c.get()->transform()->parent()->GetComponent<engine::BoneFollower>()->boneName == "body")
-        hit.otherCollider = c;
-    hit.boneName = "body";
-    hit.speedRatio = row.speed / weapon->MaxSpeed();
+    CollisionInfo hit = HitOnTargetBody(*weapon);
     const float before = second->Health();
     EXPECT_EQ(weapon->Collided(hit), second);
     EXPECT_NEAR(before - second->Health(), 0.7f * row.share, 1e-4f) << row.speed;
@@ -160,9 +151,7 @@ TEST_F(Weapon, AFighterInTheFinishHimStateTakesTheHitWithoutDamage) {
   second->set_IsFinishHim(true);
   WeaponGeneral* weapon = Arm(WeaponType::Stick);
   weapon->set_Velocity({1600, 0, 0});
-  CollisionInfo hit;
-  hit.collider = weapon->Colliders().front();
-  hit.otherCollider = second->PartsColliders().front();
+  CollisionInfo hit = HitOnTargetBody(*weapon);
   const float before = second->Health();
   EXPECT_EQ(weapon->Collided(hit), second);
   EXPECT_FLOAT_EQ(second->Health(), before);
@@ -173,10 +162,7 @@ TEST_F(Weapon, AFighterInTheFinishHimStateTakesTheHitWithoutDamage) {
 TEST_F(Weapon, ABouncingWeaponReboundsAndEndsAtRest) {
   WeaponGeneral* weapon = Arm(WeaponType::RoadSign);
   ASSERT_TRUE(weapon->IsPhysical());
-  const engine::Vector3 from = first->WeaponAnchorTransform()->position();
-  const engine::Vector3 target = TargetBody();
-  const float angle = AngleToHit(from, 1400, 981, target.x - 60, target.y);
-  Launch(*weapon, angle, 1400);
+  LaunchAtTargetBody(*weapon, 1400);
   const float before = second->Health();
   ASSERT_GE(SecondsUntil([&] { return !weapon->IsCollideEnabled(); }, 2), 0);
   EXPECT_LT(second->Health(), before);

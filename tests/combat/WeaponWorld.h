@@ -65,6 +65,26 @@ class WeaponWorld : public FighterWorld {
     return (lo + hi) / 2;
   }
 
+  // A flat shot that passes the second fighter's body.
+  void LaunchAtTargetBody(WeaponGeneral& weapon, float speed) {
+    const engine::Vector3 from = first->WeaponAnchorTransform()->position();
+    const engine::Vector3 target = TargetBody();
+    Launch(weapon, AngleToHit(from, speed, WeaponGeneral::GRAVITY_ACCELERATION, target.x - 60, target.y),
+           speed);
+  }
+
+  // A hit record of the weapon's collider on the second fighter's body, as a contact makes it.
+  CollisionInfo HitOnTargetBody(WeaponGeneral& weapon) {
+    CollisionInfo hit;
+    hit.collider = weapon.Colliders().front();
+    for (const auto& c : second->PartsColliders())
+      if (c.get()->transform()->parent()->GetComponent<engine::BoneFollower>()->boneName == "body")
+        hit.otherCollider = c;
+    hit.boneName = "body";
+    hit.speedRatio = weapon.Velocity().magnitude() / weapon.MaxSpeed();
+    return hit;
+  }
+
   // Where the second fighter's body bone is, which a flat shot aims at.
   engine::Vector3 TargetBody() const {
     for (engine::BoneFollower* f : second->gameObject()->GetComponentsInChildren<engine::BoneFollower>())
