@@ -38,6 +38,34 @@ TEST_F(Throw, TheThrowsEventsShowThenLaunchTheWeapon) {
   EXPECT_NE(Track(*first, 0), "grenade_shot");
 }
 
+// Two turns of a duel through the throw animation: each fighter hits the other, and the turn
+// passes once the weapon and the fall it caused have ended.
+TEST_F(Throw, EachFighterThrowsInTurnAndHitsTheOther) {
+  const engine::Vector3 from = first->WeaponAnchorTransform()->position();
+  const engine::Vector3 target = TargetBody();
+  const float angle = AngleToHit(from, 1400, WeaponGeneral::GRAVITY_ACCELERATION, target.x - 60, target.y);
+  struct Turn {
+    Character* shooter;
+    Character* target;
+    float aim;  // the aim as the player drags it: mirrored for the fighter on the right
+  };
+  for (const Turn turn : {Turn{first, second, angle}, Turn{second, first, 180 - angle}}) {
+    ASSERT_EQ(level->ActiveCharacter(), turn.shooter);
+    WeaponGeneral* weapon = Arm(WeaponType::Spear);
+    turn.shooter->set_IsActive(true);
+    turn.shooter->SetCurrentAngleAndVelocity(ShootingInfo(turn.aim, 1400, ShootType::None, false), 1, false);
+    EXPECT_NEAR(weapon->EmissionAngle(), turn.shooter == first ? angle : 180 - angle, 1e-3f);
+    level->ReleaseWeapon();
+    const float before = turn.target->Health();
+    const float own = turn.shooter->Health();
+    ASSERT_GE(SecondsUntil([&] { return turn.target->Health() < before; }, 2), 0);
+    EXPECT_EQ(turn.shooter->ShotsCount(), 1);
+    EXPECT_FLOAT_EQ(turn.shooter->Health(), own);  // never hit by its own weapon
+    ASSERT_GE(SecondsUntil([&] { return level->ActiveCharacter() != turn.shooter; }, 15), 0);
+    EXPECT_EQ(level->TurnActiveActions(), 0);
+  }
+}
+
 TEST_F(Throw, ABowWeaponUsesTheBowAnimations) {
   Arm(WeaponType::Arrow);
   first->BeginCharge(false);
