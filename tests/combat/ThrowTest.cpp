@@ -66,6 +66,16 @@ TEST_F(Throw, EachFighterThrowsInTurnAndHitsTheOther) {
   }
 }
 
+TEST_F(Throw, TheGreetingEndsByDrawingTheWeapon) {
+  Arm(WeaponType::Hatchet);
+  first->set_IsActive(true);
+  EXPECT_EQ(Track(*first, 0), "spawn");
+  EXPECT_FALSE(level->IsDraggingEnabled());
+  const float drawn = SecondsUntil([&] { return Track(*first, 0) == "grenade_draw"; }, 2);
+  EXPECT_NEAR(drawn, 1, 1.5f * kStep);
+  EXPECT_TRUE(level->IsDraggingEnabled());
+}
+
 TEST_F(Throw, ABowWeaponUsesTheBowAnimations) {
   Arm(WeaponType::Arrow);
   first->BeginCharge(false);
