@@ -273,6 +273,43 @@ TEST_F(Weapon, AWeaponWithALifetimeHoldsItsActionUntilTheLifetimeEnds) {
   EXPECT_EQ(ref.get(), nullptr);
 }
 
+// The fighter keeps one stuck weapon: a second one makes it drop the first, which falls away
+// through everything and goes.
+TEST_F(Weapon, AFighterDropsItsOldestStuckWeapon) {
+  WeaponGeneral* older = Arm(WeaponType::Spear);
+  engine::Ref<WeaponGeneral> olderRef(older);
+  older->set_Velocity({1200, 0, 0});
+  older->DriveInto(second, HitOnTargetBody(*older), 10);
+  ASSERT_EQ(second->DrivenIntoWeapons().size(), 1u);
+  WeaponGeneral* newer = Arm(WeaponType::Spear);
+  newer->set_Velocity({1200, 0, 0});
+  newer->DriveInto(second, HitOnTargetBody(*newer), 10);
+  ASSERT_EQ(second->DrivenIntoWeapons().size(), 1u);
+  EXPECT_EQ(second->DrivenIntoWeapons().front().get(), newer);
+  ASSERT_NE(olderRef.get(), nullptr);
+  EXPECT_EQ(older->transform()->parent(), level->transform());
+  EXPECT_EQ(older->gameObject()->layer(), engine::LayerMask::NameToLayer("IgnoreCollisions"));
+  EXPECT_FALSE(older->CachedRigidbody()->isKinematic());
+  const float speed = older->CachedRigidbody()->velocity().magnitude();
+  EXPECT_GE(speed, 100 - 1e-3f);
+  EXPECT_LE(speed, 200 + 1e-3f);
+  Steps(1);
+  EXPECT_EQ(olderRef.get(), nullptr);
+  EXPECT_EQ(level->TurnActiveActions(), 0);
+}
+
+TEST_F(Weapon, TheMatchKeepsAtMostItsCacheOfWeapons) {
+  level->weaponsCacheSize = 3;
+  std::vector<engine::Ref<WeaponGeneral>> made;
+  for (int i = 0; i < 5; ++i) made.emplace_back(Arm(WeaponType::Stick));
+  Steps(1);
+  EXPECT_EQ(level->Weapons().size(), 3u);
+  EXPECT_EQ(made[0].get(), nullptr);
+  EXPECT_EQ(made[1].get(), nullptr);
+  EXPECT_NE(made[4].get(), nullptr);
+  EXPECT_EQ(level->CurrentWeapon(), made[4].get());
+}
+
 struct MissCase {
   GameType game;
   bool firstsTurn;
