@@ -1,7 +1,8 @@
 // The match controller: one per match, made from the template of the match's game type by the
 // levels manager. It holds the two fighters, whose turn it is, the count of actions still open
-// this turn and the end of a turn, and routes blasts and damage over time to the fighters. The
-// weapons of a turn, the camera moves and the end-of-match statistics join it with the modes.
+// this turn and the end of a turn, the match's weapons (stepped each physics step, newest first,
+// and destroyed once removed), and routes blasts and damage over time to the fighters. Choosing
+// the turn's weapon, the camera moves and the end-of-match statistics join it with the modes.
 #pragma once
 
 #include <vector>
