@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "combat/SkeletonRagdoll.h"
+#include "combat/WeaponGeneral.h"
 #include "engine/core/Random.h"
 #include "foundation/core/Scheduler.h"
 #include "match/CameraController.h"
@@ -13,7 +14,43 @@ namespace {
 constexpr float kFinishedHealth = -0.5f;
 constexpr float kCrowdDelayAfterCamera = 1.5f;
 const engine::Vector3 kKnockoutPush{100, 0, 0};
+constexpr float kAimingDrawTime = 0.9f;
+constexpr float kAnimatedAimStart = 0.2f;
+constexpr float kAfterShotEmoteProbability = 30;
+
+std::string_view DrawAnimation(WeaponLaunchType type) {
+  if (type == WeaponLaunchType::Bow) return CharacterAnimationCache::BOW_DRAW_ANIMATION_NAME;
+  if (type == WeaponLaunchType::Hand) return CharacterAnimationCache::GRENADE_DRAW_ANIMATION_NAME;
+  return {};
+}
+
+std::string_view ShotAnimation(WeaponLaunchType type) {
+  if (type == WeaponLaunchType::Bow) return CharacterAnimationCache::BOW_SHOT_ANIMATION_NAME;
+  if (type == WeaponLaunchType::Hand) return CharacterAnimationCache::GRENADE_SHOT_ANIMATION_NAME;
+  return {};
+}
+
+CharacterAnimationType RandomReaction() {
+  constexpr CharacterAnimationType kinds[] = {
+      CharacterAnimationType::EmoteTaunt, CharacterAnimationType::EmoteAnger, CharacterAnimationType::Win};
+  return kinds[engine::Random::Range(0, 3)];
+}
 }  // namespace
+
+void Character::OnEnable() {
+  CharacterBase::OnEnable();
+  switch (characterType) {
+    case CharacterType::Beefy:
+      weaponReleasePosition = {77, 194, 0};
+      break;
+    case CharacterType::Plumpy:
+      weaponReleasePosition = {49, 149, 0};
+      break;
+    default:
+      weaponReleasePosition = {37, 155, 0};
+      break;
+  }
+}
 
 bool Character::OnCollision(const CollisionInfo& hit) {
   CharacterBase::OnCollision(hit);
@@ -78,9 +115,143 @@ void Character::StartOnTurnBeginAnimations() {
   } else if (lastTurnDamageAmount > 1) {
     emote = CharacterAnimationType::EmoteAnger;
   }
-  if (animationCache) animationCache->SetAnimation(emote, 0, CharacterAnimationType::None);
-  // Drawing the weapon follows here once the weapon's launch kinds exist.
+  const bool played = animationCache && animationCache->SetAnimation(emote, 0, CharacterAnimationType::None);
+  if (isSuicide) {
+    PlayIdleAnimation();
+    if (Level* lvl = level.get()) lvl->EnableDragging();
+  } else {
+    BeginCharge(played);
+  }
   lastTurnDamageAmount = 0;
+}
+
+WeaponLaunchType Character::CurrentLaunchType() const {
+  const Level* lvl = level.get();
+  const WeaponGeneral* weapon = lvl ? lvl->CurrentWeapon() : nullptr;
+  return weapon ? weapon->LaunchType() : WeaponLaunchType::None;
+}
+
+void Character::BeginCharge(bool isNeedToAdd) {
+  // A weapon without a launch kind has no draw; the match may still let the player drag.
+  if (const std::string_view draw = DrawAnimation(CurrentLaunchType()); !draw.empty()) {
+    if (isNeedToAdd) {
+      AddAnimation(0, draw, false, false);
+    } else {
+      SetAnimation(0, draw, false, false);
+    }
+  }
+  if (Level* lvl = level.get()) lvl->EnableDragging();
+}
+
+void Character::UserAimingActionDetected() {
+  const std::string_view draw = DrawAnimation(CurrentLaunchType());
+  engine::AnimationState* state = animationCache ? animationCache->AnimationState() : nullptr;
+  engine::Animation* animation =
+      animationCache && !draw.empty() ? animationCache->AnimationByName(draw) : nullptr;
+  if (!state || !animation) return;
+  state->SetAnimation(0, *animation, false)->set_Time(kAimingDrawTime);
+}
+
+void Character::SetCurrentAngleAndVelocity(const ShootingInfo& info, float /*stretchRatio*/,
+                                           bool isAnimated) {
+  // The online mirror of the aim joins with the online match.
+  float a = info.angle;
+  if (a > 90) a -= 360;
+  set_IsFlipped(a < -90);
+  const float pose = isFlipped ? -a - 180 : a;
+  UpdateAimingAnimationWithRatioAndAngle(1, pose, isAnimated);
+  Level* lvl = level.get();
+  if (WeaponGeneral* weapon = lvl ? lvl->CurrentWeapon() : nullptr) {
+    const engine::Transform* anchor = WeaponAnchorTransform();
+    const engine::Vector3 at = anchor ? anchor->position() : transform()->position();
+    weapon->SetShootingInfo(at, ShootingInfo(pose, info.velocity, info.type, info.autoActivation), false);
+  }
+}
+
+void Character::UpdateAimingAnimationWithRatioAndAngle(float /*ratio*/, float angle, bool isAnimated) {
+  engine::AnimationState* state = animationCache ? animationCache->AnimationState() : nullptr;
+  engine::Animation* aim = animationCache ? animationCache->AnimationByName(AIM_ANIMATION_NAME) : nullptr;
+  if (!state || !aim) return;
+  const float t = (angle + kAimAngleOffset) / kAimAngleRange * aim->duration();
+  const std::shared_ptr<engine::TrackEntry> entry = state->SetAnimation(1, *aim, false);
+  entry->set_EndTime(t);
+  if (isAnimated) {
+    entry->set_Time(kAnimatedAimStart);
+    entry->set_LastTime(kAnimatedAimStart);
+  } else {
+    entry->set_Time(t);
+  }
+}
+
+void Character::PlayReleaseAnimation() {
+  const std::string_view shot = ShotAnimation(CurrentLaunchType());
+  if (shot.empty()) return;
+  SetAnimation(0, shot, false, false);
+  AddAnimation(0, CharacterAnimationCache::IDLE_ANIMATION_NAME, true, false);
+}
+
+void Character::AnimationState_Event(engine::AnimationState& state, int trackIndex,
+                                     const engine::SkeletonEvent& e) {
+  CharacterBase::AnimationState_Event(state, trackIndex, e);
+  if (!e.data) return;
+  Level* lvl = level.get();
+  WeaponGeneral* weapon = lvl ? lvl->CurrentWeapon() : nullptr;
+  const std::string_view name = e.data->name;
+  if (name == SPAWN_END_EVENT) {
+    if (lvl && lvl->IsTurnable()) BeginCharge(false);
+  } else if (name == WEAPON_VISIBLE_EVENT) {
+    if (weapon) weapon->set_IsWeaponVisible(true);
+  } else if (name == SHOT_END_EVENT) {
+    if (lvl) lvl->isActiveForcedSwitchPlayerTimer = false;
+    ++shotsCount;
+    // The launch may end the weapon at once (it may already lie outside the level).
+    engine::Ref<WeaponGeneral> held(weapon);
+    if (weapon) weapon->PrepareBeforeShoot(*this);
+    if (WeaponGeneral* w = held.get()) w->Shoot();
+    if (lvl && lvl->gameType != GameType::Multiplayer) StartRandomAfterShootingAnimation();
+  }
+}
+
+void Character::StartInactivityAnimation() {
+  if (!animationCache || !animationCache->SetAnimation(RandomReaction(), 100, CharacterAnimationType::None))
+    return;
+  BeginCharge(true);
+  Level* lvl = level.get();
+  if (WeaponGeneral* weapon = lvl ? lvl->CurrentWeapon() : nullptr) weapon->set_IsWeaponVisible(false);
+}
+
+void Character::StartRandomAfterShootingAnimation() {
+  Level* lvl = level.get();
+  if (!lvl || !lvl->IsCharacterOnScreen(*this) || !animationCache) return;
+  animationCache->SetAnimation(RandomReaction(), kAfterShotEmoteProbability, CharacterAnimationType::Idle);
+}
+
+void Character::TimeOutWithPrepareShooting() {
+  Level* lvl = level.get();
+  if (!lvl || !lvl->IsCharacterOnScreen(*this) || !animationCache) return;
+  animationCache->SetAnimation(CharacterAnimationType::EmoteAnger, 100, CharacterAnimationType::Idle);
+}
+
+void Character::SetAnimationWithType(CharacterAnimationType type, float probability) {
+  if (RootRigidBody() != nullptr || IsAnyAnimationRunning() || !animationCache) return;
+  animationCache->SetAnimation(type, probability, CharacterAnimationType::Idle);
+}
+
+bool Character::IsAnyAnimationRunning() const {
+  const engine::AnimationState* state = animationCache ? animationCache->AnimationState() : nullptr;
+  const auto entry = state ? state->GetCurrent(0) : nullptr;
+  return entry && entry->animationName() != animationCache->IdleAnimationName();
+}
+
+engine::Transform* Character::WeaponAnchorTransform() const {
+  const engine::Ref<engine::Transform>& anchor =
+      CurrentLaunchType() == WeaponLaunchType::Bow ? arrowAnchorTransform : handAnchorTransform;
+  return anchor.get() ? anchor.get() : transform();
+}
+
+engine::Rect Character::ShootBounds() const {
+  const engine::Vector3 p = transform()->position();
+  return {shootBounds.x + p.x, shootBounds.y + p.y, shootBounds.width, shootBounds.height};
 }
 
 void Character::KillCharacter() {

@@ -6,17 +6,30 @@
 
 namespace {
 // Every name the fighters look up; any other name has no animation here.
-constexpr std::array<std::string_view, 19> kKnownNames = {
-    CharacterAnimationCache::WIN_ANIMATION_NAME,         CharacterAnimationCache::FACE_HIT_ANIMATION_NAME,
-    CharacterAnimationCache::SHOCK_IDLE_ANIMATION_NAME,  CharacterAnimationCache::AIM_ANIMATION_NAME,
-    CharacterAnimationCache::SPAWN_ANIMATION_NAME,       CharacterAnimationCache::FACE_SCREAM_ANIMATION_NAME,
-    CharacterAnimationCache::DEATH_FIRE_ANIMATION_NAME,  CharacterAnimationCache::FACE_KO_ANIMATION_NAME,
-    CharacterAnimationCache::SCARE_ANIMATION_NAME,       CharacterAnimationCache::FIRE_ANIMATION_NAME,
-    CharacterAnimationCache::STAND_UP_ANIMATION_NAME,    CharacterAnimationCache::DEFAULT_ANIMATION_NAME,
-    CharacterAnimationCache::ANGER_ANIMATION_NAME,       CharacterAnimationCache::SHOCK_ANIMATION_NAME,
-    CharacterAnimationCache::TAUNT_ANIMATION_NAME,       CharacterAnimationCache::IDLE_ANIMATION_NAME,
-    CharacterAnimationCache::DEATH_SHOCK_ANIMATION_NAME, CharacterAnimationCache::LOSE_ANIMATION_NAME,
+constexpr std::array<std::string_view, 23> kKnownNames = {
+    CharacterAnimationCache::WIN_ANIMATION_NAME,
+    CharacterAnimationCache::FACE_HIT_ANIMATION_NAME,
+    CharacterAnimationCache::SHOCK_IDLE_ANIMATION_NAME,
+    CharacterAnimationCache::AIM_ANIMATION_NAME,
+    CharacterAnimationCache::SPAWN_ANIMATION_NAME,
+    CharacterAnimationCache::FACE_SCREAM_ANIMATION_NAME,
+    CharacterAnimationCache::DEATH_FIRE_ANIMATION_NAME,
+    CharacterAnimationCache::FACE_KO_ANIMATION_NAME,
+    CharacterAnimationCache::SCARE_ANIMATION_NAME,
+    CharacterAnimationCache::FIRE_ANIMATION_NAME,
+    CharacterAnimationCache::STAND_UP_ANIMATION_NAME,
+    CharacterAnimationCache::DEFAULT_ANIMATION_NAME,
+    CharacterAnimationCache::ANGER_ANIMATION_NAME,
+    CharacterAnimationCache::SHOCK_ANIMATION_NAME,
+    CharacterAnimationCache::TAUNT_ANIMATION_NAME,
+    CharacterAnimationCache::IDLE_ANIMATION_NAME,
+    CharacterAnimationCache::DEATH_SHOCK_ANIMATION_NAME,
+    CharacterAnimationCache::LOSE_ANIMATION_NAME,
     CharacterAnimationCache::FINISH_HIM_ANIMATION_NAME,
+    CharacterAnimationCache::BOW_DRAW_ANIMATION_NAME,
+    CharacterAnimationCache::BOW_SHOT_ANIMATION_NAME,
+    CharacterAnimationCache::GRENADE_DRAW_ANIMATION_NAME,
+    CharacterAnimationCache::GRENADE_SHOT_ANIMATION_NAME,
 };
 }  // namespace
 

@@ -32,6 +32,11 @@ class CharacterAnimationCache {
   static constexpr std::string_view FIRE_ANIMATION_NAME = "fire";
   static constexpr std::string_view DEATH_SHOCK_ANIMATION_NAME = "death_by_shock";
   static constexpr std::string_view DEATH_FIRE_ANIMATION_NAME = "death_by_fire";
+  // Drawing and throwing, by the weapon's launch kind.
+  static constexpr std::string_view BOW_DRAW_ANIMATION_NAME = "bow_draw";
+  static constexpr std::string_view BOW_SHOT_ANIMATION_NAME = "bow_shot";
+  static constexpr std::string_view GRENADE_DRAW_ANIMATION_NAME = "grenade_draw";
+  static constexpr std::string_view GRENADE_SHOT_ANIMATION_NAME = "grenade_shot";
 
   explicit CharacterAnimationCache(engine::SkeletonAnimation* skeletonAnimation = nullptr);
   virtual ~CharacterAnimationCache() = default;

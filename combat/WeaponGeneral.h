@@ -1,17 +1,125 @@
-// The thrown weapon, as far as the fighters reach it so far: a weapon stuck in a fighter that the
-// fighter drops again, and a weapon never accepts a hit itself, so a hit on a weapon stuck in a
-// fighter passes on to the fighter. The shot, the flight and the hit routing come with the
-// weapon base.
+// Every thrown object of a duel: set up while the fighter aims, launched on the throw's shot event,
+// flown each physics step (by the physics engine or by its own ballistic integration), its contacts
+// routed to the first hit object that accepts them, and ended when it rests, sticks, leaves the
+// level or outlives its lifetime. While it flies it holds one open turn action. Weapon kinds
+// override the virtual operations below, in this order.
 #pragma once
 
+#include <limits>
+#include <string>
 #include <vector>
 
+#include "combat/CollisionInfo.h"
 #include "combat/ICollidable.h"
+#include "combat/ShootType.h"
+#include "combat/ShootingInfo.h"
+#include "combat/WeaponLaunchType.h"
+#include "combat/WeaponParams.h"
+#include "combat/WeaponType.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "fatalities/DecalType.h"
+#include "fatalities/FatalityActivationType.h"
+#include "fatalities/PeriodicalDamageInfo.h"
 #include "match/LevelObject.h"
+#include "match/TurnAction.h"
+#include "match/TutorialType.h"
+
+class Character;
+class CharacterBase;
+class Level;
+class SoundObject;
 
 class WeaponGeneral : public LevelObject, public ICollidable {
  public:
+  static constexpr float GRAVITY_ACCELERATION = 981;
+  static constexpr float MULTIPLAYER_CLIENT_ACTIVATION_DELAY = 0.25f;
+
+  // --- settings, authored per weapon template ---
+  WeaponType weaponType = WeaponType::None;
+  WeaponLaunchType launchType = WeaponLaunchType::None;
+  TutorialType tutorialType = TutorialType::Aiming;
+  FatalityActivationType fatalityActivationType = FatalityActivationType::AnyType;
+  engine::Vector2 anchorPoint{0.5f, 0.5f};
+  engine::Vector2 anchorPointInPixels{0, 0};
+  float boneAngle = 0;
+  bool isPhysical = false;
+  float angularVelocity = 0;  // radians per second
+  bool isRotateFromDirection = false;
+  int gravityRatio = 100;  // percent of GRAVITY_ACCELERATION
+  float maxSpeed = 1600;
+  float lifeTime = std::numeric_limits<float>::infinity();
+  PeriodicalDamageInfo periodicalDamageInfo;
+  bool isAccelerationEnabled = false;
+  float acceleration = 0;
+  bool ignoreEmissionAngleForRotation = false;
+  // Size of the weapon's mesh, the source of the grip offset; zero when it has none.
+  engine::Vector2 weaponMeshSize{0, 0};
+  float bounciness = 0;
+  DecalType decalType = DecalType::None;
+  bool isUnfollowedAfterActivation = false;
+  bool isDisabledAfterCollision = false;
+  float unfollowDuration = 6.5f;
+  std::string createSound = "weapon_create";
+  std::string idleSound;
+  std::string shootSound = "weapon_shoot";
+  std::string flyingSound;
+  std::string activationSound;
+  std::string activationFlyingSound;
+  std::string groundHitSound;
+  std::string groundPierceSound;
+  std::string characterHitSound;
+  std::string characterPierceSound;
+  bool isRotatingFlyingSound = false;
+  float whooshDelayBetweenSounds = 0.25f;
+  float whooshMinVelocity = 6.5f;
+  float whooshMaxVelocity = 35;
+  bool isOneTimeActivated = false;
+  float emitOnCollideMinVelocity = 500;
+  bool isRotatingSoundPlaying = false;
+
+  // --- virtual operations ---
+  virtual bool IsWeaponVisible() const { return isWeaponVisible; }
+  virtual void set_IsWeaponVisible(bool value);
+  void Awake() override;                                               // the creation hook
+  void OnCollisionEnter(const engine::Collision& collision) override;  // the contact hook
+  virtual void Init(Level* level);
+  virtual void SetShootingInfo(engine::Vector3 position, const ShootingInfo& shot,
+                               bool ignoreCharacterTransform);
+  virtual void PrepareBeforeShoot(Character& shooter);
+  virtual void Shoot();
+  virtual void UpdateWeapon(float deltaTime);
+  virtual ICollidable* Collided(CollisionInfo& hit);
+  virtual void DriveInto(ICollidable* collided, const CollisionInfo& hit, float depth);
+  virtual void Disabled(bool forced);
+  virtual void Remove();
+  // A fighter lets go of this weapon stuck in it.
+  virtual void RemoveFromCharacter();
+  // Hooks of the activations (taps, hits, timers); the base has none.
+  virtual void UpdateActivations(float /*deltaTime*/) {}
+  virtual void Activate(ICollidable* /*collided*/) {}
+  virtual void OnTapActivation() {}
+  virtual void OnHitActivation() {}
+  virtual void OnTimerFinished() {}
+  // Without effects this only ends and removes the weapon.
+  virtual void EmitObjects();
+  virtual void UpdatePreviousPosition();
+  virtual void SetCollidersEnabled(bool enabled);
+  virtual void UpdateNonPhysicalWeapon(float deltaTime);
+  virtual void UpdatePhysicalWeapon(float deltaTime);
+  virtual void CheckDisablePhysicalWeapon(bool flying);
+  virtual void ChangeSortingLayerTo(const std::string& layer);
+  // The fighters' standing body parts are trigger boxes that follow their bones, so a weapon
+  // touching one is told of a trigger; it is routed like a contact (see the source).
+  void OnTriggerEnter(engine::Collider* other) override;
+  virtual void SetIdleEffectEnabled(bool /*enabled*/) {}
+  virtual void StopAllSounds();
   bool OnCollision(const CollisionInfo& /*hit*/) override { return false; }
+
+  // --- the rest of the hit interface: a weapon takes nothing ---
   void ApplyDamage(const CollisionInfo& /*hit*/) override {}
   void ApplyForce(float /*force*/, engine::ForceMode /*mode*/, const CollisionInfo& /*hit*/) override {}
   bool IsAffectedInRadius(engine::Vector3 /*position*/, float /*radius*/) override { return false; }
@@ -19,7 +127,95 @@ class WeaponGeneral : public LevelObject, public ICollidable {
                                                              float /*radius*/) override {
     return {};
   }
+  void OnDestroy() override;
 
-  // A fighter lets go of this weapon stuck in it.
-  virtual void RemoveFromCharacter() {}
+  // --- the miss rule ---
+  bool IsShotMissedForCollidedObject(const ICollidable* collided) const;
+
+  // --- online replay, with values received from the other side ---
+  // Each returns false (and changes nothing) for a value that is not finite or an index out of
+  // range: a peer's message is never trusted.
+  bool ForceWeaponParams(const WeaponParams& params);
+  bool ForceWeaponCollide(const WeaponParams& params, int weaponColliderIndex, int characterColliderIndex,
+                          bool isDriveIntoLegs, CharacterBase* character);
+  bool ForceGroundCollide(const WeaponParams& params);
+  bool ForceMaxSpeed(float value);
+
+  // --- accessors ---
+  engine::Vector3 Velocity() const { return velocity; }
+  void set_Velocity(engine::Vector3 value) {
+    if (!(value == velocity)) velocity = value;
+  }
+  float MaxSpeed() const { return maxSpeed; }
+  void set_MaxSpeed(float value) { maxSpeed = value; }
+  float DamagePercent() const { return damagePercent; }
+  void set_DamagePercent(float value) { damagePercent = value; }
+  bool IsRotateFromDirection() const { return isRotateFromDirection; }
+  void set_IsRotateFromDirection(bool value) { isRotateFromDirection = value; }
+  bool IsEmittedWeapon() const { return isEmittedWeapon; }
+  void set_IsEmittedWeapon(bool value) { isEmittedWeapon = value; }
+  bool IsActive() const { return turnAction.IsOpen(); }
+  // Opens (true) or closes (false) the weapon's turn action; only a change acts.
+  void set_IsActive(bool value);
+  bool IsFlying() const { return isFlying; }
+  bool IsCollideEnabled() const { return isCollideEnabled; }
+  bool IsActivated() const { return isActivated; }
+  WeaponType Type() const { return weaponType; }
+  WeaponLaunchType LaunchType() const { return launchType; }
+  TutorialType GetTutorialType() const { return tutorialType; }
+  float StartVelocity() const { return startVelocity; }
+  float EmissionAngle() const { return emissionAngle; }
+  ShootType GetShootType() const { return shootType; }
+  engine::Vector2 AnchorPointOffset() const { return anchorPointOffset; }
+  engine::Vector3 PreviousPosition() const { return previousPosition; }
+  bool IsPhysical() const { return isPhysical; }
+  float Gravity() const { return static_cast<float>(gravityRatio) * GRAVITY_ACCELERATION / 100.0f; }
+  float Bounciness() const { return bounciness; }
+  Level* GetLevel() const { return level.get(); }
+  float BoneAngle() const { return boneAngle; }
+  const std::vector<engine::Ref<engine::Collider>>& Colliders();
+  engine::Transform* CachedTransform() const { return transform(); }
+  engine::Rigidbody* CachedRigidbody();
+  float CurrentLifeTime() const { return currentLifeTime; }
+
+ protected:
+  // The hit record of a contact of `own` with `other` at `point`.
+  CollisionInfo MakeCollisionInfo(engine::Collider* own, engine::Collider* other,
+                                  engine::Vector3 point) const;
+  bool IsOnlineSecondary() const;
+  // The position as the flight sees it: the rigid body's for a physical weapon.
+  engine::Vector3 Position() const;
+
+  bool isWeaponVisible = false;
+  engine::Vector2 anchorPointOffset{0, 0};
+  bool autoActivationEnabled = false;
+  ShootType shootType = ShootType::None;
+  engine::Vector3 previousPosition;
+  engine::Vector3 velocity;
+  bool isCollideEnabled = false;
+  float currentLifeTime = 0;
+  float disableSqrVelocityBorder = 20;
+  float disableAngularVelocityBorder = 0.1f;
+  engine::Ref<Level> level;
+  bool isActivated = false;
+  bool isFlying = false;
+  float startVelocity = 0;
+  float emissionAngle = 0;
+  float whooshDelay = 0;
+  float disableCheckTimeout = 0;
+  float damagePercent = 1;
+  bool isMultipleTimeActivated = true;
+  bool isEmittedWeapon = false;
+
+ private:
+  void PlayWhoosh(float deltaTime);
+  // The one open turn action of a flying weapon: closed once on any end, also when destroyed.
+  TurnAction turnAction;
+  std::vector<engine::Ref<engine::Collider>> colliders_;
+  bool collidersCollected_ = false;
+  engine::Ref<engine::Rigidbody> rigidbody_;
+  bool rigidbodyLooked_ = false;
+  engine::Ref<SoundObject> idleSoundObject_;
+  engine::Ref<SoundObject> flyingSoundObject_;
+  engine::Ref<SoundObject> activationFlyingSoundObject_;
 };

@@ -4,7 +4,11 @@
 
 #include "combat/Character.h"
 #include "combat/CharacterDamageHandler.h"
+#include "combat/WeaponGeneral.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "foundation/core/ArrayExtention.h"
 #include "foundation/core/Scheduler.h"
 #include "match/CameraController.h"
@@ -95,6 +99,7 @@ void Level::TurnFinished(float delay) {
 void Level::UpdateLevel(float deltaTime) {
   if (Character* first = characterFirst.get()) first->UpdateCharacter(deltaTime);
   if (Character* second = characterSecond.get()) second->UpdateCharacter(deltaTime);
+  UpdateWeapons(deltaTime);
 
   if (isWeaponReleased) {
     activeTurnTimeoutTimer += deltaTime;
@@ -165,6 +170,97 @@ void Level::UpdateCameraFinished() {
 }
 
 void Level::WeaponAlreadyReleased() { isWeaponReleased = true; }
+
+// --- the weapons of the match ---
+
+void Level::UpdateWeapons(float deltaTime) {
+  // Newest first; a weapon may queue its own removal (or another's) while it is updated.
+  const std::vector<engine::Ref<WeaponGeneral>> stepped(weapons.rbegin(), weapons.rend());
+  for (const engine::Ref<WeaponGeneral>& ref : stepped)
+    if (WeaponGeneral* weapon = ref.get()) weapon->UpdateWeapon(deltaTime);
+
+  std::vector<engine::Ref<WeaponGeneral>> removed;
+  removed.swap(removedWeapons);
+  for (const engine::Ref<WeaponGeneral>& ref : removed) {
+    WeaponGeneral* weapon = ref.get();
+    std::erase_if(weapons,
+                  [&](const engine::Ref<WeaponGeneral>& w) { return w.get() == weapon || !w.get(); });
+    if (!weapon) continue;
+    for (Character* fighter : {characterFirst.get(), characterSecond.get()})
+      if (fighter) fighter->RemoveDriveIntoWeapon(weapon);
+    engine::Object::Destroy(weapon->gameObject());
+  }
+}
+
+WeaponGeneral* Level::CreateWeapon(const engine::TemplateRef& weaponTemplate) {
+  Character* shooter = activeCharacter.get();
+  if (!weaponTemplate || !shooter) return nullptr;
+  engine::GameObject* object = engine::Instantiate(weaponTemplate);
+  WeaponGeneral* weapon = object ? object->GetComponent<WeaponGeneral>() : nullptr;
+  if (!weapon) {
+    engine::Log::Error("Level: the weapon template ", weaponTemplate->name, " holds no weapon");
+    if (object) engine::Object::Destroy(object);
+    return nullptr;
+  }
+  const engine::Ref<engine::Transform>& anchorRef = weapon->LaunchType() == WeaponLaunchType::Bow
+                                                        ? shooter->arrowAnchorTransform
+                                                        : shooter->handAnchorTransform;
+  engine::Transform* anchor = anchorRef.get() ? anchorRef.get() : shooter->transform();
+  if (anchorRef.get()) anchor->set_localEulerAngles({0, 0, weapon->BoneAngle()});
+  engine::Transform* t = weapon->transform();
+  t->SetParent(anchor, false);
+  t->set_localPosition({weapon->AnchorPointOffset().x, weapon->AnchorPointOffset().y, 0});
+  t->set_localRotation(engine::Quaternion::identity());
+  t->set_localScale({1, 1, 1});
+  weapon->Init(this);
+  weapons.emplace_back(weapon);
+  currentWeapon = weapon;
+  // The match keeps at most its cache of weapons: the oldest go first.
+  const int excess = static_cast<int>(weapons.size()) - std::max(weaponsCacheSize, 1);
+  for (int i = 0; i < excess; ++i)
+    if (WeaponGeneral* old = weapons[static_cast<size_t>(i)].get()) old->Remove();
+  return weapon;
+}
+
+void Level::AddEmittedWeapon(WeaponGeneral* weapon) {
+  if (!weapon) return;
+  if (engine::Transform* node = weaponsTransform.get()) weapon->transform()->SetParent(node, true);
+  weapon->Init(this);
+  weapon->set_IsEmittedWeapon(true);
+  weapons.emplace_back(weapon);
+}
+
+void Level::RemoveWeapon(WeaponGeneral* weapon) {
+  if (!weapon) return;
+  for (const engine::Ref<WeaponGeneral>& queued : removedWeapons)
+    if (queued.get() == weapon) return;
+  removedWeapons.emplace_back(weapon);
+}
+
+void Level::ReleaseWeapon() {
+  activeTurnTimeoutTimer = 0;
+  if (Character* active = activeCharacter.get()) active->PlayReleaseAnimation();
+}
+
+void Level::WeaponShoot(WeaponGeneral* weapon, Character* /*shooter*/) {
+  if (!weapon) return;
+  weapon->transform()->SetParent(weaponsTransform.get() ? weaponsTransform.get() : transform(), true);
+}
+
+void Level::WeaponCollidedWithObject(const engine::GameObject* object) {
+  Character* active = activeCharacter.get();
+  const Character* inactive = InactiveArcher();
+  if (!active || !inactive || !IsCharacterOnScreen(*active) || object == inactive->gameObject()) return;
+  if (CharacterAnimationCache* animations = active->AnimationChache())
+    animations->SetAnimation(CharacterAnimationType::EmoteAnger, 30, CharacterAnimationType::None);
+}
+
+bool Level::IsCharacterOnScreen(const Character& character) const {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return false;
+  const engine::Vector3 p = camera->WorldToViewportPoint(character.transform()->position());
+  return p.x > 0 && p.x < 1 && p.y > 0 && p.y < 1;
+}
 
 void Level::IncreaseShotStatisticsForBodyType(BodyPartsHelper::BodyPartsType type) {
   if (type == BodyPartsHelper::BodyPartsType::BodyPartsTypeBody) ++bodyShotsStatistics.bodyShots;

@@ -1,14 +1,18 @@
 // The match controller: one per match, made from the template of the match's game type by the
 // levels manager. It holds the two fighters, whose turn it is, the count of actions still open
-// this turn and the end of a turn, and routes blasts and damage over time to the fighters. The
-// weapons of a turn, the camera moves and the end-of-match statistics join it with the modes.
+// this turn and the end of a turn, the match's weapons (stepped each physics step, newest first,
+// and destroyed once removed), and routes blasts and damage over time to the fighters. Choosing
+// the turn's weapon, the camera moves and the end-of-match statistics join it with the modes.
 #pragma once
+
+#include <vector>
 
 #include "combat/BodyPartsHelper.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "fatalities/ExplosionInfo.h"
 #include "fatalities/PeriodicalDamageInfo.h"
@@ -20,6 +24,9 @@ class Character;
 class CharacterBase;
 class Location;
 class WeaponGeneral;
+namespace engine {
+class GameObject;
+}
 
 class Level : public engine::Behaviour {
  public:
@@ -129,6 +136,29 @@ class Level : public engine::Behaviour {
   void UpdateCameraFinished();
   // Marks the current weapon released (the weapon calls it when it is fired).
   void WeaponAlreadyReleased();
+
+  // --- the weapons of the match ---
+  // The turn's weapon from its template in the active fighter's weapon anchor, initialised and
+  // made the current weapon; the oldest weapons beyond the cache size are removed.
+  WeaponGeneral* CreateWeapon(const engine::TemplateRef& weaponTemplate);
+  // Adopts a weapon emitted by another one: under the weapons node, initialised, marked emitted,
+  // listed.
+  void AddEmittedWeapon(WeaponGeneral* weapon);
+  // Queued; after the weapons of the step have been updated it is taken off the list and off both
+  // fighters' stuck lists, and destroyed.
+  void RemoveWeapon(WeaponGeneral* weapon);
+  const std::vector<engine::Ref<WeaponGeneral>>& Weapons() const { return weapons; }
+  // The fighter's draw animation started; the aimer joins with the player's aiming.
+  virtual void EnableDragging() { isDraggingEnabled = ActiveCharacter() == CharacterFirst(); }
+  bool IsDraggingEnabled() const { return isDraggingEnabled; }
+  // Resets the release time-out clock and plays the active fighter's throw.
+  virtual void ReleaseWeapon();
+  // The weapon leaves the fighter's anchor for the weapons node, keeping its world pose.
+  virtual void WeaponShoot(WeaponGeneral* weapon, Character* shooter);
+  // The current weapon hit that object (none: it left the level); the shooter may get angry.
+  virtual void WeaponCollidedWithObject(const engine::GameObject* object);
+  // Strictly inside the main camera's viewport.
+  bool IsCharacterOnScreen(const Character& character) const;
   void IncreaseShotStatisticsForBodyType(BodyPartsHelper::BodyPartsType type);
 
   // A blast reaches each fighter in its radius that is not invincible, the inactive one first.
@@ -150,4 +180,10 @@ class Level : public engine::Behaviour {
   // Raised each time the count is forced to zero, so actions opened before are not closed twice.
   int turnActionsGeneration = 0;
   bool isNextTurnScheduled = false;
+  bool isDraggingEnabled = false;
+  std::vector<engine::Ref<WeaponGeneral>> weapons;
+  std::vector<engine::Ref<WeaponGeneral>> removedWeapons;
+
+ private:
+  void UpdateWeapons(float deltaTime);
 };

@@ -2,5 +2,6 @@
 
 void RegisterGameTemplates() {
   RegisterAudioTemplates();
+  RegisterCombatTemplates();
   RegisterMatchTemplates();
 }

@@ -10,4 +10,5 @@ void RegisterGameTemplates();
 
 // One per builder file, in the order RegisterGameTemplates calls them.
 void RegisterAudioTemplates();
+void RegisterCombatTemplates();
 void RegisterMatchTemplates();

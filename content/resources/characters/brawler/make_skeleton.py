@@ -72,9 +72,10 @@ def skeleton():
         "bones": bones,
         "slots": slots,
         "skins": {"default": skin},
+        "events": {name: {} for name in ("Spawn_End", "Weapon_Visible", "Shot_End")},
         "animations": dict(
             {"idle": {"bones": {"body": {"translate": [{"time": 0, "y": 0}, {"time": 0.6, "y": -3}, {"time": 1.2, "y": 0}]}}}},
-            **FIGHTER_ANIMATIONS),
+            **FIGHTER_ANIMATIONS, **THROW_ANIMATIONS),
     }
 
 
@@ -83,10 +84,23 @@ FIGHTER_ANIMATIONS = {
     name: {"duration": seconds}
     for name, seconds in [
         ("default", 1), ("stand_up", 0.5), ("face_scream", 0.3), ("face_ko", 1), ("face_hit", 0.3),
-        ("spawn", 1), ("fire", 1), ("shock", 1), ("shock_idle", 0.4), ("finish_him", 1), ("win", 1),
+        ("fire", 1), ("shock", 1), ("shock_idle", 0.4), ("finish_him", 1), ("win", 1),
         ("lose", 1), ("taunt", 1), ("anger", 1), ("scare", 1), ("aim", 1), ("death_by_fire", 1),
         ("death_by_shock", 1),
     ]
+}
+
+
+# Drawing and throwing, by launch kind: the throw shows the weapon in the hand, then lets it go.
+THROW_ANIMATIONS = {
+    # The greeting ends by drawing the weapon.
+    "spawn": {"duration": 1, "events": [{"time": 1, "name": "Spawn_End"}]},
+    "grenade_draw": {"duration": 1},
+    "bow_draw": {"duration": 1},
+    "grenade_shot": {"duration": 0.6, "events": [{"time": 0.1, "name": "Weapon_Visible"},
+                                                 {"time": 0.3, "name": "Shot_End"}]},
+    "bow_shot": {"duration": 0.5, "events": [{"time": 0.05, "name": "Weapon_Visible"},
+                                             {"time": 0.2, "name": "Shot_End"}]},
 }
 
 

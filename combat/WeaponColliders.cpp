@@ -1,0 +1,61 @@
+#include "combat/WeaponColliders.h"
+
+#include <algorithm>
+
+#include "combat/CharacterBase.h"
+#include "combat/WeaponGeneral.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+bool IsFighter(const ICollidable* collided) {
+  return dynamic_cast<const CharacterBase*>(collided) != nullptr;
+}
+
+float SpeedRatio(const WeaponGeneral& weapon) {
+  const float max = weapon.MaxSpeed();
+  return max > 0 ? std::min(weapon.Velocity().magnitude() / max, 1.0f) : 0;
+}
+}  // namespace
+
+void WeaponDamage::ApplyDamage(const WeaponGeneral& weapon, CollisionInfo& hit, ICollidable& collided) const {
+  hit.damage = weapon.DamagePercent() * (SpeedRatio(weapon) * damage);
+  collided.ApplyDamage(hit);
+}
+
+void WeaponCollider::ShakeForFighter(const ICollidable* /*collided*/) const {
+  // The camera's shake (shakeDuration, shakeAmplitude) joins with the game camera's moves.
+}
+
+void WeaponCollider::OnCollide(WeaponGeneral& weapon, const CollisionInfo& /*hit*/, ICollidable* collided) {
+  if (!collided) return;
+  if (IsFighter(collided) && shakeDuration > 0) ShakeForFighter(collided);
+  if (!IsFighter(collided)) return;
+  const float b = weapon.Bounciness();
+  const engine::Vector3 v = weapon.Velocity();
+  weapon.set_Velocity({-v.x * b, v.y, v.z});
+  if (weapon.IsPhysical()) {
+    if (engine::Rigidbody* body = weapon.CachedRigidbody()) {
+      const engine::Vector3 own = body->velocity();
+      body->set_velocity({-own.x * b, own.y, own.z});
+    }
+  }
+}
+
+void WeaponDriveIntoCollider::OnCollide(WeaponGeneral& weapon, const CollisionInfo& hit,
+                                        ICollidable* collided) {
+  if (IsFighter(collided) && SpeedRatio(weapon) < minSpeedRatio) {
+    // Too slow to pierce a fighter: it bounces off instead.
+    weapon.set_IsRotateFromDirection(false);
+    WeaponCollider::OnCollide(weapon, hit, collided);
+    return;
+  }
+  weapon.DriveInto(collided, hit, penetrationDepth);
+}
+
+void WeaponBowlDownCollider::OnCollide(WeaponGeneral& weapon, const CollisionInfo& hit,
+                                       ICollidable* collided) {
+  if (!collided) return;
+  collided->ApplyForce(collisionForce, engine::ForceMode::VelocityChange, hit);
+  (void)weapon;
+  if (IsFighter(collided) && shakeDuration > 0) ShakeForFighter(collided);
+}

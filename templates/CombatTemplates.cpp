@@ -1,0 +1,163 @@
+// Templates of the plain weapons: a weapon object with its body and one collider part that deals
+// the damage and reacts (sticks in, bounces, knocks away), each kind with its own settings.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "combat/WeaponColliders.h"
+#include "combat/WeaponGeneral.h"
+#include "combat/WeaponTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "templates/GameTemplates.h"
+
+namespace {
+
+enum class Reaction { Bounce, DriveInto, BowlDown };
+
+struct PlainWeapon {
+  const char* name;
+  WeaponType type;
+  WeaponLaunchType launch;
+  bool physical;
+  float spin;  // radians per second, physical weapons
+  bool rotateFromDirection;
+  float damage;
+  Reaction reaction;
+  float reactionValue;  // penetration depth or knock-away force
+  float bounciness;
+  engine::Vector3 size;
+};
+
+// Sizes in world units, damage at full speed in fighter health (a fighter starts with 3).
+constexpr std::array kPlainWeapons = {
+    PlainWeapon{"Hatchet",
+                WeaponType::Hatchet,
+                WeaponLaunchType::Hand,
+                true,
+                14,
+                false,
+                1.0f,
+                Reaction::DriveInto,
+                18,
+                0,
+                {60, 24, 20}},
+    PlainWeapon{"RoadSign",
+                WeaponType::RoadSign,
+                WeaponLaunchType::Hand,
+                true,
+                10,
+                false,
+                1.2f,
+                Reaction::Bounce,
+                0,
+                0.3f,
+                {70, 40, 20}},
+    PlainWeapon{"Spear",
+                WeaponType::Spear,
+                WeaponLaunchType::Hand,
+                false,
+                0,
+                true,
+                1.2f,
+                Reaction::DriveInto,
+                30,
+                0,
+                {110, 10, 10}},
+    PlainWeapon{"AxeGuitar",
+                WeaponType::AxeGuitar,
+                WeaponLaunchType::Hand,
+                true,
+                12,
+                false,
+                1.3f,
+                Reaction::BowlDown,
+                300,
+                0.2f,
+                {90, 30, 20}},
+    PlainWeapon{"Arrow",
+                WeaponType::Arrow,
+                WeaponLaunchType::Bow,
+                false,
+                0,
+                true,
+                0.8f,
+                Reaction::DriveInto,
+                15,
+                0,
+                {60, 6, 6}},
+    PlainWeapon{"OlympicSpear",
+                WeaponType::OlympicSpear,
+                WeaponLaunchType::Hand,
+                false,
+                0,
+                true,
+                1.5f,
+                Reaction::DriveInto,
+                35,
+                0,
+                {130, 10, 10}},
+    PlainWeapon{"Stick",
+                WeaponType::Stick,
+                WeaponLaunchType::Hand,
+                true,
+                8,
+                false,
+                0.7f,
+                Reaction::Bounce,
+                0,
+                0.5f,
+                {70, 10, 10}},
+};
+
+void BuildPlainWeapon(const PlainWeapon& kind, engine::GameObject& root) {
+  // In the hand every weapon is kinematic; a physical one becomes dynamic at launch.
+  auto* body = root.AddComponent<engine::Rigidbody>();
+  body->set_isKinematic(true);
+  auto* weapon = root.AddComponent<WeaponGeneral>();
+  weapon->type = LevelObjectType::Weapon;
+  weapon->weaponType = kind.type;
+  weapon->launchType = kind.launch;
+  weapon->isPhysical = kind.physical;
+  weapon->angularVelocity = kind.spin;
+  weapon->isRotateFromDirection = kind.rotateFromDirection;
+  weapon->bounciness = kind.bounciness;
+  weapon->anchorPointInPixels = {0, 0};
+
+  auto* part = engine::GameObject::Create("Collider", root.transform());
+  auto* box = part->AddComponent<engine::BoxCollider>();
+  box->set_size(kind.size);
+  // A weapon flown by its own integration is kinematic, and kinematic solids meet no static ground:
+  // its collider is a trigger, which meets both the ground and the fighters' body parts.
+  box->set_isTrigger(!kind.physical);
+  part->AddComponent<WeaponDamage>()->damage = kind.damage;
+  switch (kind.reaction) {
+    case Reaction::Bounce:
+      part->AddComponent<WeaponCollider>();
+      break;
+    case Reaction::DriveInto: {
+      auto* stick = part->AddComponent<WeaponDriveIntoCollider>();
+      stick->penetrationDepth = kind.reactionValue;
+      stick->minSpeedRatio = 0.2f;
+      break;
+    }
+    case Reaction::BowlDown:
+      part->AddComponent<WeaponBowlDownCollider>()->collisionForce = kind.reactionValue;
+      break;
+  }
+}
+
+}  // namespace
+
+void RegisterCombatTemplates() {
+  TemplateRegistry<WeaponType>& registry = WeaponTemplates();
+  registry.Clear();
+  for (const PlainWeapon& kind : kPlainWeapons) {
+    engine::TemplateRef tmpl =
+        engine::MakeTemplate(kind.name, [kind](engine::GameObject& root) { BuildPlainWeapon(kind, root); });
+    engine::Templates::Register(tmpl);
+    registry.Add(kind.type, tmpl);
+  }
+}

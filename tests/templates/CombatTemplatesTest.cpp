@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "combat/WeaponColliders.h"
+#include "combat/WeaponGeneral.h"
+#include "combat/WeaponTemplates.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "templates/GameTemplates.h"
+
+namespace {
+
+class CombatTemplatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_.AddSystem<engine::PhysicsWorld>();
+    engine::Templates::Clear();
+  }
+  void TearDown() override { engine::Templates::Clear(); }
+
+  engine::Engine engine_{engine::EngineOptions{.manualClock = true}};
+};
+
+TEST_F(CombatTemplatesTest, EveryPlainWeaponIsAWeaponOfItsTypeWithADamagingCollider) {
+  RegisterGameTemplates();
+  const WeaponType plain[] = {WeaponType::Hatchet,   WeaponType::RoadSign, WeaponType::Spear,
+                              WeaponType::AxeGuitar, WeaponType::Arrow,    WeaponType::OlympicSpear,
+                              WeaponType::Stick};
+  EXPECT_EQ(WeaponTemplates().size(), std::size(plain));
+  for (WeaponType type : plain) {
+    engine::GameObject* go = engine::Instantiate(WeaponTemplates().Get(type));
+    ASSERT_NE(go, nullptr);
+    auto* weapon = go->GetComponent<WeaponGeneral>();
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->Type(), type);
+    EXPECT_EQ(weapon->LaunchType(),
+              type == WeaponType::Arrow ? WeaponLaunchType::Bow : WeaponLaunchType::Hand);
+    ASSERT_EQ(weapon->Colliders().size(), 1u);
+    EXPECT_FALSE(weapon->Colliders().front().get()->enabled());  // in the hand
+    EXPECT_GT(go->GetComponentsInChildren<WeaponDamage>().front()->damage, 0);
+    EXPECT_EQ(go->GetComponentsInChildren<WeaponCollider>().size(), 1u);
+    EXPECT_EQ(engine::Templates::Find(WeaponTemplates().Get(type)->name), WeaponTemplates().Get(type));
+  }
+}
+
+TEST_F(CombatTemplatesTest, AWeaponWithoutATemplateIsAFaultOfTheData) {
+  RegisterGameTemplates();
+  engine::LogCapture log;
+  RegisterGameTemplates();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_THROW(WeaponTemplates().Get(WeaponType::Chainsaw), std::runtime_error);
+  EXPECT_EQ(WeaponTemplates().Find(WeaponType::Chainsaw), nullptr);
+}
+
+}  // namespace
