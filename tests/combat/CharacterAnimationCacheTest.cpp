@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::shared_ptr<engine::SkeletonData> Skeleton(std::initializer_list<const char*
   return data;
 }
 
-class AnimationCacheTest : public ::testing::Test {
+class AnimationCacheTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     skeleton = engine::GameObject::Create("fighter")->AddComponent<engine::SkeletonAnimation>();
@@ -39,7 +39,6 @@ class AnimationCacheTest : public ::testing::Test {
     return entry ? entry->animationName() : "";
   }
 
-  engine::Engine engine;
   engine::SkeletonAnimation* skeleton = nullptr;
   std::unique_ptr<CharacterAnimationCache> cache;
 };

@@ -1,6 +1,6 @@
 // A small duel for the fighter tests: two fighters standing on static ground, a match controller
 // stepped by the physics loop, the HUD, the game camera's limits, the profile's statistics and the
-// sounds the fighters ask for, over a fixed clock, a silent audio device and an in-memory store.
+// sounds the fighters ask for, in the test world (its clocks and store) on a silent audio device.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,7 +27,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Camera.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -40,7 +39,7 @@
 #include "profile/MicroachievementsManager.h"
 #include "profile/StatisticsManager.h"
 #include "screens/GameScreen.h"
-#include "templates/GameTemplates.h"
+#include "support/TestWorld.h"
 
 namespace fighter_test {
 
@@ -95,16 +94,13 @@ inline const char* kSoundConfig = R"({
   ]
 })";
 
-class FighterWorld : public ::testing::Test {
+class FighterWorld : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    RegisterGameTemplates();
-    engine::Random::InitState(1234);
+    engine::Random::InitState(1234);  // the seed the recorded duels were tuned with
     engine::AudioDevice::OpenSilent();
-    engine::PlayerPrefs::Use(engine::PreferencesStore());
-    engine_ = std::make_unique<engine::Engine>();
-    engine_->AddSystem<engine::PhysicsWorld>();
-    engine_->AddSystem<engine::AudioSystem>();
+    engine.AddSystem<engine::PhysicsWorld>();
+    engine.AddSystem<engine::AudioSystem>();
     engine::Time::set_fixedDeltaTime(kStep);
 
     auto* cameraObject = engine::GameObject::Create("Main Camera");
@@ -147,12 +143,6 @@ class FighterWorld : public ::testing::Test {
       f->PlayIdleAnimation();
     }
     Steps(5);
-  }
-
-  void TearDown() override {
-    engine_.reset();
-    engine::AudioDevice::Close();
-    engine::PlayerPrefs::Use(engine::PreferencesStore());
   }
 
   void ConfigureSounds() {
@@ -216,7 +206,7 @@ class FighterWorld : public ::testing::Test {
     return fighter;
   }
 
-  void Steps(int n) { engine_->StepFrames(n, kStep); }
+  void Steps(int n) { engine.StepFrames(n, kStep); }
   void StepSeconds(float seconds) { Steps(static_cast<int>(seconds / kStep + 0.5f)); }
   // Steps until the predicate holds; the seconds it took, or -1 after maxSeconds.
   float SecondsUntil(const std::function<bool()>& predicate, float maxSeconds) {
@@ -252,7 +242,6 @@ class FighterWorld : public ::testing::Test {
     return entry ? entry->animationName() : "";
   }
 
-  std::unique_ptr<engine::Engine> engine_;
   CameraController* camera = nullptr;
   // Changes one of the game camera's settings (its horizontal limits, say).
   void SetCameraLimit(float LevelCameraSettings::*field, float value) {

@@ -324,7 +324,7 @@ TEST_P(WeaponMissRule, CountsOnlyThePlayersShotsThatMissTheOpponent) {
   level->gameType = c.game;
   if (!c.firstsTurn) level->activeCharacter = second;
   WeaponGeneral* weapon = Arm(WeaponType::Spear);
-  Ground* ground = engine_->FindObjectOfType<Ground>();
+  Ground* ground = engine.FindObjectOfType<Ground>();
   ASSERT_NE(ground, nullptr);
   ICollidable* targets[] = {nullptr, ground, second, first};
   EXPECT_EQ(weapon->IsShotMissedForCollidedObject(targets[c.target]), c.missed);

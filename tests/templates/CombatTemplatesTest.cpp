@@ -5,25 +5,23 @@
 #include "combat/WeaponColliders.h"
 #include "combat/WeaponGeneral.h"
 #include "combat/WeaponTemplates.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/TestWorld.h"
 #include "templates/GameTemplates.h"
 
 namespace {
 
-class CombatTemplatesTest : public ::testing::Test {
+// The world registers the game's templates; each test here registers them itself.
+class CombatTemplatesTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    engine_.AddSystem<engine::PhysicsWorld>();
+    engine.AddSystem<engine::PhysicsWorld>();
     engine::Templates::Clear();
   }
-  void TearDown() override { engine::Templates::Clear(); }
-
-  engine::Engine engine_{engine::EngineOptions{.manualClock = true}};
 };
 
 TEST_F(CombatTemplatesTest, EveryPlainWeaponIsAWeaponOfItsTypeWithADamagingCollider) {
