@@ -13,6 +13,11 @@ int ScreenDimentions::Height() {
   return uiHeight_;
 }
 
+void ScreenDimentions::Reset() {
+  uiCamera_ = nullptr;
+  uiWidth_ = uiHeight_ = nativeResolutionWidth_ = nativeResolutionHeight_ = 0;
+}
+
 bool ScreenDimentions::IsInLandscape() { return engine::Screen::width() > engine::Screen::height(); }
 
 void ScreenDimentions::FindUICamera() {

@@ -25,6 +25,8 @@ class ScreenDimentions {
   static int NativeResolutionHeight() { return nativeResolutionHeight_; }
   // The UI's toolkit camera, or null while the scene has none.
   static engine::vorlCamera* UICamera() { return uiCamera_.get(); }
+  // Forgets the camera and the sizes, as at start.
+  static void Reset();
 
  private:
   static void FindUICamera();

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
@@ -15,16 +14,14 @@
 #include "match/CameraController.h"
 #include "match/Location.h"
 #include "match/LocationsManager.h"
-#include "templates/GameTemplates.h"
+#include "support/TestWorld.h"
 
 namespace {
 
-class BattlefieldContentTest : public ::testing::Test {
+class BattlefieldContentTest : public testing_support::WorldTest {
  protected:
-  void SetUp() override {
-    engine::Resources::SetContentRoot(THROWDOWN_CONTENT_DIR);
-    RegisterGameTemplates();
-  }
+  // The world registered the game's templates already.
+  void SetUp() override { engine::Resources::SetContentRoot(THROWDOWN_CONTENT_DIR); }
 
   Location* Make(LocationType type) {
     engine::TemplateRef t = engine::Templates::Find(LocationsManager::TemplateName(type));
@@ -32,8 +29,6 @@ class BattlefieldContentTest : public ::testing::Test {
     engine::GameObject* go = t ? engine::Instantiate(t) : nullptr;
     return go ? go->GetComponent<Location>() : nullptr;
   }
-
-  engine::Engine engine;
 };
 
 TEST_F(BattlefieldContentTest, EveryLocationBuildsItsTerrainForEverySettingAndSeed) {

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "foundation/tween/TweenColor.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class CameraDriver : public engine::Behaviour {
   }
 };
 
-class CameraControllerTest : public ::testing::Test {
+class CameraControllerTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     engine::Screen::SetSize(1136, 640);
@@ -47,13 +47,11 @@ class CameraControllerTest : public ::testing::Test {
     engine::GameObject::Create("Driver")->AddComponent<CameraDriver>()->camera = camera;
     target = engine::GameObject::Create("Target")->transform();
   }
-  void TearDown() override { engine::Screen::SetSize(1280, 720); }
 
   void Steps(int n) {
     for (int i = 0; i < n; ++i) engine.Step(kStep);
   }
 
-  engine::Engine engine;
   CameraController* camera = nullptr;
   engine::Transform* target = nullptr;
 };

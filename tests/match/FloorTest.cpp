@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void FillPieces(Floor& floor, bool withSmall = false) {
 
 bool IsSlope(FloorPartType t) { return t != FloorPartType::Straight && t != FloorPartType::None; }
 
-class FloorTest : public ::testing::Test {
+class FloorTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     floor = engine::GameObject::Create("Location")->AddComponent<Floor>();
@@ -60,7 +60,6 @@ class FloorTest : public ::testing::Test {
     ground = engine::GameObject::Create("Ground")->transform();
   }
 
-  engine::Engine engine;
   Floor* floor = nullptr;
   engine::Transform* ground = nullptr;
 };
@@ -309,7 +308,7 @@ TEST_F(FloorQueryTest, StandingPlacesAreOnWholeStraightPiecesWhenThereAreAny) {
 }
 
 TEST(GroundTest, AcceptsEveryHitAndTakesNoDamage) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   auto* go = engine::GameObject::Create("Piece");
   auto* ground = go->AddComponent<Ground>();
   auto* child = engine::GameObject::Create("Part", go->transform());
@@ -324,7 +323,7 @@ TEST(GroundTest, AcceptsEveryHitAndTakesNoDamage) {
 }
 
 TEST(GroundTest, SurfaceShapesOfEveryKind) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   auto* ground = engine::GameObject::Create("Piece")->AddComponent<Ground>();
   ground->spriteSize = {210, 180};
   ground->transform()->set_position({105, 10, 0});  // left edge 0

@@ -1,22 +1,19 @@
 #include "match/Location.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Texture.h"
 #include "engine/render/vorl/vorlSpriteCollectionData.h"
 #include "match/GameManager.h"
 #include "match/LocationsManager.h"
 #include "profile/StatisticsManager.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -33,14 +30,9 @@ engine::TemplateRef SpriteTemplate(const std::string& name, float w, float h) {
   });
 }
 
-class LocationTest : public ::testing::Test {
+class LocationTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    storeFile = std::filesystem::temp_directory_path() /
-                ("location_test_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-    std::filesystem::remove(storeFile);
-    engine::PlayerPrefs::Use(engine::PreferencesStore(storeFile));
     managerObject = engine::GameObject::Create("Locations");
     manager = managerObject->AddComponent<LocationsManager>();
     for (LocationType t : kAllLocationTypes) {
@@ -49,10 +41,6 @@ class LocationTest : public ::testing::Test {
           engine::MakeTemplate("Location_" + std::to_string(static_cast<int>(t)),
                                [t](engine::GameObject& root) { root.AddComponent<Location>()->type = t; }));
     }
-  }
-  void TearDown() override {
-    engine.DestroySceneObjects();
-    std::filesystem::remove(storeFile);
   }
 
   // The next match's location, taken as a match takes it.
@@ -68,8 +56,6 @@ class LocationTest : public ::testing::Test {
     return t;
   }
 
-  engine::Engine engine;
-  std::filesystem::path storeFile;
   engine::GameObject* managerObject = nullptr;
   LocationsManager* manager = nullptr;
 };
@@ -159,7 +145,7 @@ TEST_F(LocationTest, OnlineTypeMissingTemplatesAndOneSeed) {
   EXPECT_EQ(series(5), series(5));
 }
 
-class LocationSetupTest : public ::testing::Test {
+class LocationSetupTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     root = engine::GameObject::Create("Location");
@@ -183,7 +169,6 @@ class LocationSetupTest : public ::testing::Test {
     return layer;
   }
 
-  engine::Engine engine;
   engine::GameObject* root = nullptr;
   Location* location = nullptr;
   engine::GameObject* cameraObject = nullptr;
@@ -343,7 +328,7 @@ TEST_F(LocationSetupTest, WithoutAFloorTheQueriesAnswerNothing) {
 }
 
 TEST(EnvironmentDeerTest, PlaysItsAnimationEveryFiveToTenSeconds) {
-  engine::Engine engine;
+  testing_support::TestWorld world;
   auto* deer = engine::GameObject::Create("Deer")->AddComponent<EnvironmentDeer>();
   deer->Seed(4);
   for (int i = 0; i < 20; ++i) {

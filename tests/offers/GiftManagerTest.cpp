@@ -4,22 +4,17 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "profile/ShopItem.h"
+#include "support/TestWorld.h"
 
 namespace {
 
-class GiftManagerTest : public ::testing::Test {
+class GiftManagerTest : public testing_support::WorldTest {
  protected:
-  void SetUp() override {
-    engine::PlayerPrefs::Use(engine::PreferencesStore());
-    gifts = engine::GameObject::Create("GiftManager")->AddComponent<GiftManager>();
-  }
-  void TearDown() override { engine::PlayerPrefs::Use(engine::PreferencesStore()); }
+  void SetUp() override { gifts = engine::GameObject::Create("GiftManager")->AddComponent<GiftManager>(); }
 
-  engine::Engine engine;
   GiftManager* gifts = nullptr;
 };
 

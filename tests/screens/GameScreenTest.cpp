@@ -2,23 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Screen.h"
 #include "foundation/input/TouchInfo.h"
+#include "support/TestWorld.h"
 
 namespace {
 
-class GameScreenTest : public ::testing::Test {
+class GameScreenTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     engine.AddSystem<engine::PhysicsWorld>();
     screen = engine::GameObject::Create("GameScreen")->AddComponent<GameScreen>();
   }
 
-  engine::Engine engine;
   GameScreen* screen = nullptr;
 };
 

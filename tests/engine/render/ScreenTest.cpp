@@ -3,14 +3,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
 TEST(ScreenTest, SizeChangesAreAnnouncedOnce) {
+  testing_support::TestWorld world;
   Screen::SetSize(800, 600);
   std::vector<std::pair<int, int>> seen;
   Subscription s = Screen::OnSizeChanged.Add([&](int w, int h) { seen.emplace_back(w, h); });
@@ -23,7 +24,8 @@ TEST(ScreenTest, SizeChangesAreAnnouncedOnce) {
 }
 
 TEST(ScreenTest, DrawingSurfaceSizeReachesTheScreen) {
-  Engine engine;
+  testing_support::TestWorld world;
+  Engine& engine = world.engine();
   Screen::SetSize(100, 100);
   int changes = 0;
   Subscription s = Screen::OnSizeChanged.Add([&](int, int) { ++changes; });

@@ -1,5 +1,5 @@
-// A small GUI world for these tests: an engine, a screen of a given size and the UI camera at
-// "/GUI/GUICamera", with the size factors forgotten before and after each test.
+// A small GUI scene in the test world: a screen of a given size and the UI camera at
+// "/GUI/GUICamera". The world forgets the size factors before and after each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,18 +7,17 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlCamera.h"
 #include "foundation/gui/SizeHelper.h"
+#include "support/TestWorld.h"
 
-class GuiWorld : public ::testing::Test {
+class GuiWorld : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    SizeHelper::ResetFactors();
     engine::Screen::SetSize(1920, 1080);
     auto* gui = engine::GameObject::Create("GUI");
     auto* camGo = engine::GameObject::Create("GUICamera", gui->transform());
@@ -26,7 +25,6 @@ class GuiWorld : public ::testing::Test {
     uiCamera = camGo->AddComponent<engine::vorlCamera>();
     uiCamera->pixelsPerMeter = 1;  // one unit per virtual pixel
   }
-  void TearDown() override { SizeHelper::ResetFactors(); }
 
   // Builds an object tree with its components' creation hooks held back until it is complete,
   // as a template does, so they see the fields the builder set.
@@ -38,6 +36,5 @@ class GuiWorld : public ::testing::Test {
 
   void Frame() { engine.Step(1.0f / 60.0f); }
 
-  engine::Engine engine;
   engine::vorlCamera* uiCamera = nullptr;
 };

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -24,6 +23,7 @@
 #include "foundation/render/vorlTextMesh.h"
 #include "foundation/tween/TweenColor.h"
 #include "foundation/tween/TweenTextureOffset.h"
+#include "support/TestWorld.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -33,14 +33,10 @@ using Anchor = ColorQuad::AnchorEnum;
 
 namespace {
 
-class ColorQuadTest : public ::testing::Test {
+class ColorQuadTest : public testing_support::WorldTest {
  protected:
   ColorQuadTest() { engine::Time::set_maximumDeltaTime(1.0f); }
-  void SetUp() override {
-    SizeHelper::ResetFactors();
-    engine::Screen::SetSize(1920, 1080);
-  }
-  void TearDown() override { SizeHelper::ResetFactors(); }
+  void SetUp() override { engine::Screen::SetSize(1920, 1080); }
 
   ColorQuad* Quad(const std::function<void(ColorQuad&)>& set) {
     ColorQuad* quad = nullptr;
@@ -54,8 +50,6 @@ class ColorQuadTest : public ::testing::Test {
     return *q.GetComponent<engine::MeshFilter>()->sharedMesh();
   }
   static engine::Material& MaterialOf(ColorQuad& q) { return *q.CachedRenderer()->sharedMaterial(); }
-
-  engine::Engine engine;
 };
 
 TEST_F(ColorQuadTest, QuadSitsOnItsAnchor) {

@@ -12,7 +12,6 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
@@ -22,6 +21,7 @@
 #include "foundation/render/ColorQuad.h"
 #include "foundation/render/TorMesh.h"
 #include "foundation/render/TrapezoidMesh.h"
+#include "support/TestWorld.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -30,14 +30,12 @@ using engine::Vector3;
 
 namespace {
 
-class GeneratedMeshTest : public ::testing::Test {
+class GeneratedMeshTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    SizeHelper::ResetFactors();
     engine::Screen::SetSize(1080, 1920);  // 735 x 1308 virtual
     height = SizeHelper::HeightFactor();
   }
-  void TearDown() override { SizeHelper::ResetFactors(); }
 
   template <class T>
   T* Make(const std::function<void(T&)>& set = {}) {
@@ -52,7 +50,6 @@ class GeneratedMeshTest : public ::testing::Test {
     return *c.GetComponent<engine::MeshFilter>()->sharedMesh();
   }
 
-  engine::Engine engine;
   float height = 1;
 };
 

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -18,6 +17,7 @@
 #include "engine/render/vorl/vorlBaseSprite.h"
 #include "foundation/render/MaskedMaterial.h"
 #include "foundation/render/vorlMaskedMaterial.h"
+#include "support/TestWorld.h"
 
 using engine::Color;
 using engine::Color32;
@@ -30,7 +30,7 @@ namespace {
 
 const Color kBackground(0.06f, 0.07f, 0.10f, 1);
 
-class MaskedMaterialTest : public ::testing::Test {
+class MaskedMaterialTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     render = &engine.AddSystem<engine::RenderSystem>(engine::RenderBackend::CreateSoftware(240, 160));
@@ -55,7 +55,6 @@ class MaskedMaterialTest : public ::testing::Test {
   }
   bool Shown(const Texture& t, int x, int y) const { return !(t.GetPixel32(x, y) == Color32(kBackground)); }
 
-  engine::Engine engine;
   engine::RenderSystem* render = nullptr;
 };
 

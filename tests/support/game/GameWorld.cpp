@@ -10,6 +10,8 @@
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/core/ScriptableSingleton.h"
 #include "foundation/debug/CustomDebug.h"
+#include "foundation/gui/ScreenDimentions.h"
+#include "foundation/gui/SizeHelper.h"
 #include "foundation/input/TouchInfo.h"
 #include "foundation/input/TouchManager.h"
 #include "foundation/render/AssetLink.h"
@@ -53,6 +55,9 @@ void ResetGameState() {
   TouchInfo::StationaryDelta = 0.0f;
 
   Actions::ActionManager::actionList.clear();
+
+  SizeHelper::ResetFactors();
+  ScreenDimentions::Reset();
 
   TextureCache::providers.clear();
   TextureProviderWWW::timeoutSeconds = 30.0;
