@@ -25,22 +25,16 @@ using namespace engine;
 constexpr float kU = PhysicsWorld::kUnitsPerBulletUnit;  // the scene is laid out in metres
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct DuelScene {
+// What every scene on the reference terrain shares: the engine with its physics, the terrain, the
+// four projectiles and the throws that keep everything moving. The ragdolls are the scene's own.
+struct TerrainScene {
   std::unique_ptr<Engine> engine = std::make_unique<Engine>();
   std::vector<Rigidbody*> dynamic, parts, projectiles;
 
-  DuelScene() {
+  TerrainScene() {
     engine->AddSystem<PhysicsWorld>();
     Time::set_fixedDeltaTime(kFrame);
     MakeTerrain(512);
-    MakeRagdoll({-12, 4});
-    MakeRagdoll({12, 4});
-    for (int i = 0; i < 4; ++i) {
-      GameObject* go = GameObject::Create("projectile");
-      go->transform()->set_position(Vector3{0, 20.0f + i, 0} * kU);
-      go->AddComponent<SphereCollider>()->set_radius(0.12f * kU);
-      projectiles.push_back(Body(go, 1));
-    }
   }
 
   Rigidbody* Body(GameObject* go, float mass) {
@@ -66,6 +60,41 @@ struct DuelScene {
       mesh.triangles.insert(mesh.triangles.end(), {a, a + 2, a + 3, a, a + 3, a + 1});
     }
     GameObject::Create("terrain")->AddComponent<MeshCollider>()->set_sharedMesh(std::move(mesh));
+  }
+
+  // Made after the ragdolls, so every scene lists its bodies in the same order.
+  void AddProjectiles() {
+    for (int i = 0; i < 4; ++i) {
+      GameObject* go = GameObject::Create("projectile");
+      go->transform()->set_position(Vector3{0, 20.0f + i, 0} * kU);
+      go->AddComponent<SphereCollider>()->set_radius(0.12f * kU);
+      projectiles.push_back(Body(go, 1));
+    }
+  }
+
+  void Throw(int k) {
+    for (int i = 0; i < static_cast<int>(projectiles.size()); ++i) {
+      Rigidbody* b = projectiles[i];
+      b->set_position(Vector3{-20.0f + 3 * i, 8, 0} * kU);
+      b->set_velocity(Vector3{10.0f + (k % 7), 6.0f + (i % 3), 0} * kU);
+      b->set_angularVelocity({0, 0, 5});
+    }
+    for (Rigidbody* p : parts)
+      p->AddForce(Vector3{(k / 120 % 2) ? 3.0f : -3.0f, 4, 0} * kU, ForceMode::Impulse);
+  }
+
+  void Frame(int k) {
+    if (k % 120 == 0) Throw(k);
+    for (Rigidbody* b : dynamic) b->WakeUp();  // the reference never lets anything sleep
+    engine->Step(kFrame);
+  }
+};
+
+struct DuelScene : TerrainScene {
+  DuelScene() {
+    MakeRagdoll({-12, 4});
+    MakeRagdoll({12, 4});
+    AddProjectiles();
   }
 
   // 13 bodies, 12 hinges about z limited to +-1.2 rad. The reference's capsules are boxes here.
@@ -99,23 +128,6 @@ struct DuelScene {
       j->set_useLimits(true);
       j->set_limits({-1.2f * Mathf::Rad2Deg, 1.2f * Mathf::Rad2Deg});
     }
-  }
-
-  void Throw(int k) {
-    for (int i = 0; i < static_cast<int>(projectiles.size()); ++i) {
-      Rigidbody* b = projectiles[i];
-      b->set_position(Vector3{-20.0f + 3 * i, 8, 0} * kU);
-      b->set_velocity(Vector3{10.0f + (k % 7), 6.0f + (i % 3), 0} * kU);
-      b->set_angularVelocity({0, 0, 5});
-    }
-    for (Rigidbody* p : parts)
-      p->AddForce(Vector3{(k / 120 % 2) ? 3.0f : -3.0f, 4, 0} * kU, ForceMode::Impulse);
-  }
-
-  void Frame(int k) {
-    if (k % 120 == 0) Throw(k);
-    for (Rigidbody* b : dynamic) b->WakeUp();  // the reference never lets anything sleep
-    engine->Step(kFrame);
   }
 
   // Where the first fighter aims from: ahead of its chest, towards the other.

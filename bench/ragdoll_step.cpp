@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/DuelScene.h"
 #include "combat/SkeletonRagdoll.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,8 +30,8 @@ namespace {
 
 using namespace engine;
 
-constexpr float kU = PhysicsWorld::kUnitsPerBulletUnit;  // the reference is laid out in metres
-constexpr float kFrame = 1.0f / 60.0f;
+using duel_scene::kFrame;
+using duel_scene::kU;  // the reference is laid out in metres
 
 // The reference's ragdoll: half sizes and centre in metres, mass in kilograms, parent part.
 struct Part {
@@ -77,17 +78,11 @@ std::string ReferenceSkeletonJson() {
          skin.str() + "}}}";
 }
 
-struct RagdollScene {
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-  std::vector<Rigidbody*> dynamic, parts, projectiles;
-
+struct RagdollScene : duel_scene::TerrainScene {
   // With referenceBodies the parts take the reference's masses and hinge limits (1.2 rad either way)
   // and, like its bare Bullet bodies, no angular damping or spin cap; else the fighter's own settings.
   RagdollScene(const std::shared_ptr<const SkeletonData>& data, const char* startingBone, float thickness,
                bool referenceBodies) {
-    engine->AddSystem<PhysicsWorld>();
-    Time::set_fixedDeltaTime(kFrame);
-    MakeTerrain(512);
     for (float x : {-12.0f, 12.0f})
       MakeFighter(data, startingBone, thickness, referenceBodies, Vector3{x, 4, 0} * kU);
     if (referenceBodies)
@@ -97,29 +92,7 @@ struct RagdollScene {
         rb->set_angularDrag(0);
         rb->set_maxAngularVelocity(1e4f);
       }
-    for (int i = 0; i < 4; ++i) {
-      GameObject* go = GameObject::Create("projectile");
-      go->transform()->set_position(Vector3{0, 20.0f + i, 0} * kU);
-      go->AddComponent<SphereCollider>()->set_radius(0.12f * kU);
-      auto* rb = go->AddComponent<Rigidbody>();
-      rb->set_angularDrag(0);
-      rb->set_maxAngularVelocity(1e4f);
-      projectiles.push_back(rb);
-      dynamic.push_back(rb);
-    }
-  }
-
-  void MakeTerrain(int segments) {
-    auto h = [](float x) { return 2.0f * std::sin(x * 0.15f) + 1.0f * std::sin(x * 0.37f + 1.0f); };
-    CollisionMesh mesh;
-    const float x0 = -40, dx = 80.0f / segments;
-    for (int i = 0; i <= segments; ++i) {
-      const float x = x0 + i * dx;
-      for (float z : {-1.0f, 1.0f}) mesh.vertices.push_back(Vector3{x, h(x), z} * kU);
-    }
-    for (int i = 0; i < segments; ++i)
-      for (int k : {0, 2, 3, 0, 3, 1}) mesh.triangles.push_back(2 * i + k);
-    GameObject::Create("terrain")->AddComponent<MeshCollider>()->set_sharedMesh(std::move(mesh));
+    AddProjectiles();
   }
 
   void MakeFighter(const std::shared_ptr<const SkeletonData>& data, const char* startingBone, float thickness,
@@ -137,23 +110,6 @@ struct RagdollScene {
       parts.push_back(rb);
       dynamic.push_back(rb);
     }
-  }
-
-  void Throw(int k) {
-    for (int i = 0; i < static_cast<int>(projectiles.size()); ++i) {
-      Rigidbody* b = projectiles[i];
-      b->set_position(Vector3{-20.0f + 3 * i, 8, 0} * kU);
-      b->set_velocity(Vector3{10.0f + (k % 7), 6.0f + (i % 3), 0} * kU);
-      b->set_angularVelocity({0, 0, 5});
-    }
-    for (Rigidbody* p : parts)
-      p->AddForce(Vector3{(k / 120 % 2) ? 3.0f : -3.0f, 4, 0} * kU, ForceMode::Impulse);
-  }
-
-  void Frame(int k) {
-    if (k % 120 == 0) Throw(k);
-    for (Rigidbody* b : dynamic) b->WakeUp();
-    engine->Step(kFrame);
   }
 };
 
