@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlCamera.h"
 #include "foundation/gui/ScreenDimentions.h"
+#include "services/AndroidTool.h"
 
 using Hold = GUIInputGate::Hold;
 using Kind = GUIInputGate::Kind;
@@ -219,10 +220,22 @@ void GUIScreenManager::ShowPreviousScreen() {
 
 void GUIScreenManager::Notice(GUIScreenType type) {
   switch (type) {
-    case GUIScreenType::Versus: engine::Log::Info("游戏开始"); break;
-    case GUIScreenType::Result: engine::Log::Info("游戏结束"); break;
-    case GUIScreenType::Main: engine::Log::Info("返回主页"); break;
-    case GUIScreenType::Pause: engine::Log::Info("暂停"); break;
+    case GUIScreenType::Versus:
+      engine::Log::Info("游戏开始");
+      AndroidTool::CallGameStart();
+      break;
+    case GUIScreenType::Result:
+      engine::Log::Info("游戏结束");
+      AndroidTool::CallGameOver();
+      break;
+    case GUIScreenType::Main:
+      engine::Log::Info("返回主页");
+      AndroidTool::CallBackMain();
+      break;
+    case GUIScreenType::Pause:
+      engine::Log::Info("暂停");
+      AndroidTool::CallPause();
+      break;
     default: engine::Log::Info("弹窗"); break;
   }
 }

@@ -1,7 +1,8 @@
 // The stack of screens. It makes screens from templates by type, hides the top screen and shows
 // another, reuses a screen still on the stack (moved to the top, never listed twice), clears the
 // history for some types, covers transitions with a scaling plane and holds GUI input while a
-// transition runs. Every hold it takes is given back, whichever way the transition ends.
+// transition runs. Every hold it takes is given back, whichever way the transition ends. The
+// regional bridge hears of the match starting and ending, the menu and the pause screen.
 #pragma once
 
 #include <functional>

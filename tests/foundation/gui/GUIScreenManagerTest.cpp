@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/platform/AndroidInterop.h"
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlUIManager.h"
 #include "foundation/gui/GUIInputGate.h"
@@ -218,6 +221,23 @@ TEST_F(GUIScreenManagerTest, TransitionPlaneCoversAndShrinksAfterTheShow) {
   EXPECT_FALSE(plane->IsTransitionPlaneOnScreen());
   EXPECT_FALSE(plane->gameObject()->activeSelf());
   EXPECT_TRUE(Open());
+}
+
+TEST_F(GUIScreenManagerTest, ShownScreensAreAnnouncedToTheRegionalBridge) {
+  auto* interop = dynamic_cast<engine::DesktopAndroidInterop*>(&engine::AndroidInterop::Current());
+  ASSERT_NE(interop, nullptr);
+  engine::LogCapture log;
+  for (GUIScreenType type : {GUIScreenType::Main, GUIScreenType::Settings, GUIScreenType::Versus,
+                             GUIScreenType::Pause, GUIScreenType::Result})
+    manager->ShowScreen(type);
+  Run(1);
+  std::vector<std::string> methods;
+  for (const engine::JavaCall& call : interop->calls()) methods.push_back(call.method);
+  EXPECT_EQ(methods, (std::vector<std::string>{"OnBackMain", "OnGameStart", "OnPause", "OnGameOver"}))
+      << "Settings is only logged; Result has no template here and is announced all the same";
+  EXPECT_NE(GameObject::Find("AndroidObj"), nullptr);
+  EXPECT_TRUE(log.Contains("弹窗"));
+  EXPECT_TRUE(log.Contains("游戏结束"));
 }
 
 TEST_F(GUIScreenManagerTest, OrientationFollowsTheWindowAndReachesTheLayout) {
