@@ -24,6 +24,18 @@ float GUIControl::Offset(float variance) {
   return engine::Random::Range(-variance / 2, variance / 2);
 }
 
+Tweener* GUIControl::TweenOf(const TweenData& entry) const {
+  Tweener* tween = entry.tween.get();
+  if (!tween) CustomDebug::LogError(gameObject()->name() + ": Tween on GUIControl component not set!", this);
+  return tween;
+}
+
+GUIControl* GUIControl::ChildOf(const ControlData& entry) const {
+  GUIControl* child = entry.control.get();
+  if (!child) CustomDebug::LogError(gameObject()->name() + ": Child control on GUIControl component not set!", this);
+  return child;
+}
+
 engine::Transform* GUIControl::CachedTransform() {
   if (!cachedTransform_) cachedTransform_ = engine::Ref<engine::Transform>(transform());
   return cachedTransform_.get();
@@ -38,14 +50,9 @@ void GUIControl::Show(Callback onFinished, bool immediately, float delay, bool c
     return;
   }
   ShowTweenData(immediately, delay);
-  for (auto& entry : controlsData) {
-    if (!entry.control) {
-      CustomDebug::LogError(gameObject()->name() + ": Child control on GUIControl component not set!", this);
-      continue;
-    }
-    entry.control.get()->Show(Callback{}, immediately, entry.showDelay + Offset(entry.showDelayVariance) + delay,
-                              callInvokes);
-  }
+  for (auto& entry : controlsData)
+    if (GUIControl* child = ChildOf(entry))
+      child->Show(Callback{}, immediately, entry.showDelay + Offset(entry.showDelayVariance) + delay, callInvokes);
   if (gameObject()->activeInHierarchy()) {
     StartAnimation({std::move(onFinished), callInvokes, false});
   } else if (onFinished) {
@@ -57,11 +64,8 @@ void GUIControl::Show(Callback onFinished, bool immediately, float delay, bool c
 
 void GUIControl::ShowTweenData(bool immediately, float delay) {
   for (auto& entry : tweensData) {
-    Tweener* tween = entry.tween.get();
-    if (!tween) {
-      CustomDebug::LogError(gameObject()->name() + ": Tween on GUIControl component not set!", this);
-      continue;
-    }
+    Tweener* tween = TweenOf(entry);
+    if (!tween) continue;
     if (immediately) {
       tween->SetEndStateImmediately();
       tween->set_enabled(false);
@@ -89,23 +93,15 @@ void GUIControl::Hide(Callback onFinished, bool immediately, float delay, bool c
 
 void GUIControl::HideControls(bool immediately, float delay, bool callInvokes) {
   HideTweenData(immediately, delay);
-  for (auto& entry : controlsData) {
-    if (!entry.control) {
-      CustomDebug::LogError(gameObject()->name() + ": Child control on GUIControl component not set!", this);
-      continue;
-    }
-    entry.control.get()->Hide(Callback{}, immediately, entry.hideDelay + Offset(entry.hideDelayVariance) + delay,
-                              callInvokes);
-  }
+  for (auto& entry : controlsData)
+    if (GUIControl* child = ChildOf(entry))
+      child->Hide(Callback{}, immediately, entry.hideDelay + Offset(entry.hideDelayVariance) + delay, callInvokes);
 }
 
 void GUIControl::HideTweenData(bool immediately, float delay) {
   for (auto& entry : tweensData) {
-    Tweener* tween = entry.tween.get();
-    if (!tween) {
-      CustomDebug::LogError(gameObject()->name() + ": Tween on GUIControl component not set!", this);
-      continue;
-    }
+    Tweener* tween = TweenOf(entry);
+    if (!tween) continue;
     if (immediately) {
       tween->SetBeginStateImmediately();
       tween->set_enabled(false);

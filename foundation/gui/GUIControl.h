@@ -93,6 +93,9 @@ class GUIControl : public engine::Behaviour {
   engine::Routine AnimationRoutine(ActionWithInvokes action);
   // A uniform offset in [-variance/2, +variance/2]; exactly 0 for no variance.
   static float Offset(float variance);
+  // The entry's tween or child; an unset one is reported and skipped.
+  Tweener* TweenOf(const TweenData& entry) const;
+  GUIControl* ChildOf(const ControlData& entry) const;
 
   engine::Ref<engine::Transform> cachedTransform_;
 };

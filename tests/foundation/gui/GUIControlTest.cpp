@@ -10,18 +10,14 @@
 #include "engine/render/vorl/vorlUIManager.h"
 #include "foundation/gui/GUIInputGate.h"
 #include "foundation/gui/GUIPopup.h"
+#include "ControlHelpers.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using engine::GameObject;
 
-class FactorTween : public Tweener {
- public:
-  void TweenUpdateRuntime(float, bool) override {}
-};
-
-constexpr float kFrame = 1.0f / 60.0f;
+using gui_test::kFrame;
 
 class GUIControlTest : public testing_support::WorldTest {
  protected:
@@ -32,18 +28,13 @@ class GUIControlTest : public testing_support::WorldTest {
                  engine::Transform* parent = nullptr) {
     auto* go = GameObject::Create(name, parent);
     auto* control = go->AddComponent<C>();
-    auto* tween = go->AddComponent<FactorTween>();
-    tween->duration = duration;
-    tween->set_enabled(false);
-    GUIControl::TweenData entry;
-    entry.tween = tween;
+    GUIControl::TweenData& entry = gui_test::AddFactorTween(*go, *control, duration);
     entry.showDelay = showDelay;
     entry.hideDelay = hideDelay;
-    control->tweensData.push_back(entry);
     return control;
   }
   static Tweener* TweenOf(GUIControl* control) { return control->tweensData[0].tween.get(); }
-  void Run(float seconds) { engine.StepFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+  void Run(float seconds) { gui_test::RunFor(engine, seconds); }
 
   std::vector<GUIControl*> finished;
   GUIControl::Callback Record() {

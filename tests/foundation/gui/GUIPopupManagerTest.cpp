@@ -8,30 +8,21 @@
 #include "engine/core/Template.h"
 #include "engine/render/vorl/vorlUIManager.h"
 #include "foundation/gui/GUIInputGate.h"
+#include "ControlHelpers.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using engine::GameObject;
 
-class FactorTween : public Tweener {
- public:
-  void TweenUpdateRuntime(float, bool) override {}
-};
-
-constexpr float kFrame = 1.0f / 60.0f;
+using gui_test::kFrame;
 
 // A popup whose show and hide take 0.3 s.
 engine::TemplateRef PopupTemplate(PopupType type) {
   return engine::MakeTemplate("Popup" + ToString(type), [type](GameObject& go) {
     auto* popup = go.AddComponent<GUIPopup>();
     popup->typePopup = type;
-    auto* tween = go.AddComponent<FactorTween>();
-    tween->duration = 0.3f;
-    tween->set_enabled(false);
-    GUIControl::TweenData entry;
-    entry.tween = tween;
-    popup->tweensData.push_back(entry);
+    gui_test::AddFactorTween(go, *popup, 0.3f);
   });
 }
 
@@ -44,7 +35,7 @@ class GUIPopupManagerTest : public testing_support::WorldTest {
       manager->popupsTemplates.push_back({type, PopupTemplate(type)});
     activated_ = manager->OnPopupActivated.Add([this](GUIPopup* p) { activations.push_back(p->TypePopup()); });
   }
-  void Run(float seconds) { engine.StepFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+  void Run(float seconds) { gui_test::RunFor(engine, seconds); }
   size_t PopupsUnderManager() const { return manager->GetComponentsInChildren<GUIPopup>(true).size(); }
 
   GUIPopupManager* manager = nullptr;

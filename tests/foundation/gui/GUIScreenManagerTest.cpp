@@ -16,18 +16,14 @@
 #include "foundation/gui/GUIOrientationManger.h"
 #include "foundation/gui/SizeHelper.h"
 #include "foundation/tween/TweenScale.h"
+#include "ControlHelpers.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using engine::GameObject;
 
-class FactorTween : public Tweener {
- public:
-  void TweenUpdateRuntime(float, bool) override {}
-};
-
-constexpr float kFrame = 1.0f / 60.0f;
+using gui_test::kFrame;
 
 // A screen whose show and hide take 0.3 s; it counts its back-key presses.
 class TestScreen : public GUIScreen {
@@ -40,12 +36,7 @@ engine::TemplateRef ScreenTemplate(GUIScreenType type) {
   return engine::MakeTemplate("Screen" + ToString(type), [type](GameObject& go) {
     auto* screen = go.AddComponent<TestScreen>();
     screen->type = type;
-    auto* tween = go.AddComponent<FactorTween>();
-    tween->duration = 0.3f;
-    tween->set_enabled(false);
-    GUIControl::TweenData entry;
-    entry.tween = tween;
-    screen->tweensData.push_back(entry);
+    gui_test::AddFactorTween(go, *screen, 0.3f);
   });
 }
 
@@ -58,7 +49,7 @@ class GUIScreenManagerTest : public testing_support::WorldTest {
       manager->screensTemplates.push_back({type, ScreenTemplate(type)});
     manager->screensClearingHistory = {GUIScreenType::Versus};
   }
-  void Run(float seconds) { engine.StepFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+  void Run(float seconds) { gui_test::RunFor(engine, seconds); }
   std::vector<GUIScreenType> StackTypes() const {
     std::vector<GUIScreenType> types;
     for (GUIScreen* s : manager->Stack()) types.push_back(s->Type());

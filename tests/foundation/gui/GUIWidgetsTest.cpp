@@ -9,20 +9,23 @@
 #include "foundation/gui/GUIBounceControl.h"
 #include "foundation/gui/GUIDynamicCounter.h"
 #include "foundation/gui/GUITimer.h"
+#include "foundation/gui/IconActive.h"
+#include "foundation/gui/LabelWithShadow.h"
 #include "foundation/gui/ProgressBar.h"
 #include "foundation/render/vorlProgressBar.h"
 #include "foundation/render/vorlTextMesh.h"
+#include "ControlHelpers.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using engine::GameObject;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using gui_test::kFrame;
 
 class GUIWidgetsTest : public testing_support::WorldTest {
  protected:
-  void Run(float seconds) { engine.StepFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+  void Run(float seconds) { gui_test::RunFor(engine, seconds); }
 };
 
 TEST_F(GUIWidgetsTest, TimerReportsEachWholeSecondRoundedUpAndZeroAtTheEnd) {
@@ -182,6 +185,33 @@ TEST_F(BounceTest, RandomPauseStaysWithinHalfAndOneAndAHalfTimesTheMiddleDelay) 
   EXPECT_GE(shortest, 0.5f - 2 * kFrame);
   EXPECT_LE(longest, 1.5f + 2 * kFrame);
   EXPECT_GT(longest - shortest, 0.1f) << "the pauses are spread";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GUIWidgetsTest, SmallHoldersMirrorFlagsAndTexts) {
+  auto* go = GameObject::Create("holder");
+  auto* icon = go->AddComponent<IconActive>();
+  auto* menu = GameObject::Create("main menu");
+  auto* pack = GameObject::Create("pack");
+  icon->mainMenu = menu;
+  icon->pack = pack;
+  menu->SetActive(false);
+  engine.StepFrames(3);
+  EXPECT_FALSE(pack->activeSelf());
+  menu->SetActive(true);
+  engine.StepFrames(3);
+  EXPECT_TRUE(pack->activeSelf());
+
+  auto* shadowed = go->AddComponent<LabelWithShadow>();
+  EXPECT_EQ(shadowed->Text(), "") << "no label yet";
+  shadowed->label = GameObject::Create("label")->AddComponent<vorlTextMesh>();
+  shadowed->shadow = GameObject::Create("shadow")->AddComponent<vorlTextMesh>();
+  shadowed->set_Text("42");
+  EXPECT_EQ(shadowed->Text(), "42");
+  EXPECT_EQ(shadowed->shadow.get()->text(), "42");
 }
 
 }  // namespace
