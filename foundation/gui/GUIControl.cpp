@@ -32,7 +32,8 @@ Tweener* GUIControl::TweenOf(const TweenData& entry) const {
 
 GUIControl* GUIControl::ChildOf(const ControlData& entry) const {
   GUIControl* child = entry.control.get();
-  if (!child) CustomDebug::LogError(gameObject()->name() + ": Child control on GUIControl component not set!", this);
+  if (!child)
+    CustomDebug::LogError(gameObject()->name() + ": Child control on GUIControl component not set!", this);
   return child;
 }
 
@@ -52,7 +53,8 @@ void GUIControl::Show(Callback onFinished, bool immediately, float delay, bool c
   ShowTweenData(immediately, delay);
   for (auto& entry : controlsData)
     if (GUIControl* child = ChildOf(entry))
-      child->Show(Callback{}, immediately, entry.showDelay + Offset(entry.showDelayVariance) + delay, callInvokes);
+      child->Show(Callback{}, immediately, entry.showDelay + Offset(entry.showDelayVariance) + delay,
+                  callInvokes);
   if (gameObject()->activeInHierarchy()) {
     StartAnimation({std::move(onFinished), callInvokes, false});
   } else if (onFinished) {
@@ -95,7 +97,8 @@ void GUIControl::HideControls(bool immediately, float delay, bool callInvokes) {
   HideTweenData(immediately, delay);
   for (auto& entry : controlsData)
     if (GUIControl* child = ChildOf(entry))
-      child->Hide(Callback{}, immediately, entry.hideDelay + Offset(entry.hideDelayVariance) + delay, callInvokes);
+      child->Hide(Callback{}, immediately, entry.hideDelay + Offset(entry.hideDelayVariance) + delay,
+                  callInvokes);
 }
 
 void GUIControl::HideTweenData(bool immediately, float delay) {
@@ -112,7 +115,9 @@ void GUIControl::HideTweenData(bool immediately, float delay) {
   }
 }
 
-void GUIControl::StartAnimation(ActionWithInvokes action) { StartRoutine(AnimationRoutine(std::move(action))); }
+void GUIControl::StartAnimation(ActionWithInvokes action) {
+  StartRoutine(AnimationRoutine(std::move(action)));
+}
 
 engine::Routine GUIControl::AnimationRoutine(ActionWithInvokes action) {
   while (IsAnimating()) {

@@ -20,7 +20,8 @@ void GUIDynamicCounter::WriteText() {
 void GUIDynamicCounter::Update() {
   if (std::fabs(finalValue - currentValue) <= std::numeric_limits<float>::denorm_min()) return;
   const auto before = static_cast<long>(std::floor(currentValue));
-  currentValue = std::fmin(currentValue + filterValue * std::fabs(finalValue - static_cast<float>(before)), finalValue);
+  currentValue =
+      std::fmin(currentValue + filterValue * std::fabs(finalValue - static_cast<float>(before)), finalValue);
   if (static_cast<long>(std::floor(currentValue)) != before) {
     WriteText();
     OnCounterValueChanged.Invoke();

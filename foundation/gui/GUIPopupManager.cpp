@@ -23,7 +23,8 @@ void GUIPopupManager::OnDestroy() {
 float GUIPopupManager::GuiScale() {
   if (guiScale < 0) {
     const int height = engine::Screen::height();
-    guiScale = height > 0 ? static_cast<float>(ScreenDimentions::Height()) / static_cast<float>(height) : 1.0f;
+    guiScale =
+        height > 0 ? static_cast<float>(ScreenDimentions::Height()) / static_cast<float>(height) : 1.0f;
   }
   return guiScale;
 }
@@ -47,7 +48,8 @@ void GUIPopupManager::Track(GUIPopup* popup) {
 }
 
 void GUIPopupManager::Untrack(GUIPopup* popup) {
-  std::erase_if(hideHandlers_, [popup](const auto& entry) { return !entry.first || entry.first.get() == popup; });
+  std::erase_if(hideHandlers_,
+                [popup](const auto& entry) { return !entry.first || entry.first.get() == popup; });
 }
 
 bool GUIPopupManager::IsTypeShownOrQueued(PopupType type) const {
@@ -56,7 +58,8 @@ bool GUIPopupManager::IsTypeShownOrQueued(PopupType type) const {
                      [type](const auto& queued) { return queued && queued.get()->TypePopup() == type; });
 }
 
-GUIPopup* GUIPopupManager::ShowPopup(PopupType typePopup, bool force, GUIPopup* popup, bool isOverlayedPopup) {
+GUIPopup* GUIPopupManager::ShowPopup(PopupType typePopup, bool force, GUIPopup* popup,
+                                     bool isOverlayedPopup) {
   if (!engine::IsAlive(popup)) {
     popup = nullptr;
     if (const PopupTemplate* entry = PopupWithType(typePopup)) {

@@ -29,7 +29,8 @@ void GUIScreenManager::Awake() {
 float GUIScreenManager::GuiScale() {
   if (guiScale < 0) {
     const int height = engine::Screen::height();
-    guiScale = height > 0 ? static_cast<float>(ScreenDimentions::Height()) / static_cast<float>(height) : 1.0f;
+    guiScale =
+        height > 0 ? static_cast<float>(ScreenDimentions::Height()) / static_cast<float>(height) : 1.0f;
   }
   return guiScale;
 }
@@ -89,7 +90,8 @@ void GUIScreenManager::ShowScreen(GUIScreenType type, Callback onFinished, bool 
   auto lock = std::make_shared<Hold>(Kind::Transition);
   auto input = std::make_shared<Hold>(Kind::Input);
   auto next = [this, type, onFinished, lock, input] {
-    StartRoutine(NextFrameExecution([this, type, onFinished, lock, input] { ShowStep(type, onFinished, lock, input); }));
+    StartRoutine(NextFrameExecution(
+        [this, type, onFinished, lock, input] { ShowStep(type, onFinished, lock, input); }));
   };
   TransitionPlane* plane = needForceTransitionPlane ? CachedTransitionPlane() : nullptr;
   if (plane)
@@ -98,7 +100,8 @@ void GUIScreenManager::ShowScreen(GUIScreenType type, Callback onFinished, bool 
     next();
 }
 
-void GUIScreenManager::ShowStep(GUIScreenType type, Callback onFinished, HoldPtr transitionLock, HoldPtr input) {
+void GUIScreenManager::ShowStep(GUIScreenType type, Callback onFinished, HoldPtr transitionLock,
+                                HoldPtr input) {
   PruneStack();
   GUIScreen* screen = GetScreenByType(type);
   const bool reused = screen != nullptr;
@@ -117,9 +120,11 @@ void GUIScreenManager::ShowStep(GUIScreenType type, Callback onFinished, HoldPtr
   if (screen) {
     screenToShow = screen;
     screen->gameObject()->SetActive(true);
-    if (std::find(screensClearingHistory.begin(), screensClearingHistory.end(), type) != screensClearingHistory.end()) {
+    if (std::find(screensClearingHistory.begin(), screensClearingHistory.end(), type) !=
+        screensClearingHistory.end()) {
       for (auto& other : activeScreens)
-        if (engine::IsAlive(other.get()) && other.get() != screen) engine::Object::Destroy(other.get()->gameObject());
+        if (engine::IsAlive(other.get()) && other.get() != screen)
+          engine::Object::Destroy(other.get()->gameObject());
       activeScreens.clear();
     }
     // A reused screen moves to the top; the stack never lists a screen twice.
@@ -162,11 +167,13 @@ void GUIScreenManager::Update() {
     release();
 }
 
-void GUIScreenManager::HideCurrentScreen(bool needRemoveFromStack, Callback onFinished, bool needShowTransitionPlane) {
+void GUIScreenManager::HideCurrentScreen(bool needRemoveFromStack, Callback onFinished,
+                                         bool needShowTransitionPlane) {
   auto input = std::make_shared<Hold>(Kind::Input);
   auto next = [this, needRemoveFromStack, onFinished, input] {
-    StartRoutine(NextFrameExecution(
-        [this, needRemoveFromStack, onFinished, input] { HideStep(needRemoveFromStack, onFinished, input); }));
+    StartRoutine(NextFrameExecution([this, needRemoveFromStack, onFinished, input] {
+      HideStep(needRemoveFromStack, onFinished, input);
+    }));
   };
   TransitionPlane* plane = needShowTransitionPlane ? CachedTransitionPlane() : nullptr;
   if (plane)
@@ -198,9 +205,11 @@ void GUIScreenManager::HideStep(bool needRemoveFromStack, Callback onFinished, H
   });
 }
 
-void GUIScreenManager::HideCurrentAndShow(GUIScreenType type, Callback onFinished, bool needShowTransitionPlane) {
+void GUIScreenManager::HideCurrentAndShow(GUIScreenType type, Callback onFinished,
+                                          bool needShowTransitionPlane) {
   HideCurrentScreen(
-      false, [this, type, onFinished](GUIControl*) { ShowScreen(type, onFinished, false); }, needShowTransitionPlane);
+      false, [this, type, onFinished](GUIControl*) { ShowScreen(type, onFinished, false); },
+      needShowTransitionPlane);
 }
 
 void GUIScreenManager::ShowPreviousScreen() {
@@ -236,6 +245,8 @@ void GUIScreenManager::Notice(GUIScreenType type) {
       engine::Log::Info("暂停");
       AndroidTool::CallPause();
       break;
-    default: engine::Log::Info("弹窗"); break;
+    default:
+      engine::Log::Info("弹窗");
+      break;
   }
 }

@@ -46,9 +46,11 @@ class GUIScreenManager : public SceneSingleton<GUIScreenManager> {
   // The screen of `type` on top, one frame later (after the plane has covered, when forced).
   void ShowScreen(GUIScreenType type, Callback onFinished = nullptr, bool needForceTransitionPlane = false);
   // Hides the top screen one frame later; onFinished gets null when the stack was empty.
-  void HideCurrentScreen(bool needRemoveFromStack, Callback onFinished = nullptr, bool needShowTransitionPlane = false);
+  void HideCurrentScreen(bool needRemoveFromStack, Callback onFinished = nullptr,
+                         bool needShowTransitionPlane = false);
   // Hides the top screen, kept on the stack, then shows `type` without a plane of its own.
-  void HideCurrentAndShow(GUIScreenType type, Callback onFinished = nullptr, bool needShowTransitionPlane = false);
+  void HideCurrentAndShow(GUIScreenType type, Callback onFinished = nullptr,
+                          bool needShowTransitionPlane = false);
   void ShowPreviousScreen();
 
   GUIScreenType ActiveScreen() const;

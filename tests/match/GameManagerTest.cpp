@@ -87,11 +87,12 @@ TEST_F(GameManagerTest, TheBackKeyGoesToTheFirstPieceThatTakesIt) {
   engine.AddSystem<engine::InputSystem>(false);
   std::vector<std::string> asked;
   auto* screens = engine::GameObject::Create("GUIScreenManager")->AddComponent<GUIScreenManager>();
-  screens->screensTemplates.push_back({GUIScreenType::Main, engine::MakeTemplate("Main", [&](engine::GameObject& go) {
-                                         auto* screen = go.AddComponent<BackKeyScreen>();
-                                         screen->type = GUIScreenType::Main;
-                                         screen->asked = &asked;
-                                       })});
+  screens->screensTemplates.push_back(
+      {GUIScreenType::Main, engine::MakeTemplate("Main", [&](engine::GameObject& go) {
+         auto* screen = go.AddComponent<BackKeyScreen>();
+         screen->type = GUIScreenType::Main;
+         screen->asked = &asked;
+       })});
   screens->ShowScreen(GUIScreenType::Main);
   auto* popups = engine::GameObject::Create("GUIPopupManager")->AddComponent<GUIPopupManager>();
   engine.StepFrames(60);

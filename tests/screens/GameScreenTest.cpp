@@ -37,9 +37,9 @@ TEST_F(GameScreenTest, WithAScreenManagerTheHudIsItsGameScreen) {
   EXPECT_EQ(screen->Type(), GUIScreenType::Game);
   auto* screens = engine::GameObject::Create("GUIScreenManager")->AddComponent<GUIScreenManager>();
   EXPECT_EQ(GameScreen::Find(), nullptr) << "not on the stack";
-  screens->screensTemplates.push_back({GUIScreenType::Game, engine::MakeTemplate("GameScreen", [](engine::GameObject& go) {
-                                         go.AddComponent<GameScreen>();
-                                       })});
+  screens->screensTemplates.push_back(
+      {GUIScreenType::Game,
+       engine::MakeTemplate("GameScreen", [](engine::GameObject& go) { go.AddComponent<GameScreen>(); })});
   screens->ShowScreen(GUIScreenType::Game);
   engine.StepFrames(3);
   GameScreen* hud = GameScreen::Find();

@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include "ControlHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/vorl/vorlUIManager.h"
 #include "foundation/gui/GUIInputGate.h"
 #include "foundation/gui/GUIPopup.h"
-#include "ControlHelpers.h"
 #include "support/TestWorld.h"
 
 namespace {

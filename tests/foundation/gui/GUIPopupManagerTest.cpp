@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "ControlHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/vorl/vorlUIManager.h"
 #include "foundation/gui/GUIInputGate.h"
-#include "ControlHelpers.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -33,7 +33,8 @@ class GUIPopupManagerTest : public testing_support::WorldTest {
     manager = go->AddComponent<GUIPopupManager>();
     for (PopupType type : {PopupType::Rate, PopupType::NoInternet, PopupType::Timer})
       manager->popupsTemplates.push_back({type, PopupTemplate(type)});
-    activated_ = manager->OnPopupActivated.Add([this](GUIPopup* p) { activations.push_back(p->TypePopup()); });
+    activated_ =
+        manager->OnPopupActivated.Add([this](GUIPopup* p) { activations.push_back(p->TypePopup()); });
   }
   void Run(float seconds) { gui_test::RunFor(engine, seconds); }
   size_t PopupsUnderManager() const { return manager->GetComponentsInChildren<GUIPopup>(true).size(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -16,7 +17,6 @@
 #include "foundation/gui/GUIOrientationManger.h"
 #include "foundation/gui/SizeHelper.h"
 #include "foundation/tween/TweenScale.h"
-#include "ControlHelpers.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -240,9 +240,9 @@ TEST_F(GUIScreenManagerTest, OrientationFollowsTheWindowAndReachesTheLayout) {
   EXPECT_EQ(orientation->CurrentRotationType(), GUILayouterRotationType::Landscape);
   GUILayouter* root = nullptr;
   engine::Instantiate(engine::ObjectTemplate{"root", [&](GameObject& go) {
-                        root = go.AddComponent<GUILayouter>();
-                        root->isRootLayouter = true;
-                      }});
+                                               root = go.AddComponent<GUILayouter>();
+                                               root->isRootLayouter = true;
+                                             }});
   Run(0.1f);
   engine::Screen::SetSize(1080, 1920);
   Run(0.1f);
@@ -253,7 +253,7 @@ TEST_F(GUIScreenManagerTest, OrientationFollowsTheWindowAndReachesTheLayout) {
   engine::Screen::SetSize(1000, 1000);
   Run(0.1f);
   EXPECT_EQ(turns, (std::vector<GUILayouterRotationType>{GUILayouterRotationType::Landscape,
-                                                          GUILayouterRotationType::Portrait}));
+                                                         GUILayouterRotationType::Portrait}));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ using engine::GameObject;
 constexpr int kWidth = 480, kHeight = 320;
 
 // A tinted quad of `w` x `h` virtual pixels centred at (x, y) under `parent`, `z` in front of it.
-ColorQuad* Quad(GameObject& parent, const char* name, float x, float y, float w, float h, Color color, float z = -1) {
+ColorQuad* Quad(GameObject& parent, const char* name, float x, float y, float w, float h, Color color,
+                float z = -1) {
   auto* go = GameObject::Create(name, parent.transform());
   go->transform()->set_localPosition({x, y, z});
   auto* quad = go->AddComponent<ColorQuad>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ControlHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,7 +15,6 @@
 #include "foundation/gui/ProgressBar.h"
 #include "foundation/render/vorlProgressBar.h"
 #include "foundation/render/vorlTextMesh.h"
-#include "ControlHelpers.h"
 #include "support/TestWorld.h"
 
 namespace {
