@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "foundation/core/CustomPlayerPrefs.h"
+#include "foundation/gui/GUIPopupManager.h"
+#include "foundation/gui/GUIScreenManager.h"
 #include "foundation/input/TouchManager.h"
 #include "match/LevelsManager.h"
 #include "profile/MicroachievementsManager.h"
@@ -44,8 +46,15 @@ void GameManager::RouteBackKey() {
   // While the tap-to-start overlay is up it takes the key (and does nothing with it).
   if (d.tapToStartBackKey && d.tapToStartBackKey()) return;
   if (d.newsBoardBackKey && d.newsBoardBackKey()) return;
-  if (d.popupBackKey && d.popupBackKey()) return;
-  if (d.screenBackKey) d.screenBackKey();
+  if (GUIPopupManager* popups = GUIPopupManager::InstanceIfExist()) {
+    if (GUIPopup* popup = popups->ActivePopup()) {
+      popup->BackButtonPressed();
+      return;
+    }
+  }
+  if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist()) {
+    if (GUIScreen* top = screens->CurrentActiveScreen()) top->BackButtonPressed();
+  }
 }
 
 void GameManager::Update() {

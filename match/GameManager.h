@@ -31,8 +31,6 @@ class GameManager : public SceneSingleton<GameManager> {
     // Each answers whether it took the device back key.
     std::function<bool()> tapToStartBackKey;  // the tap-to-start overlay, while active and enabled
     std::function<bool()> newsBoardBackKey;   // the news board, while showing: dismissed
-    std::function<bool()> popupBackKey;       // the active popup
-    std::function<bool()> screenBackKey;      // the screen manager's current screen
   };
   static inline FrameDuties frameDuties;
 
@@ -64,7 +62,8 @@ class GameManager : public SceneSingleton<GameManager> {
   ::StatisticsManager* statisticsManager();
   ::MicroachievementsManager* microachievementsManager();
 
-  // The device back key, offered to the first piece that takes it; each frame it went down.
+  // The device back key, offered to the first piece that takes it, then to the active popup, or
+  // else to the top screen; each frame it went down.
   void RouteBackKey();
 
   void Update() override;

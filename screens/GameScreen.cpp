@@ -4,9 +4,12 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/vorl/vorlUIManager.h"
+#include "foundation/gui/GUIScreenManager.h"
 #include "foundation/input/TouchInfo.h"
 
 GameScreen* GameScreen::Find() {
+  if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist())
+    return screens->ScreenAs<GameScreen>(GUIScreenType::Game);
   engine::Engine* engine = engine::Engine::CurrentOrNull();
   return engine ? engine->FindObjectOfType<GameScreen>(true) : nullptr;
 }

@@ -1,6 +1,6 @@
-// The in-match HUD, as far as the match's pieces reach it so far: the two fighters' health bars,
-// the finish-him banner and the question whether a touch lies on the game field. The HUD's
-// layouts, widgets and events come with the screen framework.
+// The in-match HUD (the Game screen of the screen stack), as far as the match's pieces reach it so
+// far: the two fighters' health bars, the finish-him banner and the question whether a touch lies
+// on the game field.
 #pragma once
 
 #include <string>
@@ -10,18 +10,22 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "foundation/gui/GUIScreen.h"
 
 class DraggerGizmos;
 class TouchInfo;
 
-class GameScreen : public engine::Behaviour {
+class GameScreen : public GUIScreen {
  public:
+  GameScreen() { type = GUIScreenType::Game; }
+
   static constexpr std::string_view ANIMATION_FINISH_HIM = "popout";
   static constexpr float raycastDistanceGameField = 1000;
   static constexpr std::string_view kFinishHimText = "终结他";
   static constexpr std::string_view kFinishHerText = "终结她";
 
-  // The Game screen of the screen stack, shown or hidden; null without one.
+  // The Game screen of the screen stack, shown or hidden; without a screen manager, the one in
+  // the scene; null without one.
   static GameScreen* Find();
 
   engine::Ref<DraggerGizmos> draggerGizmos;            // read by the aimer

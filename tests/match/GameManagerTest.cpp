@@ -10,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "foundation/core/CustomPlayerPrefs.h"
+#include "foundation/gui/GUIPopupManager.h"
+#include "foundation/gui/GUIScreenManager.h"
 #include "match/LevelsManager.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/StatisticsManager.h"
@@ -59,6 +61,18 @@ TEST_F(GameManagerTest, DefaultsAndSingletonAccess) {
   EXPECT_EQ(levels->CurrentLevel(), nullptr);
 }
 
+// Records the back key reaching a screen or a popup.
+class BackKeyScreen : public GUIScreen {
+ public:
+  void BackButtonPressed() override { asked->push_back("screen"); }
+  std::vector<std::string>* asked = nullptr;
+};
+class BackKeyPopup : public GUIPopup {
+ public:
+  void BackButtonPressed() override { asked->push_back("popup"); }
+  std::vector<std::string>* asked = nullptr;
+};
+
 TEST_F(GameManagerTest, TheBackKeyGoesToTheFirstPieceThatTakesIt) {
   struct Case {
     bool tapToStart, newsBoard, popup;
@@ -72,6 +86,16 @@ TEST_F(GameManagerTest, TheBackKeyGoesToTheFirstPieceThatTakesIt) {
   };
   engine.AddSystem<engine::InputSystem>(false);
   std::vector<std::string> asked;
+  auto* screens = engine::GameObject::Create("GUIScreenManager")->AddComponent<GUIScreenManager>();
+  screens->screensTemplates.push_back(
+      {GUIScreenType::Main, engine::MakeTemplate("Main", [&](engine::GameObject& go) {
+         auto* screen = go.AddComponent<BackKeyScreen>();
+         screen->type = GUIScreenType::Main;
+         screen->asked = &asked;
+       })});
+  screens->ShowScreen(GUIScreenType::Main);
+  auto* popups = engine::GameObject::Create("GUIPopupManager")->AddComponent<GUIPopupManager>();
+  engine.StepFrames(60);
   auto& d = GameManager::frameDuties;
   for (const Case& c : cases) {
     d.tapToStartBackKey = [&, c] {
@@ -82,14 +106,14 @@ TEST_F(GameManagerTest, TheBackKeyGoesToTheFirstPieceThatTakesIt) {
       asked.push_back("news");
       return c.newsBoard;
     };
-    d.popupBackKey = [&, c] {
-      asked.push_back("popup");
-      return c.popup;
-    };
-    d.screenBackKey = [&] {
-      asked.push_back("screen");
-      return true;
-    };
+    if (c.popup && !popups->ActivePopup()) {
+      auto* popup = engine::GameObject::Create("popup")->AddComponent<BackKeyPopup>();
+      popup->typePopup = PopupType::Rate;
+      popup->asked = &asked;
+      popups->ShowPopup(PopupType::Rate, false, popup);
+    } else if (!c.popup && popups->ActivePopup()) {
+      popups->ClearAll();
+    }
     asked.clear();
     engine.Step(1.0f / 60);
     EXPECT_TRUE(asked.empty());

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Screen.h"
+#include "foundation/gui/GUIScreenManager.h"
 #include "foundation/input/TouchInfo.h"
 #include "support/TestWorld.h"
 
@@ -29,6 +30,21 @@ TEST_F(GameScreenTest, HealthFillsGoToTheirFighterAsGiven) {
   EXPECT_EQ(GameScreen::Find(), screen);
   screen->gameObject()->SetActive(false);
   EXPECT_EQ(GameScreen::Find(), screen);  // hidden on the stack is still found
+}
+
+TEST_F(GameScreenTest, WithAScreenManagerTheHudIsItsGameScreen) {
+  EXPECT_EQ(screen->Type(), GUIScreenType::Game);
+  auto* screens = engine::GameObject::Create("GUIScreenManager")->AddComponent<GUIScreenManager>();
+  EXPECT_EQ(GameScreen::Find(), nullptr) << "not on the stack";
+  screens->screensTemplates.push_back(
+      {GUIScreenType::Game,
+       engine::MakeTemplate("GameScreen", [](engine::GameObject& go) { go.AddComponent<GameScreen>(); })});
+  screens->ShowScreen(GUIScreenType::Game);
+  engine.StepFrames(3);
+  GameScreen* hud = GameScreen::Find();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_NE(hud, screen);
+  EXPECT_EQ(screens->CurrentActiveScreen(), hud);
 }
 
 TEST_F(GameScreenTest, FinishHimBannerTextFollowsTheVoice) {
