@@ -75,7 +75,6 @@ void ProfileLinks::SetMatchesForCoinsReminder(int value) {
 }
 
 void ProfileLinks::Reset() {
-  setNeedPlayUnlockModeEffect = nullptr;
   isTutorialFinished = nullptr;
   markTutorialFinished = nullptr;
   unlockedActivations = nullptr;

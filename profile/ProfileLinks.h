@@ -1,6 +1,6 @@
-// The profile's calls into neighbours that are not built yet (the tutorial manager, the screen
-// manager's unlock effects, the publisher's template holder, the menu-side character
-// presentation, the ad and offerwall facades). While a slot is empty its fallback below
+// The profile's calls into neighbours that are not built yet (the tutorial manager, the
+// publisher's template holder, the menu-side character presentation, the ad and offerwall
+// facades). While a slot is empty its fallback below
 // is used: the neighbour's stored values where the profile only needs those, otherwise nothing
 // happens. Tests plug in recorders.
 //
@@ -12,7 +12,7 @@
 // raises and the profile subscribes to with a Subscription token, and deletes the slot, its
 // fallback and its line in Reset(). Neighbours that already exist are called directly (the game
 // manager's components, the audio facade, the notification manager, the network reachability,
-// the gift manager and the fighters).
+// the gift manager, the fighters and the screen manager's unlock effects).
 #pragma once
 
 #include <functional>
@@ -36,8 +36,6 @@ struct ProfileLinks {
   static StatisticsManager* Statistics();
   static MicroachievementsManager* Achievements();
 
-  // GUIScreenManager's IsNeedPlayUnlock...ModeEffect flags, set true for the mode.
-  static inline std::function<void(GameType)> setNeedPlayUnlockModeEffect;
 
   // TutorialManager. Fallbacks use the tutorial manager's stored values.
   enum class Tutorial { VSComp, VSHuman, AppleGame };

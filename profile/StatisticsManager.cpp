@@ -6,6 +6,7 @@
 #include "audio/AudioKeys.h"
 #include "audio/AudioManager.h"
 #include "foundation/core/CustomPlayerPrefs.h"
+#include "foundation/gui/GUIScreenManager.h"
 #include "match/GameManager.h"
 #include "offers/GiftManager.h"
 #include "profile/GameCenterManager.h"
@@ -264,13 +265,23 @@ void StatisticsManager::CheckUnlockMode(GameType mode) {
 
 void StatisticsManager::UnlockMode(GameType mode) {
   WriteInt(kUnlockedGameTypesKey, UnlockedGameTypes() | static_cast<int>(mode));
+  GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
+  if (!screens) return;
   switch (mode) {
     case GameType::VSHuman:
+      screens->IsNeedPlayUnlockVSHumanModeEffect = true;
+      break;
     case GameType::BirdsHunt:
+      screens->IsNeedPlayUnlockBirdHuntModeEffect = true;
+      break;
     case GameType::AppleShoot:
+      screens->IsNeedPlayUnlockAppleModeEffect = true;
+      break;
     case GameType::Tournament:
+      screens->IsNeedPlayUnlockTournamentModeEffect = true;
+      break;
     case GameType::Multiplayer:
-      if (ProfileLinks::setNeedPlayUnlockModeEffect) ProfileLinks::setNeedPlayUnlockModeEffect(mode);
+      screens->IsNeedPlayUnlockMultiplayerModeEffect = true;
       break;
     default:
       break;

@@ -250,7 +250,7 @@ TEST_F(CloudSaveTest, BitSetsMergeAsTheUnion) {
   record.Save();
   EXPECT_EQ(stats->UnlockedGameTypes(), 7);
   EXPECT_TRUE(stats->IsUnlockedMode(GameType::VSHuman));
-  EXPECT_EQ(unlockEffects, std::vector<GameType>{GameType::VSHuman});
+  EXPECT_EQ(UnlockEffects(), std::vector<GameType>{GameType::VSHuman});
   EXPECT_EQ(stats->DefeatedCharacters(), -1);
 
   CloudSaveJsonDTO partial;

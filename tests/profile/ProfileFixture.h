@@ -20,6 +20,7 @@
 #include "engine/platform/PlatformSystem.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Camera.h"
+#include "foundation/gui/GUIScreenManager.h"
 #include "match/GameManager.h"
 #include "profile/CloudSaveManager.h"
 #include "profile/MicroachievementsManager.h"
@@ -47,7 +48,7 @@ class ProfileTest : public testing_support::WorldTest {
     camera->AddComponent<engine::Camera>();
     engine::GameObject::Create("SoundsManager")->AddComponent<SoundsManager>();
 
-    ProfileLinks::setNeedPlayUnlockModeEffect = [this](GameType mode) { unlockEffects.push_back(mode); };
+    screens = engine::GameObject::Create("GUIScreenManager")->AddComponent<GUIScreenManager>();
 
     engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
     gameManager = managerObject->AddComponent<GameManager>();
@@ -80,5 +81,18 @@ class ProfileTest : public testing_support::WorldTest {
   ShopManager* shop = nullptr;
   CloudSaveManager* cloud = nullptr;
   RecordingCloudSave* cloudSaves = nullptr;
-  std::vector<GameType> unlockEffects;
+  GUIScreenManager* screens = nullptr;
+  // The modes whose unlock effect the menu is asked to play, in mode order.
+  std::vector<GameType> UnlockEffects() const {
+    std::vector<GameType> modes;
+    const std::pair<GameType, bool> flags[] = {
+        {GameType::VSHuman, screens->IsNeedPlayUnlockVSHumanModeEffect},
+        {GameType::BirdsHunt, screens->IsNeedPlayUnlockBirdHuntModeEffect},
+        {GameType::AppleShoot, screens->IsNeedPlayUnlockAppleModeEffect},
+        {GameType::Tournament, screens->IsNeedPlayUnlockTournamentModeEffect},
+        {GameType::Multiplayer, screens->IsNeedPlayUnlockMultiplayerModeEffect}};
+    for (const auto& [mode, on] : flags)
+      if (on) modes.push_back(mode);
+    return modes;
+  }
 };

@@ -132,14 +132,14 @@ TEST_F(StatisticsManagerTest, UnlockBorders) {
   }
 }
 
-TEST_F(StatisticsManagerTest, EachUnlockRaisesItsEffectOnceEvenForMultiplayer) {
+TEST_F(StatisticsManagerTest, EachUnlockAsksTheMenuForItsEffectEvenForMultiplayer) {
   for (int match = 1; match <= 33; ++match) {
     stats->set_WinsCount(match);
     stats->set_MathesCount(match);
+    if (match == 7) EXPECT_EQ(UnlockEffects(), std::vector<GameType>{GameType::BirdsHunt});
   }
-  EXPECT_EQ(unlockEffects,
-            (std::vector<GameType>{GameType::BirdsHunt, GameType::AppleShoot, GameType::VSHuman,
-                                   GameType::Tournament, GameType::Multiplayer}));
+  EXPECT_EQ(UnlockEffects(), (std::vector<GameType>{GameType::VSHuman, GameType::BirdsHunt, GameType::AppleShoot,
+                                                    GameType::Tournament, GameType::Multiplayer}));
 }
 
 TEST_F(StatisticsManagerTest, BordersComeFromTheGameManager) {

@@ -81,7 +81,7 @@ TEST_F(GeneratedMeshTest, SectorSpansItsAngleInEqualSteps) {
   const engine::Mesh& m = MeshOf(*sector);
   ASSERT_EQ(m.vertexCount(), 14);  // 7 columns
   for (int i = 0; i < 7; ++i) {
-    const Vector3 outer = m.vertices[static_cast<size_t>(i * 2 + 1)];
+    const Vector3 outer = m.vertices[static_cast<size_t>(i) * 2 + 1];
     EXPECT_NEAR(std::atan2(outer.x, outer.y), i * 15 * engine::Mathf::Deg2Rad, 1e-4) << i;
   }
   // Negative or absurd counts make no mesh rather than a wrong-sized one.
