@@ -162,7 +162,8 @@ void KeepTrianglesInsideWindows(std::vector<ScreenVertex>& vertices, std::vector
       Polygon inside = Intersect(triangle, windows[w]);
       if (inside.empty()) continue;
       // Less what an earlier window already kept, so overlaps are not drawn twice.
-      pieces.assign(1, std::move(inside));
+      pieces.clear();
+      pieces.push_back(std::move(inside));
       for (size_t e = 0; e < w && !pieces.empty(); ++e) {
         next.clear();
         for (Polygon& p : pieces) Subtract(std::move(p), windows[e], next);

@@ -90,7 +90,7 @@ void TorMesh::UpdateMesh() {
     for (int j = 0; j < rings; ++j) {
       const float part = gradientParts[static_cast<size_t>(j)];
       const float r = smallRadius + thickness * part;
-      const size_t k = static_cast<size_t>(i * rings + j);
+      const size_t k = static_cast<size_t>(i) * static_cast<size_t>(rings) + static_cast<size_t>(j);
       vertices[k] = StretchVertex(Vector3(std::sin(a), std::cos(a), 0) * (r * height));
       uvs[k] = isUVFromSpriteAvailible ? uvFromSprite : Vector2(u, part);
       colors[k] = gradientColors.Evaluate(direction == GradientDirection::Radial ? part : u);
