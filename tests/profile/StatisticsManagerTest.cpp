@@ -136,7 +136,9 @@ TEST_F(StatisticsManagerTest, EachUnlockAsksTheMenuForItsEffectEvenForMultiplaye
   for (int match = 1; match <= 33; ++match) {
     stats->set_WinsCount(match);
     stats->set_MathesCount(match);
-    if (match == 7) EXPECT_EQ(UnlockEffects(), std::vector<GameType>{GameType::BirdsHunt});
+    if (match == 7) {
+      EXPECT_EQ(UnlockEffects(), std::vector<GameType>{GameType::BirdsHunt});
+    }
   }
   EXPECT_EQ(UnlockEffects(), (std::vector<GameType>{GameType::VSHuman, GameType::BirdsHunt, GameType::AppleShoot,
                                                     GameType::Tournament, GameType::Multiplayer}));
