@@ -1,6 +1,8 @@
 // How a killing blow arrived, as flags: a fatality accepts a blow when their flags share a bit.
 #pragma once
 
+#include "foundation/core/FlagEnum.h"
+
 enum class FatalityActivationType : int {
   None = 0,
   Explode = 1,
@@ -9,12 +11,5 @@ enum class FatalityActivationType : int {
   AnyType = 7,
 };
 
-constexpr FatalityActivationType operator|(FatalityActivationType a, FatalityActivationType b) {
-  return static_cast<FatalityActivationType>(static_cast<int>(a) | static_cast<int>(b));
-}
-constexpr FatalityActivationType operator&(FatalityActivationType a, FatalityActivationType b) {
-  return static_cast<FatalityActivationType>(static_cast<int>(a) & static_cast<int>(b));
-}
-constexpr bool SharesBit(FatalityActivationType a, FatalityActivationType b) {
-  return (a & b) != FatalityActivationType::None;
-}
+template <>
+inline constexpr bool IsFlagEnum<FatalityActivationType> = true;

@@ -1,6 +1,8 @@
 // The game modes, as bit flags: the unlocked modes are stored as a set of these bits.
 #pragma once
 
+#include "foundation/core/FlagEnum.h"
+
 enum class GameType : int {
   None = 0,
   VSComputer = 1,
@@ -11,11 +13,5 @@ enum class GameType : int {
   Multiplayer = 32,
 };
 
-constexpr GameType operator|(GameType a, GameType b) {
-  return static_cast<GameType>(static_cast<int>(a) | static_cast<int>(b));
-}
-constexpr GameType operator&(GameType a, GameType b) {
-  return static_cast<GameType>(static_cast<int>(a) & static_cast<int>(b));
-}
-constexpr GameType operator~(GameType a) { return static_cast<GameType>(~static_cast<int>(a)); }
-constexpr bool HasFlag(GameType set, GameType flag) { return (set & flag) == flag; }
+template <>
+inline constexpr bool IsFlagEnum<GameType> = true;
