@@ -563,9 +563,11 @@ Emission* WeaponGeneral::CachedEmission() {
 }
 
 engine::GameObject* WeaponGeneral::IdleEffect() {
-  if (!idleEffect_) {
+  // Asked for every step: an emission without an idle effect for the launch is asked once.
+  if (!idleEffect_ && !idleEffectRefused_) {
     if (Emission* emission = CachedEmission())
       idleEffect_ = emission->StartIdleEffect(transform(), Position(), Flat(velocity), EmitType::Shoot);
+    idleEffectRefused_ = !idleEffect_;
   }
   return idleEffect_.get();
 }

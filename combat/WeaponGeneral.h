@@ -276,6 +276,7 @@ class WeaponGeneral : public LevelObject, public ICollidable {
   engine::Ref<Emission> emission_;
   bool emissionLooked_ = false;
   engine::Ref<engine::GameObject> idleEffect_;
+  bool idleEffectRefused_ = false;
   engine::Ref<SoundObject> idleSoundObject_;
   engine::Ref<SoundObject> flyingSoundObject_;
   engine::Ref<SoundObject> activationFlyingSoundObject_;
