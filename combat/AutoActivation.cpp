@@ -17,7 +17,8 @@ bool AutoActivation::AutoActivationEnabled(ShootType shootType) {
 }
 
 void AutoActivation::CalculateActivationTime(WeaponGeneral& /*weapon*/, Level* /*level*/,
-                                             engine::Vector3 /*startPosition*/, engine::Vector3 /*enemyPosition*/) {}
+                                             engine::Vector3 /*startPosition*/,
+                                             engine::Vector3 /*enemyPosition*/) {}
 
 bool AutoActivation::IsNeedActivate(engine::Vector3 /*position*/, engine::Vector3 /*enemyPosition*/,
                                     float /*deltaTime*/) {
@@ -27,7 +28,8 @@ bool AutoActivation::IsNeedActivate(engine::Vector3 /*position*/, engine::Vector
 // --- after the peak ---
 
 void PeakAutoActivation::CalculateActivationTime(WeaponGeneral& weapon, Level* /*level*/,
-                                                 engine::Vector3 /*startPosition*/, engine::Vector3 /*enemyPosition*/) {
+                                                 engine::Vector3 /*startPosition*/,
+                                                 engine::Vector3 /*enemyPosition*/) {
   const float peak = weapon.GetTimeForTrajectoryPeak();
   if (peak > 0) {
     activationTime = peak + engine::Random::Range(minTimeAfterPeak, maxTimeAfterPeak);
@@ -46,7 +48,8 @@ bool PeakAutoActivation::IsNeedActivate(engine::Vector3 /*position*/, engine::Ve
 // --- near the enemy ---
 
 void RadialAutoActivation::CalculateActivationTime(WeaponGeneral& /*weapon*/, Level* /*level*/,
-                                                   engine::Vector3 /*startPosition*/, engine::Vector3 /*enemyPosition*/) {
+                                                   engine::Vector3 /*startPosition*/,
+                                                   engine::Vector3 /*enemyPosition*/) {
   activationRadius = engine::Random::Range(minRadius, maxRadius);
 }
 
@@ -60,8 +63,8 @@ bool RadialAutoActivation::IsNeedActivate(engine::Vector3 position, engine::Vect
 void HorizontalAutoActivation::CalculateActivationTime(WeaponGeneral& /*weapon*/, Level* /*level*/,
                                                        engine::Vector3 start, engine::Vector3 enemyPosition) {
   startPosition = start;
-  activationPositionX = engine::Random::Range(enemyPosition.x - activationWidth / 2,
-                                              enemyPosition.x + activationWidth / 2);
+  activationPositionX =
+      engine::Random::Range(enemyPosition.x - activationWidth / 2, enemyPosition.x + activationWidth / 2);
 }
 
 bool HorizontalAutoActivation::IsNeedActivate(engine::Vector3 position, engine::Vector3 /*enemyPosition*/,
@@ -74,7 +77,8 @@ bool HorizontalAutoActivation::IsNeedActivate(engine::Vector3 position, engine::
 // --- coming down near the enemy ---
 
 void VerticalAutoActivation::CalculateActivationTime(WeaponGeneral& weapon, Level* level,
-                                                     engine::Vector3 startPosition, engine::Vector3 enemyPosition) {
+                                                     engine::Vector3 startPosition,
+                                                     engine::Vector3 enemyPosition) {
   float top = enemyPosition.y + activationHeightOffset + activationHeight;
   float base = enemyPosition.y + activationHeightOffset;
   if (const float peak = weapon.GetTimeForTrajectoryPeak(); peak > 0) {

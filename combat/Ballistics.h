@@ -20,7 +20,7 @@ std::optional<std::array<float, 2>> Solutions(float a, float b, float c);
 float MinPositiveValue(std::span<const float> values);
 
 struct Flight {
-  float angle = 0;    // degrees
+  float angle = 0;  // degrees
   float speed = 0;
   float gravity = 0;  // downward acceleration, units/s^2
 

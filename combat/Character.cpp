@@ -371,7 +371,8 @@ ShootingInfo Character::GetShootingInfo(float hittingProbability, bool autoActiv
   float side = engine::Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
   const bool medium = context.tournamentDifficulty == ComputerAimContext::kMediumTournament;
   const bool hard = context.tournamentDifficulty == ComputerAimContext::kHardTournament;
-  if (p >= kTournamentOffsetFrom && (medium || hard) && engine::Random::value() <= context.hittingOffsetProbability) {
+  if (p >= kTournamentOffsetFrom && (medium || hard) &&
+      engine::Random::value() <= context.hittingOffsetProbability) {
     p = context.hittingOffset;
     side = medium ? -1.0f : 1.0f;
   }
@@ -386,16 +387,19 @@ ShootingInfo Character::GetShootingInfo(float hittingProbability, bool autoActiv
   const float angle = ShootingAngle(target);
   const engine::Vector3 start = WeaponReleasePosition(angle);
   const WeaponGeneral* weapon = lvl ? lvl->CurrentWeapon() : nullptr;
-  ShootingInfo shot = weapon ? weapon->GetShootingInfo(start, target, angle) : ShootingInfo(angle, 0, ShootType::None, false);
+  ShootingInfo shot =
+      weapon ? weapon->GetShootingInfo(start, target, angle) : ShootingInfo(angle, 0, ShootType::None, false);
   if (weapon) {
     // The guide shots of a player's first steps: the hardest throw along the flatter path.
-    if (mode == GameType::VSComputer && !isAI && (context.matchesCount == 0 || context.isVSCompTutorialFinished)) {
+    if (mode == GameType::VSComputer && !isAI &&
+        (context.matchesCount == 0 || context.isVSCompTutorialFinished)) {
       shot = weapon->GetShootingInfoForMaxForce(start, target, weapon->MaxSpeed());
     } else if (mode == GameType::AppleShoot && context.fruitsSmashed == 0) {
       shot = weapon->GetShootingInfoForApple(start, target, weapon->MaxSpeed());
     }
   }
-  shot.type = p >= kShootAtTargetFrom ? ShootType::ShootAtTarget : (side > 0 ? ShootType::Overshoot : ShootType::Undershoot);
+  shot.type = p >= kShootAtTargetFrom ? ShootType::ShootAtTarget
+                                      : (side > 0 ? ShootType::Overshoot : ShootType::Undershoot);
   shot.autoActivation = autoActivate && isAI;
   return shot;
 }

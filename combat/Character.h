@@ -100,10 +100,12 @@ class Character : public CharacterBase {
   // --- the computer's shot ---
   // Chooses the hit probability (easy band, revive band or hit table) and aims for it.
   ShootingInfo GetShootingInfo(bool isPlayerLoses, bool isIndividualProbability);
-  ShootingInfo GetShootingInfo(bool isPlayerLoses, bool isIndividualProbability, const ComputerAimContext& context);
+  ShootingInfo GetShootingInfo(bool isPlayerLoses, bool isIndividualProbability,
+                               const ComputerAimContext& context);
   // Aims for a hit probability: 1 at the opponent's body, lower ones above or below it.
   ShootingInfo GetShootingInfo(float hittingProbability, bool autoActivate);
-  ShootingInfo GetShootingInfo(float hittingProbability, bool autoActivate, const ComputerAimContext& context);
+  ShootingInfo GetShootingInfo(float hittingProbability, bool autoActivate,
+                               const ComputerAimContext& context);
   // A launch angle (degrees) that clears the terrain between the release point and the target.
   float ShootingAngle(engine::Vector3 target);
   engine::Vector3 WeaponReleasePosition() const;

@@ -93,8 +93,8 @@ engine::GameObject* Emission::EmitOnHitDriveInto(engine::Transform* parent, engi
   return PointBack(InstantiateTemplate(onHitDriveIntoTemplate, parent, position, velocity), velocity);
 }
 
-engine::GameObject* Emission::EmitOnActivate(Level* level, engine::Transform* parent, engine::Vector3 position,
-                                             engine::Vector2 velocity) {
+engine::GameObject* Emission::EmitOnActivate(Level* level, engine::Transform* parent,
+                                             engine::Vector3 position, engine::Vector2 velocity) {
   engine::GameObject* instance = NewInstance(onActivateTemplate);
   if (!instance) return nullptr;
   const EmittedSystemInfo* info = InfoOf(instance);
@@ -137,7 +137,8 @@ void Emission::StartTrails(engine::Transform* parent, engine::Vector3 position, 
   StopTrails();
   trail = instance;
   AddObject(instance, parent, position, velocity);
-  for (engine::ParticleSystem* ps : instance->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play(false);
+  for (engine::ParticleSystem* ps : instance->GetComponentsInChildren<engine::ParticleSystem>(true))
+    ps->Play(false);
 }
 
 void Emission::StopTrails() {
@@ -148,13 +149,14 @@ void Emission::StopTrails() {
 // --- sub-objects ---
 
 void Emission::EmitObjects(Level* level, engine::Vector3 position, float emitAngle, float emitVelocity) {
-  const std::vector<EmissionSettings> settings = CreateEmissionObjectsSettings(position, emitAngle, emitVelocity);
+  const std::vector<EmissionSettings> settings =
+      CreateEmissionObjectsSettings(position, emitAngle, emitVelocity);
   CreateEmittedObjects(level, settings);
   EmissionMultiplayerMessage(level, settings, nullptr);
 }
 
-std::vector<EmissionSettings> Emission::CreateEmissionObjectsSettings(engine::Vector3 position, float emitAngle,
-                                                                      float emitVelocity) {
+std::vector<EmissionSettings> Emission::CreateEmissionObjectsSettings(engine::Vector3 position,
+                                                                      float emitAngle, float emitVelocity) {
   const float speed = velocity >= 0 ? velocity : emitVelocity;
   float a = emitAngle;
   if (!isDependentByEmitAngle) a = isRandomEmitAngle ? engine::Random::Range(-180.0f, 180.0f) : angle;
@@ -162,7 +164,8 @@ std::vector<EmissionSettings> Emission::CreateEmissionObjectsSettings(engine::Ve
   float step = 0;
   // A single sub-object of a fan narrower than a full turn flies along the fan's centre.
   if (isEvenlySpread && n > 0 && (n > 1 || spreadAngle >= kFullTurn)) {
-    step = spreadAngle < kFullTurn ? spreadAngle / static_cast<float>(n - 1) : spreadAngle / static_cast<float>(n);
+    step = spreadAngle < kFullTurn ? spreadAngle / static_cast<float>(n - 1)
+                                   : spreadAngle / static_cast<float>(n);
     if (isDependentByEmitAngle) a -= spreadAngle / 2;
   }
   std::vector<EmissionSettings> out;
@@ -191,8 +194,9 @@ void Emission::CreateEmittedObjects(Level* level, const std::vector<engine::Temp
   for (size_t i = 0; i < templates.size(); ++i) CreateEmittedObject(level, templates[i], settings[i]);
 }
 
-void Emission::CreateEmittedObject(Level* level, const engine::TemplateRef& tmpl, const EmissionSettings& settings,
-                                   float weaponMaxSpeed, float weaponDamagePercent) {
+void Emission::CreateEmittedObject(Level* level, const engine::TemplateRef& tmpl,
+                                   const EmissionSettings& settings, float weaponMaxSpeed,
+                                   float weaponDamagePercent) {
   engine::GameObject* instance = NewInstance(tmpl);
   if (!instance) return;
   if (auto* weapon = instance->GetComponent<WeaponGeneral>()) {
@@ -204,9 +208,9 @@ void Emission::CreateEmittedObject(Level* level, const engine::TemplateRef& tmpl
       weapon->Init(nullptr);
       weapon->set_IsEmittedWeapon(true);
     }
-    weapon->SetShootingInfo(settings.emissionPosition,
-                            ShootingInfo(settings.emissionAngle, settings.emissionVelocity, ShootType::None, false),
-                            true);
+    weapon->SetShootingInfo(
+        settings.emissionPosition,
+        ShootingInfo(settings.emissionAngle, settings.emissionVelocity, ShootType::None, false), true);
     weapon->Shoot();
     return;
   }
@@ -214,7 +218,8 @@ void Emission::CreateEmittedObject(Level* level, const engine::TemplateRef& tmpl
     if (level) level->AddEmittedObject(object);
     object->transform()->set_position(settings.emissionPosition);
     const float a = settings.emissionAngle * engine::Mathf::Deg2Rad;
-    object->Init(level, {settings.emissionVelocity * std::cos(a), settings.emissionVelocity * std::sin(a), 0});
+    object->Init(level,
+                 {settings.emissionVelocity * std::cos(a), settings.emissionVelocity * std::sin(a), 0});
     return;
   }
   engine::Log::Warning("Emission: template '", tmpl->name, "' is neither a weapon nor an emitted object");
@@ -223,9 +228,11 @@ void Emission::CreateEmittedObject(Level* level, const engine::TemplateRef& tmpl
 
 // --- the trash can ---
 
-void EmissionTrashCan::EmitObjects(Level* level, engine::Vector3 position, float emitAngle, float emitVelocity) {
+void EmissionTrashCan::EmitObjects(Level* level, engine::Vector3 position, float emitAngle,
+                                   float emitVelocity) {
   emittedWeaponsNumbers.clear();
-  const std::vector<EmissionSettings> settings = CreateEmissionObjectsSettings(position, emitAngle, emitVelocity);
+  const std::vector<EmissionSettings> settings =
+      CreateEmissionObjectsSettings(position, emitAngle, emitVelocity);
   CreateEmittedObjects(level, settings);
   EmissionMultiplayerMessage(level, settings, &emittedWeaponsNumbers);
 }
@@ -238,11 +245,13 @@ void EmissionTrashCan::CreateEmittedObjects(Level* level, const std::vector<Emis
   CreateEmittedTrashCanObjects(level, emittedObjectsTemplates, settings, nullptr);
 }
 
-void EmissionTrashCan::CreateEmittedTrashCanObjects(Level* level, const std::vector<engine::TemplateRef>& templates,
+void EmissionTrashCan::CreateEmittedTrashCanObjects(Level* level,
+                                                    const std::vector<engine::TemplateRef>& templates,
                                                     const std::vector<EmissionSettings>& settings,
                                                     const std::vector<int>* picks) {
   if (settings.size() != templates.size() || templates.empty()) return;
-  const int count = picks ? static_cast<int>(picks->size()) : engine::Random::Range(minWeaponCount, maxWeaponCount + 1);
+  const int count =
+      picks ? static_cast<int>(picks->size()) : engine::Random::Range(minWeaponCount, maxWeaponCount + 1);
   const int n = static_cast<int>(templates.size());
   for (int i = 0; i < count; ++i) {
     int pick = engine::Random::Range(0, n);

@@ -46,13 +46,15 @@ class Emission : public engine::Behaviour {
                         engine::Vector2 velocity);
 
   // --- event effects; each returns its instance, or none ---
-  engine::GameObject* EmitOnShoot(engine::Transform* parent, engine::Vector3 position, engine::Vector2 velocity);
+  engine::GameObject* EmitOnShoot(engine::Transform* parent, engine::Vector3 position,
+                                  engine::Vector2 velocity);
   engine::GameObject* EmitOnCollision(engine::Transform* parent, engine::Vector3 position,
                                       engine::Vector2 velocity);
   engine::GameObject* EmitOnExplosion(engine::Transform* parent, engine::Vector3 position,
                                       engine::Vector2 velocity);
   // These point back against the flight.
-  engine::GameObject* EmitOnHit(engine::Transform* parent, engine::Vector3 position, engine::Vector2 velocity);
+  engine::GameObject* EmitOnHit(engine::Transform* parent, engine::Vector3 position,
+                                engine::Vector2 velocity);
   engine::GameObject* EmitOnHitDriveInto(engine::Transform* parent, engine::Vector3 position,
                                          engine::Vector2 velocity);
   // Under the weapon when the effect says it stays attached, else under the match's effects node.
@@ -69,8 +71,8 @@ class Emission : public engine::Behaviour {
 
   // --- sub-objects ---
   virtual void EmitObjects(Level* level, engine::Vector3 position, float emitAngle, float emitVelocity);
-  virtual std::vector<EmissionSettings> CreateEmissionObjectsSettings(engine::Vector3 position, float emitAngle,
-                                                                      float emitVelocity);
+  virtual std::vector<EmissionSettings> CreateEmissionObjectsSettings(engine::Vector3 position,
+                                                                      float emitAngle, float emitVelocity);
   // Tells the other side of an online match what was emitted (and the picks of a random burst).
   virtual void EmissionMultiplayerMessage(Level* level, const std::vector<EmissionSettings>& settings,
                                           const std::vector<int>* picks);
@@ -81,8 +83,9 @@ class Emission : public engine::Behaviour {
                                    const std::vector<EmissionSettings>& settings);
   // Creates, adopts and launches one sub-object from its template; weapons get `prepare` first.
   // Anything that is neither a weapon nor an emitted object is dropped.
-  static void CreateEmittedObject(Level* level, const engine::TemplateRef& tmpl, const EmissionSettings& settings,
-                                  float weaponMaxSpeed = -1, float weaponDamagePercent = -1);
+  static void CreateEmittedObject(Level* level, const engine::TemplateRef& tmpl,
+                                  const EmissionSettings& settings, float weaponMaxSpeed = -1,
+                                  float weaponDamagePercent = -1);
 
  protected:
   engine::Ref<engine::GameObject> trail;
@@ -93,14 +96,15 @@ class EmissionTrashCan : public Emission {
  public:
   int minWeaponCount = 2;
   int maxWeaponCount = 4;
-  int maxWeaponSpeed = 1500;                 // the maxSpeed of emitted weapons
-  float emittedWeaponsDamagePerent = 33;     // the damage percent of emitted weapons
-  std::vector<int> emittedWeaponsNumbers;    // the template picks of the last burst
+  int maxWeaponSpeed = 1500;               // the maxSpeed of emitted weapons
+  float emittedWeaponsDamagePerent = 33;   // the damage percent of emitted weapons
+  std::vector<int> emittedWeaponsNumbers;  // the template picks of the last burst
 
   void EmitObjects(Level* level, engine::Vector3 position, float emitAngle, float emitVelocity) override;
   void CreateEmittedObjects(Level* level, const std::vector<EmissionSettings>& settings) override;
   // With `picks` (received from the other side) exactly those templates are made, in order; a pick
   // outside the template list is dropped with a logged error.
   void CreateEmittedTrashCanObjects(Level* level, const std::vector<engine::TemplateRef>& templates,
-                                    const std::vector<EmissionSettings>& settings, const std::vector<int>* picks);
+                                    const std::vector<EmissionSettings>& settings,
+                                    const std::vector<int>* picks);
 };

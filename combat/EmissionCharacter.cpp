@@ -15,7 +15,8 @@ engine::GameObject* EmissionCharacter::StartIdleEffect(engine::Transform* parent
   if (!tmpl || !tmpl->valid()) return nullptr;
   engine::GameObject* instance = engine::Instantiate(tmpl, nullptr);
   if (!instance) return nullptr;
-  if (const auto* info = instance->GetComponent<EmittedSystemInfo>(); info && info->GetEmitType() != emitType) {
+  if (const auto* info = instance->GetComponent<EmittedSystemInfo>();
+      info && info->GetEmitType() != emitType) {
     DestroyImmediate(instance);
     return nullptr;
   }

@@ -22,10 +22,12 @@ class EmissionCharacter : public engine::Behaviour {
 
   // The effect for that placement and moment, at the template's own offset; none for the right
   // arm, without a template, or when the template is meant for another moment.
-  engine::GameObject* StartIdleEffect(engine::Transform* parent, engine::Vector3 position, engine::Vector2 velocity,
-                                      EmitType emitType, idleEffectPositionType placement);
+  engine::GameObject* StartIdleEffect(engine::Transform* parent, engine::Vector3 position,
+                                      engine::Vector2 velocity, EmitType emitType,
+                                      idleEffectPositionType placement);
   // Under the bone found by the slash-separated path below the body: the fighter's body when the
   // parent carries one, else the parent itself (the menu's presentation).
-  static void AddObjectToPartOfBody(engine::GameObject* object, engine::Transform* parent, engine::Vector3 position,
-                                    engine::Vector2 velocity, std::string_view path);
+  static void AddObjectToPartOfBody(engine::GameObject* object, engine::Transform* parent,
+                                    engine::Vector3 position, engine::Vector2 velocity,
+                                    std::string_view path);
 };

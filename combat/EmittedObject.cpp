@@ -29,7 +29,8 @@ engine::Rigidbody* EmittedObject::CachedRigidbody() {
 // --- contacts ---
 
 void EmittedObject::OnCollisionEnter(const engine::Collision& collision) {
-  const engine::Vector3 point = collision.contacts.empty() ? transform()->position() : collision.contacts.front().point;
+  const engine::Vector3 point =
+      collision.contacts.empty() ? transform()->position() : collision.contacts.front().point;
   OnContact(collision.collider, point, true);
 }
 
@@ -89,7 +90,8 @@ void EmittedObject::AffectCharacter(CharacterBase* fighter, engine::Vector3 posi
   for (const engine::Ref<engine::Collider>& ref : fighter->AffectedObjects(position, radius))
     if (engine::Collider* c = ref.get(); c && c->gameObject()->layer() != parts) reached.push_back(c);
   if (reached.empty()) return;
-  Activate(*fighter, reached[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(reached.size())))]);
+  Activate(*fighter,
+           reached[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(reached.size())))]);
 }
 
 // --- each step and the end ---

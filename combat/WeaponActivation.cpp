@@ -49,8 +49,8 @@ bool WeaponActivation::IsActivationEnabled(WeaponActivationType requestType, ICo
   return false;
 }
 
-void WeaponActivation::UpdateActivation(float deltaTime, WeaponGeneral& weapon, WeaponActivationType requestType,
-                                        ICollidable* collided) {
+void WeaponActivation::UpdateActivation(float deltaTime, WeaponGeneral& weapon,
+                                        WeaponActivationType requestType, ICollidable* collided) {
   if (type != WeaponActivationType::Timer) return;
   time += deltaTime;
   if (activationTime <= time) Fire(weapon, requestType, collided);

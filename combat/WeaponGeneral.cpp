@@ -448,9 +448,11 @@ void WeaponGeneral::RemoveFromCharacter() {
 
 void WeaponGeneral::EmitObjects() {
   if (Emission* emission = CachedEmission()) {
-    const engine::Rigidbody* body = CachedRigidbody();
+    // A weapon flown by its own integration has a kinematic body: its flight is in `velocity`.
+    const engine::Rigidbody* body = isPhysical ? CachedRigidbody() : nullptr;
     const engine::Vector3 v = body ? body->velocity() : velocity;
-    emission->EmitObjects(level.get(), Position(), std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg, v.magnitude());
+    emission->EmitObjects(level.get(), Position(), std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg,
+                          v.magnitude());
   }
   Disabled(false);
   Remove();

@@ -89,8 +89,7 @@ void WeaponGeneral::UpdateActivations(float deltaTime) {
     const engine::Ref<AutoActivation> r = autoActivations[i];
     AutoActivation* rule = r.get();
     if (!rule || !rule->IsNeedActivate(Position(), enemy, deltaTime)) continue;
-    if (!activations.empty() && activations.front())
-      Activate(activations.front()->Type(), nullptr);
+    if (!activations.empty() && activations.front()) Activate(activations.front()->Type(), nullptr);
     removedAutoActivations.push_back(r);
   }
   TakeOut(autoActivations, removedAutoActivations, false);
@@ -131,7 +130,8 @@ void WeaponGeneral::ActivatePass(bool taps, WeaponActivationType type, ICollidab
   }
 }
 
-engine::Routine WeaponGeneral::DelayedTapPass(WeaponActivationType type, engine::Ref<engine::Object> collided) {
+engine::Routine WeaponGeneral::DelayedTapPass(WeaponActivationType type,
+                                              engine::Ref<engine::Object> collided) {
   co_await engine::WaitForSeconds(MULTIPLAYER_CLIENT_ACTIVATION_DELAY);
   // The hit object may have gone meanwhile; the request then carries none.
   ActivatePass(true, type, dynamic_cast<ICollidable*>(collided.get()));
@@ -168,7 +168,8 @@ const engine::Operations& WeaponGeneral::operations() const {
 // They use the weapon's own gravity, the one it flies with, so an exact shot lands where it aims
 // whatever its gravity ratio.
 
-ShootingInfo WeaponGeneral::GetShootingInfo(engine::Vector3 start, engine::Vector3 target, float angle) const {
+ShootingInfo WeaponGeneral::GetShootingInfo(engine::Vector3 start, engine::Vector3 target,
+                                            float angle) const {
   if (const auto exact = ballistics::SpeedForAngle(start, target, angle, Gravity())) return *exact;
   // No speed hits at that angle: the hardest throw this weapon allows, at the angle that comes
   // closest, toward the target's side.

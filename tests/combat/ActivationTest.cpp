@@ -102,22 +102,21 @@ TEST_P(ActivationTrigger, FiresItsOperationOnceForTheRequestsItAccepts) {
 
 using T = WeaponActivationType;
 using C = CollideObjectType;
-INSTANTIATE_TEST_SUITE_P(
-    Table, ActivationTrigger,
-    ::testing::Values(TriggerCase{T::Tap, C::None, Request::Tap, true},
-                      TriggerCase{T::Tap, C::All, Request::FighterContact, false},
-                      TriggerCase{T::Tap, C::All, Request::GroundContact, false},
-                      TriggerCase{T::Hit, C::All, Request::Tap, false},
-                      TriggerCase{T::Hit, C::Character, Request::FighterContact, true},
-                      TriggerCase{T::Hit, C::Character, Request::GroundContact, false},
-                      TriggerCase{T::Hit, C::Ground, Request::GroundContact, true},
-                      TriggerCase{T::Hit, C::Ground, Request::FighterContact, false},
-                      TriggerCase{T::Hit, C::All, Request::GroundContact, true},
-                      TriggerCase{T::Hit, C::All, Request::FighterContact, true},
-                      TriggerCase{T::Hit, C::All, Request::EmptyContact, false},
-                      TriggerCase{T::Hit, C::None, Request::FighterContact, false},
-                      TriggerCase{T::Timer, C::All, Request::Tap, false},
-                      TriggerCase{T::Timer, C::All, Request::FighterContact, false}));
+INSTANTIATE_TEST_SUITE_P(Table, ActivationTrigger,
+                         ::testing::Values(TriggerCase{T::Tap, C::None, Request::Tap, true},
+                                           TriggerCase{T::Tap, C::All, Request::FighterContact, false},
+                                           TriggerCase{T::Tap, C::All, Request::GroundContact, false},
+                                           TriggerCase{T::Hit, C::All, Request::Tap, false},
+                                           TriggerCase{T::Hit, C::Character, Request::FighterContact, true},
+                                           TriggerCase{T::Hit, C::Character, Request::GroundContact, false},
+                                           TriggerCase{T::Hit, C::Ground, Request::GroundContact, true},
+                                           TriggerCase{T::Hit, C::Ground, Request::FighterContact, false},
+                                           TriggerCase{T::Hit, C::All, Request::GroundContact, true},
+                                           TriggerCase{T::Hit, C::All, Request::FighterContact, true},
+                                           TriggerCase{T::Hit, C::All, Request::EmptyContact, false},
+                                           TriggerCase{T::Hit, C::None, Request::FighterContact, false},
+                                           TriggerCase{T::Timer, C::All, Request::Tap, false},
+                                           TriggerCase{T::Timer, C::All, Request::FighterContact, false}));
 
 TEST_F(Activation, ATimerFiresOnceAfterItsTimeEvenInTheHand) {
   WeaponActivation* timer = Add(T::Timer, C::None, "Timed");
@@ -186,8 +185,8 @@ TEST_F(Activation, APeakRuleArmedAtLaunchFiresTheFirstActivationOnceAfterThePeak
   Add(T::Tap, C::None, "Tapped");
   auto* rule = weapon->gameObject()->AddComponent<PeakAutoActivation>();
   rule->activatePossibility = 1;
-  weapon->SetShootingInfo(first->WeaponAnchorTransform()->position(), ShootingInfo(60, 900, ShootType::None, true),
-                          false);
+  weapon->SetShootingInfo(first->WeaponAnchorTransform()->position(),
+                          ShootingInfo(60, 900, ShootType::None, true), false);
   weapon->PrepareBeforeShoot(*first);
   weapon->Shoot();
   ASSERT_TRUE(rule->isActivationEnabled);
@@ -272,8 +271,8 @@ TEST_F(Activation, ARuleOnAWeaponWithoutActivationsIsDroppedWithoutARequest) {
   auto* rule = weapon->gameObject()->AddComponent<RadialAutoActivation>();
   rule->activatePossibility = 1;
   rule->minRadius = rule->maxRadius = 100000;  // fires at once
-  weapon->SetShootingInfo(first->WeaponAnchorTransform()->position(), ShootingInfo(30, 900, ShootType::None, true),
-                          false);
+  weapon->SetShootingInfo(first->WeaponAnchorTransform()->position(),
+                          ShootingInfo(30, 900, ShootType::None, true), false);
   weapon->PrepareBeforeShoot(*first);
   weapon->Shoot();
   Steps(2);

@@ -47,21 +47,17 @@ TEST_P(SpeedForAngle, HitsTheTargetWithTheFormulasSpeedOrSaysItCannot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpeedForAngle,
-    ::testing::Values(SpeedCase{{0, 0, 0}, {1000, 0, 0}, 45, true},
-                      SpeedCase{{0, 100, 0}, {800, -200, 0}, 30, true},
-                      SpeedCase{{-500, 150, 0}, {500, 120, 0}, 60, true},
-                      // To the left: the angle the long way round and the plain one are the same.
-                      SpeedCase{{500, 150, 0}, {-500, 120, 0}, -200, true},
-                      SpeedCase{{500, 150, 0}, {-500, 120, 0}, 160, true},
-                      SpeedCase{{0, 0, 0}, {100, -300, 0}, -10, true},
-                      // On or above the line of the angle.
-                      SpeedCase{{0, 0, 0}, {100, 500, 0}, 10, false},
-                      SpeedCase{{0, 0, 0}, {1000, 0, 0}, 0, false},
-                      // Vertical, straight above, and pointing away (both signs of the root).
-                      SpeedCase{{0, 0, 0}, {300, -100, 0}, 90, false},
-                      SpeedCase{{0, 0, 0}, {0, -100, 0}, 45, false},
-                      SpeedCase{{0, 0, 0}, {1000, 0, 0}, 135, false},
-                      SpeedCase{{0, 0, 0}, {1000, -5000, 0}, 135, false}));
+    ::testing::Values(
+        SpeedCase{{0, 0, 0}, {1000, 0, 0}, 45, true}, SpeedCase{{0, 100, 0}, {800, -200, 0}, 30, true},
+        SpeedCase{{-500, 150, 0}, {500, 120, 0}, 60, true},
+        // To the left: the angle the long way round and the plain one are the same.
+        SpeedCase{{500, 150, 0}, {-500, 120, 0}, -200, true},
+        SpeedCase{{500, 150, 0}, {-500, 120, 0}, 160, true}, SpeedCase{{0, 0, 0}, {100, -300, 0}, -10, true},
+        // On or above the line of the angle.
+        SpeedCase{{0, 0, 0}, {100, 500, 0}, 10, false}, SpeedCase{{0, 0, 0}, {1000, 0, 0}, 0, false},
+        // Vertical, straight above, and pointing away (both signs of the root).
+        SpeedCase{{0, 0, 0}, {300, -100, 0}, 90, false}, SpeedCase{{0, 0, 0}, {0, -100, 0}, 45, false},
+        SpeedCase{{0, 0, 0}, {1000, 0, 0}, 135, false}, SpeedCase{{0, 0, 0}, {1000, -5000, 0}, 135, false}));
 
 TEST(Ballistics, WithoutGravityNoSpeedIsAnswer) {
   EXPECT_FALSE(ballistics::SpeedForAngle({0, 0, 0}, {1000, 0, 0}, 45, 0).has_value());
@@ -85,7 +81,8 @@ TEST_P(AngleForSpeed, TakesTheFlatterPathThatHits) {
   EXPECT_NEAR(HeightAtX(c.start, shot, kG, right.x), right.y, 0.5);
   // The other root is steeper.
   const double dx = right.x - c.start.x, dy = right.y - c.start.y, v2 = double(c.speed) * c.speed;
-  const double steep = std::atan((v2 + std::sqrt(v2 * v2 - kG * (kG * dx * dx + 2 * dy * v2))) / (kG * dx)) / kDeg;
+  const double steep =
+      std::atan((v2 + std::sqrt(v2 * v2 - kG * (kG * dx * dx + 2 * dy * v2))) / (kG * dx)) / kDeg;
   EXPECT_LT(shot.angle, steep);
 }
 
@@ -145,7 +142,8 @@ TEST(Ballistics, FlightTimesAndPositions) {
   ASSERT_EQ(f.TimesToPositionX(0, 849.5709f).size(), 1u);
   EXPECT_NEAR(f.TimesToPositionX(0, 849.5709f)[0], 1, 1e-4);
   EXPECT_TRUE(f.TimesToPositionX(0, -10).empty());  // behind the throw
-  EXPECT_FLOAT_EQ((ballistics::Flight{-20, 900, 981}.TimeForPeak()), std::sin(-20 * engine::Mathf::Deg2Rad) * 900 / 981);
+  EXPECT_FLOAT_EQ((ballistics::Flight{-20, 900, 981}.TimeForPeak()),
+                  std::sin(-20 * engine::Mathf::Deg2Rad) * 900 / 981);
   EXPECT_EQ((ballistics::Flight{45, 900, 0}.TimeForPeak()), 0);
 }
 

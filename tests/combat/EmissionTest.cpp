@@ -150,6 +150,28 @@ TEST_F(Emitting, EmittedWeaponsAreAdoptedAimedAndLaunched) {
   EXPECT_EQ(level->Weapons().size(), before + 2);
 }
 
+TEST_F(Emitting, AWeaponEmitsAlongItsFlightAndEnds) {
+  WeaponGeneral* weapon = Arm(WeaponType::Spear);
+  auto* own = weapon->gameObject()->AddComponent<Emission>();
+  own->emittedObjectsTemplates.assign(2, WeaponTemplates().Get(WeaponType::Stick));
+  own->isDependentByEmitAngle = true;
+  own->velocity = -1;
+  Launch(*weapon, 30, 900);
+  Steps(5);
+  const engine::Vector3 v = weapon->Velocity();
+  const size_t before = level->Weapons().size();
+  weapon->EmitObjects();
+  ASSERT_EQ(level->Weapons().size(), before + 2);
+  for (size_t i = before; i < before + 2; ++i) {
+    EXPECT_NEAR(level->Weapons()[i]->EmissionAngle(), std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg, 1e-3f);
+    EXPECT_NEAR(level->Weapons()[i]->StartVelocity(), v.magnitude(), 1e-2f);
+  }
+  EXPECT_FALSE(weapon->IsActive());
+  const engine::Ref<WeaponGeneral> emitter(weapon);
+  Steps(2);
+  EXPECT_FALSE(emitter);
+}
+
 TEST_F(Emitting, EveryDropOpensAndClosesItsTurnActionOnce) {
   emission->emittedObjectsTemplates.assign(4, Drop());
   emission->isEvenlySpread = true;
@@ -247,7 +269,8 @@ TEST_F(Emitting, ATrashCanBurstSendsItsPicksAndTheReplayMakesExactlyThose) {
     replay->CreateEmittedTrashCanObjects(level, templates, settings, &picks);
     ASSERT_EQ(level->Weapons().size(), mid + picks.size());
     for (size_t i = 0; i < picks.size(); ++i)
-      EXPECT_EQ(level->Weapons()[mid + i]->gameObject()->name(), level->Weapons()[before + i]->gameObject()->name());
+      EXPECT_EQ(level->Weapons()[mid + i]->gameObject()->name(),
+                level->Weapons()[before + i]->gameObject()->name());
     EXPECT_TRUE(replay->emittedWeaponsNumbers.empty());
   }
 }
@@ -329,7 +352,8 @@ TEST_F(Emitting, AnUnmarkedTrailStartsAtLaunchAndEffectsGoWhereTheyBelong) {
 TEST_F(Emitting, IdleEffectsComeOnlyForTheirMomentAtTheTemplatesOffset) {
   emission->idleEffectTemplate = Effect("Glow", EmitType::Activate);
   EXPECT_EQ(emission->StartIdleEffect(holder->transform(), {0, 0, 0}, {}, EmitType::Shoot), nullptr);
-  engine::GameObject* glow = emission->StartIdleEffect(holder->transform(), {0, 0, 0}, {}, EmitType::Activate);
+  engine::GameObject* glow =
+      emission->StartIdleEffect(holder->transform(), {0, 0, 0}, {}, EmitType::Activate);
   ASSERT_NE(glow, nullptr);
   EXPECT_EQ(glow->transform()->parent(), holder->transform());
   EXPECT_EQ(glow->transform()->localPosition(), engine::Vector3(5, 7, 0));
@@ -344,8 +368,10 @@ TEST_F(Emitting, IdleEffectsComeOnlyForTheirMomentAtTheTemplatesOffset) {
   EXPECT_EQ(fighterEffects->StartIdleEffect(parent, {}, {}, EmitType::Activate, P::Background), nullptr);
   EXPECT_EQ(fighterEffects->StartIdleEffect(parent, {}, {}, EmitType::Shoot, P::RightArm), nullptr);
   // The hand effect goes under the hand bone found below the body.
-  auto* hand = engine::GameObject::Create("hand_l", engine::GameObject::Create(
-      "forearm_l", engine::GameObject::Create("arm_l", first->BodyTransform())->transform())->transform());
+  auto* hand = engine::GameObject::Create(
+      "hand_l", engine::GameObject::Create(
+                    "forearm_l", engine::GameObject::Create("arm_l", first->BodyTransform())->transform())
+                    ->transform());
   engine::GameObject* flame = fighterEffects->StartIdleEffect(parent, {}, {}, EmitType::Shoot, P::LeftArm);
   ASSERT_NE(flame, nullptr);
   EXPECT_EQ(flame->transform()->parent(), hand->transform());
