@@ -7,6 +7,7 @@
 #include "audio/SoundObject.h"
 #include "combat/BodyPartsHelper.h"
 #include "combat/Character.h"
+#include "combat/Emission.h"
 #include "combat/WeaponColliders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -123,7 +124,12 @@ void WeaponGeneral::PrepareBeforeShoot(Character& shooter) {
 }
 
 void WeaponGeneral::Shoot() {
-  // Auto-activations and launch effects belong to the weapon kinds that have them.
+  ArmAutoActivations();
+  if (Emission* emission = CachedEmission()) {
+    const Level* lvl = level.get();
+    emission->EmitOnShoot(lvl ? lvl->fxsTransform.get() : nullptr, Position(), Flat(velocity));
+    emission->StartTrails(transform(), Position(), Flat(velocity), EmitType::Shoot);
+  }
   SetCollidersEnabled(true);
   set_IsActive(true);
   isFlying = true;
@@ -318,7 +324,9 @@ ICollidable* WeaponGeneral::Collided(CollisionInfo& hit) {
   ICollidable* collided = FindAcceptingCollidable(other ? other->gameObject() : nullptr, hit);
   Level* lvl = level.get();
   if (collided) {
-    // Collision effects belong to the weapon kinds with emissions.
+    if (Emission* emission = CachedEmission();
+        emission && !AsFighter(collided) && velocity.magnitude() > emitOnCollideMinVelocity)
+      emission->EmitOnCollision(lvl ? lvl->fxsTransform.get() : nullptr, hit.position, Flat(velocity));
     if (isDisabledAfterCollision) isFlying = false;
     if (lvl) {
       lvl->WeaponCollidedWithObject(other ? other->gameObject() : nullptr);
@@ -350,7 +358,7 @@ ICollidable* WeaponGeneral::Collided(CollisionInfo& hit) {
     }
   }
   if (isMultipleTimeActivated) {
-    Activate(collided);
+    Activate(WeaponActivationType::None, collided);
     if (isOneTimeActivated) isMultipleTimeActivated = false;
   }
   return collided;
@@ -404,6 +412,7 @@ void WeaponGeneral::set_IsActive(bool value) {
 void WeaponGeneral::Disabled(bool forced) {
   isCollideEnabled = false;
   isFlying = false;
+  if (Emission* emission = CachedEmission()) emission->StopTrails();
   // A weapon with a finite lifetime that sticks in keeps its turn action until its lifetime ends.
   if (forced || !std::isfinite(lifeTime)) set_IsActive(false);
   if (engine::Rigidbody* body = CachedRigidbody()) body->set_isKinematic(true);
@@ -438,6 +447,11 @@ void WeaponGeneral::RemoveFromCharacter() {
 }
 
 void WeaponGeneral::EmitObjects() {
+  if (Emission* emission = CachedEmission()) {
+    const engine::Rigidbody* body = CachedRigidbody();
+    const engine::Vector3 v = body ? body->velocity() : velocity;
+    emission->EmitObjects(level.get(), Position(), std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg, v.magnitude());
+  }
   Disabled(false);
   Remove();
 }
@@ -538,6 +552,27 @@ const std::vector<engine::Ref<engine::Collider>>& WeaponGeneral::Colliders() {
       colliders_.emplace_back(c);
   }
   return colliders_;
+}
+
+Emission* WeaponGeneral::CachedEmission() {
+  if (!emissionLooked_) {
+    emissionLooked_ = true;
+    emission_ = GetComponent<Emission>();
+  }
+  return emission_.get();
+}
+
+engine::GameObject* WeaponGeneral::IdleEffect() {
+  if (!idleEffect_) {
+    if (Emission* emission = CachedEmission())
+      idleEffect_ = emission->StartIdleEffect(transform(), Position(), Flat(velocity), EmitType::Shoot);
+  }
+  return idleEffect_.get();
+}
+
+void WeaponGeneral::SetIdleEffectEnabled(bool enabled) {
+  engine::GameObject* effect = IdleEffect();
+  if (effect && effect->activeSelf() != enabled) effect->SetActive(enabled);
 }
 
 engine::Rigidbody* WeaponGeneral::CachedRigidbody() {

@@ -5,7 +5,9 @@
 // override the virtual operations below, in this order.
 #pragma once
 
+#include <array>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,11 @@
 #include "combat/ICollidable.h"
 #include "combat/ShootType.h"
 #include "combat/ShootingInfo.h"
+#include "combat/WeaponActivationType.h"
 #include "combat/WeaponLaunchType.h"
 #include "combat/WeaponParams.h"
 #include "combat/WeaponType.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
@@ -28,8 +32,11 @@
 #include "match/TurnAction.h"
 #include "match/TutorialType.h"
 
+class AutoActivation;
 class Character;
 class CharacterBase;
+class Emission;
+class WeaponActivation;
 class Level;
 class SoundObject;
 
@@ -98,14 +105,50 @@ class WeaponGeneral : public LevelObject, public ICollidable {
   virtual void Remove();
   // A fighter lets go of this weapon stuck in it.
   virtual void RemoveFromCharacter();
-  // Hooks of the activations (taps, hits, timers); the base has none.
-  virtual void UpdateActivations(float /*deltaTime*/) {}
-  virtual void Activate(ICollidable* /*collided*/) {}
+  // --- activations: taps, hits and timers fire the weapon's specials ---
+  // Each physics step, also while the weapon is still in the hand: timers count, queued removals
+  // are done, and the computer's armed rules may request an activation.
+  virtual void UpdateActivations(float deltaTime);
+  // An activation request: the aimer's tap on a flying weapon is (Tap, none); a contact makes
+  // (None, the accepted object or none). Every non-tap activation is tried first, then every tap
+  // activation (on the online secondary player the taps a moment later).
+  virtual void Activate(WeaponActivationType type, ICollidable* collided);
+  // Fires one activation when it accepts the request: effects, the bound operation, sounds.
+  void Activate(WeaponActivation* activation, WeaponActivationType type, ICollidable* collided);
+  // The online secondary player's replay of a received tap, both passes at once.
+  void MultiplayerActivate();
+  void AddActivation(WeaponActivation* activation);
+  // Queued; removed (and the component destroyed) at the next activation update.
+  void RemoveActivation(WeaponActivation* activation);
+  void RemoveAllActivations();
+  const std::vector<engine::Ref<WeaponActivation>>& Activations();
+  const std::vector<engine::Ref<AutoActivation>>& AutoActivations();
+  // A tap fired one of the weapon's activations: the tutorial resets its count of shots without
+  // one, and the online match controller sends the weapon's pose.
+  static inline engine::Event<WeaponGeneral&> OnActivatedByTap;
+  // An activation of a weapon that the camera leaves then: its 2D velocity and for how long.
+  static inline engine::Event<WeaponGeneral&, engine::Vector2, float> OnUnfollowAfterActivation;
+  // Operations that activation components bind by name; empty in the base.
   virtual void OnTapActivation() {}
   virtual void OnHitActivation() {}
   virtual void OnTimerFinished() {}
+  const engine::Operations& operations() const override;
   // Without effects this only ends and removes the weapon.
   virtual void EmitObjects();
+
+  // --- closed-form ballistics of the current shot (emission angle and start speed) ---
+  // The speed that hits the target when thrown at `angle` degrees.
+  virtual ShootingInfo GetShootingInfo(engine::Vector3 start, engine::Vector3 target, float angle) const;
+  // The flatter angle that hits the target at `maxVelocity` (also for a target above the start).
+  virtual ShootingInfo GetShootingInfoForMaxForce(engine::Vector3 start, engine::Vector3 target,
+                                                  float maxVelocity) const;
+  virtual ShootingInfo GetShootingInfoForApple(engine::Vector3 start, engine::Vector3 target,
+                                               float maxVelocity) const;
+  virtual std::vector<float> GetTimeToPositionX(float startX, float targetX) const;
+  virtual std::optional<std::array<float, 2>> GetTimeToPositionY(float startY, float targetY) const;
+  virtual float GetTimeForTrajectoryPeak() const;
+  virtual float GetPositionYForTime(float time, float startY) const;
+  virtual float GetPositionXForTime(float time, float startX) const;
   virtual void UpdatePreviousPosition();
   virtual void SetCollidersEnabled(bool enabled);
   virtual void UpdateNonPhysicalWeapon(float deltaTime);
@@ -115,7 +158,7 @@ class WeaponGeneral : public LevelObject, public ICollidable {
   // The fighters' standing body parts are trigger boxes that follow their bones, so a weapon
   // touching one is told of a trigger; it is routed like a contact (see the source).
   void OnTriggerEnter(engine::Collider* other) override;
-  virtual void SetIdleEffectEnabled(bool /*enabled*/) {}
+  virtual void SetIdleEffectEnabled(bool enabled);
   virtual void StopAllSounds();
   bool OnCollision(const CollisionInfo& /*hit*/) override { return false; }
 
@@ -176,6 +219,9 @@ class WeaponGeneral : public LevelObject, public ICollidable {
   const std::vector<engine::Ref<engine::Collider>>& Colliders();
   engine::Transform* CachedTransform() const { return transform(); }
   engine::Rigidbody* CachedRigidbody();
+  Emission* CachedEmission();
+  // Made on first read from the emission's idle effect for the launch, when there is one.
+  engine::GameObject* IdleEffect();
   float CurrentLifeTime() const { return currentLifeTime; }
 
  protected:
@@ -206,15 +252,30 @@ class WeaponGeneral : public LevelObject, public ICollidable {
   float damagePercent = 1;
   bool isMultipleTimeActivated = true;
   bool isEmittedWeapon = false;
+  // Gathered from the weapon object on first use; kinds extend them.
+  std::vector<engine::Ref<WeaponActivation>> activations;
+  std::vector<engine::Ref<WeaponActivation>> removedActivations;
+  std::vector<engine::Ref<AutoActivation>> autoActivations;
+  std::vector<engine::Ref<AutoActivation>> removedAutoActivations;
 
  private:
   void PlayWhoosh(float deltaTime);
+  // The two passes of a request: every non-tap activation, then every tap activation.
+  void ActivatePass(bool taps, WeaponActivationType type, ICollidable* collided);
+  // At launch, with auto-activation allowed: each rule is armed or not for the shot.
+  void ArmAutoActivations();
+  engine::Routine DelayedTapPass(WeaponActivationType type, engine::Ref<engine::Object> collided);
+  bool activationsCollected_ = false;
+  bool autoActivationsCollected_ = false;
   // The one open turn action of a flying weapon: closed once on any end, also when destroyed.
   TurnAction turnAction;
   std::vector<engine::Ref<engine::Collider>> colliders_;
   bool collidersCollected_ = false;
   engine::Ref<engine::Rigidbody> rigidbody_;
   bool rigidbodyLooked_ = false;
+  engine::Ref<Emission> emission_;
+  bool emissionLooked_ = false;
+  engine::Ref<engine::GameObject> idleEffect_;
   engine::Ref<SoundObject> idleSoundObject_;
   engine::Ref<SoundObject> flyingSoundObject_;
   engine::Ref<SoundObject> activationFlyingSoundObject_;

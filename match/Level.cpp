@@ -4,6 +4,7 @@
 
 #include "combat/Character.h"
 #include "combat/CharacterDamageHandler.h"
+#include "combat/EmittedObject.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -228,6 +229,19 @@ void Level::AddEmittedWeapon(WeaponGeneral* weapon) {
   weapon->Init(this);
   weapon->set_IsEmittedWeapon(true);
   weapons.emplace_back(weapon);
+}
+
+void Level::AddEmittedObject(EmittedObject* object) {
+  if (!object) return;
+  if (engine::Transform* node = weaponsTransform.get()) object->transform()->SetParent(node, true);
+  emittedObjects.emplace_back(object);
+}
+
+void Level::RemoveEmittedObject(EmittedObject* object) {
+  if (!object) return;
+  std::erase_if(emittedObjects,
+                [object](const engine::Ref<EmittedObject>& o) { return o.get() == object || !o.get(); });
+  Destroy(object->gameObject());
 }
 
 void Level::RemoveWeapon(WeaponGeneral* weapon) {

@@ -22,6 +22,7 @@
 class CameraController;
 class Character;
 class CharacterBase;
+class EmittedObject;
 class Location;
 class WeaponGeneral;
 namespace engine {
@@ -148,6 +149,11 @@ class Level : public engine::Behaviour {
   // fighters' stuck lists, and destroyed.
   void RemoveWeapon(WeaponGeneral* weapon);
   const std::vector<engine::Ref<WeaponGeneral>>& Weapons() const { return weapons; }
+  // Adopts an object emitted by a weapon (under the weapons node, listed); one that has done its
+  // part is taken off the list and destroyed.
+  void AddEmittedObject(EmittedObject* object);
+  void RemoveEmittedObject(EmittedObject* object);
+  const std::vector<engine::Ref<EmittedObject>>& EmittedObjects() const { return emittedObjects; }
   // The fighter's draw animation started; the aimer joins with the player's aiming.
   virtual void EnableDragging() { isDraggingEnabled = ActiveCharacter() == CharacterFirst(); }
   bool IsDraggingEnabled() const { return isDraggingEnabled; }
@@ -183,6 +189,7 @@ class Level : public engine::Behaviour {
   bool isDraggingEnabled = false;
   std::vector<engine::Ref<WeaponGeneral>> weapons;
   std::vector<engine::Ref<WeaponGeneral>> removedWeapons;
+  std::vector<engine::Ref<EmittedObject>> emittedObjects;
 
  private:
   void UpdateWeapons(float deltaTime);
