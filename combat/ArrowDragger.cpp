@@ -6,6 +6,7 @@
 #include "combat/Character.h"
 #include "combat/DraggerGizmos.h"
 #include "combat/TrajectoryDrawer.h"
+#include "combat/WeaponActivationType.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -217,8 +218,6 @@ engine::Vector3 ArrowDragger::ReleasePosition(const Character& active) {
 
 ShootingInfo ArrowDragger::GuideShot(Character& /*active*/) { return {}; }
 
-void ArrowDragger::ActivateByTap(WeaponGeneral& weapon) { weapon.OnTapActivation(); }
-
 // --- touches ---
 
 void ArrowDragger::OnTouchBegan(TouchInfo& touch) {
@@ -250,7 +249,7 @@ void ArrowDragger::OnTouchBegan(TouchInfo& touch) {
     if (!weapon->IsActive()) active->UserAimingActionDetected();
     if (IsTutorialTrajectoryDrawerEnabled()) playerShootingInfo = GuideShot(*active);
   } else if (weapon->IsActive()) {
-    ActivateByTap(*weapon);
+    weapon->Activate(WeaponActivationType::Tap, nullptr);
   }
 }
 

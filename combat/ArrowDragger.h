@@ -24,7 +24,6 @@ class GameManager;
 class Level;
 class TouchInfo;
 class TrajectoryDrawer;
-class WeaponGeneral;
 
 class ArrowDragger : public engine::Behaviour {
  public:
@@ -112,8 +111,6 @@ class ArrowDragger : public engine::Behaviour {
   static void PaintDrawer(TrajectoryDrawer* drawer, engine::Color color);
   // The computer's shot for the fighter, which the tutorial guide shows.
   static ShootingInfo GuideShot(Character& active);
-  // A tap while the weapon flies fires its special.
-  static void ActivateByTap(WeaponGeneral& weapon);
 
   engine::Vector2 beginPosition;
   int reservedTouchId = -1;

@@ -34,11 +34,15 @@ struct RunningGame : GameManager {
   static void Start(GameManager& game) { game.*(&RunningGame::isGameRunning) = true; }
 };
 
-// A weapon that counts the taps that reach it in flight.
+// A weapon that counts the tap requests that reach it, without a target.
 class TapCountingWeapon : public WeaponGeneral {
  public:
+  using WeaponGeneral::Activate;
   int taps = 0;
-  void OnTapActivation() override { ++taps; }
+  void Activate(WeaponActivationType type, ICollidable* collided) override {
+    if (type == WeaponActivationType::Tap && !collided) ++taps;
+    WeaponGeneral::Activate(type, collided);
+  }
 };
 
 // Stands in for the match controller's call of the aimer after the weapons, each physics step.
