@@ -69,17 +69,10 @@ class Aim : public WeaponWorld {
     first->weaponReleasePosition = {0, kAnchorHeight, 0};
 
     MakeHud();
-    auto dot = engine::MakeTemplate("Dot", [](engine::GameObject& go) { go.AddComponent<engine::vorlSprite>(); });
-    auto drawer = engine::MakeTemplate("Trajectory", [dot](engine::GameObject& go) {
-      auto* d = go.AddComponent<TrajectoryDrawer>();
-      d->minDotsCount = 6;
-      d->maxDotsCount = 16;
-      d->dotTemplate = dot;
-    });
-    auto* aimerObject = engine::GameObject::Create("ArrowDragger", level->transform());
-    aimer = aimerObject->AddComponent<ArrowDragger>();
-    aimer->trajectoryDrawerTemplate = drawer;
-    aimer->trajectoryDrawerAppleTemplate = drawer;
+    // The match's aimer, from the game's template, under the match controller.
+    engine::GameObject* aimerObject = engine::Instantiate(engine::Templates::Find("ArrowDragger"), level->transform());
+    ASSERT_NE(aimerObject, nullptr);
+    aimer = aimerObject->GetComponent<ArrowDragger>();
     aimer->Init(game, camera);
     level->gameObject()->AddComponent<AimerDriver>()->aimer = aimer;
   }
@@ -342,6 +335,33 @@ TEST_F(Aim, SixSecondsWithoutAimingPlayOneIdleReaction) {
   Press();  // a held aim is no idleness
   StepSeconds(7);
   EXPECT_TRUE(weapon->IsWeaponVisible());
+}
+
+TEST_F(Aim, TheLabelKeepsToTheScreenAndShowsTheThrowersAngle) {
+  gizmos->transform()->set_position({0, 0, -401});
+  struct Case {
+    engine::Vector3 screen;
+    Vector2 world;  // the UI camera maps one pixel to one unit
+  };
+  const Case cases[] = {
+      {{500, 300, 0}, {500, 300}},
+      {{0, -50, 0}, {0.2f * kScreenWidth, 0}},
+      {{2000, 1000, 0}, {0.8f * kScreenWidth, 0.9f * kScreenHeight}},
+  };
+  for (const Case& c : cases) {
+    gizmos->SetPosition(c.screen);
+    const engine::Vector3 p = gizmos->transform()->position();
+    EXPECT_NEAR(p.x, c.world.x, 1e-2f);
+    EXPECT_NEAR(p.y, c.world.y, 1e-2f);
+    EXPECT_EQ(p.z, -401);
+  }
+
+  gizmos->SetParametrs(42, 300);
+  EXPECT_EQ(gizmos->strengthlabel.get()->text(), "42%");
+  EXPECT_EQ(gizmos->anglelabel.get()->text(), "-60°");
+  level->activeCharacter = second;  // facing left, the angle counts from its own front
+  gizmos->SetParametrs(42, 150);
+  EXPECT_EQ(gizmos->anglelabel.get()->text(), "30°");
 }
 
 }  // namespace
