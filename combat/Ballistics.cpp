@@ -56,18 +56,17 @@ std::vector<float> Flight::TimesToPositionX(float startX, float x) const {
   return {t};
 }
 
-ShootingInfo SpeedForAngle(engine::Vector3 start, engine::Vector3 target, float angle, float gravity,
-                           float fallbackSpeed) {
-  const ShootingInfo fallback(angle, fallbackSpeed, ShootType::None, false);
+std::optional<ShootingInfo> SpeedForAngle(engine::Vector3 start, engine::Vector3 target, float angle,
+                                          float gravity) {
   const float dx = target.x - start.x, dy = target.y - start.y;
   const float c = std::cos(angle * kDeg2Rad), s = std::sin(angle * kDeg2Rad);
-  if (gravity <= 0 || std::abs(c) < kEpsilon || std::abs(dx) < kEpsilon) return fallback;
+  if (gravity <= 0 || std::abs(c) < kEpsilon || std::abs(dx) < kEpsilon) return std::nullopt;
   const float t2 = (dx * s - dy * c) / (gravity / 2 * c);
-  if (!(t2 > 0) || !std::isfinite(t2)) return fallback;
+  if (!(t2 > 0) || !std::isfinite(t2)) return std::nullopt;
   const float speed = dx / (c * std::sqrt(t2));
   // A negative speed would throw the other way: the angle points away from the target.
-  if (!(speed > 0) || !std::isfinite(speed)) return fallback;
-  return {angle, speed, ShootType::None, false};
+  if (!(speed > 0) || !std::isfinite(speed)) return std::nullopt;
+  return ShootingInfo(angle, speed, ShootType::None, false);
 }
 
 ShootingInfo AngleForSpeed(engine::Vector3 start, engine::Vector3 target, float speed, float gravity) {

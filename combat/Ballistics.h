@@ -34,11 +34,11 @@ struct Flight {
   std::vector<float> TimesToPositionX(float startX, float x) const;
 };
 
-// The speed that hits `target` from `start` at the given angle. When no speed can (the target lies
-// on or above the line of the angle, the angle is vertical, the points coincide, or nothing pulls
-// the shot down) the shot is `fallbackSpeed` along the angle.
-ShootingInfo SpeedForAngle(engine::Vector3 start, engine::Vector3 target, float angle, float gravity,
-                           float fallbackSpeed);
+// The speed that hits `target` from `start` at the given angle; none when no speed can (the target
+// lies on or above the line of the angle, the angle is vertical or points away from the target,
+// the points coincide in x, or nothing pulls the shot down).
+std::optional<ShootingInfo> SpeedForAngle(engine::Vector3 start, engine::Vector3 target, float angle,
+                                          float gravity);
 // The flatter angle that hits `target` at `speed`, for a throw to the right (the angle is mirrored
 // by the thrower); the target may lie above or below the start. Out of reach it throws at 45
 // degrees, the farthest throw; a target straight above or below gets +90 or -90 degrees.

@@ -1,5 +1,7 @@
 #include "combat/Character.h"
 
+#include <cmath>
+
 #include "audio/AudioManager.h"
 #include "combat/SkeletonRagdoll.h"
 #include "combat/WeaponGeneral.h"
@@ -8,7 +10,9 @@
 #include "match/CameraController.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
+#include "match/Location.h"
 #include "offers/ProposalManager.h"
+#include "profile/StatisticsManager.h"
 
 namespace {
 constexpr float kFinishedHealth = -0.5f;
@@ -293,4 +297,143 @@ void Character::set_IsKnockoutSoundPlayed(bool value) {
   if (value == isKnockoutSoundPlayed) return;
   isKnockoutSoundPlayed = value;
   if (value) AudioManager::PlayAudioWithKey("knockout");
+}
+
+// --- the computer's shot ---
+
+namespace {
+constexpr float kEasyMinProbability = 0.45f, kEasyMaxProbability = 0.55f;
+constexpr float kTournamentOffsetFrom = 0.85f;
+constexpr float kShootAtTargetFrom = 0.9f;
+constexpr float kMinClearance = 10, kMaxClearance = 50;  // degrees steeper than the steepest obstacle
+
+ComputerAimContext CurrentAimContext() {
+  ComputerAimContext context;
+  if (GameManager* game = GameManager::InstanceIfExist()) {
+    if (const StatisticsManager* stats = game->statisticsManager()) {
+      context.winsCount = stats->WinsCount();
+      context.matchesCount = stats->MathesCount();
+      context.fruitsSmashed = stats->FruitsSmashed();
+    }
+  }
+  if (const ProposalManager* offers = ProposalManager::InstanceIfExist()) {
+    context.minProbabilityAfterMoreLife = offers->MinProbabilityAfterMoreLife();
+    context.maxProbabilityAfterMoreLife = offers->MaxProbabilityAfterMoreLife();
+  }
+  if (Character::aimContextHook) Character::aimContextHook(context);
+  return context;
+}
+
+engine::Vector3 BodyPosition(const CharacterBase& fighter) {
+  const engine::Transform* body = fighter.BodyTransform();
+  return body ? body->position() : fighter.transform()->position();
+}
+}  // namespace
+
+ShootingInfo Character::GetShootingInfo(bool isPlayerLoses, bool isIndividualProbability) {
+  return GetShootingInfo(isPlayerLoses, isIndividualProbability, CurrentAimContext());
+}
+
+ShootingInfo Character::GetShootingInfo(bool isPlayerLoses, bool isIndividualProbability,
+                                        const ComputerAimContext& context) {
+  float p = 0;
+  bool autoActivate = false;
+  if (context.winsCount < context.winsToDisableEasyMatches && isPlayerLoses) {
+    p = engine::Random::Range(kEasyMinProbability, kEasyMaxProbability);
+  } else if (ShotsCountWithIndividualHittingAfterRevieve > 0) {
+    --ShotsCountWithIndividualHittingAfterRevieve;
+    p = engine::Random::Range(context.minProbabilityAfterMoreLife, context.maxProbabilityAfterMoreLife);
+  } else {
+    const int n = ++shotsCount;
+    for (size_t i = 0; i < hittingProbabilities.size(); ++i) {
+      const HittingPobability& row = hittingProbabilities[i];
+      const bool last = i + 1 == hittingProbabilities.size();
+      if (last ? n >= row.shotCount : n <= row.shotCount) {
+        p = engine::Random::Range(row.minProbability, row.maxProbability);
+        break;
+      }
+    }
+    autoActivate = true;
+  }
+  const Level* lvl = level.get();
+  const Character* opponent = lvl ? lvl->InactiveArcher() : nullptr;
+  if (isIndividualProbability || (opponent && opponent->IsFinishHim())) p = 1;
+  return GetShootingInfo(p, autoActivate, context);
+}
+
+ShootingInfo Character::GetShootingInfo(float hittingProbability, bool autoActivate) {
+  return GetShootingInfo(hittingProbability, autoActivate, CurrentAimContext());
+}
+
+ShootingInfo Character::GetShootingInfo(float hittingProbability, bool autoActivate,
+                                        const ComputerAimContext& context) {
+  float p = hittingProbability;
+  float side = engine::Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
+  const bool medium = context.tournamentDifficulty == ComputerAimContext::kMediumTournament;
+  const bool hard = context.tournamentDifficulty == ComputerAimContext::kHardTournament;
+  if (p >= kTournamentOffsetFrom && (medium || hard) && engine::Random::value() <= context.hittingOffsetProbability) {
+    p = context.hittingOffset;
+    side = medium ? -1.0f : 1.0f;
+  }
+  const Level* lvl = level.get();
+  const GameType mode = lvl ? lvl->gameType : GameType::None;
+  engine::Vector3 target = transform()->position();
+  if (mode == GameType::AppleShoot && context.applePosition) {
+    target = *context.applePosition;
+  } else if (const Character* opponent = lvl ? lvl->InactiveArcher() : nullptr) {
+    target = BodyPosition(*opponent) + engine::Vector3(0, side * HITTING_OFFSET * (1 - p), 0);
+  }
+  const float angle = ShootingAngle(target);
+  const engine::Vector3 start = WeaponReleasePosition(angle);
+  const WeaponGeneral* weapon = lvl ? lvl->CurrentWeapon() : nullptr;
+  ShootingInfo shot = weapon ? weapon->GetShootingInfo(start, target, angle) : ShootingInfo(angle, 0, ShootType::None, false);
+  if (weapon) {
+    // The guide shots of a player's first steps: the hardest throw along the flatter path.
+    if (mode == GameType::VSComputer && !isAI && (context.matchesCount == 0 || context.isVSCompTutorialFinished)) {
+      shot = weapon->GetShootingInfoForMaxForce(start, target, weapon->MaxSpeed());
+    } else if (mode == GameType::AppleShoot && context.fruitsSmashed == 0) {
+      shot = weapon->GetShootingInfoForApple(start, target, weapon->MaxSpeed());
+    }
+  }
+  shot.type = p >= kShootAtTargetFrom ? ShootType::ShootAtTarget : (side > 0 ? ShootType::Overshoot : ShootType::Undershoot);
+  shot.autoActivation = autoActivate && isAI;
+  return shot;
+}
+
+float Character::ShootingAngle(engine::Vector3 target) {
+  const engine::Vector3 r = WeaponReleasePosition();
+  const float dx = target.x - r.x;
+  const bool toLeft = r.x > target.x;
+  std::vector<engine::Vector3> candidates;
+  const Level* lvl = level.get();
+  if (const Location* location = lvl ? lvl->location.get() : nullptr)
+    candidates = location->GetHighChangePositionsForRange(target.x, r.x);
+  candidates.push_back(target);
+  float chosen = 0;
+  bool first = true;
+  for (const engine::Vector3& c : candidates) {
+    float a = std::atan2(c.y - r.y, dx);
+    // A shot to the left measures upward angles the long way round, so steeper means larger.
+    if (a > 0 && toLeft) a -= 2 * engine::Mathf::PI;
+    if (first || std::abs(a) > std::abs(chosen)) chosen = a;
+    first = false;
+  }
+  const float degrees = chosen * engine::Mathf::Rad2Deg;
+  return toLeft ? engine::Random::Range(degrees - kMaxClearance, degrees - kMinClearance)
+                : engine::Random::Range(degrees + kMinClearance, degrees + kMaxClearance);
+}
+
+engine::Vector3 Character::WeaponReleasePosition() const {
+  if (CurrentLaunchType() == WeaponLaunchType::Hand) {
+    const engine::Vector3 p = transform()->position();
+    const float x = isFlipped ? -weaponReleasePosition.x : weaponReleasePosition.x;
+    return {p.x + x, p.y + weaponReleasePosition.y, p.z + weaponReleasePosition.z};
+  }
+  const engine::Transform* anchor = WeaponAnchorTransform();
+  return anchor ? anchor->position() : transform()->position();
+}
+
+engine::Vector3 Character::WeaponReleasePosition(float angle) {
+  SetCurrentAngleAndVelocity(ShootingInfo(angle, 0, ShootType::None, false), 1, false);
+  return WeaponReleasePosition();
 }

@@ -4,12 +4,37 @@
 // revive, the report of its death and the counters the computer's shots read.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "combat/CharacterBase.h"
+#include "combat/HittingPobability.h"
 #include "combat/ShootingInfo.h"
 #include "combat/WeaponLaunchType.h"
 #include "combat/WeaponType.h"
+
+// What the computer's shot choice reads of the match's surroundings: the player's profile, the
+// tutorial, the second-life offer, the tournament and the apple-shoot mode. The game fills it
+// through Character::aimContextHook as those parts exist; the defaults stand for none of them.
+struct ComputerAimContext {
+  static constexpr int kMediumTournament = 2;
+  static constexpr int kHardTournament = 3;
+
+  int winsCount = 0;
+  int matchesCount = 0;
+  int fruitsSmashed = 0;
+  int winsToDisableEasyMatches = 0;
+  bool isVSCompTutorialFinished = false;
+  float minProbabilityAfterMoreLife = 0;
+  float maxProbabilityAfterMoreLife = 0;
+  // The tournament's difficulty (0 outside a tournament) and its offset rule.
+  int tournamentDifficulty = 0;
+  float hittingOffset = 0;
+  float hittingOffsetProbability = 0;
+  // The current apple of an apple-shoot match.
+  std::optional<engine::Vector3> applePosition;
+};
 
 class Character : public CharacterBase {
  public:
@@ -23,11 +48,17 @@ class Character : public CharacterBase {
   // The aim pose's angle range over the "aim" animation: -57 degrees at its start, +89 at its end.
   static constexpr float kAimAngleOffset = 57;
   static constexpr float kAimAngleRange = 146;
+  // How far above or below the opponent's body a shot of hit probability 0 aims.
+  static constexpr float HITTING_OFFSET = 800;
+  // Fills the context of the computer's shot (see ComputerAimContext).
+  static inline std::function<void(ComputerAimContext&)> aimContextHook;
 
   // --- settings, authored per fighter template ---
   engine::Ref<engine::Transform> handAnchorTransform;   // holds a hand-launched weapon
   engine::Ref<engine::Transform> arrowAnchorTransform;  // holds a bow-launched weapon
   std::vector<WeaponType> availableWeapons;
+  // The computer's hit table, searched in order by shot number.
+  std::vector<HittingPobability> hittingProbabilities;
   engine::Vector3 weaponReleasePosition;
   // Relative to the fighter; while the thrower's weapon is inside, the thrower cannot be hit by it.
   engine::Rect shootBounds{-300, 0, 600, 320};
@@ -65,6 +96,19 @@ class Character : public CharacterBase {
   engine::Transform* WeaponAnchorTransform() const;
   engine::Rect ShootBounds() const;
   void ResetHittingSettings(int forcedShotsCount) { shotsCount = forcedShotsCount; }
+
+  // --- the computer's shot ---
+  // Chooses the hit probability (easy band, revive band or hit table) and aims for it.
+  ShootingInfo GetShootingInfo(bool isPlayerLoses, bool isIndividualProbability);
+  ShootingInfo GetShootingInfo(bool isPlayerLoses, bool isIndividualProbability, const ComputerAimContext& context);
+  // Aims for a hit probability: 1 at the opponent's body, lower ones above or below it.
+  ShootingInfo GetShootingInfo(float hittingProbability, bool autoActivate);
+  ShootingInfo GetShootingInfo(float hittingProbability, bool autoActivate, const ComputerAimContext& context);
+  // A launch angle (degrees) that clears the terrain between the release point and the target.
+  float ShootingAngle(engine::Vector3 target);
+  engine::Vector3 WeaponReleasePosition() const;
+  // Poses the fighter for that angle first.
+  engine::Vector3 WeaponReleasePosition(float angle);
   const std::vector<WeaponType>& AvailableWeapons() const { return availableWeapons; }
   int MissesCount() const { return missesCount; }
   // Knocked out at the start of its turn while still in the finish-him state: falls for good.

@@ -3,12 +3,27 @@
 #include <algorithm>
 
 #include "combat/CharacterBase.h"
+#include "combat/Emission.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
 bool IsFighter(const ICollidable* collided) {
   return dynamic_cast<const CharacterBase*>(collided) != nullptr;
+}
+
+// A hit effect under the hit collider, pointing back against the flight.
+void EmitHitEffect(WeaponGeneral& weapon, const CollisionInfo& hit, bool driveInto) {
+  Emission* emission = weapon.CachedEmission();
+  engine::Collider* other = hit.otherCollider.get();
+  if (!emission) return;
+  const engine::Vector2 v{weapon.Velocity().x, weapon.Velocity().y};
+  engine::Transform* under = other ? other->transform() : nullptr;
+  if (driveInto) {
+    emission->EmitOnHitDriveInto(under, hit.position, v);
+  } else {
+    emission->EmitOnHit(under, hit.position, v);
+  }
 }
 
 float SpeedRatio(const WeaponGeneral& weapon) {
@@ -26,7 +41,7 @@ void WeaponCollider::ShakeForFighter(const ICollidable* /*collided*/) const {
   // The camera's shake (shakeDuration, shakeAmplitude) joins with the game camera's moves.
 }
 
-void WeaponCollider::OnCollide(WeaponGeneral& weapon, const CollisionInfo& /*hit*/, ICollidable* collided) {
+void WeaponCollider::OnCollide(WeaponGeneral& weapon, const CollisionInfo& hit, ICollidable* collided) {
   if (!collided) return;
   if (IsFighter(collided) && shakeDuration > 0) ShakeForFighter(collided);
   if (!IsFighter(collided)) return;
@@ -38,6 +53,7 @@ void WeaponCollider::OnCollide(WeaponGeneral& weapon, const CollisionInfo& /*hit
       const engine::Vector3 own = body->velocity();
       body->set_velocity({-own.x * b, own.y, own.z});
     }
+    EmitHitEffect(weapon, hit, false);
   }
 }
 
@@ -50,12 +66,13 @@ void WeaponDriveIntoCollider::OnCollide(WeaponGeneral& weapon, const CollisionIn
     return;
   }
   weapon.DriveInto(collided, hit, penetrationDepth);
+  if (IsFighter(collided)) EmitHitEffect(weapon, hit, true);
 }
 
 void WeaponBowlDownCollider::OnCollide(WeaponGeneral& weapon, const CollisionInfo& hit,
                                        ICollidable* collided) {
   if (!collided) return;
   collided->ApplyForce(collisionForce, engine::ForceMode::VelocityChange, hit);
-  (void)weapon;
   if (IsFighter(collided) && shakeDuration > 0) ShakeForFighter(collided);
+  if (IsFighter(collided)) EmitHitEffect(weapon, hit, false);
 }

@@ -169,7 +169,12 @@ const engine::Operations& WeaponGeneral::operations() const {
 // whatever its gravity ratio.
 
 ShootingInfo WeaponGeneral::GetShootingInfo(engine::Vector3 start, engine::Vector3 target, float angle) const {
-  return ballistics::SpeedForAngle(start, target, angle, Gravity(), maxSpeed);
+  if (const auto exact = ballistics::SpeedForAngle(start, target, angle, Gravity())) return *exact;
+  // No speed hits at that angle: the hardest throw this weapon allows, at the angle that comes
+  // closest, toward the target's side.
+  ShootingInfo shot = ballistics::AngleForSpeed(start, target, maxSpeed, Gravity());
+  if (target.x < start.x) shot.angle = 180 - shot.angle;
+  return shot;
 }
 
 ShootingInfo WeaponGeneral::GetShootingInfoForMaxForce(engine::Vector3 start, engine::Vector3 target,
