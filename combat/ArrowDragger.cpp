@@ -204,20 +204,6 @@ engine::Vector3 ArrowDragger::GizmoPosition(float scale, float g) const {
   return screen;
 }
 
-engine::Vector3 ArrowDragger::ReleasePosition(const Character& active) {
-  const Level* level = active.GetLevel();
-  const WeaponGeneral* weapon = level ? level->CurrentWeapon() : nullptr;
-  if (!weapon || weapon->LaunchType() == WeaponLaunchType::Hand) {
-    engine::Vector3 offset = active.weaponReleasePosition;
-    if (active.IsFlipped()) offset.x = -offset.x;
-    return active.transform()->position() + offset;
-  }
-  const engine::Transform* anchor = active.WeaponAnchorTransform();
-  return anchor ? anchor->position() : active.transform()->position();
-}
-
-ShootingInfo ArrowDragger::GuideShot(Character& /*active*/) { return {}; }
-
 // --- touches ---
 
 void ArrowDragger::OnTouchBegan(TouchInfo& touch) {
@@ -247,7 +233,7 @@ void ArrowDragger::OnTouchBegan(TouchInfo& touch) {
     const CameraController* camera = Camera();
     initialCameraScale = camera ? camera->Scale() : 1;
     if (!weapon->IsActive()) active->UserAimingActionDetected();
-    if (IsTutorialTrajectoryDrawerEnabled()) playerShootingInfo = GuideShot(*active);
+    if (IsTutorialTrajectoryDrawerEnabled()) playerShootingInfo = active->GetShootingInfo(false, true);
   } else if (weapon->IsActive()) {
     weapon->Activate(WeaponActivationType::Tap, nullptr);
   }
@@ -284,7 +270,7 @@ void ArrowDragger::OnDragging(const TouchInfo& touch) {
       if (CameraController* camera = Camera()) camera->SetScaleImmediately(scale);
     }
     set_IsGizmosEnabled(true);
-    const engine::Vector3 start = ReleasePosition(*active);
+    const engine::Vector3 start = active->WeaponReleasePosition();
     // The weapon still holds the previous step's aim: the preview trails the drag by one move.
     if (TrajectoryDrawer* drawer = PlayerDrawer())
       drawer->UpdateTrajectory(start, weapon->EmissionAngle() * kDegreesToRadians, speed, ratio);

@@ -106,11 +106,7 @@ class ArrowDragger : public engine::Behaviour {
   TrajectoryDrawer* MakeDrawer(bool isTutorial);
   // The screen point of the body's local point, at the label's depth.
   engine::Vector3 BodyScreenPoint(const Character& active, float localX) const;
-  // Where a throw of the fighter leaves it: the hand's release point or the weapon's anchor.
-  static engine::Vector3 ReleasePosition(const Character& active);
   static void PaintDrawer(TrajectoryDrawer* drawer, engine::Color color);
-  // The computer's shot for the fighter, which the tutorial guide shows.
-  static ShootingInfo GuideShot(Character& active);
 
   engine::Vector2 beginPosition;
   int reservedTouchId = -1;

@@ -337,6 +337,37 @@ TEST_F(Aim, SixSecondsWithoutAimingPlayOneIdleReaction) {
   EXPECT_TRUE(weapon->IsWeaponVisible());
 }
 
+TEST_F(Aim, TheTutorialGuideTurnsTheAimGreenWhenMatched) {
+  stats->set_MathesCount(0);  // the first match: the computer's shot guides the player
+  ArmForAim();
+  Press();
+  const ShootingInfo guide = aimer->PlayerShootingInfo();
+  ASSERT_GT(guide.velocity, 0);
+  auto dotColor = [](const TrajectoryDrawer* drawer) { return drawer->dots.front().get()->color(); };
+  // The drag that aims at that angle and speed.
+  const float maxSpeed = level->CurrentWeapon()->MaxSpeed();
+  auto dragFor = [&](float angle, float speed) {
+    const float pixels = speed / maxSpeed * aimer->maxStretch;
+    const float rad = angle * engine::Mathf::Deg2Rad;
+    return Vector2(-pixels * std::cos(rad), -pixels * std::sin(rad));
+  };
+
+  DragTo(kAnchor + dragFor(guide.angle + 10, guide.velocity));  // off by 10 degrees
+  DragTo(kAnchor + dragFor(guide.angle + 10, guide.velocity));
+  const TrajectoryDrawer* guideDrawer = aimer->TutorialTrajectoryDrawer();
+  ASSERT_NE(guideDrawer, nullptr);
+  EXPECT_TRUE(guideDrawer->IsTrajectoryActive());
+  EXPECT_EQ(dotColor(guideDrawer), engine::Color(1, 1, 1, aimer->tutorialTrajectoryDrawerAlpha));
+  EXPECT_NEAR(guideDrawer->strength, guide.velocity, 1e-2f);
+  EXPECT_EQ(dotColor(Preview()), engine::Color::white());
+  EXPECT_EQ(gizmos->anglelabel.get()->color(), ArrowDragger::kLabelColor);
+
+  DragTo(kAnchor + dragFor(guide.angle + 0.5f, guide.velocity - 40));  // within a degree and 50 speed
+  EXPECT_FALSE(guideDrawer->IsTrajectoryActive());
+  EXPECT_EQ(dotColor(Preview()), aimer->greenColor);
+  EXPECT_EQ(gizmos->anglelabel.get()->color(), aimer->greenColor);
+}
+
 TEST_F(Aim, TheLabelKeepsToTheScreenAndShowsTheThrowersAngle) {
   gizmos->transform()->set_position({0, 0, -401});
   struct Case {
