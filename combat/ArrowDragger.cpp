@@ -164,10 +164,15 @@ bool ArrowDragger::IsTutorialTrajectoryDrawerEnabled() const {
 
 // --- geometry ---
 
-engine::Vector2 ArrowDragger::ConvertedTouchPosition(float x, float y) const {
+const engine::Camera* ArrowDragger::GameScreenCamera() const {
   CameraController* controller = Camera();
   const engine::vorlCamera* tk = controller ? controller->CachedCamera() : nullptr;
-  const engine::Camera* camera = tk ? tk->ScreenCamera() : engine::Camera::main();
+  const engine::Camera* screen = tk ? tk->ScreenCamera() : nullptr;
+  return screen ? screen : engine::Camera::main();
+}
+
+engine::Vector2 ArrowDragger::ConvertedTouchPosition(float x, float y) const {
+  const engine::Camera* camera = GameScreenCamera();
   if (!camera) return {x, y};
   const engine::Vector3 p = camera->ScreenToWorldPoint({x, y, 0});
   return {p.x, p.y};
@@ -176,9 +181,7 @@ engine::Vector2 ArrowDragger::ConvertedTouchPosition(float x, float y) const {
 engine::Vector3 ArrowDragger::BodyScreenPoint(const Character& active, float localX) const {
   const engine::Transform* body = active.BodyTransform() ? active.BodyTransform() : active.transform();
   const engine::Vector3 world = body->TransformPoint({localX, 0, 0});
-  CameraController* controller = Camera();
-  const engine::vorlCamera* tk = controller ? controller->CachedCamera() : nullptr;
-  const engine::Camera* camera = tk ? tk->ScreenCamera() : engine::Camera::main();
+  const engine::Camera* camera = GameScreenCamera();
   engine::Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
   screen.z = depthGizmos - 1;
   return screen;

@@ -18,6 +18,9 @@
 #include "engine/render/vorl/vorlBaseSprite.h"
 
 class CameraController;
+namespace engine {
+class Camera;
+}
 class Character;
 class DraggerGizmos;
 class GameManager;
@@ -98,6 +101,8 @@ class ArrowDragger : public engine::Behaviour {
   Level* CurrentLevel() const;
   GameManager* Game() const;
   CameraController* Camera() const;
+  // The game camera's screen camera: what the player sees the field through.
+  const engine::Camera* GameScreenCamera() const;
   bool IsBirdsHunt() const;
   static bool IsHumanTurn(const Character* active);
   // The drawers, made from the mode's template under the aimer on first use.
