@@ -60,7 +60,8 @@ GameManager* ArrowDragger::Game() const {
 
 CameraController* ArrowDragger::Camera() const {
   if (CameraController* camera = cameraController.get()) return camera;
-  if (const GameManager* game = Game(); game && game->cameraController.get()) return game->cameraController.get();
+  if (const GameManager* game = Game(); game && game->cameraController.get())
+    return game->cameraController.get();
   const Level* level = CurrentLevel();
   return level ? level->cameraController.get() : nullptr;
 }
@@ -154,7 +155,8 @@ bool ArrowDragger::IsTutorialTrajectoryDrawerEnabled() const {
   const StatisticsManager* stats = game ? game->statisticsManager() : nullptr;
   switch (level->gameType) {
     case GameType::VSComputer:
-      return !CustomPlayerPrefs::GetBool(kVsComputerTutorialFinishedKey) || (stats && stats->MathesCount() == 0);
+      return !CustomPlayerPrefs::GetBool(kVsComputerTutorialFinishedKey) ||
+             (stats && stats->MathesCount() == 0);
     case GameType::AppleShoot:
       return stats && stats->FruitsSmashed() == 0;
     default:
@@ -279,7 +281,8 @@ void ArrowDragger::OnDragging(const TouchInfo& touch) {
       drawer->UpdateTrajectory(start, weapon->EmissionAngle() * kDegreesToRadians, speed, ratio);
     if (guided) {
       if (TrajectoryDrawer* guide = GuideDrawer())
-        guide->UpdateTrajectory(start, playerShootingInfo.angle * kDegreesToRadians, playerShootingInfo.velocity,
+        guide->UpdateTrajectory(start, playerShootingInfo.angle * kDegreesToRadians,
+                                playerShootingInfo.velocity,
                                 maxSpeed > 0 ? playerShootingInfo.velocity / maxSpeed : 0);
     }
     if (DraggerGizmos* gizmos = Gizmos()) {
@@ -292,8 +295,9 @@ void ArrowDragger::OnDragging(const TouchInfo& touch) {
   }
 
   if (guided) {
-    const bool matched = std::abs(draggingShootingInfo.angle - playerShootingInfo.angle) < kGuideAngleTolerance &&
-                         std::abs(speed - playerShootingInfo.velocity) < kGuideSpeedTolerance;
+    const bool matched =
+        std::abs(draggingShootingInfo.angle - playerShootingInfo.angle) < kGuideAngleTolerance &&
+        std::abs(speed - playerShootingInfo.velocity) < kGuideSpeedTolerance;
     DraggerGizmos* gizmos = Gizmos();
     TrajectoryDrawer* guide = GuideDrawer();
     PaintDrawer(trajectoryDrawer.get(), matched ? greenColor : engine::Color::white());

@@ -43,7 +43,7 @@ class ArrowDragger : public engine::Behaviour {
   engine::TemplateRef trajectoryDrawerTemplate;       // every mode but apple shoot
   engine::TemplateRef trajectoryDrawerAppleTemplate;  // apple shoot
   engine::Ref<engine::vorlBaseSprite> gizmoSprite;    // its bounds size places the label
-  float gizmoVerticalOffset = 250;  // along the body's local x; Awake makes it 350
+  float gizmoVerticalOffset = 250;                    // along the body's local x; Awake makes it 350
   float maxCameraScale = 1.2f;
   float maxCameraScaleAppleLevel = 1.2f;
   engine::Color greenColor{0.36f, 0.8f, 0.2f, 1};

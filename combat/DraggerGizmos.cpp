@@ -43,7 +43,8 @@ int DraggerGizmos::ShownAngle(int angle, bool isSecondFighter) {
 void DraggerGizmos::SetParametrs(int power, int angle) {
   const LevelsManager* levels = LevelsManager::InstanceIfExist();
   const Level* level = levels ? levels->CurrentLevel() : nullptr;
-  const bool second = level && level->ActiveCharacter() && level->ActiveCharacter() == level->CharacterSecond();
+  const bool second =
+      level && level->ActiveCharacter() && level->ActiveCharacter() == level->CharacterSecond();
   if (vorlTextMesh* label = strengthlabel.get()) label->set_text(std::to_string(power) + "%");
   if (vorlTextMesh* label = anglelabel.get())
     label->set_text(std::to_string(ShownAngle(angle, second)) + "°");

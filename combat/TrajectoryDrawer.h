@@ -23,7 +23,7 @@ class TrajectoryDrawer : public engine::Behaviour {
   float dotsTimeInterval = 0.05f;  // seconds of flight between two dots
   int minDotsCount = 8;
   int maxDotsCount = 20;
-  float dotsMoveSpeed = 1;        // dot intervals per second
+  float dotsMoveSpeed = 1;          // dot intervals per second
   engine::TemplateRef dotTemplate;  // one dot: a toolkit sprite
 
   // --- state ---

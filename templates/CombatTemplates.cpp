@@ -196,11 +196,12 @@ void RegisterAimTemplates() {
   // Apple shoot has a preview of its own to style; it looks like the duel's.
   engine::TemplateRef drawer = DrawerTemplate("TrajectoryDrawer", dot, 8, 20);
   engine::TemplateRef appleDrawer = DrawerTemplate("TrajectoryDrawerApple", dot, 8, 20);
-  engine::TemplateRef aimer = engine::MakeTemplate("ArrowDragger", [drawer, appleDrawer](engine::GameObject& root) {
-    auto* dragger = root.AddComponent<ArrowDragger>();
-    dragger->trajectoryDrawerTemplate = drawer;
-    dragger->trajectoryDrawerAppleTemplate = appleDrawer;
-  });
+  engine::TemplateRef aimer =
+      engine::MakeTemplate("ArrowDragger", [drawer, appleDrawer](engine::GameObject& root) {
+        auto* dragger = root.AddComponent<ArrowDragger>();
+        dragger->trajectoryDrawerTemplate = drawer;
+        dragger->trajectoryDrawerAppleTemplate = appleDrawer;
+      });
   for (const engine::TemplateRef& tmpl : {dot, drawer, appleDrawer, aimer}) engine::Templates::Register(tmpl);
 }
 

@@ -69,7 +69,8 @@ class Aim : public WeaponWorld {
 
     MakeHud();
     // The match's aimer, from the game's template, under the match controller.
-    engine::GameObject* aimerObject = engine::Instantiate(engine::Templates::Find("ArrowDragger"), level->transform());
+    engine::GameObject* aimerObject =
+        engine::Instantiate(engine::Templates::Find("ArrowDragger"), level->transform());
     ASSERT_NE(aimerObject, nullptr);
     aimer = aimerObject->GetComponent<ArrowDragger>();
     aimer->Init(game, camera);
@@ -93,8 +94,8 @@ class Aim : public WeaponWorld {
     auto* label = engine::GameObject::Create("DraggerGizmos", hud->transform());
     gizmos = label->AddComponent<DraggerGizmos>();
     gizmos->uiCamera = uiCamera;
-    gizmos->strengthlabel = engine::GameObject::Create("StrengthLabelValue", label->transform())
-                                ->AddComponent<vorlTextMesh>();
+    gizmos->strengthlabel =
+        engine::GameObject::Create("StrengthLabelValue", label->transform())->AddComponent<vorlTextMesh>();
     gizmos->anglelabel =
         engine::GameObject::Create("AngleLabelValue", label->transform())->AddComponent<vorlTextMesh>();
     label->SetActive(false);
@@ -245,7 +246,8 @@ TEST_F(Aim, ThePreviewLiesOnThePathTheWeaponFlies) {
   // g * step * t / 2 at time t.
   const float gravity = weapon->Gravity();
   for (const engine::Vector3& dot : dots) {
-    const auto after = std::find_if(path.begin(), path.end(), [&](const engine::Vector3& p) { return p.x >= dot.x; });
+    const auto after =
+        std::find_if(path.begin(), path.end(), [&](const engine::Vector3& p) { return p.x >= dot.x; });
     ASSERT_NE(after, path.begin());
     ASSERT_NE(after, path.end());
     const engine::Vector3 a = *(after - 1);
