@@ -92,7 +92,10 @@ TrajectoryDrawer* ArrowDragger::MakeDrawer(bool isTutorial) {
   engine::GameObject* object = tmpl ? engine::Instantiate(tmpl, transform()) : nullptr;
   TrajectoryDrawer* drawer = object ? object->GetComponent<TrajectoryDrawer>() : nullptr;
   if (!drawer) {
-    engine::Log::Error("ArrowDragger: no trajectory drawer template for this mode; no preview shows");
+    // Asked again on every touch: one report is enough.
+    if (!missingDrawerReported_)
+      engine::Log::Error("ArrowDragger: no trajectory drawer template for this mode; no preview shows");
+    missingDrawerReported_ = true;
     if (object) engine::Object::Destroy(object);
     return nullptr;
   }

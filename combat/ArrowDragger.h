@@ -17,10 +17,10 @@
 #include "engine/core/Template.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
 
-class CameraController;
 namespace engine {
 class Camera;
 }
+class CameraController;
 class Character;
 class DraggerGizmos;
 class GameManager;
@@ -129,4 +129,5 @@ class ArrowDragger : public engine::Behaviour {
   ShootingInfo playerShootingInfo;
   bool isPlayerDragging = false;
   engine::Subscriptions touchSubscriptions;
+  bool missingDrawerReported_ = false;
 };

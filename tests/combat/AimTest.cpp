@@ -369,6 +369,23 @@ TEST_F(Aim, TheTutorialGuideTurnsTheAimGreenWhenMatched) {
   EXPECT_EQ(gizmos->anglelabel.get()->color(), aimer->greenColor);
 }
 
+TEST_F(Aim, WithoutAPreviewTemplateTheAimStillWorksAndSaysSoOnce) {
+  aimer->trajectoryDrawerTemplate = nullptr;
+  ArmForAim();
+  engine::LogCapture log;
+  for (int i = 0; i < 2; ++i) {
+    Press();
+    DragTo(kAnchor + Vector2(-200, 0));
+    EXPECT_NEAR(aimer->DraggingShootingInfo().velocity, 200 / 350.0f * level->CurrentWeapon()->MaxSpeed(),
+                1e-2f);
+    EXPECT_TRUE(LabelShown());
+    aimer->CancelTouch();
+    Release(kAnchor);
+  }
+  EXPECT_EQ(Preview(), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
 TEST_F(Aim, TheLabelKeepsToTheScreenAndShowsTheThrowersAngle) {
   gizmos->transform()->set_position({0, 0, -401});
   struct Case {
