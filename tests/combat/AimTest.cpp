@@ -193,6 +193,9 @@ TEST_F(Aim, EachDragGivesItsAngleAndSpeed) {
 
 TEST_F(Aim, ReleasingALongEnoughDragThrows) {
   WeaponGeneral* weapon = ArmForAim();
+  Press({-20, -20});  // off the game field
+  EXPECT_FALSE(aimer->IsPlayerDragging());
+  Release({-20, -20});
   Press();
   DragTo(kAnchor + Vector2(-49, 0));
   Release(kAnchor + Vector2(-49, 0));
@@ -224,10 +227,17 @@ TEST_F(Aim, ThePreviewLiesOnThePathTheWeaponFlies) {
   DragTo(kAnchor + drag);
   Steps(7);  // the dots crawl a little
   std::vector<engine::Vector3> dots;
-  for (const auto& ref : Preview()->dots)
-    if (const engine::vorlBaseSprite* dot = ref.get(); dot && dot->gameObject()->activeSelf())
+  std::vector<float> scales;
+  for (const auto& ref : Preview()->dots) {
+    if (const engine::vorlBaseSprite* dot = ref.get(); dot && dot->gameObject()->activeSelf()) {
       dots.push_back(dot->transform()->position());
+      scales.push_back(dot->scale().x);
+    }
+  }
   ASSERT_GE(dots.size(), 6u);
+  EXPECT_LE(scales.front(), 1);
+  for (size_t i = 1; i < scales.size(); ++i)
+    EXPECT_LT(scales[i], scales[i - 1]) << "farther dots are smaller";
   const ShootingInfo aim = aimer->DraggingShootingInfo();
   EXPECT_NEAR(aim.angle, 60, 1e-3f);
 
