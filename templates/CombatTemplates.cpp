@@ -1,9 +1,15 @@
 // Templates of the plain weapons: a weapon object with its body and one collider part that deals
-// the damage and reacts (sticks in, bounces, knocks away), each kind with its own settings.
+// the damage and reacts (sticks in, bounces, knocks away), each kind with its own settings. Also
+// the player's aimer with its dotted previews.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "combat/ArrowDragger.h"
+#include "combat/TrajectoryDrawer.h"
 #include "combat/WeaponColliders.h"
 #include "combat/WeaponGeneral.h"
 #include "combat/WeaponTemplates.h"
@@ -11,6 +17,9 @@
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Texture.h"
+#include "engine/render/vorl/vorlBaseSprite.h"
+#include "engine/render/vorl/vorlSpriteCollectionData.h"
 #include "templates/GameTemplates.h"
 
 namespace {
@@ -149,6 +158,53 @@ void BuildPlainWeapon(const PlainWeapon& kind, engine::GameObject& root) {
   }
 }
 
+// One preview dot: a soft white disc, tinted by the drawer.
+std::shared_ptr<engine::vorlSpriteCollectionData> DotPicture() {
+  constexpr int kSize = 16;
+  static const std::shared_ptr<engine::vorlSpriteCollectionData> collection = [] {
+    std::shared_ptr<engine::Texture> texture = engine::Texture::Create(kSize, kSize);
+    constexpr float kCentre = (kSize - 1) / 2.0f;
+    constexpr float kRadius = kSize / 2.0f;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const float dx = static_cast<float>(x) - kCentre;
+        const float dy = static_cast<float>(y) - kCentre;
+        const float edge = kRadius - std::sqrt(dx * dx + dy * dy);  // texels inside the rim
+        texture->SetPixel(x, y, engine::Color(1, 1, 1, std::clamp(edge, 0.0f, 1.0f)));
+      }
+    }
+    texture->Apply();
+    return engine::vorlSpriteCollectionData::CreateFromTexture(texture, 1);
+  }();
+  return collection;
+}
+
+engine::TemplateRef DrawerTemplate(const std::string& name, const engine::TemplateRef& dot, int minDots,
+                                   int maxDots) {
+  return engine::MakeTemplate(name, [dot, minDots, maxDots](engine::GameObject& root) {
+    auto* drawer = root.AddComponent<TrajectoryDrawer>();
+    drawer->minDotsCount = minDots;
+    drawer->maxDotsCount = maxDots;
+    drawer->dotTemplate = dot;
+  });
+}
+
+void RegisterAimTemplates() {
+  engine::TemplateRef dot = engine::MakeTemplate("TrajectoryDot", [](engine::GameObject& root) {
+    root.AddComponent<engine::vorlSprite>()->SetSprite(DotPicture(), 0);
+  });
+  // Apple shoot has a preview of its own to style; it looks like the duel's.
+  engine::TemplateRef drawer = DrawerTemplate("TrajectoryDrawer", dot, 8, 20);
+  engine::TemplateRef appleDrawer = DrawerTemplate("TrajectoryDrawerApple", dot, 8, 20);
+  engine::TemplateRef aimer =
+      engine::MakeTemplate("ArrowDragger", [drawer, appleDrawer](engine::GameObject& root) {
+        auto* dragger = root.AddComponent<ArrowDragger>();
+        dragger->trajectoryDrawerTemplate = drawer;
+        dragger->trajectoryDrawerAppleTemplate = appleDrawer;
+      });
+  for (const engine::TemplateRef& tmpl : {dot, drawer, appleDrawer, aimer}) engine::Templates::Register(tmpl);
+}
+
 }  // namespace
 
 void RegisterCombatTemplates() {
@@ -160,4 +216,5 @@ void RegisterCombatTemplates() {
     engine::Templates::Register(tmpl);
     registry.Add(kind.type, tmpl);
   }
+  RegisterAimTemplates();
 }
