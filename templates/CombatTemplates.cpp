@@ -1,8 +1,11 @@
 // Templates of the plain weapons: a weapon object with its body and one collider part that deals
-// the damage and reacts (sticks in, bounces, knocks away), each kind with its own settings.
+// the damage and reacts (sticks in, bounces, knocks away), each kind with its own settings; and the
+// fatality each of them finishes a fighter with (blades tear a limb off, blunt weapons burst the
+// fighter), with the blood and blast effects they show.
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "combat/WeaponColliders.h"
 #include "combat/WeaponGeneral.h"
@@ -11,6 +14,11 @@
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "fatalities/Fatalities.h"
+#include "fatalities/FatalityBreak.h"
+#include "fatalities/FatalityEffect.h"
+#include "fatalities/FatalityExplodingDeaths.h"
 #include "templates/GameTemplates.h"
 
 namespace {
@@ -149,6 +157,60 @@ void BuildPlainWeapon(const PlainWeapon& kind, engine::GameObject& root) {
   }
 }
 
+// Seconds a plain weapon's fatality runs before the fighter counts as dead.
+constexpr float kPlainFatalityTime = 2.5f;
+constexpr float kBurstSpeed = 900;
+
+// A one-shot spray of particles.
+engine::TemplateRef Spray(const char* name, engine::Color color, int count, float speed, float size) {
+  return engine::MakeTemplate(name, [=](engine::GameObject& root) {
+    auto* particles = root.AddComponent<engine::ParticleSystem>();
+    particles->loop = false;
+    particles->duration = 0.3f;
+    particles->rateOverTime = 0;
+    particles->bursts = {{0, count}};
+    particles->startLifetime = 1.5f;
+    particles->startSpeed = speed;
+    particles->startSize = size;
+    particles->startColor = color;
+    particles->gravityModifier = 40;
+    particles->shapeAngle = 70;
+    particles->worldSpace = true;
+    root.AddComponent<engine::ParticleSystemRenderer>();
+  });
+}
+
+// The effect lists of a plain fatality: the same effect for every body build.
+void AddEffects(engine::GameObject& root, const engine::TemplateRef& blood, const engine::TemplateRef& blast) {
+  auto* effect = root.AddComponent<FatalityEffect>();
+  for (CharacterType build :
+       {CharacterType::None, CharacterType::Normal, CharacterType::Beefy, CharacterType::Plumpy}) {
+    effect->bloodEffects.push_back({build, blood});
+    effect->brainEffects.push_back({build, blood});
+    effect->gutsEffects.push_back({build, blood});
+    effect->explodeEffects.push_back({build, blast});
+  }
+}
+
+engine::TemplateRef PlainFatality(const PlainWeapon& kind, const engine::TemplateRef& blood,
+                                  const engine::TemplateRef& blast) {
+  const bool blade = kind.reaction == Reaction::DriveInto;
+  return engine::MakeTemplate(std::string("Fatality_") + kind.name, [=](engine::GameObject& root) {
+    FatalityBase* fatality = nullptr;
+    if (blade) {
+      fatality = root.AddComponent<FatalityBreak>();
+    } else {
+      auto* burst = root.AddComponent<FatalityExplode>();
+      burst->explodeForce = kBurstSpeed;
+      burst->isExplodeCollidedObject = false;
+      fatality = burst;
+    }
+    fatality->typeWeapon = kind.type;
+    fatality->time = kPlainFatalityTime;
+    AddEffects(root, blood, blast);
+  });
+}
+
 }  // namespace
 
 void RegisterCombatTemplates() {
@@ -160,4 +222,19 @@ void RegisterCombatTemplates() {
     engine::Templates::Register(tmpl);
     registry.Add(kind.type, tmpl);
   }
+
+  const engine::TemplateRef blood = Spray("FatalityBlood", {0.75f, 0.02f, 0.02f, 1}, 60, 420, 14);
+  const engine::TemplateRef blast = Spray("FatalityBlast", {1, 0.6f, 0.1f, 1}, 80, 650, 22);
+  engine::Templates::Register(blood);
+  engine::Templates::Register(blast);
+  std::vector<engine::TemplateRef> fatalities;
+  for (const PlainWeapon& kind : kPlainWeapons) {
+    engine::TemplateRef tmpl = PlainFatality(kind, blood, blast);
+    engine::Templates::Register(tmpl);
+    fatalities.push_back(tmpl);
+  }
+  // The list a fighter's fatality manager links to.
+  engine::Templates::Register(engine::MakeTemplate("PlainFatalities", [fatalities](engine::GameObject& root) {
+    root.AddComponent<Fatalities>()->fatalityTemplates = fatalities;
+  }));
 }
