@@ -13,7 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "fatalities/Fatalities.h"
 #include "fatalities/FatalityBreak.h"
@@ -161,28 +163,66 @@ void BuildPlainWeapon(const PlainWeapon& kind, engine::GameObject& root) {
 constexpr float kPlainFatalityTime = 2.5f;
 constexpr float kBurstSpeed = 900;
 
-// A one-shot spray of particles.
-engine::TemplateRef Spray(const char* name, engine::Color color, int count, float speed, float size) {
+// A short gush of particles: streams of three speeds from a small disc, so it reads as splashes
+// falling under gravity rather than as rings.
+engine::TemplateRef Spray(const char* name, engine::Color color, float speed, float size) {
   return engine::MakeTemplate(name, [=](engine::GameObject& root) {
-    auto* particles = root.AddComponent<engine::ParticleSystem>();
-    particles->loop = false;
-    particles->duration = 0.3f;
-    particles->rateOverTime = 0;
-    particles->bursts = {{0, count}};
-    particles->startLifetime = 1.5f;
-    particles->startSpeed = speed;
-    particles->startSize = size;
-    particles->startColor = color;
-    particles->gravityModifier = 40;
-    particles->shapeAngle = 70;
-    particles->worldSpace = true;
+    const struct {
+      float speed, size, angle, rate;
+    } streams[] = {{speed, size, 40, 260}, {speed * 0.6f, size * 0.8f, 75, 220}, {speed * 0.3f, size * 1.3f, 120, 120}};
+    for (const auto& stream : streams) {
+      engine::GameObject* go = engine::GameObject::Create("Stream", root.transform());
+      auto* particles = go->AddComponent<engine::ParticleSystem>();
+      particles->loop = false;
+      particles->duration = 0.25f;
+      particles->rateOverTime = stream.rate;
+      particles->startLifetime = 1.2f;
+      particles->startSpeed = stream.speed;
+      particles->startSize = stream.size;
+      particles->startColor = color;
+      particles->gravityModifier = 60;
+      particles->shapeAngle = stream.angle;
+      particles->shapeRadius = size;
+      go->AddComponent<engine::ParticleSystemRenderer>();
+    }
+  });
+}
+
+// A gore piece that trails blood as it flies.
+engine::TemplateRef Gore(const char* name, engine::Color color, float radius) {
+  return engine::MakeTemplate(name, [=](engine::GameObject& root) {
+    // Through the fighters, onto the ground.
+    root.set_layer(engine::LayerMask::NameToLayer("IgnoreCharacterCollisions"));
+    root.AddComponent<engine::SphereCollider>()->set_radius(radius);
+    root.AddComponent<engine::Rigidbody>()->set_mass(1);
+    auto* trail = root.AddComponent<engine::ParticleSystem>();
+    trail->duration = 1.5f;
+    trail->loop = false;
+    trail->rateOverTime = 60;
+    trail->startLifetime = 0.6f;
+    trail->startSpeed = 20;
+    trail->startSize = radius * 1.6f;
+    trail->startColor = color;
+    trail->gravityModifier = 20;
     root.AddComponent<engine::ParticleSystemRenderer>();
   });
 }
 
 // The effect lists of a plain fatality: the same effect for every body build.
-void AddEffects(engine::GameObject& root, const engine::TemplateRef& blood, const engine::TemplateRef& blast) {
+struct GoreTemplates {
+  engine::TemplateRef blood, blast, brain, eye, guts;
+};
+
+void AddEffects(engine::GameObject& root, const GoreTemplates& gore) {
   auto* effect = root.AddComponent<FatalityEffect>();
+  const engine::TemplateRef& blood = gore.blood;
+  const engine::TemplateRef& blast = gore.blast;
+  effect->brainTemplate = gore.brain;
+  effect->eyeTemplate = gore.eye;
+  effect->gutsTemplate = gore.guts;
+  effect->minForceBrain = effect->minForceEye = effect->minForceGuts = 450;
+  effect->maxForceBrain = effect->maxForceEye = effect->maxForceGuts = 750;
+  effect->angularVelosityParts = {0, 0, 8};
   for (CharacterType build :
        {CharacterType::None, CharacterType::Normal, CharacterType::Beefy, CharacterType::Plumpy}) {
     effect->bloodEffects.push_back({build, blood});
@@ -192,8 +232,7 @@ void AddEffects(engine::GameObject& root, const engine::TemplateRef& blood, cons
   }
 }
 
-engine::TemplateRef PlainFatality(const PlainWeapon& kind, const engine::TemplateRef& blood,
-                                  const engine::TemplateRef& blast) {
+engine::TemplateRef PlainFatality(const PlainWeapon& kind, const GoreTemplates& gore) {
   const bool blade = kind.reaction == Reaction::DriveInto;
   return engine::MakeTemplate(std::string("Fatality_") + kind.name, [=](engine::GameObject& root) {
     FatalityBase* fatality = nullptr;
@@ -207,7 +246,7 @@ engine::TemplateRef PlainFatality(const PlainWeapon& kind, const engine::Templat
     }
     fatality->typeWeapon = kind.type;
     fatality->time = kPlainFatalityTime;
-    AddEffects(root, blood, blast);
+    AddEffects(root, gore);
   });
 }
 
@@ -223,13 +262,15 @@ void RegisterCombatTemplates() {
     registry.Add(kind.type, tmpl);
   }
 
-  const engine::TemplateRef blood = Spray("FatalityBlood", {0.75f, 0.02f, 0.02f, 1}, 60, 420, 14);
-  const engine::TemplateRef blast = Spray("FatalityBlast", {1, 0.6f, 0.1f, 1}, 80, 650, 22);
-  engine::Templates::Register(blood);
-  engine::Templates::Register(blast);
+  const engine::Color red{0.72f, 0.02f, 0.03f, 1};
+  const GoreTemplates gore{Spray("FatalityBlood", red, 480, 9), Spray("FatalityBlast", {1, 0.62f, 0.12f, 1}, 650, 14),
+                           Gore("FatalityBrain", {0.93f, 0.6f, 0.65f, 1}, 9), Gore("FatalityEye", {1, 1, 1, 1}, 5),
+                           Gore("FatalityGuts", {0.6f, 0.05f, 0.1f, 1}, 10)};
+  for (const engine::TemplateRef& t : {gore.blood, gore.blast, gore.brain, gore.eye, gore.guts})
+    engine::Templates::Register(t);
   std::vector<engine::TemplateRef> fatalities;
   for (const PlainWeapon& kind : kPlainWeapons) {
-    engine::TemplateRef tmpl = PlainFatality(kind, blood, blast);
+    engine::TemplateRef tmpl = PlainFatality(kind, gore);
     engine::Templates::Register(tmpl);
     fatalities.push_back(tmpl);
   }
