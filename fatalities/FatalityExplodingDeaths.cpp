@@ -80,12 +80,7 @@ void FatalityPulse::StartFatality(const CollisionInfo& infoCollision) {
   FallAsRagdoll();
   FatalityManager* manager = CachedManager();
   if (!manager) return;
-  if (HasFlag(pulseParts, FatalityParts::Head)) AddPart(manager->GetUtilityBoneHead());
-  if (HasFlag(pulseParts, FatalityParts::Arms))
-    for (engine::BoneFollower* arm : manager->GetUtilityBonesArms()) AddPart(arm);
-  if (HasFlag(pulseParts, FatalityParts::Legs))
-    for (engine::BoneFollower* leg : manager->GetUtilityBonesLegs()) AddPart(leg);
-  if (HasFlag(pulseParts, FatalityParts::Body)) AddPart(manager->GetUtilityBoneBody());
+  for (engine::BoneFollower* bone : manager->GetUtilityBones(pulseParts)) AddPart(bone);
 }
 
 void FatalityPulse::AddPart(engine::BoneFollower* bone) {

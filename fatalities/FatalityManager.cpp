@@ -162,6 +162,16 @@ std::vector<engine::BoneFollower*> FatalityManager::GetUtilityBone(const std::ve
   return out;
 }
 
+std::vector<engine::BoneFollower*> FatalityManager::GetUtilityBones(FatalityParts parts) const {
+  std::vector<engine::BoneFollower*> out;
+  auto add = [&out](const std::vector<engine::BoneFollower*>& bones) { out.insert(out.end(), bones.begin(), bones.end()); };
+  if (HasFlag(parts, FatalityParts::Head)) out.push_back(GetUtilityBoneHead());
+  if (HasFlag(parts, FatalityParts::Arms)) add(GetUtilityBonesArms());
+  if (HasFlag(parts, FatalityParts::Legs)) add(GetUtilityBonesLegs());
+  if (HasFlag(parts, FatalityParts::Body)) out.push_back(GetUtilityBoneBody());
+  return out;
+}
+
 engine::Collider* FatalityManager::GetCollider(const engine::BoneFollower* bone) const {
   if (!bone) return nullptr;
   for (const auto& [c, b] : cachedColliderBones)

@@ -19,6 +19,7 @@
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "fatalities/FatalityParts.h"
 
 class CharacterBase;
 class FatalityBase;
@@ -72,6 +73,8 @@ class FatalityManager : public engine::Behaviour {
   engine::BoneFollower* GetUtilityBoneBody() const { return GetUtilityBone(boneBody); }
   std::vector<engine::BoneFollower*> GetUtilityBonesArms() const { return GetUtilityBone(bonesArm); }
   std::vector<engine::BoneFollower*> GetUtilityBonesLegs() const { return GetUtilityBone(bonesLeg); }
+  // The bones of the parts, in the order head, arms, legs, torso; missing ones stay as empty slots.
+  std::vector<engine::BoneFollower*> GetUtilityBones(FatalityParts parts) const;
   engine::Collider* GetCollider(const engine::BoneFollower* bone) const;
   bool WithCharacterCollision(const engine::Collider* collider) const;
 

@@ -97,13 +97,7 @@ void FatalityBleeding::StartFatality(const CollisionInfo& infoCollision) {
   FatalityManager* manager = CachedManager();
   if (!manager) return;
   possibleBones.clear();
-  auto add = [this](engine::BoneFollower* bone) { possibleBones.emplace_back(bone); };
-  if (HasFlag(bleedingParts, FatalityParts::Head)) add(manager->GetUtilityBoneHead());
-  if (HasFlag(bleedingParts, FatalityParts::Arms))
-    for (engine::BoneFollower* arm : manager->GetUtilityBonesArms()) add(arm);
-  if (HasFlag(bleedingParts, FatalityParts::Legs))
-    for (engine::BoneFollower* leg : manager->GetUtilityBonesLegs()) add(leg);
-  if (HasFlag(bleedingParts, FatalityParts::Body)) add(manager->GetUtilityBoneBody());
+  for (engine::BoneFollower* bone : manager->GetUtilityBones(bleedingParts)) possibleBones.emplace_back(bone);
 
   engine::BoneFollower* hit = manager->GetUtilityBone(infoCollision.otherCollider.get());
   if (std::none_of(possibleBones.begin(), possibleBones.end(),

@@ -24,6 +24,7 @@ struct Kind {
   const char* bone;          // where the finishing blow lands
   bool hidesSkeleton;        // the fighter's skeleton object is gone by the end
   const char* effectOrNull;  // an object the death leaves behind
+  bool ragdolled = true;     // the fighter lies as a ragdoll at the end
 };
 
 template <typename T>
@@ -57,7 +58,7 @@ std::vector<Kind> Kinds() {
                                   k.delayBeforeStart = 4;
                                   k.holeFatalityEffect = FatalityWorld::Named("hole");
                                 }),
-       "head", true, "brain"},
+       "head", true, "brain", false},
       {"Explode", Of<FatalityExplode>("Explode", 1, [](FatalityExplode& k) { k.explodeForce = 600; }), "body",
        false, "guts"},
       {"Pulse", Of<FatalityPulse>("Pulse", 2,
@@ -116,6 +117,7 @@ TEST_P(FatalityKindsTest, PlaysFromTheFinishingBlowAndEndsTheMatch) {
   EXPECT_FALSE(second->IsFinishHim());
   EXPECT_EQ(level->TurnActiveActions(), actionsBefore + 1);
   EXPECT_EQ(!second->SkeletonAnimation()->gameObject()->activeSelf(), kind.hidesSkeleton);
+  EXPECT_EQ(second->ragdoll->IsActive(), kind.ragdolled);
   if (kind.effectOrNull) EXPECT_GT(Count(kind.effectOrNull), 0) << kind.effectOrNull;
   // Whatever the kind left behind, the world keeps stepping.
   StepSeconds(1);
