@@ -15,7 +15,6 @@
 #include "fatalities/FatalityManager.h"
 #include "fatalities/WoundStrategy.h"
 #include "match/GameManager.h"
-#include "match/Level.h"
 
 void FatalityBase::InitFatality(FatalityManager* manager) { cachedManager_ = manager; }
 
@@ -55,11 +54,8 @@ void FatalityBase::PlayFatalityStartSound() {
 void FatalityBase::PlayCrowdHappySound() {
   const auto* dying = dynamic_cast<const Character*>(Fighter());
   const GameManager* game = GameManager::InstanceIfExist();
-  const Level* lvl = CachedManager() ? CachedManager()->level.get() : nullptr;
-  const bool opponentOnline =
-      lvl && lvl->gameType == GameType::Multiplayer && dying && lvl->CharacterFirst() != dying;
   const bool twoPlayers = game && game->CurrentGameType() == GameType::VSHuman;
-  if ((dying && dying->IsAI()) || opponentOnline || twoPlayers) {
+  if ((dying && (dying->IsAI() || dying->IsMultiplayerEnemy)) || twoPlayers) {
     AudioManager::PlayAudioWithKey("crowd_glee");
     AudioManager::PlayAudioWithKey("crowd_loop");
   }

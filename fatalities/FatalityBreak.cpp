@@ -157,20 +157,20 @@ void FatalityBurningBall::StopFatality() {
   FatalityBreak::StopFatality();
 }
 
-// --- FatalityShovel ---
+// --- the strikes ---
 
-void FatalityShovel::BreakWound(engine::Collider* partCollider, engine::BoneFollower* utilityBone) {
+void FatalityStrike::BreakWound(engine::Collider* partCollider, engine::BoneFollower* utilityBone) {
   ActivateWound(masks.get(), partCollider, utilityBone);
 }
 
-void FatalityShovel::SmashHead() {
+void FatalityStrike::SmashHead() {
   FatalityManager* manager = CachedManager();
   engine::BoneFollower* head = manager ? manager->GetUtilityBoneHead() : nullptr;
   BreakBone(head);
   BurstHead(head);
 }
 
-void FatalityShovel::BleedAtHit(const CollisionInfo& infoCollision) {
+void FatalityStrike::BleedAtHit(const CollisionInfo& infoCollision) {
   FatalityEffect* effect = CachedEffect();
   engine::Collider* hit = infoCollision.otherCollider.get();
   if (effect && hit)

@@ -61,13 +61,13 @@ class FatalityBurningBall : public FatalityBreak {
   std::vector<engine::Ref<engine::GameObject>> particleSystems;
 };
 
-// The shovel and the turtle shell strike rather than tear: what comes off depends on the part hit.
-class FatalityShovel : public FatalityBreak {
+// The shovel and the turtle shell strike rather than tear: what comes off depends on the part hit,
+// and their wounds are their own.
+class FatalityStrike : public FatalityBreak {
  public:
   engine::Ref<engine::Behaviour> masks;
   engine::Ref<engine::Behaviour> decal;
 
-  void StartFatality(const CollisionInfo& infoCollision) override;
   void BreakPartOnStart(const CollisionInfo& /*infoCollision*/) override {}
 
  protected:
@@ -78,7 +78,12 @@ class FatalityShovel : public FatalityBreak {
   void SmashHead();
 };
 
-class FatalityTurtleShell : public FatalityShovel {
+class FatalityShovel : public FatalityStrike {
+ public:
+  void StartFatality(const CollisionInfo& infoCollision) override;
+};
+
+class FatalityTurtleShell : public FatalityStrike {
  public:
   static constexpr float kLegsHitSpeed = 2000;
   static constexpr float kHitSpeed = 3000;
