@@ -76,6 +76,19 @@ TEST_F(FatalityManagerTest, TheFirstFatalityAcceptingHowTheBlowArrivedRuns) {
   second->ApplyExlosionForce({second->transform()->position(), 1, 0.3f, 500, 10, WeaponType::Hatchet});
   ASSERT_NE(Running<FatalityExplode>(), nullptr);
   EXPECT_EQ(level->TurnActiveActions(), 1);
+  // The burst: the torso up, every other part a quarter turn counter-clockwise from the way out.
+  engine::Rigidbody* torso = second->ragdoll->GetRigidbody("body");
+  EXPECT_EQ(torso->velocity(), engine::Vector3(0, 500, 0));
+  for (engine::Rigidbody* part : second->RagdollRigidbodies()) {
+    if (part == torso) continue;
+    engine::Vector3 out = part->position() - torso->position();
+    out.z = 0;
+    out = out.normalized();
+    const engine::Vector3 v = part->velocity();
+    EXPECT_NEAR(v.magnitude(), 500, 1) << part->name();
+    EXPECT_NEAR(out.x * v.x + out.y * v.y, 0, 1) << part->name();
+    EXPECT_NEAR(out.x * v.y - out.y * v.x, 500, 1) << part->name();
+  }
 }
 
 TEST_F(FatalityManagerTest, ABlowOfTheSameWeaponReachesTheRunningFatalityAnotherWeaponChangesNothing) {
