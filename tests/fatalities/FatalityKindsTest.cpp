@@ -118,7 +118,9 @@ TEST_P(FatalityKindsTest, PlaysFromTheFinishingBlowAndEndsTheMatch) {
   EXPECT_EQ(level->TurnActiveActions(), actionsBefore + 1);
   EXPECT_EQ(!second->SkeletonAnimation()->gameObject()->activeSelf(), kind.hidesSkeleton);
   EXPECT_EQ(second->ragdoll->IsActive(), kind.ragdolled);
-  if (kind.effectOrNull) EXPECT_GT(Count(kind.effectOrNull), 0) << kind.effectOrNull;
+  if (kind.effectOrNull) {
+    EXPECT_GT(Count(kind.effectOrNull), 0) << kind.effectOrNull;
+  }
   // Whatever the kind left behind, the world keeps stepping.
   StepSeconds(1);
 }
