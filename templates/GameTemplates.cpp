@@ -3,5 +3,6 @@
 void RegisterGameTemplates() {
   RegisterAudioTemplates();
   RegisterCombatTemplates();
+  RegisterBlastKindTemplates();
   RegisterMatchTemplates();
 }

@@ -11,4 +11,6 @@ void RegisterGameTemplates();
 // One per builder file, in the order RegisterGameTemplates calls them.
 void RegisterAudioTemplates();
 void RegisterCombatTemplates();
+// The exploding, emitting, sticking, hovering and sliding weapon kinds; after the plain weapons.
+void RegisterBlastKindTemplates();
 void RegisterMatchTemplates();
