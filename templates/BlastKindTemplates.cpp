@@ -187,7 +187,7 @@ void RegisterBlastKindTemplates() {
       [acidPool](EmittedAcidPart& part) { part.acidPoolTemplate = acidPool; });
   const engine::TemplateRef shard = engine::MakeTemplate("EmittedFrozenShard", [](engine::GameObject& root) {
     auto* w = BuildKind<EmittedFrozenShard>(root, WeaponType::FrozenSpear,
-                                            {false, 0, true, 0.3f, Reaction::DriveInto, 8, 0, {24, 6, 6}});
+                                            {true, 0, true, 0.3f, Reaction::DriveInto, 8, 0, {24, 6, 6}});
     w->minSpeedRelativeDeviation = 0.85f;
     w->maxSpeedRelativeDeviation = 1.15f;
     for (const char* look : {"ShardA", "ShardB", "ShardC"}) w->possibleShards.emplace_back(Child(root, look, false));

@@ -8,14 +8,20 @@
 #include <numeric>
 
 #include "BlastKindsWorld.h"
+#include "combat/AcidBottle.h"
+#include "combat/AcidPool.h"
 #include "combat/Baguette.h"
 #include "combat/Cat.h"
 #include "combat/Emission.h"
+#include "combat/EmittedAcidPart.h"
+#include "combat/EmittedFrozenShard.h"
+#include "combat/EmittedHeart.h"
 #include "combat/EmittedObject.h"
 #include "combat/Flag.h"
 #include "combat/FrozenSpear.h"
 #include "combat/JellyFish.h"
 #include "combat/JokerGrenade.h"
+#include "combat/LoveArrow.h"
 #include "combat/Marshmallow.h"
 #include "combat/Molotov.h"
 #include "combat/Phone.h"
@@ -430,6 +436,112 @@ INSTANTIATE_TEST_SUITE_P(
                       SkimCase{"SlowAcross", 340, {60, -300, 0}, SkimCase::Stops},
                       SkimCase{"SlowDown", 340, {900, -20, 0}, SkimCase::Stops}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- acid ---
+
+struct PoolCase {
+  const char* name;
+  FloorPartType type;
+  engine::Vector3 offset;  // of the landing point from the slope's kink
+  bool alongSlope;
+  float side, rise;  // the expected offset's cosine and sine factors
+};
+
+class AcidPoolOnFloor : public BlastKinds, public ::testing::WithParamInterface<PoolCase> {};
+
+TEST_P(AcidPoolOnFloor, NearASlopesKinkThePoolSlidesSeventyAlongTheSlope) {
+  const PoolCase c = GetParam();
+  auto* piece = engine::GameObject::Create("Slope");
+  piece->transform()->set_position({1000, 0, 0});
+  piece->transform()->set_rotation(engine::Quaternion::Euler(0, 0, 20));
+  auto* slope = piece->AddComponent<Ground>();
+  slope->type = c.type;
+  slope->spriteSize = {300, 100};
+  auto* box = piece->AddComponent<engine::BoxCollider>();
+  const engine::Vector3 kink = slope->GetHightChangePosition();
+  const engine::Vector3 at = (c.type == FloorPartType::Straight ? piece->transform()->position() : kink) + c.offset;
+  const engine::Vector3 p = AcidPool::PositionOnFloor(at, box);
+  if (c.alongSlope) {
+    const float a = 20 * engine::Mathf::Deg2Rad;
+    EXPECT_NEAR(p.x, kink.x + std::cos(a) * c.side, 1e-3f);
+    EXPECT_NEAR(p.y, kink.y + std::sin(a) * c.rise, 1e-3f);
+  } else {
+    EXPECT_EQ(p, slope->GroundPosition(at.x));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, AcidPoolOnFloor,
+    ::testing::Values(PoolCase{"RightSlopeLeftOfKink", FloorPartType::SkewRight, {-30, -20, 0}, true, -70, 70},
+                      PoolCase{"RightSlopeRightOfKink", FloorPartType::SkewRight, {30, -20, 0}, true, 70, 70},
+                      PoolCase{"LeftSlope", FloorPartType::SkewLeft, {30, -20, 0}, true, 70, -70},
+                      PoolCase{"SmallLeftSlope", FloorPartType::SkewLeftSmall, {-30, 0, 0}, true, -70, -70},
+                      PoolCase{"FarFromKink", FloorPartType::SkewRight, {-100, -40, 0}, false, 0, 0},
+                      PoolCase{"Straight", FloorPartType::Straight, {10, 0, 0}, false, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BlastKinds, AnAcidDropLeavesAPoolThatStopsWhenTheDropIsTakenAway) {
+  engine::GameObject* go = engine::Instantiate(engine::Templates::Find("EmittedAcidPart"));
+  auto* drop = go->GetComponent<EmittedAcidPart>();
+  ASSERT_NE(drop, nullptr);
+  level->AddEmittedObject(drop);
+  drop->Init(level, {0, 0, 0});
+  EXPECT_EQ(level->TurnActiveActions(), 1);
+  drop->OnGroundCollided(groundCollider, {0, 0, 0});
+  AcidPool* pool = drop->Pool();
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->transform()->parent(), drop->transform());
+  EXPECT_FLOAT_EQ(pool->lifeTime, -1);
+  EXPECT_TRUE(pool->rootSystem.get()->isEmitting());
+  drop->RemoveObject();
+  EXPECT_FALSE(pool->rootSystem.get()->isEmitting());
+  ExpectTurnActionsSettle();
+}
+
+TEST_F(BlastKinds, AnAcidBottleThrowsDropsThatLeavePoolsOnTheFloor) {
+  auto* bottle = ArmKind<AcidBottle>(WeaponType::AcidBottle);
+  const engine::Ref<WeaponGeneral> ref(bottle);
+  Launch(*bottle, -30, 600);
+  ASSERT_GE(SecondsUntil([&] { return ref.get() == nullptr; }, 3), 0);
+  ASSERT_EQ(level->EmittedObjects().size(), 3u);
+  ASSERT_GE(SecondsUntil(
+                [&] {
+                  for (const auto& o : level->EmittedObjects())
+                    if (auto* drop = dynamic_cast<EmittedAcidPart*>(o.get()); drop && !drop->Pool()) return false;
+                  return true;
+                },
+                5),
+            0);
+  ExpectTurnActionsSettle();
+}
+
+// --- shards and hearts ---
+
+TEST_F(BlastKinds, AFrozenShardWearsOneOfItsLooksAndDeviatesFromTheVolleysSpeed) {
+  auto* shard = dynamic_cast<EmittedFrozenShard*>(level->CreateWeapon(engine::Templates::Find("EmittedFrozenShard")));
+  ASSERT_NE(shard, nullptr);
+  int shown = 0;
+  for (const auto& look : shard->possibleShards) shown += look.get()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(shard->Shard()->activeSelf());
+  Launch(*shard, 20, 1000);
+  const float k = shard->CachedRigidbody()->velocity().magnitude() / 1000;
+  EXPECT_GE(k, shard->minSpeedRelativeDeviation - 1e-4f);
+  EXPECT_LE(k, shard->maxSpeedRelativeDeviation + 1e-4f);
+  EXPECT_FLOAT_EQ(shard->CachedRigidbody()->velocity().z, 0);
+  ExpectTurnActionsSettle();
+}
+
+TEST_F(BlastKinds, ALoveArrowInTheGroundThrowsItsHeartsAndGoes) {
+  auto* arrow = ArmKind<LoveArrow>(WeaponType::LoveArrow);
+  const engine::Ref<WeaponGeneral> ref(arrow);
+  Launch(*arrow, -40, 800);
+  ASSERT_GE(SecondsUntil([&] { return ref.get() == nullptr; }, 2), 0);
+  int hearts = 0;
+  for (const auto& w : level->Weapons()) hearts += dynamic_cast<EmittedHeart*>(w.get()) ? 1 : 0;
+  EXPECT_EQ(hearts, 3);
+  ExpectTurnActionsSettle();
+}
 
 // --- the others ---
 
