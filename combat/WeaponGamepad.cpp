@@ -22,9 +22,9 @@ void WeaponGamepad::OnTapActivation() {
   angAcceleration = {0, 0, 2 * (-a - omega * d) / (d * d)};
   isRotationWillFinish = true;
   if (body) {
-    body->set_isKinematic(true);
     body->set_velocity({0, 0, 0});
     body->set_angularVelocity({0, 0, 0});
+    body->set_isKinematic(true);
   }
   if (engine::Behaviour* animation = activationAnimation.get()) animation->set_enabled(true);
   blast_kinds::ApplyWeaponPeriodicalDamage(*this);
