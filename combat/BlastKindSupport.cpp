@@ -67,12 +67,17 @@ void StopLater(engine::Object* owner, const std::string& key, float fade, float 
 
 namespace blast_kinds {
 
-float SpinStart(const engine::Transform* mesh) { return mesh ? mesh->localRotation().x : 0; }
+float SpinStart(const engine::Ref<engine::GameObject>& mesh) {
+  const engine::GameObject* go = mesh.get();
+  return go ? go->transform()->localRotation().x : 0;
+}
 
-void SpinMesh(engine::Transform* mesh, float angle) {
-  if (!mesh) return;
-  const engine::Quaternion q = mesh->localRotation();
-  mesh->set_localRotation(engine::Quaternion::Euler(angle, q.y, q.z));
+void SpinMesh(const engine::Ref<engine::GameObject>& mesh, float angle) {
+  engine::GameObject* go = mesh.get();
+  if (!go) return;
+  engine::Transform* t = go->transform();
+  const engine::Quaternion q = t->localRotation();
+  t->set_localRotation(engine::Quaternion::Euler(angle, q.y, q.z));
 }
 
 }  // namespace blast_kinds

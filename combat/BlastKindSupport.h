@@ -40,18 +40,14 @@ void StopLater(engine::Object* owner, const std::string& key, float fade, float 
 
 }  // namespace blast_kinds
 
-namespace engine {
-class Transform;
-}
-
 namespace blast_kinds {
 
 // A mesh that spins about its own x while the weapon flies: the angle it starts from is the x
 // component of its stored local rotation, taken as degrees.
-float SpinStart(const engine::Transform* mesh);
+float SpinStart(const engine::Ref<engine::GameObject>& mesh);
 // The mesh's local rotation becomes (angle, y, z) in degrees, with y and z the components of its
 // current local rotation.
-void SpinMesh(engine::Transform* mesh, float angle);
+void SpinMesh(const engine::Ref<engine::GameObject>& mesh, float angle);
 // The spin's speed, degrees per second.
 inline constexpr float kSpinSpeed = 1000;
 

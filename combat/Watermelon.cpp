@@ -2,16 +2,9 @@
 
 #include "combat/BlastKindSupport.h"
 
-namespace {
-engine::Transform* MeshOf(const engine::Ref<engine::GameObject>& mesh) {
-  engine::GameObject* go = mesh.get();
-  return go ? go->transform() : nullptr;
-}
-}  // namespace
-
 void Watermelon::Awake() {
   WeaponGeneral::Awake();
-  watermelonRotationSpeed = blast_kinds::SpinStart(MeshOf(watermelonMesh));
+  watermelonRotationSpeed = blast_kinds::SpinStart(watermelonMesh);
   // A heavy round fruit keeps rolling: it rests sooner than a flat weapon would.
   disableSqrVelocityBorder = 70;
   disableAngularVelocityBorder = 0.2f;
@@ -20,7 +13,7 @@ void Watermelon::Awake() {
 void Watermelon::UpdateWeapon(float deltaTime) {
   watermelonRotationSpeed += blast_kinds::kSpinSpeed * deltaTime;
   WeaponGeneral::UpdateWeapon(deltaTime);
-  if (isFlying && isRotateFromDirection) blast_kinds::SpinMesh(MeshOf(watermelonMesh), watermelonRotationSpeed);
+  if (isFlying && isRotateFromDirection) blast_kinds::SpinMesh(watermelonMesh, watermelonRotationSpeed);
 }
 
 ICollidable* Watermelon::Collided(CollisionInfo& hit) {

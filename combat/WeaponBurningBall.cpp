@@ -9,16 +9,9 @@
 #include "match/Level.h"
 #include "match/Location.h"
 
-namespace {
-engine::Transform* MeshOf(const engine::Ref<engine::GameObject>& mesh) {
-  engine::GameObject* go = mesh.get();
-  return go ? go->transform() : nullptr;
-}
-}  // namespace
-
 void WeaponBurningBall::Awake() {
   WeaponGeneral::Awake();
-  ballRotation = blast_kinds::SpinStart(MeshOf(meshObj));
+  ballRotation = blast_kinds::SpinStart(meshObj);
   disableSqrVelocityBorder = 70;
   disableAngularVelocityBorder = 0.2f;
 }
@@ -26,7 +19,7 @@ void WeaponBurningBall::Awake() {
 void WeaponBurningBall::UpdateWeapon(float deltaTime) {
   ballRotation += blast_kinds::kSpinSpeed * deltaTime;
   WeaponGeneral::UpdateWeapon(deltaTime);
-  if (isFlying && isRotateFromDirection) blast_kinds::SpinMesh(MeshOf(meshObj), ballRotation);
+  if (isFlying && isRotateFromDirection) blast_kinds::SpinMesh(meshObj, ballRotation);
 }
 
 ICollidable* WeaponBurningBall::Collided(CollisionInfo& hit) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BlastKindsWorld.h"
+#include "combat/Trident.h"
 #include "combat/TurtleShell.h"
 #include "combat/WeaponAlienProbe.h"
 #include "combat/WeaponGamepad.h"
@@ -185,6 +186,69 @@ TEST_F(HoverKinds, BeforeItsSlideATurtleShellsTriggerHandsAnyContactOn) {
   EXPECT_FALSE(shell->IsRollSoundPlaying());
   ExpectTurnActionsSettle();
 }
+
+// --- a special cut short ---
+
+struct CutShortCase {
+  const char* name;
+  WeaponType type;
+  // Starts the special and says whether it is under way.
+  bool (*start)(HoverKinds& world, WeaponGeneral& weapon);
+};
+
+class SpecialCutShort : public HoverKinds, public ::testing::WithParamInterface<CutShortCase> {
+ public:
+  void Run(int steps) { Steps(steps); }
+  CollisionInfo BodyHit(WeaponGeneral& weapon) { return HitOnTargetBody(weapon); }
+  CollisionInfo Ground(WeaponGeneral& weapon) { return GroundHit(weapon, 0); }
+};
+
+// A weapon taken away in the middle of its special leaves no turn action open.
+TEST_P(SpecialCutShort, AWeaponDestroyedMidSpecialLeavesNoTurnActionOpen) {
+  const CutShortCase c = GetParam();
+  WeaponGeneral* weapon = Arm(c.type);
+  ASSERT_NE(weapon, nullptr);
+  Launch(*weapon, 45, 700);
+  Steps(10);
+  ASSERT_TRUE(c.start(*this, *weapon));
+  EXPECT_GT(level->TurnActiveActions(), 0);
+  engine::Object::Destroy(weapon->gameObject());
+  ExpectTurnActionsSettle();
+}
+
+bool TapAndWait(HoverKinds& world, WeaponGeneral& weapon) {
+  weapon.Activate(WeaponActivationType::Tap, nullptr);
+  static_cast<SpecialCutShort&>(world).Run(3);
+  return weapon.IsActivated();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialCutShort,
+    ::testing::Values(
+        CutShortCase{"TridentFuse", WeaponType::Trident,
+                     [](HoverKinds& world, WeaponGeneral& w) {
+                       w.set_Velocity({1600, 0, 0});
+                       CollisionInfo hit = static_cast<SpecialCutShort&>(world).BodyHit(w);
+                       w.Collided(hit);
+                       return dynamic_cast<Trident&>(w).HoldsFountainAction();
+                     }},
+        CutShortCase{"PhoneFuse", WeaponType::Phone,
+                     [](HoverKinds& world, WeaponGeneral& w) {
+                       CollisionInfo hit = static_cast<SpecialCutShort&>(world).Ground(w);
+                       w.Collided(hit);
+                       static_cast<SpecialCutShort&>(world).Run(2);
+                       return w.IsActivated();
+                     }},
+        CutShortCase{"ProbeHover", WeaponType::AlienProbe, TapAndWait},
+        CutShortCase{"GamepadField", WeaponType::Gamepad, TapAndWait},
+        CutShortCase{"ShellSlide", WeaponType::TurtleShell,
+                     [](HoverKinds& world, WeaponGeneral& w) {
+                       CollisionInfo hit = static_cast<SpecialCutShort&>(world).Ground(w);
+                       w.Collided(hit);
+                       static_cast<SpecialCutShort&>(world).Run(2);
+                       return dynamic_cast<TurtleShell&>(w).IsSliding();
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fighter_test
