@@ -340,6 +340,8 @@ void RegisterBlastKindTemplates() {
     w->upperEffect = Child(root, "UpperEffect", false);
     w->bottomEffect = Child(root, "BottomEffect", false);
     w->activationFlyingSound = "alien_probe_flying";
+    // Hovering takes it out of its flight: its lifetime ends a special that never comes down.
+    w->lifeTime = 12;
     AddActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
   });
   kind(WeaponType::Gamepad, "Gamepad", [](engine::GameObject& root) {
@@ -347,12 +349,14 @@ void RegisterBlastKindTemplates() {
     w->activationDuration = 2;
     w->periodicalDamageInfo = DamageOverTime(PeriodicalDamageType::Electricity, 0.3f, 1.5f, 300);
     w->activationSound = "gamepad_activation";
+    w->lifeTime = 10;
     AddActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
   });
   kind(WeaponType::TurtleShell, "TurtleShell", [](engine::GameObject& root) {
     auto* w = BuildKind<TurtleShell>(root, WeaponType::TurtleShell, {true, 6, false, 0.8f, Reaction::Bounce, 0, 0.2f, {50, 25, 30}});
     w->groundSpeed = 600;
     w->liftPosition = 10;
+    w->lifeTime = 10;
     w->mainCollider = root.GetComponentInChildren<engine::BoxCollider>();
     AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::Ground, "OnHitActivation");
   });

@@ -25,12 +25,16 @@
 #include "combat/Marshmallow.h"
 #include "combat/Molotov.h"
 #include "combat/Phone.h"
+#include "combat/Snowball.h"
 #include "combat/SwordFish.h"
 #include "combat/Syringe.h"
 #include "combat/TrashCan.h"
 #include "combat/Trident.h"
+#include "combat/TurtleShell.h"
 #include "combat/Watermelon.h"
 #include "combat/WeaponBurningBall.h"
+#include "combat/WeaponAlienProbe.h"
+#include "combat/WeaponGamepad.h"
 #include "combat/WeaponKunai.h"
 
 namespace fighter_test {
@@ -46,6 +50,43 @@ class BlastKinds : public BlastKindsWorld {
     return out;
   }
 };
+
+// --- the templates ---
+
+template <class Kind>
+bool Is(const WeaponGeneral* weapon) {
+  return dynamic_cast<const Kind*>(weapon) != nullptr;
+}
+
+struct KindCase {
+  WeaponType type;
+  bool (*is)(const WeaponGeneral*);
+};
+
+TEST_F(BlastKinds, EveryKindHasATemplateOfItsTypeAndClass) {
+  const KindCase kinds[] = {
+      {WeaponType::TrashCan, Is<TrashCan>},        {WeaponType::JokerGrenade, Is<JokerGrenade>},
+      {WeaponType::Snowball, Is<Snowball>},        {WeaponType::Watermelon, Is<Watermelon>},
+      {WeaponType::Phone, Is<Phone>},              {WeaponType::Molotov, Is<Molotov>},
+      {WeaponType::Trident, Is<Trident>},          {WeaponType::BurningBall, Is<WeaponBurningBall>},
+      {WeaponType::AcidBottle, Is<AcidBottle>},    {WeaponType::FrozenSpear, Is<FrozenSpear>},
+      {WeaponType::LoveArrow, Is<LoveArrow>},      {WeaponType::Jellyfish, Is<JellyFish>},
+      {WeaponType::Marshmallow, Is<Marshmallow>},  {WeaponType::Syringe, Is<Syringe>},
+      {WeaponType::Cat, Is<Cat>},                  {WeaponType::Swordfish, Is<SwordFish>},
+      {WeaponType::Baguette, Is<Baguette>},        {WeaponType::Kunai, Is<WeaponKunai>},
+      {WeaponType::Flag, Is<Flag>},                {WeaponType::AlienProbe, Is<WeaponAlienProbe>},
+      {WeaponType::Gamepad, Is<WeaponGamepad>},    {WeaponType::TurtleShell, Is<TurtleShell>},
+  };
+  for (const KindCase& k : kinds) {
+    WeaponGeneral* weapon = Arm(k.type);
+    ASSERT_NE(weapon, nullptr) << static_cast<int>(k.type);
+    EXPECT_EQ(weapon->Type(), k.type);
+    EXPECT_TRUE(k.is(weapon)) << static_cast<int>(k.type);
+    EXPECT_FALSE(weapon->Colliders().empty());
+    EXPECT_FALSE(weapon->IsActive());
+  }
+  EXPECT_EQ(level->TurnActiveActions(), 0);
+}
 
 // --- the trash can ---
 
