@@ -15,7 +15,8 @@ void AcidPool::Update() {
 }
 
 engine::Vector3 AcidPool::PositionOnFloor(engine::Vector3 position, const engine::Collider* groundCollider) {
-  const Ground* ground = groundCollider ? groundCollider->gameObject()->GetComponentInParent<Ground>() : nullptr;
+  const Ground* ground =
+      groundCollider ? groundCollider->gameObject()->GetComponentInParent<Ground>() : nullptr;
   if (!ground) return position;
   engine::Vector3 result = ground->GroundPosition(position.x);
   const FloorPartType type = ground->Type();

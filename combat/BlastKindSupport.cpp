@@ -24,7 +24,9 @@ bool IsGroundObject(const engine::GameObject* object) {
 
 bool IsGround(const ICollidable* collided) { return dynamic_cast<const Ground*>(collided) != nullptr; }
 
-bool IsFighter(const ICollidable* collided) { return dynamic_cast<const CharacterBase*>(collided) != nullptr; }
+bool IsFighter(const ICollidable* collided) {
+  return dynamic_cast<const CharacterBase*>(collided) != nullptr;
+}
 
 bool IsBird(const ICollidable* collided) {
   const auto* object = dynamic_cast<const LevelObject*>(collided);
@@ -47,7 +49,8 @@ CameraController* GameCamera(const Level* level) {
 }
 
 void Shake(const Level* level, float duration, float amplitude) {
-  if (CameraController* camera = GameCamera(level)) camera->ApplyShakeWithDuration(duration, amplitude, false);
+  if (CameraController* camera = GameCamera(level))
+    camera->ApplyShakeWithDuration(duration, amplitude, false);
 }
 
 void Play(const std::string& key) {
@@ -63,10 +66,6 @@ void StopLater(engine::Object* owner, const std::string& key, float fade, float 
   Scheduler::Instance()->CallMethodWithDelay(owner, SchedulerMethod([key, fade] { Stop(key, fade); }), delay);
 }
 
-}  // namespace blast_kinds
-
-namespace blast_kinds {
-
 float SpinStart(const engine::Ref<engine::GameObject>& mesh) {
   const engine::GameObject* go = mesh.get();
   return go ? go->transform()->localRotation().x : 0;
@@ -80,9 +79,6 @@ void SpinMesh(const engine::Ref<engine::GameObject>& mesh, float angle) {
   t->set_localRotation(engine::Quaternion::Euler(angle, q.y, q.z));
 }
 
-}  // namespace blast_kinds
-
-namespace blast_kinds {
 void ApplyWeaponPeriodicalDamage(WeaponGeneral& weapon) {
   weapon.periodicalDamageInfo.position = weapon.transform()->position();
   if (Level* lvl = weapon.GetLevel()) lvl->ApplyPeriodicalDamage(weapon.periodicalDamageInfo);

@@ -1,15 +1,15 @@
-// Small pieces the exploding, emitting and sticking weapon kinds share: what a hit object is, the
-// weapon's blast, the camera's shake and sounds by key.
+// Small pieces the exploding, emitting, sticking and hovering weapon kinds share: what a hit object
+// is, the weapon's blast and damage over time, the camera's shake, sounds by key and a spinning mesh.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Object.h"
 
+class CameraController;
 class ICollidable;
 class Level;
 class WeaponGeneral;
-class CameraController;
 namespace engine {
 class GameObject;
 }
@@ -38,10 +38,6 @@ void Stop(const std::string& key, float fade);
 // Stops the sound `delay` seconds of game time later, while `owner` still exists.
 void StopLater(engine::Object* owner, const std::string& key, float fade, float delay);
 
-}  // namespace blast_kinds
-
-namespace blast_kinds {
-
 // A mesh that spins about its own x while the weapon flies: the angle it starts from is the x
 // component of its stored local rotation, taken as degrees.
 float SpinStart(const engine::Ref<engine::GameObject>& mesh);
@@ -51,9 +47,6 @@ void SpinMesh(const engine::Ref<engine::GameObject>& mesh, float angle);
 // The spin's speed, degrees per second.
 inline constexpr float kSpinSpeed = 1000;
 
-}  // namespace blast_kinds
-
-namespace blast_kinds {
 // The weapon's own damage over time, from where it is, to the fighters in its reach.
 void ApplyWeaponPeriodicalDamage(WeaponGeneral& weapon);
 }  // namespace blast_kinds

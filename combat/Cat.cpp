@@ -12,7 +12,8 @@ void Cat::DriveInto(ICollidable* collided, const CollisionInfo& hit, float depth
     const Level* match = levels && levels->CurrentLevel() ? levels->CurrentLevel() : GetLevel();
     if (catDeathEffect) {
       deathEffect = engine::Instantiate(catDeathEffect, match ? match->transform() : nullptr);
-      if (engine::GameObject* puff = deathEffect.get()) puff->transform()->set_position(transform()->position());
+      if (engine::GameObject* puff = deathEffect.get())
+        puff->transform()->set_position(transform()->position());
     }
     StartRoutine(Vanish());
   }

@@ -32,6 +32,7 @@ void FrozenSpear::EmitObjects() {
   if (Emission* emission = CachedEmission()) {
     const engine::Rigidbody* body = isPhysical ? CachedRigidbody() : nullptr;
     const engine::Vector3 v = body ? body->velocity() : velocity;
-    emission->EmitObjects(GetLevel(), Position(), std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg, v.magnitude());
+    emission->EmitObjects(GetLevel(), Position(), std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg,
+                          v.magnitude());
   }
 }

@@ -52,7 +52,8 @@ void JellyFish::Burst() {
 }
 
 void JellyFish::EmitObjects() {
-  if (Emission* emission = CachedEmission()) emission->EmitObjects(GetLevel(), Position(), 90, reflectionSpeed);
+  if (Emission* emission = CachedEmission())
+    emission->EmitObjects(GetLevel(), Position(), 90, reflectionSpeed);
   Disabled(false);
   Remove();
 }

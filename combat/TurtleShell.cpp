@@ -84,7 +84,8 @@ void TurtleShell::OnTriggerEnter(engine::Collider* other) {
 ICollidable* TurtleShell::Collided(CollisionInfo& hit) {
   ICollidable* collided = WeaponGeneral::Collided(hit);
   if (auto* fighter = dynamic_cast<Character*>(collided)) {
-    std::vector<engine::Collider*> theirs = fighter->gameObject()->GetComponentsInChildren<engine::Collider>(true);
+    std::vector<engine::Collider*> theirs =
+        fighter->gameObject()->GetComponentsInChildren<engine::Collider>(true);
     for (engine::Collider* mine : gameObject()->GetComponentsInChildren<engine::Collider>(true))
       for (engine::Collider* c : theirs) engine::Physics::IgnoreCollision(mine, c, true);
   } else {
@@ -109,7 +110,8 @@ void TurtleShell::UpdatePhysicalWeapon(float deltaTime) {
   engine::Rigidbody* body = CachedRigidbody();
   if (!IsActive() || !body) return;
   const engine::Vector3 v = body->velocity();
-  body->AddForce({static_cast<float>(direction) * groundSpeed - v.x, 0, 0}, engine::ForceMode::VelocityChange);
+  body->AddForce({static_cast<float>(direction) * groundSpeed - v.x, 0, 0},
+                 engine::ForceMode::VelocityChange);
   engine::Transform* t = transform();
   t->set_localEulerAngles({0, 0, 0});
   t->set_position(t->position() + engine::Vector3(0, liftPosition, 0));

@@ -57,7 +57,8 @@ void WeaponAlienProbe::UpdateWeapon(float deltaTime) {
     const float floor = location ? location->GetPositionOnFloor(p.x).y : 0;
     const float length = std::abs(p.y - floor);
     SetRayLength(length);
-    if (engine::GameObject* bottom = bottomEffect.get()) bottom->transform()->set_localPosition({0, -length, 0});
+    if (engine::GameObject* bottom = bottomEffect.get())
+      bottom->transform()->set_localPosition({0, -length, 0});
     if (lvl) {
       DamageCharacter(lvl->CharacterFirst(), deltaTime);
       DamageCharacter(lvl->CharacterSecond(), deltaTime);
@@ -115,11 +116,13 @@ void WeaponAlienProbe::DamageCharacter(CharacterBase* fighter, float deltaTime) 
   const engine::Ray down({p.x, p.y, fighter->transform()->position().z}, {0, -1, 0});
   bool any = false;
   std::vector<engine::Ref<engine::Collider>> colliders;
-  for (engine::Collider* c : fighter->gameObject()->GetComponentsInChildren<engine::Collider>()) colliders.emplace_back(c);
+  for (engine::Collider* c : fighter->gameObject()->GetComponentsInChildren<engine::Collider>())
+    colliders.emplace_back(c);
   for (const engine::Ref<engine::Collider>& ref : colliders) {
     engine::Collider* c = ref.get();
     engine::RaycastHit hit;
-    if (!c || c->gameObject()->layer() != parts || !c->Raycast(down, hit, std::numeric_limits<float>::infinity()))
+    if (!c || c->gameObject()->layer() != parts ||
+        !c->Raycast(down, hit, std::numeric_limits<float>::infinity()))
       continue;
     any = true;
     const bool burning = std::any_of(affectedColliders.begin(), affectedColliders.end(),

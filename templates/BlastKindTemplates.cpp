@@ -98,8 +98,9 @@ Kind* BuildKind(engine::GameObject& root, WeaponType type, const Body& body) {
   return weapon;
 }
 
-WeaponActivation* AddActivation(engine::GameObject& root, engine::Behaviour* target, WeaponActivationType type,
-                                CollideObjectType collide, const char* method, float time = -1) {
+WeaponActivation* AddActivation(engine::GameObject& root, engine::Behaviour* target,
+                                WeaponActivationType type, CollideObjectType collide, const char* method,
+                                float time = -1) {
   auto* a = root.AddComponent<WeaponActivation>();
   a->Init(type, collide, target, method);
   a->set_IsAutoRemoved(true);
@@ -168,7 +169,8 @@ struct Registered {
 void RegisterBlastKindTemplates() {
   std::vector<engine::TemplateRef> parts;  // sub-objects, registered by name only
   std::vector<Registered> kinds;
-  const auto kind = [&kinds](WeaponType type, const char* name, std::function<void(engine::GameObject&)> build) {
+  const auto kind = [&kinds](WeaponType type, const char* name,
+                             std::function<void(engine::GameObject&)> build) {
     kinds.push_back({type, engine::MakeTemplate(name, std::move(build))});
   };
 
@@ -182,27 +184,31 @@ void RegisterBlastKindTemplates() {
     pool->rootSystem = Particles(root, 3, true);
     pool->rotateSystems.emplace_back(Particles(*Child(root, "Drips"), 3, true));
   });
-  const engine::TemplateRef acidPart = DropTemplate<EmittedAcidPart>(
-      "EmittedAcidPart", WeaponType::AcidBottle, PeriodicalDamageType::Acid,
-      [acidPool](EmittedAcidPart& part) { part.acidPoolTemplate = acidPool; });
+  const engine::TemplateRef acidPart =
+      DropTemplate<EmittedAcidPart>("EmittedAcidPart", WeaponType::AcidBottle, PeriodicalDamageType::Acid,
+                                    [acidPool](EmittedAcidPart& part) { part.acidPoolTemplate = acidPool; });
   const engine::TemplateRef shard = engine::MakeTemplate("EmittedFrozenShard", [](engine::GameObject& root) {
     auto* w = BuildKind<EmittedFrozenShard>(root, WeaponType::FrozenSpear,
                                             {true, 0, true, 0.3f, Reaction::DriveInto, 8, 0, {24, 6, 6}});
     w->minSpeedRelativeDeviation = 0.85f;
     w->maxSpeedRelativeDeviation = 1.15f;
-    for (const char* look : {"ShardA", "ShardB", "ShardC"}) w->possibleShards.emplace_back(Child(root, look, false));
+    for (const char* look : {"ShardA", "ShardB", "ShardC"})
+      w->possibleShards.emplace_back(Child(root, look, false));
     AddBlast(root, 0.3f, 150, 0.3f, "frozen_spear_explode");
     AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation");
   });
   const engine::TemplateRef heart = engine::MakeTemplate("EmittedHeart", [](engine::GameObject& root) {
-    BuildKind<EmittedHeart>(root, WeaponType::EmittedHeart, {false, 0, true, 0.3f, Reaction::Bounce, 0, 0, {20, 20, 10}});
+    BuildKind<EmittedHeart>(root, WeaponType::EmittedHeart,
+                            {false, 0, true, 0.3f, Reaction::Bounce, 0, 0, {20, 20, 10}});
     AddBlast(root, 0.3f, 150, 0.3f, "heart_explode");
   });
-  for (const engine::TemplateRef& t : {fire, molotovFire, acidPool, acidPart, shard, heart}) parts.push_back(t);
+  for (const engine::TemplateRef& t : {fire, molotovFire, acidPool, acidPart, shard, heart})
+    parts.push_back(t);
 
   // --- the kinds ---
   kind(WeaponType::TrashCan, "TrashCan", [](engine::GameObject& root) {
-    BuildKind<TrashCan>(root, WeaponType::TrashCan, {true, 8, false, 0.8f, Reaction::Bounce, 0, 0.3f, {50, 60, 30}});
+    BuildKind<TrashCan>(root, WeaponType::TrashCan,
+                        {true, 8, false, 0.8f, Reaction::Bounce, 0, 0.3f, {50, 60, 30}});
     auto* junk = root.AddComponent<EmissionTrashCan>();
     // The junk is the plain weapons, thrown on weaker.
     for (WeaponType t : {WeaponType::Hatchet, WeaponType::RoadSign, WeaponType::Stick})
@@ -213,27 +219,32 @@ void RegisterBlastKindTemplates() {
     junk->velocity = -1;
   });
   kind(WeaponType::JokerGrenade, "JokerGrenade", [](engine::GameObject& root) {
-    auto* w = BuildKind<JokerGrenade>(root, WeaponType::JokerGrenade, {true, 10, false, 0.5f, Reaction::Bounce, 0, 0.3f, {30, 30, 20}});
+    auto* w = BuildKind<JokerGrenade>(root, WeaponType::JokerGrenade,
+                                      {true, 10, false, 0.5f, Reaction::Bounce, 0, 0.3f, {30, 30, 20}});
     w->flyingSound = "joker_grenade_flying";
     AddBlast(root, 1, 400, 1.5f, "explosion");
   });
   kind(WeaponType::Snowball, "Snowball", [](engine::GameObject& root) {
-    BuildKind<Snowball>(root, WeaponType::Snowball, {false, 0, false, 0.6f, Reaction::Bounce, 0, 0, {30, 30, 30}});
+    BuildKind<Snowball>(root, WeaponType::Snowball,
+                        {false, 0, false, 0.6f, Reaction::Bounce, 0, 0, {30, 30, 30}});
     AddBlast(root, 0.5f, 250, 0.5f, "snowball_explode");
   });
   kind(WeaponType::Watermelon, "Watermelon", [](engine::GameObject& root) {
-    auto* w = BuildKind<Watermelon>(root, WeaponType::Watermelon, {true, 6, true, 0.9f, Reaction::Bounce, 0, 0.2f, {50, 50, 40}});
+    auto* w = BuildKind<Watermelon>(root, WeaponType::Watermelon,
+                                    {true, 6, true, 0.9f, Reaction::Bounce, 0, 0.2f, {50, 50, 40}});
     w->watermelonMesh = Child(root, "Mesh");
     AddBlast(root, 0.8f, 300, 1, "watermelon_explode");
   });
   kind(WeaponType::Phone, "Phone", [](engine::GameObject& root) {
-    auto* w = BuildKind<Phone>(root, WeaponType::Phone, {true, 10, false, 0.5f, Reaction::Bounce, 0, 0.3f, {20, 40, 10}});
+    auto* w = BuildKind<Phone>(root, WeaponType::Phone,
+                               {true, 10, false, 0.5f, Reaction::Bounce, 0, 0.3f, {20, 40, 10}});
     w->activationTime = 2;
     AddBlast(root, 1, 400, 1.5f, "phone_explode");
     AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::Ground, "OnHitActivation");
   });
   kind(WeaponType::Molotov, "Molotov", [molotovFire](engine::GameObject& root) {
-    auto* w = BuildKind<Molotov>(root, WeaponType::Molotov, {true, 10, false, 0.4f, Reaction::Bounce, 0, 0, {20, 50, 20}});
+    auto* w = BuildKind<Molotov>(root, WeaponType::Molotov,
+                                 {true, 10, false, 0.4f, Reaction::Bounce, 0, 0, {20, 50, 20}});
     AddBlast(root, 0.5f, 250, 0.5f, "molotov_explode");
     auto* emission = root.AddComponent<Emission>();
     emission->emittedObjectsTemplates.assign(3, molotovFire);
@@ -243,8 +254,10 @@ void RegisterBlastKindTemplates() {
     AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation");
   });
   kind(WeaponType::Trident, "Trident", [](engine::GameObject& root) {
-    auto* w = BuildKind<Trident>(root, WeaponType::Trident, {false, 0, true, 1, Reaction::DriveInto, 25, 0, {110, 14, 10}});
-    w->sytemFountain = engine::MakeTemplate("TridentFountain", [](engine::GameObject& fx) { Particles(fx, 1.5f, false); });
+    auto* w = BuildKind<Trident>(root, WeaponType::Trident,
+                                 {false, 0, true, 1, Reaction::DriveInto, 25, 0, {110, 14, 10}});
+    w->sytemFountain =
+        engine::MakeTemplate("TridentFountain", [](engine::GameObject& fx) { Particles(fx, 1.5f, false); });
     w->timeFountain = 1;
     w->forceFountain = 1;
     w->damageFountain = 1;
@@ -254,13 +267,15 @@ void RegisterBlastKindTemplates() {
     AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::Character, "OnHitActivation");
   });
   kind(WeaponType::BurningBall, "BurningBall", [fire](engine::GameObject& root) {
-    auto* w = BuildKind<WeaponBurningBall>(root, WeaponType::BurningBall, {true, 8, true, 0.7f, Reaction::Bounce, 0, 0.5f, {40, 40, 40}});
+    auto* w = BuildKind<WeaponBurningBall>(root, WeaponType::BurningBall,
+                                           {true, 8, true, 0.7f, Reaction::Bounce, 0, 0.5f, {40, 40, 40}});
     w->meshObj = Child(root, "Mesh");
     w->emittedFireTemplate = fire;
     w->minSpeedForSpawnFire = 200;
   });
   kind(WeaponType::AcidBottle, "AcidBottle", [acidPart](engine::GameObject& root) {
-    auto* w = BuildKind<AcidBottle>(root, WeaponType::AcidBottle, {true, 10, false, 0.4f, Reaction::Bounce, 0, 0, {20, 45, 20}});
+    auto* w = BuildKind<AcidBottle>(root, WeaponType::AcidBottle,
+                                    {true, 10, false, 0.4f, Reaction::Bounce, 0, 0, {20, 45, 20}});
     auto* emission = root.AddComponent<Emission>();
     emission->emittedObjectsTemplates.assign(3, acidPart);
     emission->isEvenlySpread = true;
@@ -269,7 +284,8 @@ void RegisterBlastKindTemplates() {
     AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::All, "EmitObjects");
   });
   kind(WeaponType::FrozenSpear, "FrozenSpear", [shard](engine::GameObject& root) {
-    auto* w = BuildKind<FrozenSpear>(root, WeaponType::FrozenSpear, {false, 0, true, 1.2f, Reaction::DriveInto, 30, 0, {110, 10, 10}});
+    auto* w = BuildKind<FrozenSpear>(root, WeaponType::FrozenSpear,
+                                     {false, 0, true, 1.2f, Reaction::DriveInto, 30, 0, {110, 10, 10}});
     w->emissionCount = 1;
     auto* emission = root.AddComponent<Emission>();
     emission->emittedObjectsTemplates.assign(3, shard);
@@ -277,10 +293,12 @@ void RegisterBlastKindTemplates() {
     emission->isDependentByEmitAngle = true;
     emission->spreadAngle = 30;
     emission->velocity = -1;
-    AddActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "EmitObjects")->set_IsAutoRemoved(false);
+    AddActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "EmitObjects")
+        ->set_IsAutoRemoved(false);
   });
   kind(WeaponType::LoveArrow, "LoveArrow", [heart](engine::GameObject& root) {
-    auto* w = BuildKind<LoveArrow>(root, WeaponType::LoveArrow, {false, 0, true, 0.8f, Reaction::DriveInto, 15, 0, {60, 6, 6}});
+    auto* w = BuildKind<LoveArrow>(root, WeaponType::LoveArrow,
+                                   {false, 0, true, 0.8f, Reaction::DriveInto, 15, 0, {60, 6, 6}});
     w->launchType = WeaponLaunchType::Bow;
     auto* emission = root.AddComponent<Emission>();
     emission->emittedObjectsTemplates.assign(3, heart);
@@ -291,45 +309,55 @@ void RegisterBlastKindTemplates() {
     AddActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
   });
   kind(WeaponType::Jellyfish, "JellyFish", [](engine::GameObject& root) {
-    auto* w = BuildKind<JellyFish>(root, WeaponType::Jellyfish, {false, 0, true, 0.5f, Reaction::DriveInto, 10, 0, {40, 30, 20}});
+    auto* w = BuildKind<JellyFish>(root, WeaponType::Jellyfish,
+                                   {false, 0, true, 0.5f, Reaction::DriveInto, 10, 0, {40, 30, 20}});
     w->reflectionSpeed = 600;
     w->isExplodeByHit = true;
     w->destroySound = "jellyfish_destroy";
     w->periodicalDamageInfo = DamageOverTime(PeriodicalDamageType::Electricity, 0.4f, 2, 200);
   });
   kind(WeaponType::Marshmallow, "Marshmallow", [](engine::GameObject& root) {
-    auto* w = BuildKind<Marshmallow>(root, WeaponType::Marshmallow, {false, 0, true, 0.4f, Reaction::DriveInto, 10, 0, {30, 20, 20}});
+    auto* w = BuildKind<Marshmallow>(root, WeaponType::Marshmallow,
+                                     {false, 0, true, 0.4f, Reaction::DriveInto, 10, 0, {30, 20, 20}});
     w->periodicalDamageInfo = DamageOverTime(PeriodicalDamageType::Fire, 0.4f, 2, 200);
   });
   kind(WeaponType::Syringe, "Syringe", [](engine::GameObject& root) {
-    auto* w = BuildKind<Syringe>(root, WeaponType::Syringe, {false, 0, true, 0.8f, Reaction::DriveInto, 15, 0, {70, 10, 10}});
+    auto* w = BuildKind<Syringe>(root, WeaponType::Syringe,
+                                 {false, 0, true, 0.8f, Reaction::DriveInto, 15, 0, {70, 10, 10}});
     engine::GameObject* piston = Child(root, "Piston");
     piston->transform()->set_localPosition({-20, 0, 0});
     w->piston = piston;
   });
   kind(WeaponType::Cat, "Cat", [](engine::GameObject& root) {
-    auto* w = BuildKind<Cat>(root, WeaponType::Cat, {false, 0, true, 0.8f, Reaction::DriveInto, 15, 0, {50, 30, 20}});
-    w->catDeathEffect = engine::MakeTemplate("CatDeathEffect", [](engine::GameObject& fx) { Particles(fx, 0.5f, false); });
+    auto* w = BuildKind<Cat>(root, WeaponType::Cat,
+                             {false, 0, true, 0.8f, Reaction::DriveInto, 15, 0, {50, 30, 20}});
+    w->catDeathEffect =
+        engine::MakeTemplate("CatDeathEffect", [](engine::GameObject& fx) { Particles(fx, 0.5f, false); });
   });
   kind(WeaponType::Swordfish, "SwordFish", [](engine::GameObject& root) {
-    auto* w = BuildKind<SwordFish>(root, WeaponType::Swordfish, {true, 0, true, 1, Reaction::DriveInto, 25, 0.8f, {100, 20, 10}});
+    auto* w = BuildKind<SwordFish>(root, WeaponType::Swordfish,
+                                   {true, 0, true, 1, Reaction::DriveInto, 25, 0.8f, {100, 20, 10}});
     w->deltaAngle = 30;
     w->minYVelosity = 50;
     w->minXVelosity = 100;
     w->groundHitSound = "swordfish_ground_hit";
   });
   kind(WeaponType::Baguette, "Baguette", [](engine::GameObject& root) {
-    BuildKind<Baguette>(root, WeaponType::Baguette, {true, 10, false, 0.6f, Reaction::Bounce, 0, 0.2f, {80, 14, 14}});
+    BuildKind<Baguette>(root, WeaponType::Baguette,
+                        {true, 10, false, 0.6f, Reaction::Bounce, 0, 0.2f, {80, 14, 14}});
   });
   kind(WeaponType::Kunai, "Kunai", [](engine::GameObject& root) {
-    BuildKind<WeaponKunai>(root, WeaponType::Kunai, {false, 0, true, 0.9f, Reaction::DriveInto, 15, 0, {40, 8, 6}});
+    BuildKind<WeaponKunai>(root, WeaponType::Kunai,
+                           {false, 0, true, 0.9f, Reaction::DriveInto, 15, 0, {40, 8, 6}});
   });
   kind(WeaponType::Flag, "Flag", [](engine::GameObject& root) {
-    auto* w = BuildKind<Flag>(root, WeaponType::Flag, {false, 0, true, 1, Reaction::DriveInto, 25, 0, {100, 8, 8}});
+    auto* w =
+        BuildKind<Flag>(root, WeaponType::Flag, {false, 0, true, 1, Reaction::DriveInto, 25, 0, {100, 8, 8}});
     w->flagMesh = Child(root, "Cloth");
   });
   kind(WeaponType::AlienProbe, "AlienProbe", [](engine::GameObject& root) {
-    auto* w = BuildKind<WeaponAlienProbe>(root, WeaponType::AlienProbe, {true, 0, false, 0.5f, Reaction::Bounce, 0, 0, {50, 20, 20}});
+    auto* w = BuildKind<WeaponAlienProbe>(root, WeaponType::AlienProbe,
+                                          {true, 0, false, 0.5f, Reaction::Bounce, 0, 0, {50, 20, 20}});
     w->activationDelay = 0.5f;
     w->activatedSpeed = 150;
     w->shotDuration = 0.5f;
@@ -345,7 +373,8 @@ void RegisterBlastKindTemplates() {
     AddActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
   });
   kind(WeaponType::Gamepad, "Gamepad", [](engine::GameObject& root) {
-    auto* w = BuildKind<WeaponGamepad>(root, WeaponType::Gamepad, {true, 10, false, 0.5f, Reaction::Bounce, 0, 0, {40, 25, 15}});
+    auto* w = BuildKind<WeaponGamepad>(root, WeaponType::Gamepad,
+                                       {true, 10, false, 0.5f, Reaction::Bounce, 0, 0, {40, 25, 15}});
     w->activationDuration = 2;
     w->periodicalDamageInfo = DamageOverTime(PeriodicalDamageType::Electricity, 0.3f, 1.5f, 300);
     w->activationSound = "gamepad_activation";
@@ -353,7 +382,8 @@ void RegisterBlastKindTemplates() {
     AddActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
   });
   kind(WeaponType::TurtleShell, "TurtleShell", [](engine::GameObject& root) {
-    auto* w = BuildKind<TurtleShell>(root, WeaponType::TurtleShell, {true, 6, false, 0.8f, Reaction::Bounce, 0, 0.2f, {50, 25, 30}});
+    auto* w = BuildKind<TurtleShell>(root, WeaponType::TurtleShell,
+                                     {true, 6, false, 0.8f, Reaction::Bounce, 0, 0.2f, {50, 25, 30}});
     w->groundSpeed = 600;
     w->liftPosition = 10;
     w->lifeTime = 10;

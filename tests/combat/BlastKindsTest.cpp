@@ -32,8 +32,8 @@
 #include "combat/Trident.h"
 #include "combat/TurtleShell.h"
 #include "combat/Watermelon.h"
-#include "combat/WeaponBurningBall.h"
 #include "combat/WeaponAlienProbe.h"
+#include "combat/WeaponBurningBall.h"
 #include "combat/WeaponGamepad.h"
 #include "combat/WeaponKunai.h"
 
@@ -65,17 +65,28 @@ struct KindCase {
 
 TEST_F(BlastKinds, EveryKindHasATemplateOfItsTypeAndClass) {
   const KindCase kinds[] = {
-      {WeaponType::TrashCan, Is<TrashCan>},        {WeaponType::JokerGrenade, Is<JokerGrenade>},
-      {WeaponType::Snowball, Is<Snowball>},        {WeaponType::Watermelon, Is<Watermelon>},
-      {WeaponType::Phone, Is<Phone>},              {WeaponType::Molotov, Is<Molotov>},
-      {WeaponType::Trident, Is<Trident>},          {WeaponType::BurningBall, Is<WeaponBurningBall>},
-      {WeaponType::AcidBottle, Is<AcidBottle>},    {WeaponType::FrozenSpear, Is<FrozenSpear>},
-      {WeaponType::LoveArrow, Is<LoveArrow>},      {WeaponType::Jellyfish, Is<JellyFish>},
-      {WeaponType::Marshmallow, Is<Marshmallow>},  {WeaponType::Syringe, Is<Syringe>},
-      {WeaponType::Cat, Is<Cat>},                  {WeaponType::Swordfish, Is<SwordFish>},
-      {WeaponType::Baguette, Is<Baguette>},        {WeaponType::Kunai, Is<WeaponKunai>},
-      {WeaponType::Flag, Is<Flag>},                {WeaponType::AlienProbe, Is<WeaponAlienProbe>},
-      {WeaponType::Gamepad, Is<WeaponGamepad>},    {WeaponType::TurtleShell, Is<TurtleShell>},
+      {WeaponType::TrashCan, Is<TrashCan>},
+      {WeaponType::JokerGrenade, Is<JokerGrenade>},
+      {WeaponType::Snowball, Is<Snowball>},
+      {WeaponType::Watermelon, Is<Watermelon>},
+      {WeaponType::Phone, Is<Phone>},
+      {WeaponType::Molotov, Is<Molotov>},
+      {WeaponType::Trident, Is<Trident>},
+      {WeaponType::BurningBall, Is<WeaponBurningBall>},
+      {WeaponType::AcidBottle, Is<AcidBottle>},
+      {WeaponType::FrozenSpear, Is<FrozenSpear>},
+      {WeaponType::LoveArrow, Is<LoveArrow>},
+      {WeaponType::Jellyfish, Is<JellyFish>},
+      {WeaponType::Marshmallow, Is<Marshmallow>},
+      {WeaponType::Syringe, Is<Syringe>},
+      {WeaponType::Cat, Is<Cat>},
+      {WeaponType::Swordfish, Is<SwordFish>},
+      {WeaponType::Baguette, Is<Baguette>},
+      {WeaponType::Kunai, Is<WeaponKunai>},
+      {WeaponType::Flag, Is<Flag>},
+      {WeaponType::AlienProbe, Is<WeaponAlienProbe>},
+      {WeaponType::Gamepad, Is<WeaponGamepad>},
+      {WeaponType::TurtleShell, Is<TurtleShell>},
   };
   for (const KindCase& k : kinds) {
     WeaponGeneral* weapon = Arm(k.type);
@@ -299,7 +310,8 @@ TEST_P(TridentFountain, AFighterHitHoldsTheTurnUntilTheFountainThrowsItUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, TridentFountain,
-                         ::testing::Values(TridentCase{"Standing", false, 1}, TridentCase{"FinishHim", true, 2}),
+                         ::testing::Values(TridentCase{"Standing", false, 1},
+                                           TridentCase{"FinishHim", true, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlastKinds, ATridentInTheGroundRaisesNoFountainAndHoldsNothing) {
@@ -324,7 +336,8 @@ TEST_F(BlastKinds, ABurningBallLeavesOneFireForEachFastBounceTwentyUnitsApart) {
     float x, speed;
     size_t fires;
   };
-  for (const Bounce b : {Bounce{-100, 600, 1}, Bounce{-85, 600, 1}, Bounce{-60, 600, 2}, Bounce{100, 150, 2}}) {
+  for (const Bounce b :
+       {Bounce{-100, 600, 1}, Bounce{-85, 600, 1}, Bounce{-60, 600, 2}, Bounce{100, 150, 2}}) {
     ball->set_Velocity({b.speed, 0, 0});
     CollisionInfo hit = GroundHit(*ball, b.x);
     ball->Collided(hit);
@@ -470,13 +483,12 @@ TEST_P(SwordFishContact, NoseDownItSticksShallowAndFastItSkimsSlowItStops) {
   ExpectTurnActionsSettle();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contacts, SwordFishContact,
-    ::testing::Values(SkimCase{"NoseDown", 280, {300, -900, 0}, SkimCase::Sticks},
-                      SkimCase{"Shallow", 340, {900, -300, 0}, SkimCase::Skims},
-                      SkimCase{"SlowAcross", 340, {60, -300, 0}, SkimCase::Stops},
-                      SkimCase{"SlowDown", 340, {900, -20, 0}, SkimCase::Stops}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Contacts, SwordFishContact,
+                         ::testing::Values(SkimCase{"NoseDown", 280, {300, -900, 0}, SkimCase::Sticks},
+                                           SkimCase{"Shallow", 340, {900, -300, 0}, SkimCase::Skims},
+                                           SkimCase{"SlowAcross", 340, {60, -300, 0}, SkimCase::Stops},
+                                           SkimCase{"SlowDown", 340, {900, -20, 0}, SkimCase::Stops}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- acid ---
 
@@ -500,7 +512,8 @@ TEST_P(AcidPoolOnFloor, NearASlopesKinkThePoolSlidesSeventyAlongTheSlope) {
   slope->spriteSize = {300, 100};
   auto* box = piece->AddComponent<engine::BoxCollider>();
   const engine::Vector3 kink = slope->GetHightChangePosition();
-  const engine::Vector3 at = (c.type == FloorPartType::Straight ? piece->transform()->position() : kink) + c.offset;
+  const engine::Vector3 at =
+      (c.type == FloorPartType::Straight ? piece->transform()->position() : kink) + c.offset;
   const engine::Vector3 p = AcidPool::PositionOnFloor(at, box);
   if (c.alongSlope) {
     const float a = 20 * engine::Mathf::Deg2Rad;
@@ -513,12 +526,13 @@ TEST_P(AcidPoolOnFloor, NearASlopesKinkThePoolSlidesSeventyAlongTheSlope) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, AcidPoolOnFloor,
-    ::testing::Values(PoolCase{"RightSlopeLeftOfKink", FloorPartType::SkewRight, {-30, -20, 0}, true, -70, 70},
-                      PoolCase{"RightSlopeRightOfKink", FloorPartType::SkewRight, {30, -20, 0}, true, 70, 70},
-                      PoolCase{"LeftSlope", FloorPartType::SkewLeft, {30, -20, 0}, true, 70, -70},
-                      PoolCase{"SmallLeftSlope", FloorPartType::SkewLeftSmall, {-30, 0, 0}, true, -70, -70},
-                      PoolCase{"FarFromKink", FloorPartType::SkewRight, {-100, -40, 0}, false, 0, 0},
-                      PoolCase{"Straight", FloorPartType::Straight, {10, 0, 0}, false, 0, 0}),
+    ::testing::Values(
+        PoolCase{"RightSlopeLeftOfKink", FloorPartType::SkewRight, {-30, -20, 0}, true, -70, 70},
+        PoolCase{"RightSlopeRightOfKink", FloorPartType::SkewRight, {30, -20, 0}, true, 70, 70},
+        PoolCase{"LeftSlope", FloorPartType::SkewLeft, {30, -20, 0}, true, 70, -70},
+        PoolCase{"SmallLeftSlope", FloorPartType::SkewLeftSmall, {-30, 0, 0}, true, -70, -70},
+        PoolCase{"FarFromKink", FloorPartType::SkewRight, {-100, -40, 0}, false, 0, 0},
+        PoolCase{"Straight", FloorPartType::Straight, {10, 0, 0}, false, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlastKinds, AnAcidDropLeavesAPoolThatStopsWhenTheDropIsTakenAway) {
@@ -548,7 +562,8 @@ TEST_F(BlastKinds, AnAcidBottleThrowsDropsThatLeavePoolsOnTheFloor) {
   ASSERT_GE(SecondsUntil(
                 [&] {
                   for (const auto& o : level->EmittedObjects())
-                    if (auto* drop = dynamic_cast<EmittedAcidPart*>(o.get()); drop && !drop->Pool()) return false;
+                    if (auto* drop = dynamic_cast<EmittedAcidPart*>(o.get()); drop && !drop->Pool())
+                      return false;
                   return true;
                 },
                 5),
@@ -559,7 +574,8 @@ TEST_F(BlastKinds, AnAcidBottleThrowsDropsThatLeavePoolsOnTheFloor) {
 // --- shards and hearts ---
 
 TEST_F(BlastKinds, AFrozenShardWearsOneOfItsLooksAndDeviatesFromTheVolleysSpeed) {
-  auto* shard = dynamic_cast<EmittedFrozenShard*>(level->CreateWeapon(engine::Templates::Find("EmittedFrozenShard")));
+  auto* shard =
+      dynamic_cast<EmittedFrozenShard*>(level->CreateWeapon(engine::Templates::Find("EmittedFrozenShard")));
   ASSERT_NE(shard, nullptr);
   int shown = 0;
   for (const auto& look : shard->possibleShards) shown += look.get()->activeSelf() ? 1 : 0;

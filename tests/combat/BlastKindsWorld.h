@@ -26,11 +26,11 @@ class BlastKindsWorld : public WeaponWorld {
   void AddParts(engine::GameObject& root, Character& fighter) override {
     WeaponWorld::AddParts(root, fighter);
     std::vector<engine::TemplateRef> kinds;
-    for (PeriodicalDamageType type : {PeriodicalDamageType::Fire, PeriodicalDamageType::Acid,
-                                      PeriodicalDamageType::Electricity, PeriodicalDamageType::AlienProbeFire})
-      kinds.push_back(engine::MakeTemplate("Damage", [type](engine::GameObject& go) {
-        go.AddComponent<PeriodicalDamage>()->type = type;
-      }));
+    for (PeriodicalDamageType type :
+         {PeriodicalDamageType::Fire, PeriodicalDamageType::Acid, PeriodicalDamageType::Electricity,
+          PeriodicalDamageType::AlienProbeFire})
+      kinds.push_back(engine::MakeTemplate(
+          "Damage", [type](engine::GameObject& go) { go.AddComponent<PeriodicalDamage>()->type = type; }));
     fighter.damageHandlerTemplate = engine::MakeTemplate("Handler", [kinds](engine::GameObject& go) {
       auto* handler = go.AddComponent<CharacterDamageHandler>();
       for (const engine::TemplateRef& kind : kinds) {
@@ -57,7 +57,9 @@ class BlastKindsWorld : public WeaponWorld {
     c.contacts.push_back({point, {0, 1, 0}, weapon.Colliders().front().get(), other, 0});
     return c;
   }
-  engine::Collision GroundContact(WeaponGeneral& weapon, float x) { return Contact(weapon, groundCollider, {x, 0, 0}); }
+  engine::Collision GroundContact(WeaponGeneral& weapon, float x) {
+    return Contact(weapon, groundCollider, {x, 0, 0});
+  }
   // The hit record of a contact with the ground at x.
   CollisionInfo GroundHit(WeaponGeneral& weapon, float x) {
     CollisionInfo hit;

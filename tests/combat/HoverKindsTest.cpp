@@ -161,7 +161,8 @@ TEST_F(HoverKinds, ATurtleShellSlidesAwayFromItsThrowerAndPassesThroughAFighterI
   ASSERT_GE(SecondsUntil([&] { return shell->IsSliding(); }, 3), 0);
   EXPECT_EQ(shell->Direction(), 1);
   Steps(5);
-  EXPECT_NEAR(shell->CachedRigidbody()->velocity().x, shell->groundSpeed, 10);  // less the ground's friction of one step
+  // Its ground speed, less the ground's friction of one step.
+  EXPECT_NEAR(shell->CachedRigidbody()->velocity().x, shell->groundSpeed, 10);
   // Before the slide nothing but a fighter matters to its trigger; it tosses the fighter.
   shell->OnTriggerEnter(groundCollider);
   EXPECT_TRUE(shell->IsCollideEnabled());
@@ -224,30 +225,29 @@ bool TapAndWait(HoverKinds& world, WeaponGeneral& weapon) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SpecialCutShort,
-    ::testing::Values(
-        CutShortCase{"TridentFuse", WeaponType::Trident,
-                     [](HoverKinds& world, WeaponGeneral& w) {
-                       w.set_Velocity({1600, 0, 0});
-                       CollisionInfo hit = static_cast<SpecialCutShort&>(world).BodyHit(w);
-                       w.Collided(hit);
-                       return dynamic_cast<Trident&>(w).HoldsFountainAction();
-                     }},
-        CutShortCase{"PhoneFuse", WeaponType::Phone,
-                     [](HoverKinds& world, WeaponGeneral& w) {
-                       CollisionInfo hit = static_cast<SpecialCutShort&>(world).Ground(w);
-                       w.Collided(hit);
-                       static_cast<SpecialCutShort&>(world).Run(2);
-                       return w.IsActivated();
-                     }},
-        CutShortCase{"ProbeHover", WeaponType::AlienProbe, TapAndWait},
-        CutShortCase{"GamepadField", WeaponType::Gamepad, TapAndWait},
-        CutShortCase{"ShellSlide", WeaponType::TurtleShell,
-                     [](HoverKinds& world, WeaponGeneral& w) {
-                       CollisionInfo hit = static_cast<SpecialCutShort&>(world).Ground(w);
-                       w.Collided(hit);
-                       static_cast<SpecialCutShort&>(world).Run(2);
-                       return dynamic_cast<TurtleShell&>(w).IsSliding();
-                     }}),
+    ::testing::Values(CutShortCase{"TridentFuse", WeaponType::Trident,
+                                   [](HoverKinds& world, WeaponGeneral& w) {
+                                     w.set_Velocity({1600, 0, 0});
+                                     CollisionInfo hit = static_cast<SpecialCutShort&>(world).BodyHit(w);
+                                     w.Collided(hit);
+                                     return dynamic_cast<Trident&>(w).HoldsFountainAction();
+                                   }},
+                      CutShortCase{"PhoneFuse", WeaponType::Phone,
+                                   [](HoverKinds& world, WeaponGeneral& w) {
+                                     CollisionInfo hit = static_cast<SpecialCutShort&>(world).Ground(w);
+                                     w.Collided(hit);
+                                     static_cast<SpecialCutShort&>(world).Run(2);
+                                     return w.IsActivated();
+                                   }},
+                      CutShortCase{"ProbeHover", WeaponType::AlienProbe, TapAndWait},
+                      CutShortCase{"GamepadField", WeaponType::Gamepad, TapAndWait},
+                      CutShortCase{"ShellSlide", WeaponType::TurtleShell,
+                                   [](HoverKinds& world, WeaponGeneral& w) {
+                                     CollisionInfo hit = static_cast<SpecialCutShort&>(world).Ground(w);
+                                     w.Collided(hit);
+                                     static_cast<SpecialCutShort&>(world).Run(2);
+                                     return dynamic_cast<TurtleShell&>(w).IsSliding();
+                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
