@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "BlastKindsWorld.h"
+#include "audio/SoundItem.h"
 #include "combat/AcidBottle.h"
 #include "combat/AcidPool.h"
 #include "combat/Baguette.h"
@@ -120,10 +121,15 @@ TEST_F(BlastKinds, ATrashCanOnTheGroundFirstBurstsOnceAlongItsFlight) {
     EXPECT_NEAR(w->PreviousPosition().x, at.x, 1e-3f);
     EXPECT_NEAR(w->EmissionAngle(), flight, 30.01f);
   }
-  // The can stays in play and never bursts again.
+  // The can stays in play and never bursts again, but clatters on every ground contact.
   EXPECT_TRUE(can->IsActive());
-  for (int i = 0; i < 3; ++i) can->OnCollisionEnter(GroundContact(*can, at.x + 10));
+  EXPECT_EQ(Playing("trash_can_ground_hit_2"), 1);
+  for (int i = 0; i < 3; ++i) {
+    StepSeconds(SoundItem::MIN_TIME_BETWEEN_PLAY_CALLS * 2);  // the sound engine's own spacing
+    can->OnCollisionEnter(GroundContact(*can, at.x + 10));
+  }
   EXPECT_EQ(Others(can).size(), junk.size());
+  EXPECT_EQ(Playing("trash_can_ground_hit_2"), 4);
   ExpectTurnActionsSettle();
 }
 
@@ -213,6 +219,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BlastOnContact,
                                            BlastCase{"Snowball", WeaponType::Snowball, false, true},
                                            BlastCase{"Watermelon", WeaponType::Watermelon, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BlastKinds, AJokerGrenadesLaughFadesOutSoonAfterItsLaunch) {
+  auto* joker = ArmKind<JokerGrenade>(WeaponType::JokerGrenade);
+  Launch(*joker, 80, 900);
+  EXPECT_EQ(Playing("joker_grenade_flying"), 1);
+  StepSeconds(1.4f);
+  EXPECT_EQ(Playing("joker_grenade_flying"), 1);
+  // Asked to stop at 1.5 s, it is gone once its 0.5 s fade has run.
+  StepSeconds(0.7f);
+  EXPECT_EQ(Playing("joker_grenade_flying"), 0);
+}
 
 TEST_F(BlastKinds, AHeartThrownOnByTheLoveArrowBurstsOnItsHit) {
   WeaponGeneral* heart = level->CreateWeapon(engine::Templates::Find("EmittedHeart"));

@@ -20,6 +20,23 @@ class BlastKindsWorld : public WeaponWorld {
     groundObject = engine::GameObject::Find("Ground");
     ground = groundObject->GetComponent<Ground>();
     groundCollider = groundObject->GetComponent<engine::BoxCollider>();
+    AddKindSounds();
+  }
+
+  // The fighters' sounds and those of the kinds' specials, each a long silent clip.
+  void AddKindSounds() {
+    std::string config = kSoundConfig;
+    const std::string items = R"("AudioItems": [)";
+    config.insert(config.find(items) + items.size(),
+                  R"({"Name": "trash_can_ground_hit_2", "subItems": [{}]},
+                     {"Name": "joker_grenade_flying", "subItems": [{}]},)");
+    SoundsManager* sounds = SoundsManager::Instance();
+    ASSERT_TRUE(sounds->LoadConfiguration(config));
+    for (const auto& category : sounds->AudioCategories)
+      for (const auto& item : category->AudioItems)
+        for (const auto& sub : item->subItems)
+          sub->set_Clip(
+              engine::AudioClip::FromSamples(item->Name, std::vector<int16_t>(8000 * 30, 0), 1, 8000));
   }
 
   // Fighters that can take damage over time (plain ticks for each kind).
