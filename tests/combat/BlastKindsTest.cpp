@@ -521,16 +521,16 @@ class AcidPoolOnFloor : public BlastKinds, public ::testing::WithParamInterface<
 
 TEST_P(AcidPoolOnFloor, NearASlopesKinkThePoolSlidesSeventyAlongTheSlope) {
   const PoolCase c = GetParam();
-  auto* piece = engine::GameObject::Create("Slope");
-  piece->transform()->set_position({1000, 0, 0});
-  piece->transform()->set_rotation(engine::Quaternion::Euler(0, 0, 20));
-  auto* slope = piece->AddComponent<Ground>();
+  auto* slopeObject = engine::GameObject::Create("Slope");
+  slopeObject->transform()->set_position({1000, 0, 0});
+  slopeObject->transform()->set_rotation(engine::Quaternion::Euler(0, 0, 20));
+  auto* slope = slopeObject->AddComponent<Ground>();
   slope->type = c.type;
   slope->spriteSize = {300, 100};
-  auto* box = piece->AddComponent<engine::BoxCollider>();
+  auto* box = slopeObject->AddComponent<engine::BoxCollider>();
   const engine::Vector3 kink = slope->GetHightChangePosition();
   const engine::Vector3 at =
-      (c.type == FloorPartType::Straight ? piece->transform()->position() : kink) + c.offset;
+      (c.type == FloorPartType::Straight ? slopeObject->transform()->position() : kink) + c.offset;
   const engine::Vector3 p = AcidPool::PositionOnFloor(at, box);
   if (c.alongSlope) {
     const float a = 20 * engine::Mathf::Deg2Rad;
