@@ -186,9 +186,12 @@ TEST_F(SlotMaskTest, TheFrameShowsFillsInsideTheBodyPartAndCutsHolesInIt) {
   EXPECT_TRUE(IsRed(Pixel(62, 140)));
   EXPECT_TRUE(IsEmpty(Pixel(72, 140))) << "and nowhere outside the body part";
 
-  // The mask follows its sprites: a moved cut moves the hole.
+  // A moved cut moves the hole once the mask refreshes: after each animation update when asked to.
   mask->CurrentMaskedCut()[0]->transform()->set_position({50, 145, 0});
-  mask->UpdateMask();
+  engine.Step(1.0f / 60);
+  EXPECT_TRUE(IsEmpty(Pixel(50, 125)));
+  EXPECT_TRUE(IsTorso(Pixel(50, 145)));
+  mask->isAnimationUpdateMask = true;
   engine.Step(1.0f / 60);
   EXPECT_TRUE(IsTorso(Pixel(50, 125)));
   EXPECT_TRUE(IsEmpty(Pixel(50, 145)));
