@@ -4,6 +4,7 @@
 
 #include "combat/WeaponColliders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
@@ -125,18 +126,28 @@ void MaskBase::AddDecal(const DecalTemplate& decal, Vector2 position) {
   if (!cachedSlotMask_ || !decal.object || passing_) return;
   passing_ = true;
   PrepareAddDecal();
-  engine::Transform* parent = cachedSlotMask_->CachedUtilityBoneTransform();
-  engine::GameObject* go = engine::Instantiate(*decal.object, Vector3{position.x, position.y, 0},
-                                               engine::Quaternion::identity());
-  go->transform()->SetParent(parent ? parent : transform(), true);
-  if (auto* placed = go->GetComponent<Decal>()) {
-    cachedSlotMask_->AddMaskedCut(placed->maskedCut.get());
-    cachedSlotMask_->AddMaskedFill(placed->maskedFill.get());
-    currentDecals_.emplace_back(placed);
-  }
+  PlaceDecal(decal, Vector3{position.x, position.y, 0}, false);
   for (const auto& mask : cachedAdditionalMasks_)
     if (mask) mask->AddDecal(decal, position);
   passing_ = false;
+}
+
+void MaskBase::PlaceDecal(const DecalTemplate& decal, Vector3 position, bool turnWithBone) {
+  engine::Transform* bone = cachedSlotMask_ ? cachedSlotMask_->CachedUtilityBoneTransform() : nullptr;
+  engine::GameObject* go = engine::Instantiate(*decal.object, position, engine::Quaternion::identity());
+  if (bone && turnWithBone) go->transform()->set_rotation(GetRotationCutDecal());
+  go->transform()->SetParent(bone ? bone : transform(), true);
+  auto* placed = go->GetComponent<Decal>();
+  if (!placed) {
+    engine::Log::Error("Wound decal template '", decal.object->name, "' makes no Decal");
+    engine::Object::Destroy(go);
+    return;
+  }
+  if (cachedSlotMask_) {
+    cachedSlotMask_->AddMaskedCut(placed->maskedCut.get());
+    cachedSlotMask_->AddMaskedFill(placed->maskedFill.get());
+  }
+  currentDecals_.emplace_back(placed);
 }
 
 void MaskBase::AddCutDecal(Vector2 position, Vector2 direction) {
@@ -151,21 +162,7 @@ void MaskBase::AddCutDecal(const DecalTemplate& decal, Vector2 position, Vector2
   }
   passing_ = true;
   PrepareAddDecal();
-  engine::Transform* bone = cachedSlotMask_ ? cachedSlotMask_->CachedUtilityBoneTransform() : nullptr;
-  engine::GameObject* go = engine::Instantiate(*decal.object, GetPositionCutDecal(), engine::Quaternion::identity());
-  if (bone) {
-    go->transform()->set_rotation(GetRotationCutDecal());
-    go->transform()->SetParent(bone, true);
-  } else {
-    go->transform()->SetParent(transform(), true);
-  }
-  if (auto* placed = go->GetComponent<Decal>()) {
-    if (cachedSlotMask_) {
-      cachedSlotMask_->AddMaskedCut(placed->maskedCut.get());
-      cachedSlotMask_->AddMaskedFill(placed->maskedFill.get());
-    }
-    currentDecals_.emplace_back(placed);
-  }
+  PlaceDecal(decal, GetPositionCutDecal(), true);
   if (fxMeatDrop) {
     const engine::Quaternion turn =
         direction.x < 0 ? engine::Quaternion::Euler(0, 180, 0) : engine::Quaternion::identity();

@@ -69,6 +69,9 @@ class MaskBase : public engine::Behaviour {
   // The slot mask's slot, bone follower, collider and the manager's skeleton slot on that bone.
   void CacheParts();
   void SortTemplates();
+  // Builds the decal at `position` under the bone follower (else under this mask), turned with the
+  // bone for a cut, and registers its sprites.
+  void PlaceDecal(const DecalTemplate& decal, engine::Vector3 position, bool turnWithBone);
   const DecalTemplate* PickUnused(const std::vector<DecalTemplate>& list);
   void Hide(engine::Slot* slot);
   bool SkeletonAlive() const;

@@ -161,7 +161,7 @@ void MaskedPlaces(const Material& mat, bool cut, const Camera& camera, int targe
 // The fill places of a region drawn through the slot-mask shader, over the region just drawn.
 void DrawMaskedFills(RenderBackend& backend, std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
                      const Camera& camera, const DrawItem& d, const std::vector<MaskedPlace>& fills,
-                     const std::vector<ScreenMask>& cuts, int targetH) {
+                     const std::vector<ScreenMask>& cuts, Color32 tint, int targetH) {
   const Material& mat = *d.material;
   const Vector3 main[3] = {PlaceVertex(mat, MainPlace(), 0), PlaceVertex(mat, MainPlace(), 1),
                            PlaceVertex(mat, MainPlace(), 2)};
@@ -175,7 +175,7 @@ void DrawMaskedFills(RenderBackend& backend, std::vector<ScreenVertex>& vertices
       ScreenVertex& v = vertices[i];
       v.x = fill.quad.corners[i].x;
       v.y = fill.quad.corners[i].y;
-      v.color = Color::white();
+      v.color = tint;
       v.u = uv[i].x;
       v.v = 1.0f - uv[i].y;
     }
@@ -364,6 +364,9 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
       for (int s = 0; s < mesh.subMeshCount(); ++s) addSub(s);
     else
       addSub(d.subMesh);
+    // The fills of a slot mask take the tint of the region they lie in (a hidden slot hides them).
+    const Color32 firstColor = scratchIndices_.empty() ? Color32(Color::white())
+                                                       : scratchVertices_[static_cast<size_t>(scratchIndices_[0])].color;
     ClipTrianglesByMasks(scratchVertices_, scratchIndices_, scratchDepth_, masks_);
     if (MaterialMaskWindows(mat, camera, targetH, windows_))
       KeepTrianglesInsideWindows(scratchVertices_, scratchIndices_, windows_);
@@ -378,7 +381,8 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
     for (const MaskedPlace& c : cuts) cutQuads.push_back(c.quad);
     CutTrianglesByWindows(scratchVertices_, scratchIndices_, cutQuads);
     backend_->Draw(drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
-    if (!fills.empty()) DrawMaskedFills(*backend_, scratchVertices_, scratchIndices_, camera, d, fills, cutQuads, targetH);
+    if (!fills.empty())
+      DrawMaskedFills(*backend_, scratchVertices_, scratchIndices_, camera, d, fills, cutQuads, firstColor, targetH);
   }
 }
 

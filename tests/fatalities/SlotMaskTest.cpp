@@ -196,6 +196,13 @@ TEST_F(SlotMaskTest, TheFrameShowsFillsInsideTheBodyPartAndCutsHolesInIt) {
   EXPECT_TRUE(IsTorso(Pixel(50, 125)));
   EXPECT_TRUE(IsEmpty(Pixel(50, 145)));
 
+  // A hidden slot hides its fills too.
+  body->color = Color::clear();
+  engine.Step(1.0f / 60);
+  EXPECT_TRUE(IsEmpty(Pixel(45, 105)));
+  EXPECT_TRUE(IsEmpty(Pixel(40, 125)));
+  body->color = Color::white();
+
   Object::DestroyImmediate(mask->gameObject());
   engine.Step(1.0f / 60);
   EXPECT_TRUE(IsTorso(Pixel(50, 145)));

@@ -406,4 +406,16 @@ TEST_F(WoundTest, AnUnknownStrategyNameIsLoggedAndIgnored) {
   EXPECT_EQ(fatality->CurrentDecals().size(), 1u);
 }
 
+TEST_F(WoundTest, ATemplateThatMakesNoDecalIsLoggedAndLeavesNothingBehind) {
+  const DecalTemplate broken{MakeTemplate("broken", [](GameObject&) {}), DecalType::Blood, true, false};
+  MaskBase* body = AddMask("body", WithDecals({broken}));
+  Start();
+  LogCapture log;
+  body->AddDecal(DecalType::Blood, {0, 120});
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "broken"));
+  EXPECT_TRUE(body->CurrentDecals().empty());
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(bodyBone->transform()->childCount(), 1) << "only the body's collider";
+}
+
 }  // namespace
