@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -16,7 +17,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Texture.h"
-#include "engine/render/vorl/vorlSlicedSprite.h"
 #include "engine/render/vorl/vorlSpriteCollectionData.h"
 #include "engine/render/vorl/vorlUIItem.h"
 #include "engine/skeleton/BoneFollower.h"
@@ -75,16 +75,34 @@ GameObject* Node(GameObject& parent, const std::string& name, Vector3 local) {
   return go;
 }
 
-// A rounded panel of w x h pixels centred on its object (radius: half the smaller side, at most 32).
-engine::vorlSlicedSprite* Panel(GameObject& parent, const std::string& name, Vector3 local, Vector2 size, Color color) {
+// A picture of a rounded rectangle of w x h pixels (anti-aliased corners of radius r), made once
+// per size. One quad per panel: slices drawn side by side would show seams between them.
+const std::shared_ptr<engine::vorlSpriteCollectionData>& RoundedRect(int w, int h, float r) {
+  static std::map<std::tuple<int, int, int>, std::shared_ptr<engine::vorlSpriteCollectionData>> cache;
+  auto& slot = cache[{w, h, static_cast<int>(r * 10)}];
+  if (slot) return slot;
+  auto texture = engine::Texture::Create(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      // Distance outside the rectangle shrunk by r, against r.
+      const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+      const float dx = std::max({r - px, px - (static_cast<float>(w) - r), 0.0f});
+      const float dy = std::max({r - py, py - (static_cast<float>(h) - r), 0.0f});
+      const float coverage = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+      texture->SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(coverage * 255.0f)});
+    }
+  }
+  texture->Apply();
+  slot = engine::vorlSpriteCollectionData::CreateFromTexture(texture, 1.0f, {0.5f, 0.5f});
+  return slot;
+}
+
+// A rounded panel of w x h pixels centred on its object (radius: half the smaller side, at most 24).
+engine::vorlSprite* Panel(GameObject& parent, const std::string& name, Vector3 local, Vector2 size, Color color) {
   GameObject* go = Node(parent, name, local);
-  auto* sprite = go->AddComponent<engine::vorlSlicedSprite>();
-  sprite->SetSprite(GuiAtlas(), kRoundSprite);
-  const float radius = std::min({size.x, size.y, kRoundSize}) / 2;
-  const float border = radius / kRoundSize;
-  sprite->SetBorder(border, border, border, border);
-  sprite->set_dimensions(size);
-  sprite->set_anchor(engine::vorlBaseSprite::Anchor::MiddleCenter);
+  auto* sprite = go->AddComponent<engine::vorlSprite>();
+  const float radius = std::min({size.x, size.y, 48.0f}) / 2;
+  sprite->SetSprite(RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), radius), 0);
   sprite->set_color(color);
   return sprite;
 }
@@ -111,11 +129,13 @@ vorlTextMesh* Label(GameObject& parent, const std::string& name, Vector3 local, 
                     float scale = vorlTextMesh::kDefaultScale, Anchor anchor = Anchor::MiddleCenter,
                     Color color = Color::white(), float maxLength = 0) {
   GameObject* go = Node(parent, name, local);
+  // Labels take the game's own scale when they wake, so a size of their own goes on the object.
+  const float k = scale / vorlTextMesh::kDefaultScale;
+  go->transform()->set_localScale({k, k, 1});
   auto* label = go->AddComponent<vorlTextMesh>();
   label->set_anchor(anchor);
-  label->set_scale({scale, scale, scale});
   label->set_color(color);
-  if (maxLength > 0) label->set_MaxTextLength(maxLength);
+  if (maxLength > 0) label->set_MaxTextLength(maxLength / k);
   label->set_text(text);
   return label;
 }
@@ -300,7 +320,7 @@ void BuildGameScreen(GameObject& go) {
   }
 
   // The turn banner, on the ribbon bone.
-  GameObject* banner = Node(go, "turn banner", {0, 130, -20});
+  GameObject* banner = Node(go, "turn banner", {0, 0, -20});
   auto* skeleton = banner->AddComponent<engine::SkeletonAnimation>();
   skeleton->set_skeletonDataAsset(TurnBannerSkeleton());
   hud->turnsAnimation = skeleton;
@@ -311,7 +331,7 @@ void BuildGameScreen(GameObject& go) {
   follower->followBoneRotation = false;
   Panel(*ribbon, "back", {0, 0, 0}, {540, 92}, Color(0.10f, 0.13f, 0.22f, 0.9f));
   Panel(*ribbon, "stripe", {0, 0, -1}, {520, 74}, Color(0.96f, 0.70f, 0.14f, 1));
-  hud->turnsLabel = Label(*ribbon, "label", {0, 0, -2}, "", 80, Anchor::MiddleCenter, Color(0.12f, 0.10f, 0.16f, 1), 480);
+  hud->turnsLabel = Label(*ribbon, "label", {0, 0, -2}, "", 72, Anchor::MiddleCenter, Color(0.12f, 0.10f, 0.16f, 1), 480);
 
   // The finishing blow.
   GameObject* finish = Node(go, "finish him", {0, 20, -30});
@@ -327,7 +347,7 @@ void BuildGameScreen(GameObject& go) {
   finish->SetActive(false);
 
   // The achievement toast and its award cell.
-  GameObject* toast = Node(go, "achievement", {0, 40, -25});
+  GameObject* toast = Node(go, "achievement", {0, 150, -25});
   hud->controlAchievement = GrowingControl(*toast, 0.25f);
   Panel(*toast, "back", {0, 0, 0}, {500, 100}, Color(0.09f, 0.11f, 0.20f, 0.94f));
   Panel(*toast, "edge", {0, 0, 0.5f}, {512, 112}, kGold);
@@ -335,11 +355,11 @@ void BuildGameScreen(GameObject& go) {
   hud->iconAchievement = Disc(*toast, "icon", {-196, 0, -2}, 48, kGold);
   Label(*toast, "title", {-144, 22, -1}, "ui.achievements.title", 36, Anchor::MiddleLeft, Color(0.72f, 0.78f, 0.95f, 1));
   hud->textAchievement = Label(*toast, "name", {-144, -14, -1}, "", 50, Anchor::MiddleLeft, kInk, 230);
-  GameObject* award = Node(*toast, "award", {186, 0, -1});
+  GameObject* award = Node(*toast, "award", {176, 0, -1});
   hud->countCellAchievement = award->AddComponent<GUILayoutCell>();
-  Panel(*award, "back", {0, 0, 0}, {104, 56}, Color(0.20f, 0.16f, 0.06f, 1));
-  Disc(*award, "coin", {-30, 0, -1}, 30, kGold);
-  hud->countLabelAchiviement = Label(*award, "label", {-10, 0, -1}, "", 48, Anchor::MiddleLeft, kGold);
+  Panel(*award, "back", {0, 0, 0}, {124, 56}, Color(0.20f, 0.16f, 0.06f, 1));
+  Disc(*award, "coin", {-38, 0, -1}, 30, kGold);
+  hud->countLabelAchiviement = Label(*award, "label", {-18, 0, -1}, "", 48, Anchor::MiddleLeft, kGold, 76);
   hud->timeAchievementShow = 2;
   hud->delayAddEffect = 0.5f;
 
@@ -370,11 +390,11 @@ void BuildAchievementCell(GameObject& go) {
   Panel(*lock, "body", {0, -8, -3}, {38, 28}, Color(0.78f, 0.80f, 0.86f, 1));
   cell->lockSprite = lock->AddComponent<engine::vorlSprite>();
   cell->nameAchievement = Label(*body, "name", {-kCellWidth / 2 + 104, 16, -1}, "", 50, Anchor::MiddleLeft, kInk, 400);
-  cell->descriptionAchievemen = Label(*body, "description", {-kCellWidth / 2 + 104, -20, -1}, "", 36,
-                                      Anchor::MiddleLeft, Color(0.72f, 0.78f, 0.95f, 1), 420);
-  GameObject* count = Node(*body, "count", {kCellWidth / 2 - 56, 0, -1});
-  Disc(*count, "back", {0, 0, 0}, 62, Color(0.30f, 0.62f, 0.30f, 1));
-  cell->countReached = Label(*count, "label", {0, 0, -1}, "", 56);
+  cell->descriptionAchievemen = Label(*body, "description", {-kCellWidth / 2 + 104, -20, -1}, "", 34,
+                                      Anchor::MiddleLeft, Color(0.72f, 0.78f, 0.95f, 1), 430);
+  // The reach count and its badge show and hide together.
+  cell->countReached = Label(*body, "count", {kCellWidth / 2 - 56, 0, -2}, "", 56);
+  Disc(*cell->countReached->gameObject(), "badge", {0, 0, 1}, 62, Color(0.30f, 0.62f, 0.30f, 1));
 }
 
 void BuildAchievementsScreen(GameObject& go) {
@@ -405,7 +425,7 @@ void BuildAchievementsScreen(GameObject& go) {
     Block(*layout, "bar", {0, top, 0}, {1400, 112}, Color(0.10f, 0.13f, 0.24f, 1));
     Block(*layout, "bar edge", {0, top - 58, -1}, {1400, 4}, kGold);
     Block(*layout, "foot", {0, -halfHeight + 40, 0}, {1400, 80}, Color(0.10f, 0.13f, 0.24f, 1));
-    Label(*layout, "title", {landscape ? -halfWidth + 130 : -halfWidth + 116, top, -2}, "ui.achievements.title", 80,
+    Label(*layout, "title", {landscape ? -halfWidth + 130 : -halfWidth + 116, top, -2}, "ui.achievements.title", 66,
           Anchor::MiddleLeft, kInk);
 
     GameObject* back = Node(*layout, "back", {-halfWidth + 60, top, -2});
