@@ -52,7 +52,8 @@ std::shared_ptr<engine::Material> GUICharacter::DisableMaterial(const engine::Ma
   return material;
 }
 
-void GUICharacter::Tint(engine::vorlBaseSprite* sprite, Color color, const std::shared_ptr<engine::Material>& own) {
+void GUICharacter::Tint(engine::vorlBaseSprite* sprite, Color color,
+                        const std::shared_ptr<engine::Material>& own) {
   if (!sprite) return;
   sprite->set_color(color);
   if (own && sprite->renderer()) sprite->renderer()->set_sharedMaterial(own);
@@ -74,7 +75,8 @@ void GUICharacter::AddedIconShop(ShopScrollView* scrollView, Vector3 cellPositio
   entry.list = scrollView;
   entry.icon = go->GetComponent<engine::vorlBaseSprite>();
   if (engine::vorlBaseSprite* icon = entry.icon.get()) {
-    entry.iconMaterial = DisableMaterial(icon->renderer() ? icon->renderer()->sharedMaterial().get() : nullptr);
+    entry.iconMaterial =
+        DisableMaterial(icon->renderer() ? icon->renderer()->sharedMaterial().get() : nullptr);
     if (icon->renderer()) icon->renderer()->set_sharedMaterial(entry.iconMaterial);
   }
   engine::Transform* parent = go->transform();
@@ -139,10 +141,14 @@ void GUICharacter::SetParameters(Vector3 position, Vector3 scale, Color newColor
 
     // Alpha to every sprite of the icon; the check mark and the circle take the colour whole.
     if (engine::vorlBaseSprite* icon = entry.icon.get()) {
-      for (engine::vorlBaseSprite* sprite : icon->gameObject()->GetComponentsInChildren<engine::vorlBaseSprite>(true)) {
+      for (engine::vorlBaseSprite* sprite :
+           icon->gameObject()->GetComponentsInChildren<engine::vorlBaseSprite>(true)) {
         Color c = sprite->color();
         c.a = newColor.a;
-        Tint(sprite, c, sprite == icon ? entry.iconMaterial : sprite == entry.crown.get() ? entry.crownMaterial : nullptr);
+        Tint(sprite, c,
+             sprite == icon                ? entry.iconMaterial
+             : sprite == entry.crown.get() ? entry.crownMaterial
+                                           : nullptr);
       }
     }
     Tint(entry.check.get(), newColor, nullptr);
@@ -161,7 +167,8 @@ void GUICharacter::CheckBought() {
     ScaleOf(entry.check, available ? Vector3{1, 1, 1} : Vector3{0, 0, 0});
     if (!entry.iconMaterial) continue;
     const float alpha = entry.icon ? entry.icon->color().a : 1;
-    entry.iconMaterial->SetColor(kColorizeProperty, available ? Color(0, 0, 0, alpha) : DisableTint(1, alpha));
+    entry.iconMaterial->SetColor(kColorizeProperty,
+                                 available ? Color(0, 0, 0, alpha) : DisableTint(1, alpha));
     entry.iconMaterial->SetFloat(DISABLE_GRAYSCALE_PROPERTY, available ? 0 : DISABLE_GRAYSCALE);
   }
 }
@@ -228,7 +235,8 @@ void GUICharacter::AddedAvatar(GUILayoutCell* cell) {
 }
 
 void GUICharacter::RemoveAvatar(GUILayoutCell* cell) {
-  const auto it = std::find_if(avatars.begin(), avatars.end(), [cell](const AvatarEntry& e) { return e.cell.get() == cell; });
+  const auto it = std::find_if(avatars.begin(), avatars.end(),
+                               [cell](const AvatarEntry& e) { return e.cell.get() == cell; });
   if (it == avatars.end()) return;
   if (engine::SkeletonAnimation* avatar = it->avatar.get()) engine::Object::Destroy(avatar->gameObject());
   avatars.erase(it);
@@ -256,7 +264,8 @@ void GUICharacter::StartAnimationOnResultScreen(bool isWinner) {
     if (then) state->AddAnimation(0, *then, true, 0);
   }
   Scheduler::Instance()->CallMethodWithDelay(
-      this, SchedulerMethod([this, isWinner] { StartAnimationOnResultScreen(isWinner); }), kResultScreenRepeat);
+      this, SchedulerMethod([this, isWinner] { StartAnimationOnResultScreen(isWinner); }),
+      kResultScreenRepeat);
 }
 
 void GUICharacter::BeginRandomAnimations(bool isSetActive) {
@@ -300,11 +309,13 @@ void GUICharacter::StopAnimation(bool resetState) {
 
 void GUICharacter::PlayItemPurchasedEffect(const engine::TemplateRef& iconEffect,
                                            const engine::TemplateRef& avatarEffect) {
-  const auto spawn = [this](const engine::TemplateRef& tmpl, engine::Transform* parent, const char* layer, bool order) {
+  const auto spawn = [this](const engine::TemplateRef& tmpl, engine::Transform* parent, const char* layer,
+                            bool order) {
     engine::GameObject* go = engine::Instantiate(tmpl, parent);
     if (!go) return;
     go->transform()->set_localPosition({0, 0, 0});
-    for (engine::ParticleSystemRenderer* r : go->GetComponentsInChildren<engine::ParticleSystemRenderer>(true)) {
+    for (engine::ParticleSystemRenderer* r :
+         go->GetComponentsInChildren<engine::ParticleSystemRenderer>(true)) {
       r->set_sortingLayerName(layer);
       if (order) r->set_sortingOrder(-1);
     }
@@ -312,7 +323,8 @@ void GUICharacter::PlayItemPurchasedEffect(const engine::TemplateRef& iconEffect
   };
   if (iconEffect) {
     for (const ShopIcon& entry : shopIcons) {
-      if (engine::vorlBaseSprite* circle = entry.circle.get()) spawn(iconEffect, circle->transform(), "GUI_elements", true);
+      if (engine::vorlBaseSprite* circle = entry.circle.get())
+        spawn(iconEffect, circle->transform(), "GUI_elements", true);
     }
   }
   if (avatarEffect) {

@@ -67,7 +67,8 @@ class GUICharacter : public engine::Behaviour {
   // Owned look (check mark, full colour) or not-available look (no mark, grey and tinted).
   void CheckBought();
   void PlayChooseEffect();
-  void PlayItemPurchasedEffect(const engine::TemplateRef& iconEffect, const engine::TemplateRef& avatarEffect);
+  void PlayItemPurchasedEffect(const engine::TemplateRef& iconEffect,
+                               const engine::TemplateRef& avatarEffect);
 
   // --- avatars ---
   void AddedAvatar(GUILayoutCell* cell);
@@ -112,7 +113,8 @@ class GUICharacter : public engine::Behaviour {
   engine::Animation* CachedAnimation(const char* name);
   void PlayRandomAnimations();
   // Colour changes rebuild a sprite with its atlas material; the icon keeps its own.
-  static void Tint(engine::vorlBaseSprite* sprite, engine::Color color, const std::shared_ptr<engine::Material>& own);
+  static void Tint(engine::vorlBaseSprite* sprite, engine::Color color,
+                   const std::shared_ptr<engine::Material>& own);
   static std::shared_ptr<engine::Material> DisableMaterial(const engine::Material* from);
 
   std::vector<ShopIcon> shopIcons;

@@ -36,7 +36,6 @@ struct ProfileLinks {
   static StatisticsManager* Statistics();
   static MicroachievementsManager* Achievements();
 
-
   // TutorialManager. Fallbacks use the tutorial manager's stored values.
   enum class Tutorial { VSComp, VSHuman, AppleGame };
   static inline std::function<bool(Tutorial)> isTutorialFinished;

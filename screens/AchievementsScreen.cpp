@@ -34,7 +34,8 @@ void AchievementsScreen::OnEnable() {
   retinaIPadAdditionalOffset = 0;
   subscriptions.Clear();
   for (const engine::Ref<engine::vorlUIItem>& button : backButtons) {
-    if (engine::vorlUIItem* back = button.get()) subscriptions += back->OnClick.Add([this] { BackButton_OnClick(); });
+    if (engine::vorlUIItem* back = button.get())
+      subscriptions += back->OnClick.Add([this] { BackButton_OnClick(); });
   }
   subscriptions += StatisticsManager::OnCoinsChanged.Add([this](int) { UpdateCoins(); });
   subscriptions += GUIOrientationManger::OnDeviceOrientationChanged.Add(
@@ -89,10 +90,11 @@ void AchievementsScreen::Build() {
     if (cell->IsReached()) ++reachedCount;
   }
   if (view) {
-    if (engine::Transform* snap = view->SnapTransform(); snap && content) snap->set_localPosition(content->localPosition());
+    if (engine::Transform* snap = view->SnapTransform(); snap && content)
+      snap->set_localPosition(content->localPosition());
     view->CellsOffset = cellsInterval;
-    view->contentLength =
-        cellsInterval * static_cast<float>(static_cast<int>(achievemetns.size()) - 2 * horizontalHalfCount - 1);
+    view->contentLength = cellsInterval * static_cast<float>(static_cast<int>(achievemetns.size()) -
+                                                             2 * horizontalHalfCount - 1);
   }
 }
 
@@ -118,11 +120,13 @@ void AchievementsScreen::LayoutForOrientation(GUILayouterRotationType rotation) 
       GUIAchievement* cell = ref.get();
       if (!cell) continue;
       engine::Transform* t = cell->transform();
-      t->set_localPosition({0, cellsInterval * static_cast<float>(half) - cellsInterval * index - shift, t->localPosition().z});
+      t->set_localPosition({0, cellsInterval * static_cast<float>(half) - cellsInterval * index - shift,
+                            t->localPosition().z});
       index += 1;
     }
     if (view)
-      view->contentLength = cellsInterval * static_cast<float>(static_cast<int>(achievemetns.size()) - 2 * half);
+      view->contentLength =
+          cellsInterval * static_cast<float>(static_cast<int>(achievemetns.size()) - 2 * half);
   }
   if (view) view->ResetContentPosition();
 }
@@ -130,7 +134,8 @@ void AchievementsScreen::LayoutForOrientation(GUILayouterRotationType rotation) 
 void AchievementsScreen::Hide(Callback onFinished, bool immediately, float delay, bool callInvokes) {
   GUIScreen::Hide(
       [onFinished = std::move(onFinished)](GUIControl* control) {
-        if (ProposalManager* proposals = ProposalManager::InstanceIfExist()) ++proposals->CountCloseAchievementsScreen;
+        if (ProposalManager* proposals = ProposalManager::InstanceIfExist())
+          ++proposals->CountCloseAchievementsScreen;
         if (onFinished) onFinished(control);
       },
       immediately, delay, callInvokes);

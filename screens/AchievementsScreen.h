@@ -20,7 +20,6 @@ enum class GUILayouterRotationType;
 
 class AchievementsScreen : public GUIScreen {
  public:
-
   struct AchievementInfo {
     MicroachievementType typeAchievement = MicroachievementType::None;
     int reachedLevelAchiviement = 0;

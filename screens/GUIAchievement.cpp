@@ -27,7 +27,8 @@ void GUIAchievement::Init(MicroachievementType type, int level, GUILayoutCell* p
   }
   if (!cachedInfo.targetValues.empty()) {
     const std::string target = std::to_string(cachedInfo.targetValues[static_cast<size_t>(a)]);
-    for (size_t at = description.find('%'); at != std::string::npos; at = description.find('%', at + target.size()))
+    for (size_t at = description.find('%'); at != std::string::npos;
+         at = description.find('%', at + target.size()))
       description.replace(at, 1, target);
     name += " " + ToRoman(a + 1);
   }
@@ -61,8 +62,9 @@ void GUIAchievement::Check() {
     if (reached) count->set_text(std::to_string(cachedInfo.ReachedCount()));
   }
   if (iconMaterial) {
-    const engine::Color disabled(static_cast<float>(DISABLE_R) / 255.0f, static_cast<float>(DISABLE_G) / 255.0f,
-                                 static_cast<float>(DISABLE_B) / 255.0f, static_cast<float>(DISABLE_A) / 255.0f);
+    const engine::Color disabled(
+        static_cast<float>(DISABLE_R) / 255.0f, static_cast<float>(DISABLE_G) / 255.0f,
+        static_cast<float>(DISABLE_B) / 255.0f, static_cast<float>(DISABLE_A) / 255.0f);
     iconMaterial->SetColor(GUICharacter::kColorizeProperty, reached ? engine::Color(0, 0, 0, 1) : disabled);
     iconMaterial->SetFloat(DISABLE_GRAYSCALE_PROPERTY, reached ? 0 : DISABLE_GRAYSCALE);
   }

@@ -82,7 +82,8 @@ void GameScreen::Start() { uiLayerMask = engine::LayerMask::GetMask({"UI"}); }
 void GameScreen::OnEnable() {
   subscriptions.Clear();
   for (const engine::Ref<engine::vorlUIItem>& button : pauseButtons) {
-    if (engine::vorlUIItem* item = button.get()) subscriptions += item->OnClick.Add([this] { PauseAction(); });
+    if (engine::vorlUIItem* item = button.get())
+      subscriptions += item->OnClick.Add([this] { PauseAction(); });
   }
   subscriptions += StatisticsManager::OnScoreChanged.Add([this](int score) { OnScoreChanged(score); });
   subscriptions += StatisticsManager::OnCoinsChanged.Add([this](int coins) { OnCoinsChanged(coins); });
@@ -187,7 +188,8 @@ void GameScreen::SetSecondPlayerHealthFill(float fill, bool immediately) {
 void GameScreen::SetTurnTimerFill(float value, bool immediately) {
   engine::GameObject* timer = TurnTimer();
   if (!timer) return;
-  if (ProgressBar* bar = timer->GetComponentInChildren<ProgressBar>(true)) bar->SetFillAmount(value, immediately);
+  if (ProgressBar* bar = timer->GetComponentInChildren<ProgressBar>(true))
+    bar->SetFillAmount(value, immediately);
 }
 
 void GameScreen::SetFirstWeapon(WeaponType weaponType) {
@@ -198,7 +200,8 @@ void GameScreen::SetFirstWeapon(WeaponType weaponType) {
     return;
   }
   GameScreenWeapons* widget = GameScreenWeapon();
-  if (engine::vorlBaseSprite* icon = widget ? widget->iconWeapon.get() : nullptr) icon->set_spriteId(it->second);
+  if (engine::vorlBaseSprite* icon = widget ? widget->iconWeapon.get() : nullptr)
+    icon->set_spriteId(it->second);
 }
 
 std::vector<WeaponType> GameScreen::AvailableWeapons() const {
@@ -260,7 +263,8 @@ int GameScreen::CharacterIconSprite(const std::string& characterId, bool* found)
 }
 
 void GameScreen::SetPlayersIcons(const std::string& firstCharacterId, const std::string& secondCharacterId) {
-  const auto apply = [](const std::vector<engine::Ref<engine::vorlBaseSprite>>& sprites, const std::string& id) {
+  const auto apply = [](const std::vector<engine::Ref<engine::vorlBaseSprite>>& sprites,
+                        const std::string& id) {
     bool found = false;
     const int sprite = CharacterIconSprite(id, &found);
     if (!found) return;
@@ -279,8 +283,9 @@ void GameScreen::SetMultiplayerNicknames(std::string left, std::string right) {
 
 // --- on-demand widgets ---
 
-engine::GameObject* GameScreen::OnDemand(engine::Ref<engine::GameObject>& slot, const engine::TemplateRef& tmpl,
-                                         engine::Transform* parent, bool unitScale) {
+engine::GameObject* GameScreen::OnDemand(engine::Ref<engine::GameObject>& slot,
+                                         const engine::TemplateRef& tmpl, engine::Transform* parent,
+                                         bool unitScale) {
   if (engine::GameObject* existing = slot.get()) return existing;
   if (!tmpl) return nullptr;
   engine::GameObject* go = engine::Instantiate(tmpl, parent);
@@ -293,7 +298,9 @@ engine::GameObject* GameScreen::OnDemand(engine::Ref<engine::GameObject>& slot, 
 
 engine::GameObject* GameScreen::Tutorial() { return OnDemand(tutorial, tutorialTemplate, transform(), true); }
 engine::GameObject* GameScreen::Emojis() { return OnDemand(emojis, emojisTemplate, transform(), true); }
-engine::GameObject* GameScreen::TurnTimer() { return OnDemand(turnTimer, turnTimerTemplate, transform(), true); }
+engine::GameObject* GameScreen::TurnTimer() {
+  return OnDemand(turnTimer, turnTimerTemplate, transform(), true);
+}
 engine::GameObject* GameScreen::PlayerNamesForMultiplayer() {
   return OnDemand(playerNamesForMultiplayer, playerNamesTemplate, transform(), true);
 }
@@ -319,9 +326,9 @@ void GameScreen::OnPlayerChanged(int player) {
   if (active && inactive && active->Health() > 0 && inactive->Health() > 0) {
     if (CurrentGameType() == GameType::Multiplayer) {
       const std::string& nickname = player == 1 ? leftNickname : rightNickname;
-      turnText = !nickname.empty()  ? nickname
-                 : player == 1      ? std::string(kFirstPlayerDefaultName)
-                                    : std::string(kSecondPlayerDefaultName);
+      turnText = !nickname.empty() ? nickname
+                 : player == 1     ? std::string(kFirstPlayerDefaultName)
+                                   : std::string(kSecondPlayerDefaultName);
     } else {
       turnText = LocalisationManager::LocalizedStringOrSource(
           std::string(player == 1 ? PLAYER_FIRST : PLAYER_SECOND));
@@ -483,7 +490,8 @@ void GameScreen::PayAndDequeue(const MicroachievementInfo& achievement) {
   std::deque<MicroachievementInfo>& queue = achievements->QueueAhievements();
   // The shown entry is the head unless someone else took it meanwhile; then there is nothing left
   // to pay for it.
-  if (queue.empty() || queue.front().type != achievement.type || queue.front().currentValue != achievement.currentValue)
+  if (queue.empty() || queue.front().type != achievement.type ||
+      queue.front().currentValue != achievement.currentValue)
     return;
   queue.pop_front();
   if (achievement.award <= 0) return;
@@ -499,7 +507,8 @@ void GameScreen::ShowFinishHim(bool isMan) {
   if (control) control->gameObject()->SetActive(true);
   if (engine::SkeletonAnimation* banner = finishHimAnimation.get()) {
     banner->set_AnimationName("");
-    const std::shared_ptr<const engine::SkeletonData>& data = isMan ? finishHimAnimationMan : finishHimAnimationWoman;
+    const std::shared_ptr<const engine::SkeletonData>& data =
+        isMan ? finishHimAnimationMan : finishHimAnimationWoman;
     if (data && data != banner->skeletonDataAsset()) {
       banner->set_skeletonDataAsset(data);
       banner->Reset();
@@ -510,7 +519,8 @@ void GameScreen::ShowFinishHim(bool isMan) {
     if (!text->font()) text->set_font(vorlTextMesh::GameFont());
     text->set_text(finishText);
   }
-  if (engine::SkeletonAnimation* banner = finishHimAnimation.get()) banner->set_AnimationName(ANIMATION_FINISH_HIM);
+  if (engine::SkeletonAnimation* banner = finishHimAnimation.get())
+    banner->set_AnimationName(ANIMATION_FINISH_HIM);
   if (control) {
     engine::Ref<GUIControl> ref(control);
     const float showTime = finishHimShowTime;

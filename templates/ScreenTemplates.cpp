@@ -64,7 +64,8 @@ const std::shared_ptr<engine::vorlSpriteCollectionData>& GuiAtlas() {
     texture->Apply();
     texture->set_name("gui_atlas");
     return engine::vorlSpriteCollectionData::CreateFromTexture(
-        texture, {{"round", engine::Rect(0, 0, 64, 64)}, {"square", engine::Rect(74, 2, 12, 12)}}, 1.0f, "gui");
+        texture, {{"round", engine::Rect(0, 0, 64, 64)}, {"square", engine::Rect(74, 2, 12, 12)}}, 1.0f,
+        "gui");
   }();
   return atlas;
 }
@@ -98,7 +99,8 @@ const std::shared_ptr<engine::vorlSpriteCollectionData>& RoundedRect(int w, int 
 }
 
 // A rounded panel of w x h pixels centred on its object (radius: half the smaller side, at most 24).
-engine::vorlSprite* Panel(GameObject& parent, const std::string& name, Vector3 local, Vector2 size, Color color) {
+engine::vorlSprite* Panel(GameObject& parent, const std::string& name, Vector3 local, Vector2 size,
+                          Color color) {
   GameObject* go = Node(parent, name, local);
   auto* sprite = go->AddComponent<engine::vorlSprite>();
   const float radius = std::min({size.x, size.y, 48.0f}) / 2;
@@ -107,7 +109,8 @@ engine::vorlSprite* Panel(GameObject& parent, const std::string& name, Vector3 l
   return sprite;
 }
 
-engine::vorlSprite* Disc(GameObject& parent, const std::string& name, Vector3 local, float diameter, Color color) {
+engine::vorlSprite* Disc(GameObject& parent, const std::string& name, Vector3 local, float diameter,
+                         Color color) {
   GameObject* go = Node(parent, name, local);
   auto* sprite = go->AddComponent<engine::vorlSprite>();
   sprite->SetSprite(GuiAtlas(), kRoundSprite);
@@ -116,7 +119,8 @@ engine::vorlSprite* Disc(GameObject& parent, const std::string& name, Vector3 lo
   return sprite;
 }
 
-engine::vorlSprite* Block(GameObject& parent, const std::string& name, Vector3 local, Vector2 size, Color color) {
+engine::vorlSprite* Block(GameObject& parent, const std::string& name, Vector3 local, Vector2 size,
+                          Color color) {
   GameObject* go = Node(parent, name, local);
   auto* sprite = go->AddComponent<engine::vorlSprite>();
   sprite->SetSprite(GuiAtlas(), kSquareSprite);
@@ -230,7 +234,8 @@ GameObject* OrientationLayout(GameObject& parent, const std::string& name, GUILa
 // The turn banner's skeleton: "appear" drops the ribbon in from above and raises "Appear_End",
 // "disappear" lifts it away.
 std::shared_ptr<const engine::SkeletonData> TurnBannerSkeleton() {
-  static const std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonData::FromJson(R"({
+  static const std::shared_ptr<const engine::SkeletonData> data =
+      engine::SkeletonData::FromJson(R"({
     "name": "turn_banner",
     "bones": [{"name": "root"}, {"name": "ribbon", "parent": "root"}],
     "events": {"Appear_End": {}},
@@ -244,7 +249,7 @@ std::shared_ptr<const engine::SkeletonData> TurnBannerSkeleton() {
       }
     }
   })",
-                                                                                                  "turn_banner");
+                                     "turn_banner");
   return data;
 }
 
@@ -331,7 +336,8 @@ void BuildGameScreen(GameObject& go) {
   follower->followBoneRotation = false;
   Panel(*ribbon, "back", {0, 0, 0}, {540, 92}, Color(0.10f, 0.13f, 0.22f, 0.9f));
   Panel(*ribbon, "stripe", {0, 0, -1}, {520, 74}, Color(0.96f, 0.70f, 0.14f, 1));
-  hud->turnsLabel = Label(*ribbon, "label", {0, 0, -2}, "", 72, Anchor::MiddleCenter, Color(0.12f, 0.10f, 0.16f, 1), 480);
+  hud->turnsLabel =
+      Label(*ribbon, "label", {0, 0, -2}, "", 72, Anchor::MiddleCenter, Color(0.12f, 0.10f, 0.16f, 1), 480);
 
   // The finishing blow.
   GameObject* finish = Node(go, "finish him", {0, 20, -30});
@@ -353,7 +359,8 @@ void BuildGameScreen(GameObject& go) {
   Panel(*toast, "edge", {0, 0, 0.5f}, {512, 112}, kGold);
   Disc(*toast, "icon back", {-196, 0, -1}, 76, Color(0.30f, 0.36f, 0.58f, 1));
   hud->iconAchievement = Disc(*toast, "icon", {-196, 0, -2}, 48, kGold);
-  Label(*toast, "title", {-144, 22, -1}, "ui.achievements.title", 36, Anchor::MiddleLeft, Color(0.72f, 0.78f, 0.95f, 1));
+  Label(*toast, "title", {-144, 22, -1}, "ui.achievements.title", 36, Anchor::MiddleLeft,
+        Color(0.72f, 0.78f, 0.95f, 1));
   hud->textAchievement = Label(*toast, "name", {-144, -14, -1}, "", 50, Anchor::MiddleLeft, kInk, 230);
   GameObject* award = Node(*toast, "award", {176, 0, -1});
   hud->countCellAchievement = award->AddComponent<GUILayoutCell>();
@@ -389,7 +396,8 @@ void BuildAchievementCell(GameObject& go) {
   Panel(*lock, "hole", {0, 12, -2}, {14, 22}, Color(0.20f, 0.22f, 0.30f, 1));
   Panel(*lock, "body", {0, -8, -3}, {38, 28}, Color(0.78f, 0.80f, 0.86f, 1));
   cell->lockSprite = lock->AddComponent<engine::vorlSprite>();
-  cell->nameAchievement = Label(*body, "name", {-kCellWidth / 2 + 104, 16, -1}, "", 50, Anchor::MiddleLeft, kInk, 400);
+  cell->nameAchievement =
+      Label(*body, "name", {-kCellWidth / 2 + 104, 16, -1}, "", 50, Anchor::MiddleLeft, kInk, 400);
   cell->descriptionAchievemen = Label(*body, "description", {-kCellWidth / 2 + 104, -20, -1}, "", 34,
                                       Anchor::MiddleLeft, Color(0.72f, 0.78f, 0.95f, 1), 430);
   // The reach count and its badge show and hide together.
@@ -425,8 +433,8 @@ void BuildAchievementsScreen(GameObject& go) {
     Block(*layout, "bar", {0, top, 0}, {1400, 112}, Color(0.10f, 0.13f, 0.24f, 1));
     Block(*layout, "bar edge", {0, top - 58, -1}, {1400, 4}, kGold);
     Block(*layout, "foot", {0, -halfHeight + 40, 0}, {1400, 80}, Color(0.10f, 0.13f, 0.24f, 1));
-    Label(*layout, "title", {landscape ? -halfWidth + 130 : -halfWidth + 116, top, -2}, "ui.achievements.title", 66,
-          Anchor::MiddleLeft, kInk);
+    Label(*layout, "title", {landscape ? -halfWidth + 130 : -halfWidth + 116, top, -2},
+          "ui.achievements.title", 66, Anchor::MiddleLeft, kInk);
 
     GameObject* back = Node(*layout, "back", {-halfWidth + 60, top, -2});
     back->set_layer(engine::LayerMask::NameToLayer("UI"));
@@ -439,16 +447,19 @@ void BuildAchievementsScreen(GameObject& go) {
     GameObject* coins = Node(*layout, "coins", {halfWidth - 110, top, -2});
     Panel(*coins, "back", {0, 0, 0}, {170, 48}, kShade);
     Disc(*coins, "coin", {-60, 0, -1}, 34, kGold);
-    screen->coinsLabels.emplace_back(Label(*coins, "label", {-34, 0, -1}, "0", 50, Anchor::MiddleLeft, kGold));
+    screen->coinsLabels.emplace_back(
+        Label(*coins, "label", {-34, 0, -1}, "0", 50, Anchor::MiddleLeft, kGold));
 
-    GameObject* count = Node(*layout, "count", landscape ? Vector3{halfWidth - 300, top, -2} : Vector3{0, -halfHeight + 40, -2});
+    GameObject* count = Node(
+        *layout, "count", landscape ? Vector3{halfWidth - 300, top, -2} : Vector3{0, -halfHeight + 40, -2});
     Panel(*count, "back", {0, 0, 0}, {150, 48}, kShade);
     screen->labelCounts.emplace_back(Label(*count, "label", {0, 0, -1}, "", 50, Anchor::MiddleCenter, kInk));
   }
 
   // One cell per achievement, one per level of the levelled ones.
   using T = MicroachievementType;
-  for (T type : {T::FirstWin, T::Win, T::Headshot, T::Bullseye, T::Fatality, T::TryHard}) screen->infoAchievements.push_back({type, 0});
+  for (T type : {T::FirstWin, T::Win, T::Headshot, T::Bullseye, T::Fatality, T::TryHard})
+    screen->infoAchievements.push_back({type, 0});
   for (int level : {10, 50, 100, 500}) screen->infoAchievements.push_back({T::ImAPro, level});
   for (int level : {100, 500, 1000}) screen->infoAchievements.push_back({T::ArrowToTheKnee, level});
   for (int level : {5, 10}) screen->infoAchievements.push_back({T::Unite, level});

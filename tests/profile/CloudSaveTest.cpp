@@ -13,9 +13,9 @@
 #include "offers/GiftManager.h"
 #include "profile/CloudSaveDataObject.h"
 #include "profile/CloudSaveJsonDTO.h"
-#include "profile/ShopScrollView.h"
 #include "profile/GUICharacter.h"
 #include "profile/GameCenterManager.h"
+#include "profile/ShopScrollView.h"
 
 namespace {
 

@@ -128,7 +128,8 @@ TEST_F(GUICharacterTest, OwnedDefaultAndLockedCharactersLookTheirPart) {
     bool available;
   };
   // Robin Hood is a default character: available without being bought.
-  for (const Case& c : {Case{"thor", true, true}, Case{"robinhood", false, true}, Case{"alien", false, false}}) {
+  for (const Case& c :
+       {Case{"thor", true, true}, Case{"robinhood", false, true}, Case{"alien", false, false}}) {
     if (c.own) shop->CharacterByID(c.id)->OpenCharacter();
     GUICharacter* look = Look(c.id);
     look->AddedIconShop(list, {0, 0, 0});
@@ -156,7 +157,8 @@ TEST_F(GUICharacterTest, TheCarouselPlacesScalesAndFadesIconsAndGreysTheCrownAwa
     EXPECT_FLOAT_EQ(Scale(icon.icon), c.scale);
     const float circle = c.scale * (2 - c.scale);
     EXPECT_NEAR(Scale(icon.circle), circle, 1e-5f);
-    EXPECT_NEAR(icon.crownMaterial->GetFloat(GUICharacter::DISABLE_GRAYSCALE_PROPERTY), c.grey, 1e-5f) << c.scale;
+    EXPECT_NEAR(icon.crownMaterial->GetFloat(GUICharacter::DISABLE_GRAYSCALE_PROPERTY), c.grey, 1e-5f)
+        << c.scale;
     const Color tint = icon.crownMaterial->GetColor(GUICharacter::kColorizeProperty);
     EXPECT_NEAR(tint.r, c.grey * 90 / 255, 1e-5f);
     EXPECT_NEAR(tint.b, c.grey * 100 / 255, 1e-5f);
@@ -164,7 +166,8 @@ TEST_F(GUICharacterTest, TheCarouselPlacesScalesAndFadesIconsAndGreysTheCrownAwa
   }
   EXPECT_FLOAT_EQ(icon.icon->color().r, 1) << "the icon keeps its colour and takes the alpha";
   EXPECT_FLOAT_EQ(icon.icon->color().a, 0.4f);
-  EXPECT_EQ(icon.icon->renderer()->sharedMaterial(), icon.iconMaterial) << "and keeps its grey-fading material";
+  EXPECT_EQ(icon.icon->renderer()->sharedMaterial(), icon.iconMaterial)
+      << "and keeps its grey-fading material";
   EXPECT_FLOAT_EQ(icon.check->color().r, 0.5f) << "the check mark takes the colour whole";
 }
 
@@ -206,10 +209,11 @@ TEST_F(GUICharacterTest, TheListSnapsToTheNearestGridLineOfItsCellSpacing) {
     float destination;
     Vector3 snapped;
   };
-  for (const Case& c : {Case{ScrollDirection::Vertical, 130, {7, 100, 0}}, Case{ScrollDirection::Vertical, 150, {7, 200, 0}},
-                        Case{ScrollDirection::Horizontal, -149, {-100, 200, 0}},
-                        Case{ScrollDirection::Horizontal, -151, {-200, 200, 0}},
-                        Case{ScrollDirection::ByZ, 420, {-200, 200, 0}}}) {
+  for (const Case& c :
+       {Case{ScrollDirection::Vertical, 130, {7, 100, 0}}, Case{ScrollDirection::Vertical, 150, {7, 200, 0}},
+        Case{ScrollDirection::Horizontal, -149, {-100, 200, 0}},
+        Case{ScrollDirection::Horizontal, -151, {-200, 200, 0}},
+        Case{ScrollDirection::ByZ, 420, {-200, 200, 0}}}) {
     list->scrollDirection = c.direction;
     EXPECT_EQ(list->GetChildForSnap(c.destination), list->snapTransform.get());
     EXPECT_EQ(list->snapTransform->localPosition(), c.snapped) << c.destination;

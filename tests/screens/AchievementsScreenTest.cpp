@@ -26,14 +26,17 @@ class AchievementsScreenTest : public ProfileTest {
  protected:
   void SetUp() override {
     ProfileTest::SetUp();
-    ASSERT_TRUE(localisation.LoadKeysFile((engine::Resources::ResourcesPath() / "localisation" / "en.csv").string()));
+    ASSERT_TRUE(
+        localisation.LoadKeysFile((engine::Resources::ResourcesPath() / "localisation" / "en.csv").string()));
     engine::Screen::SetSize(1104, 736);
     orientation = engine::GameObject::Create("GUIOrientationManger")->AddComponent<GUIOrientationManger>();
     proposals = engine::GameObject::Create("ProposalManager")->AddComponent<ProposalManager>();
-    screens->screensTemplates.push_back({GUIScreenType::Main, engine::MakeTemplate("Main", [](engine::GameObject& go) {
-                                           go.AddComponent<GUIScreen>()->type = GUIScreenType::Main;
-                                         })});
-    screens->screensTemplates.push_back({GUIScreenType::Achievements, engine::Templates::Find("AchievementsScreen")});
+    screens->screensTemplates.push_back(
+        {GUIScreenType::Main, engine::MakeTemplate("Main", [](engine::GameObject& go) {
+           go.AddComponent<GUIScreen>()->type = GUIScreenType::Main;
+         })});
+    screens->screensTemplates.push_back(
+        {GUIScreenType::Achievements, engine::Templates::Find("AchievementsScreen")});
   }
 
   AchievementsScreen* Open() {
@@ -57,7 +60,8 @@ class AchievementsScreenTest : public ProfileTest {
 TEST_F(AchievementsScreenTest, TwelveCellsShowTheReachedCountAndFillTheColumn) {
   Reach(T::Win, 3, 0);
   Reach(T::ImAPro, 1, 50);  // wins 10 and 50 reached, 100 and 500 not yet
-  auto* screen = engine::Instantiate(engine::Templates::Find("AchievementsScreen"))->GetComponent<AchievementsScreen>();
+  auto* screen =
+      engine::Instantiate(engine::Templates::Find("AchievementsScreen"))->GetComponent<AchievementsScreen>();
   screen->infoAchievements = {{T::Win, 0},      {T::ImAPro, 10},  {T::ImAPro, 50},  {T::ImAPro, 100},
                               {T::ImAPro, 500}, {T::Headshot, 0}, {T::Bullseye, 0}, {T::Fatality, 0},
                               {T::Sniper, 0},   {T::Hunter, 0},   {T::TryHard, 0},  {T::Domination, 0}};
@@ -71,7 +75,8 @@ TEST_F(AchievementsScreenTest, TwelveCellsShowTheReachedCountAndFillTheColumn) {
   EXPECT_FLOAT_EQ(list->contentLength, 8 * interval);
   EXPECT_FLOAT_EQ(list->CellsOffset, interval);
   for (size_t i = 0; i < screen->Cells().size(); ++i)
-    EXPECT_FLOAT_EQ(screen->Cells()[i]->transform()->localPosition().y, interval * 2 - interval * static_cast<float>(i));
+    EXPECT_FLOAT_EQ(screen->Cells()[i]->transform()->localPosition().y,
+                    interval * 2 - interval * static_cast<float>(i));
 
   engine::Screen::SetSize(736, 1308);  // turned: the portrait half count
   Frames(2);
@@ -82,7 +87,7 @@ TEST_F(AchievementsScreenTest, TwelveCellsShowTheReachedCountAndFillTheColumn) {
 }
 
 TEST_F(AchievementsScreenTest, ACellNamesItsLevelAndTargetAndIsReachedByTheStoredValue) {
-  Reach(T::ImAPro, 2, 50);  // a levelled one: reached up to the stored value
+  Reach(T::ImAPro, 2, 50);   // a levelled one: reached up to the stored value
   Reach(T::Headshot, 1, 0);  // a repeating one: reached at any level once reached at all
   struct Case {
     T type;
@@ -97,7 +102,8 @@ TEST_F(AchievementsScreenTest, ACellNamesItsLevelAndTargetAndIsReachedByTheStore
                         Case{T::ImAPro, 5, "I'm a pro I", "Win 10 duels", true},
                         Case{T::Headshot, 500, "Headshot", "Hit the opponent in the head", true},
                         Case{T::Fatality, 0, "Fatality", "Finish the opponent with a fatality", false}}) {
-    auto* cell = engine::Instantiate(engine::Templates::Find("GUIAchievement"))->GetComponent<GUIAchievement>();
+    auto* cell =
+        engine::Instantiate(engine::Templates::Find("GUIAchievement"))->GetComponent<GUIAchievement>();
     cell->Init(c.type, c.level, nullptr);
     EXPECT_EQ(cell->nameAchievement->text(), c.name);
     EXPECT_EQ(cell->descriptionAchievemen->text(), c.description) << c.name;
@@ -105,7 +111,9 @@ TEST_F(AchievementsScreenTest, ACellNamesItsLevelAndTargetAndIsReachedByTheStore
     EXPECT_EQ(cell->lockSprite->gameObject()->activeSelf(), !c.reached) << c.name;
     EXPECT_EQ(cell->countReached->gameObject()->activeSelf(), c.reached);
     EXPECT_EQ(cell->IconMaterial()->GetFloat(GUIAchievement::DISABLE_GRAYSCALE_PROPERTY), c.reached ? 0 : 1);
-    if (c.reached) EXPECT_EQ(cell->countReached->text(), c.type == T::ImAPro ? "2" : "1");
+    if (c.reached) {
+      EXPECT_EQ(cell->countReached->text(), c.type == T::ImAPro ? "2" : "1");
+    }
 
     cell->Init(T::Win, 0, nullptr);  // a second set-up changes nothing
     EXPECT_EQ(cell->TypeAchievement(), c.type);

@@ -11,8 +11,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/AnimationState.h"
 #include "foundation/data/LocalisationManager.h"
-#include "match/LevelsManager.h"
 #include "foundation/render/vorlTextMesh.h"
+#include "match/LevelsManager.h"
 #include "screens/GameScreen.h"
 
 namespace {
@@ -23,7 +23,8 @@ class HudDuelTest : public FighterWorld {
  protected:
   void SetUp() override {
     FighterWorld::SetUp();
-    ASSERT_TRUE(localisation.LoadKeysFile((engine::Resources::ResourcesPath() / "localisation" / "en.csv").string()));
+    ASSERT_TRUE(
+        localisation.LoadKeysFile((engine::Resources::ResourcesPath() / "localisation" / "en.csv").string()));
     engine::Screen::SetSize(1104, 736);
     engine::Object::DestroyImmediate(hud->gameObject());
     const engine::TemplateRef tmpl = engine::Templates::Find("GameScreen");

@@ -7,12 +7,12 @@
 
 #include "engine/core/Template.h"
 #include "engine/render/Screen.h"
+#include "foundation/render/vorlTextMesh.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/ProfileFixture.h"
 #include "profile/StatisticsManager.h"
-#include "foundation/render/vorlTextMesh.h"
 #include "screens/GameScreen.h"
 #include "screens/GameScreenWeapons.h"
 
@@ -195,7 +195,8 @@ TEST_F(HudTest, PausingHidesTheHudOnTheStackOrCoversItOnline) {
 TEST_F(HudTest, TheWeaponWidgetShowsTheIconOfTheWeaponInHand) {
   hud->gameScreenWeaponTemplate = engine::MakeTemplate("Weapons", [](engine::GameObject& go) {
     auto* widget = go.AddComponent<GameScreenWeapons>();
-    widget->iconWeapon = engine::GameObject::Create("icon", go.transform())->AddComponent<engine::vorlSprite>();
+    widget->iconWeapon =
+        engine::GameObject::Create("icon", go.transform())->AddComponent<engine::vorlSprite>();
   });
   auto* axe = engine::GameObject::Create("axe icon")->AddComponent<engine::vorlSprite>();
   axe->set_spriteId(7);

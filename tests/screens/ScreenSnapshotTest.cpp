@@ -41,7 +41,8 @@ struct Orientation {
 };
 const Orientation kOrientations[] = {{"landscape", 1104, 736}, {"portrait", 736, 1308}};
 
-class ScreenSnapshotTest : public testing_support::WorldTest, public testing::WithParamInterface<Orientation> {
+class ScreenSnapshotTest : public testing_support::WorldTest,
+                           public testing::WithParamInterface<Orientation> {
  protected:
   void SetUp() override {
     const Orientation& o = GetParam();
@@ -49,12 +50,13 @@ class ScreenSnapshotTest : public testing_support::WorldTest, public testing::Wi
     ASSERT_TRUE(view.render->backend().ok());
     view.camera->transform()->set_position({o.width / 2.0f, o.height / 2.0f, -400});
     engine::Screen::SetSize(o.width, o.height);
-    ASSERT_TRUE(localisation.LoadKeysFile((engine::Resources::ResourcesPath() / "localisation" / "en.csv").string()));
+    ASSERT_TRUE(
+        localisation.LoadKeysFile((engine::Resources::ResourcesPath() / "localisation" / "en.csv").string()));
     GameObject* managerObject = GameObject::Create("GameManager");
     game = managerObject->AddComponent<GameManager>();
     stats = GameObject::Create("Statistics", managerObject->transform())->AddComponent<StatisticsManager>();
-    achievements =
-        GameObject::Create("Microachievements", managerObject->transform())->AddComponent<MicroachievementsManager>();
+    achievements = GameObject::Create("Microachievements", managerObject->transform())
+                       ->AddComponent<MicroachievementsManager>();
   }
 
   // A picture of the desert location as a sprite, its bottom-left at (x, y), scaled.
@@ -83,7 +85,8 @@ class ScreenSnapshotTest : public testing_support::WorldTest, public testing::Wi
     auto data = engine::SkeletonData::LoadResource("characters/brawler/brawler");
     ASSERT_TRUE(data);
     for (const bool first : {true, false}) {
-      auto* fighter = GameObject::Create(first ? "first" : "second")->AddComponent<engine::SkeletonAnimation>();
+      auto* fighter =
+          GameObject::Create(first ? "first" : "second")->AddComponent<engine::SkeletonAnimation>();
       fighter->set_skeletonDataAsset(data);
       fighter->transform()->set_position({first ? w * 0.2f : w * 0.8f, ground + 20, 800});
       fighter->transform()->set_localScale({first ? 1.3f : -1.3f, 1.3f, 1});
@@ -119,7 +122,8 @@ TEST_P(ScreenSnapshotTest, TheHudOverADuel) {
   hud->SetFirstPlayerHealthFill(0.8f, true);
   hud->SetSecondPlayerHealthFill(0.35f, true);
   // The first player's turn: the banner as the match would greet it.
-  hud->turnsLabel->set_text(LocalisationManager::LocalizedStringOrSource(std::string(GameScreen::PLAYER_FIRST)));
+  hud->turnsLabel->set_text(
+      LocalisationManager::LocalizedStringOrSource(std::string(GameScreen::PLAYER_FIRST)));
   hud->turnsAnimation->state()->SetAnimation(0, GameScreen::kTurnAppear, false);
   achievements->CheckLevelAchievementReaching(T::Headshot, 0);
   engine.StepFrames(40, 0.02f);
@@ -142,7 +146,7 @@ TEST_P(ScreenSnapshotTest, TheAchievementsScreen) {
   const Orientation& o = GetParam();
   stats->set_Coins(1250);
   for (const auto& [type, count, value] : {std::tuple{T::FirstWin, 4, 0}, std::tuple{T::Win, 12, 0},
-                                          std::tuple{T::Headshot, 7, 0}, std::tuple{T::ImAPro, 1, 10}}) {
+                                           std::tuple{T::Headshot, 7, 0}, std::tuple{T::ImAPro, 1, 10}}) {
     const MicroachievementInfo info = achievements->InfoByType(type);
     info.set_ReachedCount(count);
     info.set_ReachedValue(value);
@@ -157,6 +161,8 @@ TEST_P(ScreenSnapshotTest, TheAchievementsScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, ScreenSnapshotTest, testing::ValuesIn(kOrientations),
-                         [](const testing::TestParamInfo<Orientation>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Orientation>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
