@@ -46,6 +46,11 @@ GUICharacter* GUICharacter::Of(const ShopItemCharacter& character) {
   return character.gameObject()->GetComponentInChildren<GUICharacter>(true);
 }
 
+void GUICharacter::ApplyDisabledLook(engine::Material& material, bool disabled, float alpha) {
+  material.SetColor(kColorizeProperty, disabled ? DisableTint(1, alpha) : Color(0, 0, 0, alpha));
+  material.SetFloat(DISABLE_GRAYSCALE_PROPERTY, disabled ? DISABLE_GRAYSCALE : 0);
+}
+
 std::shared_ptr<engine::Material> GUICharacter::DisableMaterial(const engine::Material* from) {
   auto material = engine::Material::Create(std::string(DISABLE_SHADER));
   if (from) material->CopyPropertiesFromMaterial(*from);
@@ -166,10 +171,7 @@ void GUICharacter::CheckBought() {
   for (ShopIcon& entry : shopIcons) {
     ScaleOf(entry.check, available ? Vector3{1, 1, 1} : Vector3{0, 0, 0});
     if (!entry.iconMaterial) continue;
-    const float alpha = entry.icon ? entry.icon->color().a : 1;
-    entry.iconMaterial->SetColor(kColorizeProperty,
-                                 available ? Color(0, 0, 0, alpha) : DisableTint(1, alpha));
-    entry.iconMaterial->SetFloat(DISABLE_GRAYSCALE_PROPERTY, available ? 0 : DISABLE_GRAYSCALE);
+    ApplyDisabledLook(*entry.iconMaterial, !available, entry.icon ? entry.icon->color().a : 1);
   }
 }
 

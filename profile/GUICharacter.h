@@ -40,6 +40,10 @@ class GUICharacter : public engine::Behaviour {
   static constexpr float kResultScreenRepeat = 4;
   static constexpr float kRandomAnimationsRepeat = 20;
 
+  // The look of something the player cannot use yet (grey and tinted), or of one in hand (colour),
+  // on a material of the grey-fading shader; the alpha is the tint's own.
+  static void ApplyDisabledLook(engine::Material& material, bool disabled, float alpha);
+
   // The presentation of a catalogue character (on its object or below it), or null.
   static GUICharacter* Of(const ShopItemCharacter& character);
 

@@ -5,7 +5,6 @@
 #include "foundation/gui/GUILayoutCell.h"
 #include "foundation/gui/GUILayouter.h"
 #include "foundation/render/vorlTextMesh.h"
-#include "profile/GUICharacter.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/ProfileLinks.h"
 
@@ -61,11 +60,6 @@ void GUIAchievement::Check() {
     count->gameObject()->SetActive(reached);
     if (reached) count->set_text(std::to_string(cachedInfo.ReachedCount()));
   }
-  if (iconMaterial) {
-    const engine::Color disabled(
-        static_cast<float>(DISABLE_R) / 255.0f, static_cast<float>(DISABLE_G) / 255.0f,
-        static_cast<float>(DISABLE_B) / 255.0f, static_cast<float>(DISABLE_A) / 255.0f);
-    iconMaterial->SetColor(GUICharacter::kColorizeProperty, reached ? engine::Color(0, 0, 0, 1) : disabled);
-    iconMaterial->SetFloat(DISABLE_GRAYSCALE_PROPERTY, reached ? 0 : DISABLE_GRAYSCALE);
-  }
+  if (iconMaterial)
+    GUICharacter::ApplyDisabledLook(*iconMaterial, !reached, static_cast<float>(DISABLE_A) / 255.0f);
 }

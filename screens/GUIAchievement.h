@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
+#include "profile/GUICharacter.h"
 #include "profile/MicroachievementInfo.h"
 
 class GUILayoutCell;
@@ -19,12 +20,9 @@ class vorlTextMesh;
 
 class GUIAchievement : public engine::Behaviour {
  public:
-  static constexpr int DISABLE_R = 90;
-  static constexpr int DISABLE_G = 0;
-  static constexpr int DISABLE_B = 100;
+  // The locked look is the one of a character the player cannot use yet.
   static constexpr int DISABLE_A = 255;
-  static constexpr float DISABLE_GRAYSCALE = 1.0f;
-  static constexpr std::string_view DISABLE_GRAYSCALE_PROPERTY = "_GrayscaleFactor";
+  static constexpr std::string_view DISABLE_GRAYSCALE_PROPERTY = GUICharacter::DISABLE_GRAYSCALE_PROPERTY;
 
   engine::Ref<engine::vorlBaseSprite> iconSprite;
   engine::Ref<engine::vorlBaseSprite> lockSprite;

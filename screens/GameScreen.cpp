@@ -111,6 +111,12 @@ void GameScreen::OnDisable() {
   subscriptions.Clear();
   turnsEvents.Reset();
   turnsState = nullptr;
+  // Hidden (behind the pause screen), the toast's routines stop with the screen. An award not paid
+  // yet is still at the head of the queue and is shown again when the screen comes back.
+  isToastBusy = false;
+  isAwardPending = false;
+  shownAchievement = {};
+  if (GUIControl* toast = controlAchievement.get()) toast->HideImmediately();
 }
 
 void GameScreen::OnApplicationPause(bool paused) {
@@ -209,27 +215,18 @@ std::vector<WeaponType> GameScreen::AvailableWeapons() const {
   return {};
 }
 
+GUIControl* GameScreen::WeaponsControl() {
+  GameScreenWeapons* widget = GameScreenWeapon();
+  return widget ? widget->controlWeapon.get() : nullptr;
+}
+
 void GameScreen::ShowWeapons(bool immediately) {
   if (AvailableWeapons().empty()) return;
-  GameScreenWeapons* widget = GameScreenWeapon();
-  if (GUIControl* control = widget ? widget->controlWeapon.get() : nullptr) {
-    if (immediately) {
-      control->ShowImmediately();
-    } else {
-      control->Show();
-    }
-  }
+  if (GUIControl* control = WeaponsControl()) control->Show(nullptr, immediately, true);
 }
 
 void GameScreen::HideWeapons(bool immediately) {
-  GameScreenWeapons* widget = GameScreenWeapon();
-  if (GUIControl* control = widget ? widget->controlWeapon.get() : nullptr) {
-    if (immediately) {
-      control->HideImmediately();
-    } else {
-      control->Hide();
-    }
-  }
+  if (GUIControl* control = WeaponsControl()) control->Hide(nullptr, immediately, true);
 }
 
 void GameScreen::UpdateAppleMisses(int missCount) {

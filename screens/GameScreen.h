@@ -184,6 +184,7 @@ class GameScreen : public GUIScreen {
   void OnApplicationPause(bool paused) override;
 
  private:
+  GUIControl* WeaponsControl();
   void ShowAchievementHead();
   void OnAchievementShown();
   void OnAchievementHidden();

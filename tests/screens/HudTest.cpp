@@ -120,6 +120,23 @@ TEST_F(HudTest, AQueuedAchievementShowsWhenTheHudComesBack) {
   EXPECT_EQ(stats->Coins(), 20);
 }
 
+TEST_F(HudTest, APauseDuringAToastNeitherLosesNorRepeatsItsAward) {
+  // Paused while the toast grows (before the award) and while it stays (after it).
+  for (const float pausedAfter : {0.1f, 1.5f}) {
+    const int before = stats->Coins();
+    achievements->CheckLevelAchievementReaching(T::Fatality, 0);
+    Seconds(pausedAfter);
+    hud->gameObject()->SetActive(false);
+    Seconds(3);
+    hud->gameObject()->SetActive(true);
+    Seconds(8);
+    EXPECT_EQ(stats->Coins(), before + 30) << pausedAfter;
+    EXPECT_TRUE(achievements->QueueAhievements().empty());
+    EXPECT_EQ(hud->ShownAchievement().type, T::None);
+    achievements->ResetReachedLevelAchievements();
+  }
+}
+
 TEST_F(HudTest, AnAwardOfNothingLeavesTheQueueUnpaid) {
   MicroachievementInfo nothing = achievements->InfoByType(T::Win);
   nothing.award = 0;

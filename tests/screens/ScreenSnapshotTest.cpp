@@ -94,12 +94,11 @@ class ScreenSnapshotTest : public testing_support::WorldTest,
     }
   }
 
-  std::filesystem::path Save(const std::string& name) {
+  void Save(const std::string& name) {
     const char* dir = std::getenv("THROWDOWN_SNAPSHOT_DIR");
     const std::filesystem::path file = std::filesystem::absolute(dir ? dir : ".") / name;
     EXPECT_TRUE(view.render->SaveFramePNG(file));
     std::printf("Snapshot: %s\n", file.string().c_str());
-    return file;
   }
 
   testing_support::PixelView view;
