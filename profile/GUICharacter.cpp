@@ -26,8 +26,8 @@ Color DisableTint(float factor, float alpha) {
           factor * static_cast<float>(GUICharacter::DISABLE_B) / 255.0f, alpha};
 }
 
-// A part made from its template under the icon; it keeps the local position its template gives.
-engine::vorlBaseSprite* Part(const engine::TemplateRef& tmpl, engine::Transform* icon) {
+// A mark made from its template under the icon; it keeps the local position its template gives.
+engine::vorlBaseSprite* IconMark(const engine::TemplateRef& tmpl, engine::Transform* icon) {
   if (!tmpl) return nullptr;
   engine::GameObject* go = engine::Instantiate(tmpl, icon);
   if (!go) return nullptr;
@@ -85,10 +85,10 @@ void GUICharacter::AddedIconShop(ShopScrollView* scrollView, Vector3 cellPositio
     if (icon->renderer()) icon->renderer()->set_sharedMaterial(entry.iconMaterial);
   }
   engine::Transform* parent = go->transform();
-  entry.check = Part(checkSprite, parent);
+  entry.check = IconMark(checkSprite, parent);
   const ShopItemCharacter* item = shopItem.get();
   if (item && item->IsPremium()) {
-    entry.crown = Part(crownSpriteTemplate, parent);
+    entry.crown = IconMark(crownSpriteTemplate, parent);
     if (engine::vorlBaseSprite* crown = entry.crown.get()) {
       entry.crownMaterial = engine::Material::Create(std::string(DISABLE_SHADER));
       const engine::vorlSpriteDefinition* def = crown->CurrentSprite();
@@ -96,10 +96,10 @@ void GUICharacter::AddedIconShop(ShopScrollView* scrollView, Vector3 cellPositio
       if (crown->renderer()) crown->renderer()->set_sharedMaterial(entry.crownMaterial);
     }
   }
-  entry.circle = Part(circleSprite, parent);
-  entry.choiceFirst = Part(choiceFirstSprite, parent);
-  entry.choiceSecond = Part(choiceSecondSprite, parent);
-  entry.choiceBoth = Part(choiceFirstAndSecondSprite, parent);
+  entry.circle = IconMark(circleSprite, parent);
+  entry.choiceFirst = IconMark(choiceFirstSprite, parent);
+  entry.choiceSecond = IconMark(choiceSecondSprite, parent);
+  entry.choiceBoth = IconMark(choiceFirstAndSecondSprite, parent);
   if (animationIconChoose) {
     if (engine::GameObject* choose = engine::Instantiate(animationIconChoose, parent)) {
       entry.choose = choose->GetComponent<engine::SkeletonAnimation>();

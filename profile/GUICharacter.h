@@ -64,7 +64,7 @@ class GUICharacter : public engine::Behaviour {
   // --- shop icons ---
   // One icon per scroll list, made under the list's content at the cell position.
   void AddedIconShop(ShopScrollView* scrollView, engine::Vector3 cellPosition);
-  // Forgets every icon, part, choose animation and avatar; destroys none of them.
+  // Forgets every icon, mark, choose animation and avatar; destroys none of them.
   void ClearAll();
   void SetParameters(engine::Vector3 position, engine::Vector3 scale, engine::Color newColor,
                      bool seconPlayeMustChoose);

@@ -211,7 +211,8 @@ void GameScreen::SetFirstWeapon(WeaponType weaponType) {
 }
 
 std::vector<WeaponType> GameScreen::AvailableWeapons() const {
-  // The bird-hunt and apple-shoot levels list their weapons; the versus modes have none.
+  // Only the bird-hunt and apple-shoot match controllers list weapons, and the match has none of
+  // those kinds yet: the versus controller has no list, so the widget has nothing to show.
   return {};
 }
 

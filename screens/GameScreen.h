@@ -1,4 +1,4 @@
-// The in-match HUD (the Game screen of the screen stack). It takes no part in the rules: the
+// The in-match HUD (the Game screen of the screen stack). It has no say in the rules: the
 // fighters, the match and the modes push values into it (health fractions, the finish-him banner,
 // the current weapon, apple misses, the online turn timer) and the aimer asks it whether a touch
 // lies on the game field. It listens to the turn changes, the score and the coins, the bird-hunt
