@@ -1,7 +1,9 @@
 #include "templates/GameTemplates.h"
 
-void RegisterGameTemplates() {
+bool RegisterGameTemplates() {
   RegisterAudioTemplates();
-  RegisterCombatTemplates();
+  const bool weapons = RegisterCombatTemplates();
+  const bool characters = RegisterCharacterTemplates();
   RegisterMatchTemplates();
+  return weapons && characters;
 }
