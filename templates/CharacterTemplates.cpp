@@ -3,10 +3,12 @@
 // parts from the skeleton's "ragdoll" boxes, the weapon anchors, the build, the voice and the
 // weapon list. A skeleton that lacks a bone, animation or event the fighter code needs is refused.
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -75,13 +78,22 @@ struct RosterEntry {
   }
 };
 
-// Skeletons are read once per process: test worlds register the templates before each test.
+// Skeletons are read once per file version and process: test worlds register the templates before each
+// test.
 std::shared_ptr<const engine::SkeletonData> Skeleton(const std::string& resource) {
   static std::map<std::string, std::shared_ptr<const engine::SkeletonData>> cache;
-  auto it = cache.find(resource);
+  const std::optional<std::filesystem::path> file = engine::Resources::Locate(resource);
+  std::string key = resource;
+  std::error_code error;
+  if (file) {
+    // A file written again is read again.
+    key = file->string() + "@" + std::to_string(std::filesystem::file_size(*file, error)) + "@" +
+          std::to_string(std::filesystem::last_write_time(*file, error).time_since_epoch().count());
+  }
+  auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonData::LoadResource(resource);
-  if (data) cache.emplace(resource, data);
+  if (data) cache.emplace(key, data);
   return data;
 }
 
