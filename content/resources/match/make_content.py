@@ -189,17 +189,23 @@ def write(folder, name, img):
     img.save(os.path.join(HERE, folder, name + ".png"))
 
 
+def earth_ground(folder, rng, soil, top, crest, pebbles, marks, mark_colour, filler_shade):
+    """Surface pieces over plain earth, its two tiles and the darker filler."""
+    flat, slopes = pebbles
+    write(folder, "straight_0", ground_piece("flat", STRAIGHT_W, STRAIGHT_H, soil, top, crest, rng, 0))
+    write(folder, "straight_1", ground_piece("flat", STRAIGHT_W, STRAIGHT_H, soil, top, crest, rng, flat))
+    write(folder, "slope_right", ground_piece("right", SLOPE_W, SLOPE_H, soil, top, crest, rng, slopes))
+    write(folder, "slope_left", ground_piece("left", SLOPE_W, SLOPE_H, soil, top, crest, rng, slopes))
+    write(folder, "tile_0", tile(soil, rng, 0, soil))
+    write(folder, "tile_1", tile(soil, rng, marks, mark_colour))
+    write(folder, "filler", tile(mix(soil, (0, 0, 0), filler_shade), rng, 0, soil))
+
+
 def desert():
     rng = random.Random(2)
     sand, top, crest = (222, 172, 102), (240, 200, 128), (250, 222, 160)
     rock = (196, 140, 80)
-    write("desert", "straight_0", ground_piece("flat", STRAIGHT_W, STRAIGHT_H, rock, top, crest, rng, 0))
-    write("desert", "straight_1", ground_piece("flat", STRAIGHT_W, STRAIGHT_H, rock, top, crest, rng, 3))
-    write("desert", "slope_right", ground_piece("right", SLOPE_W, SLOPE_H, rock, top, crest, rng, 6))
-    write("desert", "slope_left", ground_piece("left", SLOPE_W, SLOPE_H, rock, top, crest, rng, 6))
-    write("desert", "tile_0", tile(rock, rng, 0, rock))
-    write("desert", "tile_1", tile(rock, rng, 3, (160, 110, 62)))
-    write("desert", "filler", tile(mix(rock, (0, 0, 0), 0.25), rng, 0, rock))
+    earth_ground("desert", rng, rock, top, crest, (3, 6), 3, (160, 110, 62), 0.25)
     write("desert", "sky", gradient((252, 214, 150), (110, 170, 230)))
     write("desert", "cloud_0", cloud(180, 70, rng))
     write("desert", "cloud_1", cloud(120, 50, rng))
@@ -339,13 +345,7 @@ def graveyard(w, h, rng, hill, stone, trees):
 def brooklyn():
     rng = random.Random(7)
     soil, top, crest = (120, 84, 56), (92, 170, 70), (140, 210, 100)
-    write("brooklyn", "straight_0", ground_piece("flat", STRAIGHT_W, STRAIGHT_H, soil, top, crest, rng, 0))
-    write("brooklyn", "straight_1", ground_piece("flat", STRAIGHT_W, STRAIGHT_H, soil, top, crest, rng, 3))
-    write("brooklyn", "slope_right", ground_piece("right", SLOPE_W, SLOPE_H, soil, top, crest, rng, 5))
-    write("brooklyn", "slope_left", ground_piece("left", SLOPE_W, SLOPE_H, soil, top, crest, rng, 5))
-    write("brooklyn", "tile_0", tile(soil, rng, 0, soil))
-    write("brooklyn", "tile_1", tile(soil, rng, 3, (96, 66, 44)))
-    write("brooklyn", "filler", tile(mix(soil, (0, 0, 0), 0.25), rng, 0, soil))
+    earth_ground("brooklyn", rng, soil, top, crest, (3, 5), 3, (96, 66, 44), 0.25)
     write("brooklyn", "sky", gradient((200, 225, 245), (80, 140, 215)))
     write("brooklyn", "cloud_0", cloud(190, 64, rng))
     write("brooklyn", "cloud_1", cloud(120, 48, rng))
@@ -358,13 +358,7 @@ def brooklyn():
 def cemetry():
     rng = random.Random(9)
     soil, top, crest = (70, 60, 66), (76, 104, 72), (110, 140, 96)
-    write("cemetry", "straight_0", ground_piece("flat", STRAIGHT_W, STRAIGHT_H, soil, top, crest, rng, 0))
-    write("cemetry", "straight_1", ground_piece("flat", STRAIGHT_W, STRAIGHT_H, soil, top, crest, rng, 4))
-    write("cemetry", "slope_right", ground_piece("right", SLOPE_W, SLOPE_H, soil, top, crest, rng, 6))
-    write("cemetry", "slope_left", ground_piece("left", SLOPE_W, SLOPE_H, soil, top, crest, rng, 6))
-    write("cemetry", "tile_0", tile(soil, rng, 0, soil))
-    write("cemetry", "tile_1", tile(soil, rng, 4, (100, 96, 104)))
-    write("cemetry", "filler", tile(mix(soil, (0, 0, 0), 0.3), rng, 0, soil))
+    earth_ground("cemetry", rng, soil, top, crest, (4, 6), 4, (100, 96, 104), 0.3)
     write("cemetry", "sky", gradient((120, 90, 140), (24, 22, 60)))
     write("cemetry", "cloud_0", cloud(200, 60, rng, (150, 140, 170)))
     write("cemetry", "cloud_1", cloud(140, 50, rng, (150, 140, 170)))
