@@ -8,16 +8,16 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "combat/BoundingBoxColliders.h"
 #include "combat/Character.h"
 #include "combat/CharacterAnimationCache.h"
 #include "combat/CharacterEnums.h"
 #include "combat/SkeletonRagdoll.h"
-#include "combat/BoundingBoxColliders.h"
 #include "combat/WeaponTemplates.h"
 #include "combat/WeaponType.h"
 #include "engine/core/GameObject.h"
@@ -38,10 +38,11 @@ namespace {
 
 constexpr std::pair<std::string_view, CharacterType> kCharacterTypes[] = {
     {"Normal", CharacterType::Normal}, {"Beefy", CharacterType::Beefy}, {"Plumpy", CharacterType::Plumpy}};
-constexpr std::pair<std::string_view, CharacterVoiceType> kVoices[] = {{"Woman", CharacterVoiceType::Woman},
-                                                                       {"ManNormal", CharacterVoiceType::ManNormal},
-                                                                       {"ManBeefy", CharacterVoiceType::ManBeefy},
-                                                                       {"ManPlumpy", CharacterVoiceType::ManPlumpy}};
+constexpr std::pair<std::string_view, CharacterVoiceType> kVoices[] = {
+    {"Woman", CharacterVoiceType::Woman},
+    {"ManNormal", CharacterVoiceType::ManNormal},
+    {"ManBeefy", CharacterVoiceType::ManBeefy},
+    {"ManPlumpy", CharacterVoiceType::ManPlumpy}};
 
 struct RosterEntry {
   std::string template_;
@@ -59,27 +60,27 @@ struct RosterEntry {
 
   static const JsonRecordInfo& JsonDescription() {
     using E = RosterEntry;
-    static const JsonRecordInfo info = JsonRecord<E>("CharacterEntry")
-                                           .Field("template", &E::template_)
-                                           .Field("skeleton", &E::skeleton)
-                                           .Field("characterType", &E::characterType)
-                                           .Field("voice", &E::voice)
-                                           .Field("weapons", &E::weapons)
-                                           .Field("handAnchor", &E::handAnchor)
-                                           .Field("arrowAnchor", &E::arrowAnchor)
-                                           .Field("bodyAnchor", &E::bodyAnchor)
-                                           .Field("health", &E::health, JsonFieldOptions::Between(0.1, 1000))
-                                           .Field("headMassRatio", &E::headMassRatio,
-                                                  JsonFieldOptions::Between(0.01, 100))
-                                           .Field("rootMass", &E::rootMass, JsonFieldOptions::Between(0.01, 1e9))
-                                           .Field("thickness", &E::thickness, JsonFieldOptions::Between(0.1, 200))
-                                           .Build();
+    static const JsonRecordInfo info =
+        JsonRecord<E>("CharacterEntry")
+            .Field("template", &E::template_)
+            .Field("skeleton", &E::skeleton)
+            .Field("characterType", &E::characterType)
+            .Field("voice", &E::voice)
+            .Field("weapons", &E::weapons)
+            .Field("handAnchor", &E::handAnchor)
+            .Field("arrowAnchor", &E::arrowAnchor)
+            .Field("bodyAnchor", &E::bodyAnchor)
+            .Field("health", &E::health, JsonFieldOptions::Between(0.1, 1000))
+            .Field("headMassRatio", &E::headMassRatio, JsonFieldOptions::Between(0.01, 100))
+            .Field("rootMass", &E::rootMass, JsonFieldOptions::Between(0.01, 1e9))
+            .Field("thickness", &E::thickness, JsonFieldOptions::Between(0.1, 200))
+            .Build();
     return info;
   }
 };
 
-// Skeletons are read once per file version and process: test worlds register the templates before each
-// test.
+// Skeletons are read once per file version and process: test worlds register the templates before
+// each test.
 std::shared_ptr<const engine::SkeletonData> Skeleton(const std::string& resource) {
   static std::map<std::string, std::shared_ptr<const engine::SkeletonData>> cache;
   const std::optional<std::filesystem::path> file = engine::Resources::Locate(resource);
@@ -111,8 +112,7 @@ bool HasWhatTheFighterNeeds(const engine::SkeletonData& data, const std::string&
   for (std::string_view event : CharacterContent::kEvents)
     if (data.FindEvent(event) == nullptr) missing("event", event);
   for (std::string_view part : CharacterContent::kBodyParts)
-    if (data.defaultSkin() == nullptr || !CharacterContent::HasRagdollBox(data, part))
-      missing("ragdoll box on the bone", part);
+    if (!CharacterContent::HasRagdollBox(data, part)) missing("ragdoll box on the bone", part);
   return ok;
 }
 
@@ -158,13 +158,14 @@ void BuildFighter(const Fighter& f, engine::GameObject& root) {
   // The standing body: a trigger from each part's ragdoll box, on a follower of its bone (a hit
   // names the part by the follower's bone).
   for (std::string_view bone : CharacterContent::kBodyParts) {
-    engine::GameObject* followerObject = engine::GameObject::Create(std::string(bone), skeletonObject->transform());
+    engine::GameObject* followerObject =
+        engine::GameObject::Create(std::string(bone), skeletonObject->transform());
     auto* follower = followerObject->AddComponent<engine::BoneFollower>();
     follower->skeletonAnimation = skeleton;
     follower->boneName = std::string(bone);
     const std::string box = std::string(bone) + std::string(CharacterContent::kRagdollSuffix);
-    SkeletonUtilityMeshCollider* part = AddBoundingBox3D(*skeleton->skeleton(), "", bone, box,
-                                                         followerObject->transform(), true, f.entry.thickness);
+    SkeletonUtilityMeshCollider* part = AddBoundingBox3D(
+        *skeleton->skeleton(), "", bone, box, followerObject->transform(), true, f.entry.thickness);
     if (part != nullptr && bone == "head") fighter->headCollider = part->CachedCollider();
   }
 }
@@ -189,7 +190,8 @@ bool RegisterCharacterTemplates() {
     return false;
   }
   for (const RosterEntry& entry : roster) {
-    std::optional<CharacterType> type = NamedValue(kCharacterTypes, entry.characterType, rosterFile, "body build");
+    std::optional<CharacterType> type =
+        NamedValue(kCharacterTypes, entry.characterType, rosterFile, "body build");
     std::optional<CharacterVoiceType> voice = NamedValue(kVoices, entry.voice, rosterFile, "voice");
     std::vector<WeaponType> weapons;
     bool entryOk = type && voice && !entry.template_.empty();
@@ -197,7 +199,8 @@ bool RegisterCharacterTemplates() {
     for (const std::string& name : entry.weapons) {
       std::optional<WeaponType> weapon = WeaponTypeNamed(name, rosterFile);
       if (weapon && WeaponTemplates().Find(*weapon) == nullptr) {
-        engine::Log::Error(rosterFile, ": the weapon \"", name, "\" of \"", entry.template_, "\" has no template");
+        engine::Log::Error(rosterFile, ": the weapon \"", name, "\" of \"", entry.template_,
+                           "\" has no template");
         weapon.reset();
       }
       if (weapon) weapons.push_back(*weapon);

@@ -17,8 +17,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Texture.h"
-#include "engine/render/vorl/vorlSpriteCollectionData.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
+#include "engine/render/vorl/vorlSpriteCollectionData.h"
 #include "templates/ContentFile.h"
 #include "templates/GameTemplates.h"
 #include "templates/WeaponNames.h"
@@ -32,7 +32,7 @@ enum class Reaction { Bounce, DriveInto, BowlDown };
 constexpr std::pair<std::string_view, Reaction> kReactions[] = {
     {"Bounce", Reaction::Bounce}, {"DriveInto", Reaction::DriveInto}, {"BowlDown", Reaction::BowlDown}};
 constexpr std::pair<std::string_view, WeaponLaunchType> kLaunches[] = {{"Hand", WeaponLaunchType::Hand},
-                                                                        {"Bow", WeaponLaunchType::Bow}};
+                                                                       {"Bow", WeaponLaunchType::Bow}};
 
 // One authored weapon. Sizes in world units, damage at full speed in fighter health (a fighter
 // starts with 3), spin in radians per second for physical weapons.

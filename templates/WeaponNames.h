@@ -10,8 +10,9 @@
 #include "templates/ContentFile.h"
 
 inline constexpr std::pair<std::string_view, WeaponType> kPlainWeaponNames[] = {
-    {"Hatchet", WeaponType::Hatchet}, {"RoadSign", WeaponType::RoadSign},         {"Spear", WeaponType::Spear},
-    {"AxeGuitar", WeaponType::AxeGuitar}, {"Arrow", WeaponType::Arrow}, {"OlympicSpear", WeaponType::OlympicSpear},
+    {"Hatchet", WeaponType::Hatchet}, {"RoadSign", WeaponType::RoadSign},
+    {"Spear", WeaponType::Spear},     {"AxeGuitar", WeaponType::AxeGuitar},
+    {"Arrow", WeaponType::Arrow},     {"OlympicSpear", WeaponType::OlympicSpear},
     {"Stick", WeaponType::Stick}};
 
 // The named plain weapon; logged against `file` when the name is none of them.

@@ -57,7 +57,8 @@ TEST_F(CharacterTemplatesTest, EveryFighterBuildsWithWhatTheFighterCodeLooksUp) 
     const engine::SkeletonData& data = *fighter->SkeletonAnimation()->skeletonDataAsset();
     for (std::string_view animation : CharacterContent::kAnimations)
       EXPECT_NE(data.FindAnimation(animation), nullptr) << animation;
-    for (std::string_view event : CharacterContent::kEvents) EXPECT_NE(data.FindEvent(event), nullptr) << event;
+    for (std::string_view event : CharacterContent::kEvents)
+      EXPECT_NE(data.FindEvent(event), nullptr) << event;
     // The throws raise their events in order: the weapon shows before it leaves the hand.
     for (const char* shot : {"grenade_shot", "bow_shot"}) {
       const engine::Animation& throw_ = *data.FindAnimation(shot);
@@ -85,7 +86,8 @@ TEST_F(CharacterTemplatesTest, EveryFighterBuildsWithWhatTheFighterCodeLooksUp) 
     EXPECT_NE(fighter->ragdoll->GetRigidbody("head"), nullptr);
     fighter->ragdoll->Remove();
   }
-  EXPECT_EQ(builds, (std::set<CharacterType>{CharacterType::Normal, CharacterType::Beefy, CharacterType::Plumpy}));
+  EXPECT_EQ(builds,
+            (std::set<CharacterType>{CharacterType::Normal, CharacterType::Beefy, CharacterType::Plumpy}));
   EXPECT_TRUE(voices.contains(CharacterVoiceType::Woman));
 }
 
@@ -140,7 +142,8 @@ TEST_F(FaultyContentTest, AFaultyFileIsRefusedWithItsNameAndTheValue) {
       {"characters/viking/viking.json", "\"Shot_End\": {}", "\"Shot_Ended\": {}", "viking"},
       {"weapons/weapons.json", "\"reaction\": \"Bounce\"", "\"reaction\": \"Bouncy\"",
        "weapons/weapons.json: reaction \"Bouncy\" is unknown"},
-      {"weapons/weapons.json", "\"damage\": 1.0", "\"damage\": -3", "weapons/weapons.json: field '[0].damage'"},
+      {"weapons/weapons.json", "\"damage\": 1.0", "\"damage\": -3",
+       "weapons/weapons.json: field '[0].damage'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
@@ -156,7 +159,8 @@ TEST_F(FaultyContentTest, AMissingRosterFailsTheRegistrationAndBuildsNoFighter) 
   fs::remove(root_ / "resources" / "characters" / "characters.json");
   engine::LogCapture log;
   EXPECT_FALSE(RegisterGameTemplates());
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "characters/characters.json: the content file is missing"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "characters/characters.json: the content file is missing"));
   EXPECT_TRUE(CharacterTemplateNames().empty());
   EXPECT_EQ(engine::Templates::Find("Character_viking"), nullptr);
 }

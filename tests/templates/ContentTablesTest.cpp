@@ -16,7 +16,8 @@
 namespace {
 
 // Every string under a member whose name starts with one of the prefixes, anywhere in the value.
-void CollectKeys(const JsonValue& value, const std::vector<std::string>& prefixes, std::set<std::string>& out) {
+void CollectKeys(const JsonValue& value, const std::vector<std::string>& prefixes,
+                 std::set<std::string>& out) {
   if (const auto* list = value.Get<JsonValue::List>()) {
     for (const JsonValue& v : *list) CollectKeys(v, prefixes, out);
   } else if (const auto* members = value.Get<JsonValue::Dictionary>()) {
@@ -42,9 +43,10 @@ TEST_F(ContentTablesTest, EveryTextKeyTheGameShowsHasATextInTheTable) {
   const size_t fromTables = keys.size();
   EXPECT_GT(fromTables, 100u);
   auto* notify = engine::GameObject::Create("Notify")->AddComponent<NotifyManager>();
-  for (const auto* list : {&notify->dailyNotificationStringKeys, &notify->dailyGiftNotificationsStringKeys,
-                           &notify->notificationFirstDailyWinContentKey, &notify->notificationDailyGiftNotifContentKey,
-                           &notify->notificationDailyNotifContentKey})
+  for (const auto* list :
+       {&notify->dailyNotificationStringKeys, &notify->dailyGiftNotificationsStringKeys,
+        &notify->notificationFirstDailyWinContentKey, &notify->notificationDailyGiftNotifContentKey,
+        &notify->notificationDailyNotifContentKey})
     keys.insert(list->begin(), list->end());
   for (const std::string* key :
        {&notify->firstWintGiftNotificationStringKey, &notify->freeChestNotificationStringKey,

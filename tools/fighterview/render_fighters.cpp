@@ -23,8 +23,9 @@ struct Pose {
   float time;
 };
 
-constexpr Pose kPoses[] = {{"default", 0}, {"idle", 0.6f},    {"aim", 0},      {"aim", 1},    {"grenade_shot", 0.3f},
-                           {"bow_shot", 0.05f}, {"win", 0.5f}, {"lose", 0.5f}, {"taunt", 0.25f}, {"scare", 0.5f}};
+constexpr Pose kPoses[] = {{"default", 0},         {"idle", 0.6f},      {"aim", 0},    {"aim", 1},
+                           {"grenade_shot", 0.3f}, {"bow_shot", 0.05f}, {"win", 0.5f}, {"lose", 0.5f},
+                           {"taunt", 0.25f},       {"scare", 0.5f}};
 constexpr int kCell = 150, kRowHeight = 280;
 
 }  // namespace
@@ -60,8 +61,8 @@ int main(int argc, char** argv) {
     if (!data) return 1;
     for (size_t i = 0; i < std::size(kPoses); ++i) {
       auto* go = GameObject::Create(std::string(kPoses[i].animation));
-      go->transform()->set_position(
-          {cell * (static_cast<float>(i) + 0.5f), rowHeight * static_cast<float>(rows - 1 - row) + 20 * zoom, 0});
+      go->transform()->set_position({cell * (static_cast<float>(i) + 0.5f),
+                                     rowHeight * static_cast<float>(rows - 1 - row) + 20 * zoom, 0});
       go->transform()->set_localScale({zoom, zoom, 1});
       auto* skeleton = go->AddComponent<SkeletonAnimation>();
       skeleton->set_skeletonDataAsset(data);
