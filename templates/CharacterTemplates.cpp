@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -189,7 +190,13 @@ bool RegisterCharacterTemplates() {
     engine::Log::Error(rosterFile, ": no fighter is listed");
     return false;
   }
+  std::set<std::string> seen;
   for (const RosterEntry& entry : roster) {
+    if (!entry.template_.empty() && !seen.insert(entry.template_).second) {
+      engine::Log::Error(rosterFile, ": the fighter \"", entry.template_, "\" is listed twice");
+      ok = false;
+      continue;
+    }
     std::optional<CharacterType> type =
         NamedValue(kCharacterTypes, entry.characterType, rosterFile, "body build");
     std::optional<CharacterVoiceType> voice = NamedValue(kVoices, entry.voice, rosterFile, "voice");

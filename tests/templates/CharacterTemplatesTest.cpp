@@ -137,6 +137,8 @@ TEST_F(FaultyContentTest, AFaultyFileIsRefusedWithItsNameAndTheValue) {
       {"characters/characters.json", "\"Hatchet\"", "\"Chainsaw\"",
        "characters/characters.json: weapon \"Chainsaw\" is unknown"},
       {"characters/characters.json", "[", "{", "characters/characters.json is not valid JSON"},
+      {"characters/characters.json", "Character_viking", "Character_robinhood",
+       "characters/characters.json: the fighter \"Character_robinhood\" is listed twice"},
       {"characters/viking/viking.json", "\"taunt\"", "\"taunts\"",
        "characters/viking/viking.json: the fighter's skeleton has no animation \"taunt\""},
       {"characters/viking/viking.json", "\"Shot_End\": {}", "\"Shot_Ended\": {}", "viking"},
