@@ -176,12 +176,24 @@ std::vector<std::string>& Registered() {
   return names;
 }
 
+std::map<std::string, WeaponType>& FirstWeapons() {
+  static std::map<std::string, WeaponType> weapons;
+  return weapons;
+}
+
 }  // namespace
 
 const std::vector<std::string>& CharacterTemplateNames() { return Registered(); }
 
+std::optional<WeaponType> FirstWeaponOfCharacter(const std::string& characterTemplate) {
+  auto it = FirstWeapons().find(characterTemplate);
+  if (it == FirstWeapons().end()) return std::nullopt;
+  return it->second;
+}
+
 bool RegisterCharacterTemplates() {
   Registered().clear();
+  FirstWeapons().clear();
   std::vector<RosterEntry> roster;
   if (!ReadContentFile(CharacterContent::kRosterResource, roster)) return false;
   const std::string rosterFile = std::string(CharacterContent::kRosterResource) + ".json";
@@ -234,6 +246,7 @@ bool RegisterCharacterTemplates() {
     engine::Templates::Register(engine::MakeTemplate(
         entry.template_, [fighter](engine::GameObject& root) { BuildFighter(fighter, root); }));
     Registered().push_back(entry.template_);
+    FirstWeapons()[entry.template_] = fighter.weapons.front();
   }
   return ok;
 }

@@ -4,8 +4,11 @@
 // folder depends on this one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "combat/WeaponType.h"
 
 // Registers every template of the game. Safe to call again: each call replaces what the last one
 // registered under the same names. The app calls it at start-up, test worlds before they build.
@@ -22,3 +25,5 @@ void RegisterMatchTemplates();
 
 // The fighter templates the last RegisterCharacterTemplates registered, in the roster's order.
 const std::vector<std::string>& CharacterTemplateNames();
+// The first weapon of a registered fighter template's weapon list; none for another name.
+std::optional<WeaponType> FirstWeaponOfCharacter(const std::string& characterTemplate);

@@ -50,6 +50,7 @@ TEST_F(CharacterTemplatesTest, EveryFighterBuildsWithWhatTheFighterCodeLooksUp) 
     EXPECT_NE(fighter->characterVoiceType, CharacterVoiceType::None);
     ASSERT_FALSE(fighter->AvailableWeapons().empty());
     for (WeaponType weapon : fighter->AvailableWeapons()) EXPECT_NE(WeaponTemplates().Find(weapon), nullptr);
+    EXPECT_EQ(FirstWeaponOfCharacter(name), fighter->AvailableWeapons().front());
     ASSERT_NE(fighter->WeaponAnchorTransform(), nullptr);
     EXPECT_GT(fighter->WeaponAnchorTransform()->localPosition().y, 100);  // about shoulder height
     ASSERT_NE(fighter->HeadCollider(), nullptr);
@@ -89,6 +90,7 @@ TEST_F(CharacterTemplatesTest, EveryFighterBuildsWithWhatTheFighterCodeLooksUp) 
   EXPECT_EQ(builds,
             (std::set<CharacterType>{CharacterType::Normal, CharacterType::Beefy, CharacterType::Plumpy}));
   EXPECT_TRUE(voices.contains(CharacterVoiceType::Woman));
+  EXPECT_EQ(FirstWeaponOfCharacter("Character_lumberjack"), std::nullopt);  // not built
 }
 
 // Faulty content in a copy of the content folder: each is refused with a message naming the file.
