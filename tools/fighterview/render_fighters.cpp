@@ -1,5 +1,6 @@
 // Draws fighters offscreen in a row of poses, one row per skeleton, so their look can be checked
-// after remaking them: render_fighters [--zoom N] out.png skeleton.json...
+// after remaking them: render_fighters [--zoom N] [--flip] out.png skeleton.json...
+// --flip turns them to face left, the way a fighter on the right stands.
 // The poses: the setup pose, idle, the aim at its low and high ends, the throw's release, and the
 // win, lose, taunt and scare emotes.
 #include <algorithm>
@@ -34,12 +35,17 @@ int main(int argc, char** argv) {
   using namespace engine;
   int first = 1;
   float zoom = 1;
-  if (argc > 2 && std::string(argv[1]) == "--zoom") {
-    zoom = std::max(0.25f, std::min(8.0f, std::strtof(argv[2], nullptr)));
-    first = 3;
+  bool flip = false;
+  if (argc > first + 1 && std::string(argv[first]) == "--zoom") {
+    zoom = std::max(0.25f, std::min(8.0f, std::strtof(argv[first + 1], nullptr)));
+    first += 2;
+  }
+  if (argc > first && std::string(argv[first]) == "--flip") {
+    flip = true;
+    ++first;
   }
   if (argc < first + 2) {
-    std::fprintf(stderr, "usage: %s [--zoom N] out.png skeleton.json...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--zoom N] [--flip] out.png skeleton.json...\n", argv[0]);
     return 2;
   }
   const char* out = argv[first];
@@ -64,6 +70,7 @@ int main(int argc, char** argv) {
       go->transform()->set_position({cell * (static_cast<float>(i) + 0.5f),
                                      rowHeight * static_cast<float>(rows - 1 - row) + 20 * zoom, 0});
       go->transform()->set_localScale({zoom, zoom, 1});
+      if (flip) go->transform()->set_localEulerAngles({0, 180, 0});
       auto* skeleton = go->AddComponent<SkeletonAnimation>();
       skeleton->set_skeletonDataAsset(data);
       skeleton->ignoreFrameUpdate = true;
