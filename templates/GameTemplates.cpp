@@ -1,8 +1,10 @@
 #include "templates/GameTemplates.h"
 
-void RegisterGameTemplates() {
+bool RegisterGameTemplates() {
   RegisterAudioTemplates();
-  RegisterCombatTemplates();
+  const bool weapons = RegisterCombatTemplates();
+  const bool characters = RegisterCharacterTemplates();
   RegisterMatchTemplates();
   RegisterScreenTemplates();
+  return weapons && characters;
 }
