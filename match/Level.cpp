@@ -608,9 +608,9 @@ WeaponType Level::CreateWeapon(WeaponType type) {
     EndLevel(activeCharacter.get());
     return WeaponType::None;
   }
-  engine::TemplateRef tmpl;
+  WeaponGeneral* weapon = nullptr;
   try {
-    tmpl = spawner->GetWeapon(type);
+    weapon = spawner->WeaponByType(type);
   } catch (const std::runtime_error& e) {
     // A weapon the data has no template for: the turn has no weapon, as when none is left.
     engine::Log::Error("Level: ", e.what());
@@ -618,17 +618,18 @@ WeaponType Level::CreateWeapon(WeaponType type) {
     return WeaponType::None;
   }
   isWeaponReleased = false;
-  return CreateWeapon(tmpl) ? type : WeaponType::None;
+  return AdoptTurnWeapon(weapon) ? type : WeaponType::None;
 }
 
 WeaponGeneral* Level::CreateWeapon(const engine::TemplateRef& weaponTemplate) {
+  if (!activeCharacter.get()) return nullptr;
+  return AdoptTurnWeapon(InstantiateHolding<WeaponGeneral>(weaponTemplate, "weapon"));
+}
+
+WeaponGeneral* Level::AdoptTurnWeapon(WeaponGeneral* weapon) {
   Character* shooter = activeCharacter.get();
-  if (!weaponTemplate || !shooter) return nullptr;
-  engine::GameObject* object = engine::Instantiate(weaponTemplate);
-  WeaponGeneral* weapon = object ? object->GetComponent<WeaponGeneral>() : nullptr;
-  if (!weapon) {
-    engine::Log::Error("Level: the weapon template ", weaponTemplate->name, " holds no weapon");
-    if (object) engine::Object::Destroy(object);
+  if (!weapon || !shooter) {
+    if (weapon) engine::Object::Destroy(weapon->gameObject());
     return nullptr;
   }
   const engine::Ref<engine::Transform>& anchorRef = weapon->LaunchType() == WeaponLaunchType::Bow

@@ -327,6 +327,8 @@ class Level : public engine::Behaviour {
 
  private:
   void UpdateWeapons(float deltaTime);
+  // The weapon in the shooter's anchor, initialised, listed and made the turn's weapon.
+  WeaponGeneral* AdoptTurnWeapon(WeaponGeneral* weapon);
   void UpdateEmittedObjects(float deltaTime);
   void UpdateNearWeaponsEmotes(float deltaTime);
   void UpdateFlightCamera();

@@ -49,24 +49,17 @@ void LevelsData::Init() {
 }
 
 const engine::TemplateRef& LevelsData::GetLevel(GameType type) {
-  Init();
+  if (levelsMap.size() == 0) Init();
   return levelsMap.Get(type);
 }
 
 bool LevelsData::HasLevel(GameType type) {
-  Init();
+  if (levelsMap.size() == 0) Init();
   return levelsMap.Contains(type);
 }
 
 Level* LevelsData::CreateLevel(GameType type, engine::Transform* parent) {
-  const engine::TemplateRef& tmpl = GetLevel(type);
-  engine::GameObject* object = tmpl ? engine::Instantiate(tmpl, parent) : nullptr;
-  Level* level = object ? object->GetComponent<Level>() : nullptr;
-  if (object && !level) {
-    engine::Log::Error("LevelsData: the level template ", tmpl->name, " holds no match controller");
-    engine::Object::Destroy(object);
-  }
-  return level;
+  return InstantiateHolding<Level>(GetLevel(type), "match controller", parent);
 }
 
 void LevelsManager::Awake() {

@@ -32,8 +32,10 @@ class LevelsData : public engine::Behaviour {
   static std::string TemplateName(GameType type);
   static std::string GameTypeName(GameType type);
 
+  // Builds the registry from the list (once; a list with duplicates logs them at each build).
   void Init();
-  // Throws "Missing level with TYPE : <name>" for a type without template.
+  // Throws "Missing level with TYPE : <name>" for a type without template; builds the registry
+  // first when it is empty.
   const engine::TemplateRef& GetLevel(GameType type);
   bool HasLevel(GameType type);
   // A new match controller of the type, or null (logged) when its template holds none.

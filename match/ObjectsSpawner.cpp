@@ -12,43 +12,47 @@
 #include "profile/ShopItem.h"
 #include "profile/ShopManager.h"
 
+std::string ObjectsSpawner::LevelObjectTypeName(LevelObjectType type) {
+  switch (type) {
+    case LevelObjectType::None: return "None";
+    case LevelObjectType::Character: return "Character";
+    case LevelObjectType::Weapon: return "Weapon";
+    case LevelObjectType::Bird: return "Bird";
+    case LevelObjectType::Target: return "Target";
+    case LevelObjectType::Apple: return "Apple";
+    case LevelObjectType::AppleBoy: return "AppleBoy";
+    case LevelObjectType::PowerUp: return "PowerUp";
+    case LevelObjectType::AppleGreen: return "AppleGreen";
+    case LevelObjectType::Lemon: return "Lemon";
+    case LevelObjectType::Orange: return "Orange";
+    case LevelObjectType::Pear: return "Pear";
+    case LevelObjectType::Pineapple: return "Pineapple";
+  }
+  return std::to_string(static_cast<int>(type));
+}
+
 void ObjectsSpawner::Init() {
   objectsMap.Build(objectsTemplates);
   weaponsMap.Build(weaponsTemplates);
 }
 
 const engine::TemplateRef& ObjectsSpawner::GetObject(LevelObjectType type) {
-  objectsMap.Build(objectsTemplates);
+  if (objectsMap.size() == 0) objectsMap.Build(objectsTemplates);
   return objectsMap.Get(type);
 }
 
 LevelObject* ObjectsSpawner::CreateObject(LevelObjectType type) {
-  const engine::TemplateRef& tmpl = GetObject(type);
-  engine::GameObject* object = tmpl ? engine::Instantiate(tmpl) : nullptr;
-  return object ? object->GetComponent<LevelObject>() : nullptr;
+  return InstantiateHolding<LevelObject>(GetObject(type), "level object");
 }
 
 const engine::TemplateRef& ObjectsSpawner::GetWeapon(WeaponType type) {
   if (weaponsTemplates.empty()) return WeaponTemplates().Get(type);
-  weaponsMap.Build(weaponsTemplates);
+  if (weaponsMap.size() == 0) weaponsMap.Build(weaponsTemplates);
   return weaponsMap.Get(type);
 }
 
-bool ObjectsSpawner::HasWeapon(WeaponType type) {
-  if (weaponsTemplates.empty()) return WeaponTemplates().Contains(type);
-  weaponsMap.Build(weaponsTemplates);
-  return weaponsMap.Contains(type);
-}
-
 WeaponGeneral* ObjectsSpawner::WeaponByType(WeaponType type) {
-  const engine::TemplateRef& tmpl = GetWeapon(type);
-  engine::GameObject* object = tmpl ? engine::Instantiate(tmpl) : nullptr;
-  WeaponGeneral* weapon = object ? object->GetComponent<WeaponGeneral>() : nullptr;
-  if (object && !weapon) {
-    engine::Log::Error("ObjectsSpawner: the weapon template ", tmpl->name, " holds no weapon");
-    engine::Object::Destroy(object);
-  }
-  return weapon;
+  return InstantiateHolding<WeaponGeneral>(GetWeapon(type), "weapon");
 }
 
 engine::TemplateRef ObjectsSpawner::GetBird() {
@@ -76,15 +80,7 @@ CharacterBase* ObjectsSpawner::RandomAppleBoyCharacter() {
 
 CharacterBase* ObjectsSpawner::CreateCharacter(int index) {
   if (index < 0 || index >= static_cast<int>(charactersTemplates.size())) return nullptr;
-  const engine::TemplateRef& tmpl = charactersTemplates[static_cast<size_t>(index)];
-  engine::GameObject* object = tmpl ? engine::Instantiate(tmpl) : nullptr;
-  if (!object) return nullptr;
-  CharacterBase* fighter = object->GetComponent<CharacterBase>();
-  if (!fighter) {
-    engine::Log::Error("ObjectsSpawner: the fighter template ", tmpl->name, " holds no fighter");
-    engine::Object::Destroy(object);
-  }
-  return fighter;
+  return InstantiateHolding<CharacterBase>(charactersTemplates[static_cast<size_t>(index)], "fighter");
 }
 
 engine::GameObject* ObjectsSpawner::RandomGroundDecal() {

@@ -11,6 +11,8 @@
 
 #include "combat/WeaponType.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "foundation/core/TemplateRegistry.h"
@@ -20,6 +22,20 @@ class CharacterBase;
 class LevelObject;
 class ShopItemCharacter;
 class WeaponGeneral;
+
+// A new instance of the template, as its component T; null without template, and null (logged,
+// the instance destroyed) when the template holds no T.
+template <class T>
+T* InstantiateHolding(const engine::TemplateRef& tmpl, std::string_view kind, engine::Transform* parent = nullptr) {
+  engine::GameObject* object = tmpl ? engine::Instantiate(tmpl, parent) : nullptr;
+  if (!object) return nullptr;
+  T* component = object->GetComponent<T>();
+  if (!component) {
+    engine::Log::Error("the template ", tmpl->name, " holds no ", kind);
+    engine::Object::Destroy(object);
+  }
+  return component;
+}
 
 class ObjectsSpawner : public engine::Behaviour {
  public:
@@ -46,7 +62,6 @@ class ObjectsSpawner : public engine::Behaviour {
   LevelObject* CreateObject(LevelObjectType type);
   const engine::TemplateRef& GetWeapon(WeaponType type);
   WeaponGeneral* WeaponByType(WeaponType type);
-  bool HasWeapon(WeaponType type);
 
   // A random bird template; null without one.
   engine::TemplateRef GetBird();
@@ -72,6 +87,8 @@ class ObjectsSpawner : public engine::Behaviour {
   const std::vector<ShopItemCharacter*>& Characters();
   ShopItemCharacter* ShopItemCharacterByID(std::string_view id);
 
+  static std::string LevelObjectTypeName(LevelObjectType type);
+
   // The spawner's random stream, seeded by the match.
   void Seed(std::uint32_t seed) { random.Seed(seed); }
   // A uniform draw in [0, count) from that stream.
@@ -80,7 +97,8 @@ class ObjectsSpawner : public engine::Behaviour {
  private:
   int IndexOfCharacter(const ShopItemCharacter* character) const;
 
-  TemplateRegistry<LevelObjectType> objectsMap{"Duplicate object type", "Missing object with TYPE : "};
+  TemplateRegistry<LevelObjectType> objectsMap{"Duplicate object type", "Missing object with TYPE : ",
+                                               &LevelObjectTypeName};
   TemplateRegistry<WeaponType> weaponsMap{"Duplicate weapon type", "Missing weapon with TYPE : "};
   std::vector<ShopItemCharacter*> characters;
   bool charactersTaken = false;
