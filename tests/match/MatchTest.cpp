@@ -68,7 +68,16 @@ TEST_P(TurnEnd, ATurnEndsExactlyOnceWhateverItsWeaponDoes) {
   const float aim = AngleToHit(first->WeaponAnchorTransform()->position(), 1400,
                                WeaponGeneral::GRAVITY_ACCELERATION, 440, 120);
   switch (c.flight) {
-    case Flight::Hits: ASSERT_NE(Shoot(aim, 1400), nullptr); break;
+    case Flight::Hits: {
+      ASSERT_NE(Shoot(aim, 1400), nullptr);
+      const float health = second->Health();
+      ASSERT_GE(SecondsUntil([&] { return second->Health() < health; }, 3), 0);
+      // The weapon came near the target, which may show its fright once; the shooter's takes
+      // more than 5 s of its own weapons near it.
+      EXPECT_TRUE(duel->isOthersNearWeaponsChecked);
+      EXPECT_FALSE(duel->isYoursNearWeaponsChecked);
+      break;
+    }
     case Flight::Lands: ASSERT_NE(ShootAway(), nullptr); break;
     case Flight::LeavesTheLevel: ASSERT_NE(Shoot(100, 2500), nullptr); break;
     case Flight::NeverRests:
