@@ -15,9 +15,9 @@
 #include "match/LevelsManager.h"
 #include "match/ObjectsSpawner.h"
 #include "profile/CloudSaveManager.h"
+#include "profile/MicroachievementsManager.h"
 #include "profile/ShopItem.h"
 #include "profile/ShopManager.h"
-#include "profile/MicroachievementsManager.h"
 #include "profile/StatisticsManager.h"
 
 namespace {
@@ -107,7 +107,8 @@ void GameManager::SceneStart() {
 
 void GameManager::StartMenu() {
   if (::StatisticsManager* stats = statisticsManager()) stats->ResetStatistics();
-  if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist()) screens->ShowScreen(GUIScreenType::Main);
+  if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist())
+    screens->ShowScreen(GUIScreenType::Main);
 }
 
 void GameManager::BeginMatch() {
@@ -214,11 +215,14 @@ void GameManager::StartTutorialMatch() {
   // The opponent is any easy character but the player's own; data without one is refused.
   std::vector<const ShopItemCharacter*> opponents;
   for (const engine::Ref<ShopItemCharacter>& ref : shop->EasyCharacters())
-    if (const ShopItemCharacter* character = ref.get(); character && character != player) opponents.push_back(character);
+    if (const ShopItemCharacter* character = ref.get(); character && character != player)
+      opponents.push_back(character);
   if (opponents.empty()) {
     engine::Log::Error("GameManager: no easy opponent for the tutorial match");
     return;
   }
-  spawner->SetSecondSelectedCharacter(opponents[static_cast<size_t>(spawner->RandomIndex(static_cast<int>(opponents.size())))]);
-  if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist()) screens->ShowScreen(GUIScreenType::Versus);
+  spawner->SetSecondSelectedCharacter(
+      opponents[static_cast<size_t>(spawner->RandomIndex(static_cast<int>(opponents.size())))]);
+  if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist())
+    screens->ShowScreen(GUIScreenType::Versus);
 }

@@ -80,7 +80,9 @@ bool Level::IsMainBattleFinished() const {
   return (first && first->IsFinishHim()) || (second && second->IsFinishHim()) || isLevelFinished;
 }
 
-bool Level::IsSetUp() const { return characterFirst.get() && (!isSecondArcherEnabled || characterSecond.get()); }
+bool Level::IsSetUp() const {
+  return characterFirst.get() && (!isSecondArcherEnabled || characterSecond.get());
+}
 
 engine::Vector2 Level::CharacterOffset() const {
   engine::Vector2 offset = cameraSettings.characterOffset;
@@ -95,7 +97,8 @@ engine::Vector2 Level::DefaultCameraPositionForCharacter(const CharacterBase& ch
   return XY(body ? body->position() : character.transform()->position()) + CharacterOffset();
 }
 
-void Level::NavigateToCharacter(const CharacterBase& character, float duration, const engine::AnimationCurve* curve) {
+void Level::NavigateToCharacter(const CharacterBase& character, float duration,
+                                const engine::AnimationCurve* curve) {
   CameraController* camera = cameraController.get();
   if (!camera) return;
   const engine::Vector2 target = DefaultCameraPositionForCharacter(character);
@@ -162,13 +165,14 @@ std::optional<FloorSettings> Level::CurrentFloorSettings(int duelsCount) const {
   return best;
 }
 
-void Level::Init(GameManager* game, ObjectsSpawner* spawner, CameraController* camera, LocationsManager* locations) {
+void Level::Init(GameManager* game, ObjectsSpawner* spawner, CameraController* camera,
+                 LocationsManager* locations) {
   if (gameType == GameType::AppleShoot) {
-    Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod([] {
-                                                 if (GUIOrientationManger* gui = GUIOrientationManger::InstanceIfExist())
-                                                   gui->RotateToLandscape();
-                                               }),
-                                               0);
+    Scheduler::Instance()->CallMethodWithDelay(
+        this, SchedulerMethod([] {
+          if (GUIOrientationManger* gui = GUIOrientationManger::InstanceIfExist()) gui->RotateToLandscape();
+        }),
+        0);
   }
   gameManager = game;
   objectsSpawner = spawner;
@@ -194,7 +198,8 @@ void Level::Init(GameManager* game, ObjectsSpawner* spawner, CameraController* c
       if (LevelAimer* dragger = arrowDragger.get()) dragger->Init(game, camera);
     }
   }
-  if (camera) camera->SetScaleImmediately(cameraSettings.isMoving ? cameraSettings.size * 2 : cameraSettings.size);
+  if (camera)
+    camera->SetScaleImmediately(cameraSettings.isMoving ? cameraSettings.size * 2 : cameraSettings.size);
 
   if (locations) location = locations->GetLocation(transform());
   if (Location* field = location.get()) {
@@ -217,21 +222,25 @@ void Level::Init(GameManager* game, ObjectsSpawner* spawner, CameraController* c
     if (Character* second = characterSecond.get()) {
       second->UpdateHealthBar();
       NavigateToCharacter(*second, 0);
-      Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod([this] { NextTurn(false); }), kFirstTurnDelay);
+      Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod([this] { NextTurn(false); }),
+                                                 kFirstTurnDelay);
     } else {
       engine::Log::Error("Level: the second fighter's template gives no throwing fighter");
     }
-    if (camera && cameraSettings.isMoving) camera->SetScaleWithDuration(cameraSettings.size, kStartScaleDuration);
+    if (camera && cameraSettings.isMoving)
+      camera->SetScaleWithDuration(cameraSettings.size, kStartScaleDuration);
   } else if (camera && cameraSettings.isMoving) {
     camera->SetScaleWithDuration(cameraSettings.size, kStartScaleDuration);
   } else if (const Character* first = characterFirst.get()) {
     NavigateToCharacter(*first, 0);
   }
-  if (!characterFirst.get()) engine::Log::Error("Level: the first fighter's template gives no throwing fighter");
+  if (!characterFirst.get())
+    engine::Log::Error("Level: the first fighter's template gives no throwing fighter");
 
   SetVolumeForSound("theme_main", 1);
   SetVolumeForSound("theme_result_screen", 0);
-  if (ShopManager* shop = ShopManager::InstanceIfExist()) isCoinsEnoughForPurchase = shop->IsCoinsEnoughForPurchase(0);
+  if (ShopManager* shop = ShopManager::InstanceIfExist())
+    isCoinsEnoughForPurchase = shop->IsCoinsEnoughForPurchase(0);
 }
 
 // --- fighters ---
@@ -393,7 +402,8 @@ void Level::UpdateWeapons(float deltaTime) {
   removed.swap(removedWeapons);
   for (const engine::Ref<WeaponGeneral>& ref : removed) {
     WeaponGeneral* weapon = ref.get();
-    std::erase_if(weapons, [&](const engine::Ref<WeaponGeneral>& w) { return w.get() == weapon || !w.get(); });
+    std::erase_if(weapons,
+                  [&](const engine::Ref<WeaponGeneral>& w) { return w.get() == weapon || !w.get(); });
     if (!weapon) continue;
     for (Character* fighter : {ActiveCharacter(), InactiveArcher()})
       if (fighter) fighter->RemoveDriveIntoWeapon(weapon);
@@ -422,8 +432,9 @@ void Level::UpdateNearWeaponsEmotes(float deltaTime) {
   const WeaponGeneral* weapon = currentWeapon.get();
   if (!weapon) return;
   const engine::Vector2 at = XY(weapon->transform()->position());
-  if (Character* other = InactiveArcher(); !isOthersNearWeaponsChecked && other &&
-                                           (at - XY(other->transform()->position())).magnitude() < kScareDistance) {
+  if (Character* other = InactiveArcher();
+      !isOthersNearWeaponsChecked && other &&
+      (at - XY(other->transform()->position())).magnitude() < kScareDistance) {
     isOthersNearWeaponsChecked = true;
     other->SetAnimationWithType(CharacterAnimationType::EmoteScare, kScareProbability);
   }
@@ -451,7 +462,8 @@ void Level::UpdateFlightCamera() {
   const WeaponGeneral* weapon = cameraTargetWeapon.get();
   if (!weapon || !weapon->IsActive()) return;
   const engine::Vector3 velocity = weapon->Velocity();
-  if (CameraController* camera = cameraController.get()) camera->UpdateScaleWithWeaponSpeed(velocity.magnitude());
+  if (CameraController* camera = cameraController.get())
+    camera->UpdateScaleWithWeaponSpeed(velocity.magnitude());
   const WeaponUnfollowBounds range = WeaponTargetUnfollowBounds();
   const float x = weapon->transform()->position().x;
   if (x < range.min || x > range.max) UnfollowWeaponWithVelocity({velocity.x, velocity.y}, kUnfollowBlend);
@@ -580,7 +592,8 @@ void Level::WeaponWasActivatedByTap(WeaponGeneral* /*weapon*/) {}
 
 void Level::IncreaseScore(int value) {
   GameManager* game = gameManager.get();
-  if (StatisticsManager* stats = game ? game->statisticsManager() : nullptr) stats->set_Score(stats->Score() + value);
+  if (StatisticsManager* stats = game ? game->statisticsManager() : nullptr)
+    stats->set_Score(stats->Score() + value);
 }
 
 // --- the weapon of the turn ---
@@ -768,7 +781,8 @@ void Level::AddEmittedObject(LevelEmittedObject* object) {
   const int count = static_cast<int>(emittedObjects.size());
   const int cache = std::max(emittedObjectsCacheSize, 0);
   if (count > cache)
-    if (LevelEmittedObject* old = emittedObjects[static_cast<size_t>(count - cache - 1)].get()) old->RemoveObject();
+    if (LevelEmittedObject* old = emittedObjects[static_cast<size_t>(count - cache - 1)].get())
+      old->RemoveObject();
 }
 
 void Level::RemoveEmittedObject(LevelEmittedObject* object) {
@@ -805,7 +819,8 @@ void Level::ApplyPeriodicalDamage(const PeriodicalDamageInfo& info) {
         parts.push_back(collider);
     if (parts.empty()) continue;
     if (CharacterDamageHandler* handler = fighter->DamageHandler())
-      handler->ApplyPeriodicalDamage(info, parts[static_cast<size_t>(random.Range(0, static_cast<int>(parts.size())))]);
+      handler->ApplyPeriodicalDamage(
+          info, parts[static_cast<size_t>(random.Range(0, static_cast<int>(parts.size())))]);
   }
 }
 
@@ -815,7 +830,8 @@ void Level::OnCharacterDead(Character* character) {
   // The match ends once, whatever reports a death after the first.
   if (isLevelFinished) return;
   isLevelFinished = true;
-  if (const Character* active = activeCharacter.get(); active && (active->IsAI() || active->IsMultiplayerEnemy))
+  if (const Character* active = activeCharacter.get();
+      active && (active->IsAI() || active->IsMultiplayerEnemy))
     SwitchActiveArcher();
   engine::Ref<Character> winner(AnotherCharacter(character));
   engine::Ref<Character> loser(character);
@@ -824,12 +840,14 @@ void Level::OnCharacterDead(Character* character) {
                                    Character* w = winner.get();
                                    if (!w) return;
                                    w->PlayHappyAnimation();
-                                   NavigateToCharacter(*w, cameraMoveToWinnerDuration, &cameraMoveToWinnerCurve);
+                                   NavigateToCharacter(*w, cameraMoveToWinnerDuration,
+                                                       &cameraMoveToWinnerCurve);
                                    if (CameraController* camera = cameraController.get())
                                      camera->SetScaleWithDuration(1, kWinnerScaleDuration);
                                  }),
                                  kWinnerDelay);
-  scheduler->CallMethodWithDelay(this, SchedulerMethod([this, loser] { EndLevel(loser.get()); }), kEndLevelDelay);
+  scheduler->CallMethodWithDelay(this, SchedulerMethod([this, loser] { EndLevel(loser.get()); }),
+                                 kEndLevelDelay);
 }
 
 int Level::HammingWeight(long long value) {
@@ -901,14 +919,16 @@ void Level::RecordDefeatedOpponent(StatisticsManager& stats, MicroachievementsMa
   if (!shop) return;
   const std::vector<ShopItemCharacter*>& available = shop->AvailableCharacters();
   const int count = static_cast<int>(available.size());
-  if (count > kDefeatedSetBits) engine::Log::Warning("Too many characters for current Domination achievement logic!");
+  if (count > kDefeatedSetBits)
+    engine::Log::Warning("Too many characters for current Domination achievement logic!");
   int64_t defeated = stats.DefeatedCharacters();
   if (defeated < 0) return;
   const ObjectsSpawner* spawner = objectsSpawner.get();
   const std::string opponent = spawner ? spawner->SecondSelectedCharacterID() : std::string();
   int index = -1;
   for (int i = 0; i < count && index < 0; ++i)
-    if (available[static_cast<size_t>(i)] && available[static_cast<size_t>(i)]->ProductID() == opponent) index = i;
+    if (available[static_cast<size_t>(i)] && available[static_cast<size_t>(i)]->ProductID() == opponent)
+      index = i;
   // An opponent outside the catalogue, or beyond the bits the set keeps, leaves the set as it is.
   if (index < 0 || index >= kDefeatedSetBits) return;
   defeated |= int64_t{1} << index;
@@ -929,7 +949,8 @@ void Level::ShowResultScreen(Character* loser) {
     AudioManager::PlayAudioWithKey("win");
     cheer = true;
   } else if (StatisticsManager* stats = game ? game->statisticsManager() : nullptr) {
-    const int high = gameType == GameType::AppleShoot ? stats->HighScoreFruitsSmashed() : stats->HighScoreBirdsKilled();
+    const int high =
+        gameType == GameType::AppleShoot ? stats->HighScoreFruitsSmashed() : stats->HighScoreBirdsKilled();
     cheer = stats->Score() >= high;
   }
   if (cheer) {

@@ -14,12 +14,12 @@
 
 #include "combat/BodyPartsHelper.h"
 #include "combat/WeaponType.h"
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "engine/core/AnimationCurve.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "fatalities/ExplosionInfo.h"
@@ -93,7 +93,7 @@ class Level : public engine::Behaviour {
   bool isSecondArcherEnabled = false;
   // While true, open turn actions are counted and their return to zero ends the turn.
   bool isForceTurnsChangeDisabled = true;
-  bool isTurnable = true;  // the turn passes to the other fighter at its end
+  bool isTurnable = true;                     // the turn passes to the other fighter at its end
   bool isForcedSwitchPlayersEnabled = false;  // the turn clock forces a switch of fighter
   float minEnemySpotDistance = 1040;
   float maxEnemySpotDistance = 1240;
@@ -189,8 +189,8 @@ class Level : public engine::Behaviour {
   virtual int MatchesForFloorSettings() const;
   virtual const std::vector<FloorSettings>& LevelFloorSettings() const { return floorSettings; }
   // Sets the match up: the references, the camera, the location, the fighters, the first turn.
-  virtual void Init(GameManager* gameManager, ObjectsSpawner* objectsSpawner, CameraController* cameraController,
-                    LocationsManager* locationsManager);
+  virtual void Init(GameManager* gameManager, ObjectsSpawner* objectsSpawner,
+                    CameraController* cameraController, LocationsManager* locationsManager);
   // Each physics step: the turn clock, both fighters, the flight's emotes and mark, the weapons
   // newest first, the emitted objects, the flight camera, the aimer and the location, the
   // release time-out.

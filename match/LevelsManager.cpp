@@ -9,8 +9,9 @@
 #include "match/ObjectsSpawner.h"
 
 namespace {
-constexpr std::array<GameType, 6> kGameTypes{GameType::VSComputer, GameType::VSHuman,    GameType::BirdsHunt,
-                                             GameType::AppleShoot, GameType::Tournament, GameType::Multiplayer};
+constexpr std::array<GameType, 6> kGameTypes{GameType::VSComputer, GameType::VSHuman,
+                                             GameType::BirdsHunt,  GameType::AppleShoot,
+                                             GameType::Tournament, GameType::Multiplayer};
 
 template <class T>
 T* OwnOrAdd(engine::GameObject& owner, engine::Ref<T>& kept) {
@@ -24,13 +25,20 @@ T* OwnOrAdd(engine::GameObject& owner, engine::Ref<T>& kept) {
 
 std::string LevelsData::GameTypeName(GameType type) {
   switch (type) {
-    case GameType::None: return "None";
-    case GameType::VSComputer: return "VSComputer";
-    case GameType::VSHuman: return "VSHuman";
-    case GameType::BirdsHunt: return "BirdsHunt";
-    case GameType::AppleShoot: return "AppleShoot";
-    case GameType::Tournament: return "Tournament";
-    case GameType::Multiplayer: return "Multiplayer";
+    case GameType::None:
+      return "None";
+    case GameType::VSComputer:
+      return "VSComputer";
+    case GameType::VSHuman:
+      return "VSHuman";
+    case GameType::BirdsHunt:
+      return "BirdsHunt";
+    case GameType::AppleShoot:
+      return "AppleShoot";
+    case GameType::Tournament:
+      return "Tournament";
+    case GameType::Multiplayer:
+      return "Multiplayer";
   }
   return std::to_string(static_cast<int>(type));
 }
@@ -44,7 +52,8 @@ void LevelsData::Init() {
   }
   std::vector<Entry> registered;
   for (GameType type : kGameTypes)
-    if (engine::TemplateRef tmpl = engine::Templates::Find(TemplateName(type))) registered.emplace_back(type, tmpl);
+    if (engine::TemplateRef tmpl = engine::Templates::Find(TemplateName(type)))
+      registered.emplace_back(type, tmpl);
   levelsMap.Build(registered);
 }
 
@@ -78,7 +87,8 @@ ObjectsSpawner* LevelsManager::GetObjectsSpawner() {
     if (engine::GameObject* made = engine::Instantiate(objectsSpawnerTemplate, transform()))
       spawner = made->GetComponent<ObjectsSpawner>();
   }
-  if (!spawner) spawner = engine::GameObject::Create("ObjectsSpawner", transform())->AddComponent<ObjectsSpawner>();
+  if (!spawner)
+    spawner = engine::GameObject::Create("ObjectsSpawner", transform())->AddComponent<ObjectsSpawner>();
   spawner->Init();
   objectsSpawner = spawner;
   return spawner;

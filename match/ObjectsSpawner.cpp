@@ -14,19 +14,32 @@
 
 std::string ObjectsSpawner::LevelObjectTypeName(LevelObjectType type) {
   switch (type) {
-    case LevelObjectType::None: return "None";
-    case LevelObjectType::Character: return "Character";
-    case LevelObjectType::Weapon: return "Weapon";
-    case LevelObjectType::Bird: return "Bird";
-    case LevelObjectType::Target: return "Target";
-    case LevelObjectType::Apple: return "Apple";
-    case LevelObjectType::AppleBoy: return "AppleBoy";
-    case LevelObjectType::PowerUp: return "PowerUp";
-    case LevelObjectType::AppleGreen: return "AppleGreen";
-    case LevelObjectType::Lemon: return "Lemon";
-    case LevelObjectType::Orange: return "Orange";
-    case LevelObjectType::Pear: return "Pear";
-    case LevelObjectType::Pineapple: return "Pineapple";
+    case LevelObjectType::None:
+      return "None";
+    case LevelObjectType::Character:
+      return "Character";
+    case LevelObjectType::Weapon:
+      return "Weapon";
+    case LevelObjectType::Bird:
+      return "Bird";
+    case LevelObjectType::Target:
+      return "Target";
+    case LevelObjectType::Apple:
+      return "Apple";
+    case LevelObjectType::AppleBoy:
+      return "AppleBoy";
+    case LevelObjectType::PowerUp:
+      return "PowerUp";
+    case LevelObjectType::AppleGreen:
+      return "AppleGreen";
+    case LevelObjectType::Lemon:
+      return "Lemon";
+    case LevelObjectType::Orange:
+      return "Orange";
+    case LevelObjectType::Pear:
+      return "Pear";
+    case LevelObjectType::Pineapple:
+      return "Pineapple";
   }
   return std::to_string(static_cast<int>(type));
 }
@@ -85,7 +98,8 @@ CharacterBase* ObjectsSpawner::CreateCharacter(int index) {
 
 engine::GameObject* ObjectsSpawner::RandomGroundDecal() {
   if (groundDecals.empty()) return nullptr;
-  const auto& tmpl = groundDecals[static_cast<size_t>(random.Range(0, static_cast<int>(groundDecals.size())))];
+  const auto& tmpl =
+      groundDecals[static_cast<size_t>(random.Range(0, static_cast<int>(groundDecals.size())))];
   return tmpl ? engine::Instantiate(tmpl) : nullptr;
 }
 

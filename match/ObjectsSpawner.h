@@ -26,7 +26,8 @@ class WeaponGeneral;
 // A new instance of the template, as its component T; null without template, and null (logged,
 // the instance destroyed) when the template holds no T.
 template <class T>
-T* InstantiateHolding(const engine::TemplateRef& tmpl, std::string_view kind, engine::Transform* parent = nullptr) {
+T* InstantiateHolding(const engine::TemplateRef& tmpl, std::string_view kind,
+                      engine::Transform* parent = nullptr) {
   engine::GameObject* object = tmpl ? engine::Instantiate(tmpl, parent) : nullptr;
   if (!object) return nullptr;
   T* component = object->GetComponent<T>();
@@ -97,8 +98,8 @@ class ObjectsSpawner : public engine::Behaviour {
  private:
   int IndexOfCharacter(const ShopItemCharacter* character) const;
 
-  TemplateRegistry<LevelObjectType> objectsMap{"Duplicate object type", "Missing object with TYPE : ",
-                                               &LevelObjectTypeName};
+  TemplateRegistry<LevelObjectType> objectsMap{"Duplicate object type",
+                                               "Missing object with TYPE : ", &LevelObjectTypeName};
   TemplateRegistry<WeaponType> weaponsMap{"Duplicate weapon type", "Missing weapon with TYPE : "};
   std::vector<ShopItemCharacter*> characters;
   bool charactersTaken = false;

@@ -168,7 +168,8 @@ TEST_F(GameManagerTest, ProfileComponentsAreMadeOnceFromTheirTemplates) {
 
   // One already among the children is taken as it is.
   engine::LogCapture quiet;
-  auto* own = engine::GameObject::Create("Achievements", manager->transform())->AddComponent<MicroachievementsManager>();
+  auto* own = engine::GameObject::Create("Achievements", manager->transform())
+                  ->AddComponent<MicroachievementsManager>();
   EXPECT_EQ(manager->microachievementsManager(), own);
 }
 
@@ -208,7 +209,8 @@ TEST_P(MatchEndReports, StoppingTheGameReportsTheMatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameManager, MatchEndReports,
-    testing::Values(ReportCase{GameType::VSComputer, true, "com.studio.robin", "robin", "LOST", "LEFT_MAIN_MENU"},
+    testing::Values(ReportCase{GameType::VSComputer, true, "com.studio.robin", "robin", "LOST",
+                               "LEFT_MAIN_MENU"},
                     ReportCase{GameType::BirdsHunt, false, "robin", "robin", "LOST", "LOST"},
                     ReportCase{GameType::VSHuman, true, "com.studio.robin", "", "", ""}));
 

@@ -203,7 +203,7 @@ TEST_F(LevelTest, ADeathFinishesTheMatchTheWinnerCheersAndTheMatchEnds) {
   EXPECT_TRUE(recording->IsLevelFinished());
   EXPECT_EQ(recording->ActiveCharacter(), first);  // away from the computer
   EXPECT_EQ(changes, std::vector<int>{1});
-  recording->TurnFinished(0.5f);  // nothing more after the match finished
+  recording->TurnFinished(0.5f);      // nothing more after the match finished
   recording->OnCharacterDead(first);  // a later report changes nothing
   StepSeconds(1.4f);
   EXPECT_NE(Track(*first, 0), "win");

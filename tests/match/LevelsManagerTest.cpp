@@ -26,10 +26,10 @@ TEST_F(LevelsManagerTest, TheFirstTemplateOfATypeWinsAndAMissingTypeThrowsWithIt
   engine::LogCapture log;
   LevelsData* data = levels->GetLevelsData();
   const engine::TemplateRef duel = data->levelsTemplates.front().second;
-  const engine::TemplateRef other = engine::MakeTemplate("Other", [](engine::GameObject& root) {
-    root.AddComponent<Level>()->gameType = GameType::VSComputer;
-  });
-  data->levelsTemplates = {{GameType::VSComputer, duel}, {GameType::VSComputer, other}, {GameType::VSComputer, other}};
+  const engine::TemplateRef other = engine::MakeTemplate(
+      "Other", [](engine::GameObject& root) { root.AddComponent<Level>()->gameType = GameType::VSComputer; });
+  data->levelsTemplates = {
+      {GameType::VSComputer, duel}, {GameType::VSComputer, other}, {GameType::VSComputer, other}};
   data->Init();
   EXPECT_EQ(data->GetLevel(GameType::VSComputer), duel);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
@@ -37,7 +37,8 @@ TEST_F(LevelsManagerTest, TheFirstTemplateOfATypeWinsAndAMissingTypeThrowsWithIt
   EXPECT_EQ(ThrownBy([&] { data->GetLevel(GameType::Tournament); }), "Missing level with TYPE : Tournament");
 
   ObjectsSpawner* spawner = levels->GetObjectsSpawner();
-  EXPECT_EQ(ThrownBy([&] { spawner->GetObject(LevelObjectType::Apple); }), "Missing object with TYPE : Apple");
+  EXPECT_EQ(ThrownBy([&] { spawner->GetObject(LevelObjectType::Apple); }),
+            "Missing object with TYPE : Apple");
   EXPECT_EQ(spawner->CreateCharacter(2), nullptr);  // beyond the fighter templates
   EXPECT_EQ(spawner->CreateCharacter(-1), nullptr);
 }
@@ -53,7 +54,8 @@ TEST_F(LevelsManagerTest, AMatchWithoutTemplateIsRefusedAndTheGameStaysWhereItWa
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Missing level with TYPE : Tournament"));
 
   // A second fighter that is not a throwing fighter: the match cannot start its turns.
-  levels->GetObjectsSpawner()->charactersTemplates[1] = engine::MakeTemplate("Statue", [](engine::GameObject&) {});
+  levels->GetObjectsSpawner()->charactersTemplates[1] =
+      engine::MakeTemplate("Statue", [](engine::GameObject&) {});
   game->currentGameType = GameType::VSComputer;
   game->StartGame();
   EXPECT_FALSE(game->IsGameRunning());

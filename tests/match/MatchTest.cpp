@@ -25,7 +25,7 @@ bool Holds(const std::vector<WeaponType>& list, WeaponType type) {
 
 TEST_F(Match, TheTurnAlternatesAndEachTurnsWeaponIsTheShootersOwn) {
   ASSERT_TRUE(StartMatch(7));
-  EXPECT_EQ(duel->CurrentWeapon(), nullptr);  // the first turn comes 2 s after the set-up
+  EXPECT_EQ(duel->CurrentWeapon(), nullptr);       // the first turn comes 2 s after the set-up
   EXPECT_EQ(camera->LevelSettings().minX, -3000);  // the mode's camera settings, copied at set-up
   for (int turn = 0; turn < 4; ++turn) {
     Character* shooter = turn % 2 == 0 ? first : second;
@@ -78,8 +78,12 @@ TEST_P(TurnEnd, ATurnEndsExactlyOnceWhateverItsWeaponDoes) {
       EXPECT_FALSE(duel->isYoursNearWeaponsChecked);
       break;
     }
-    case Flight::Lands: ASSERT_NE(ShootAway(), nullptr); break;
-    case Flight::LeavesTheLevel: ASSERT_NE(Shoot(100, 2500), nullptr); break;
+    case Flight::Lands:
+      ASSERT_NE(ShootAway(), nullptr);
+      break;
+    case Flight::LeavesTheLevel:
+      ASSERT_NE(Shoot(100, 2500), nullptr);
+      break;
     case Flight::NeverRests:
       ASSERT_NE(ShootAway(), nullptr);
       stuck.Open(duel);  // an action that never closes
@@ -273,9 +277,9 @@ TEST_P(EndOfMatch, TheDeathEndsTheMatchAndRecordsItsOutcome) {
   std::set<MicroachievementType> reached;
   for (const MicroachievementInfo& a : game->microachievementsManager()->ReachedLevelAchievements())
     reached.insert(a.type);
-  for (MicroachievementType type : {MicroachievementType::Win, MicroachievementType::FirstWin,
-                                    MicroachievementType::ShotSpee, MicroachievementType::Competitor,
-                                    MicroachievementType::TryHard})
+  for (MicroachievementType type :
+       {MicroachievementType::Win, MicroachievementType::FirstWin, MicroachievementType::ShotSpee,
+        MicroachievementType::Competitor, MicroachievementType::TryHard})
     EXPECT_EQ(reached.contains(type), c.reached.contains(type)) << c.name << " " << static_cast<int>(type);
 
   // The result goes to the game manager, which stops the match.

@@ -23,7 +23,7 @@ class DuelLevel : public Level {
  public:
   int turns = 0;
   int drawnTurn = 0;  // the last turn whose shooter drew its weapon: a shot may be aimed
-  int steps = 0;  // physics steps the match was given
+  int steps = 0;      // physics steps the match was given
   std::vector<Character*>* losers = nullptr;  // the fixture's: the match goes when it ends
 
   engine::Vector3 LeftArcherPosition() override { return {-500, 2, 0}; }
@@ -56,10 +56,10 @@ class MatchWorld : public fighter_test::WeaponWorld {
     auto* managerObject = engine::GameObject::Create("LevelsManager");
     levels = managerObject->AddComponent<LevelsManager>();
     levels->GetLevelsData()->levelsTemplates = {{GameType::VSComputer, LevelTemplate()}};
-    auto flat = engine::MakeTemplate("Flat", [](engine::GameObject& root) {
-      root.AddComponent<fighter_test::FlatLocation>();
-    });
-    for (LocationType type : kAllLocationTypes) levels->GetLocationsManager()->locations.emplace_back(type, flat);
+    auto flat = engine::MakeTemplate(
+        "Flat", [](engine::GameObject& root) { root.AddComponent<fighter_test::FlatLocation>(); });
+    for (LocationType type : kAllLocationTypes)
+      levels->GetLocationsManager()->locations.emplace_back(type, flat);
     ObjectsSpawner* spawner = levels->GetObjectsSpawner();
     spawner->charactersTemplates = {Armed("First", CharacterVoiceType::ManNormal, kFirstWeapons),
                                     Armed("Second", CharacterVoiceType::Woman, kSecondWeapons)};
@@ -82,7 +82,8 @@ class MatchWorld : public fighter_test::WeaponWorld {
     });
   }
 
-  engine::TemplateRef Armed(const std::string& name, CharacterVoiceType voice, std::vector<WeaponType> weapons) {
+  engine::TemplateRef Armed(const std::string& name, CharacterVoiceType voice,
+                            std::vector<WeaponType> weapons) {
     engine::TemplateRef fighter = FighterTemplate(name, voice);
     auto acidTemplate = engine::MakeTemplate("Acid", [](engine::GameObject& go) {
       go.AddComponent<PeriodicalDamage>()->type = PeriodicalDamageType::Acid;
@@ -119,7 +120,9 @@ class MatchWorld : public fighter_test::WeaponWorld {
   // One turn as a player plays it: once the shooter has drawn, the aim (an absolute angle) and
   // the release. The weapon of the turn.
   WeaponGeneral* Shoot(float angle, float speed) {
-    const auto drawn = [&] { return (duel->turns > 0 && duel->drawnTurn == duel->turns) || duel->IsLevelFinished(); };
+    const auto drawn = [&] {
+      return (duel->turns > 0 && duel->drawnTurn == duel->turns) || duel->IsLevelFinished();
+    };
     if (SecondsUntil(drawn, 10) < 0) return nullptr;
     Character* shooter = duel->ActiveCharacter();
     WeaponGeneral* weapon = duel->CurrentWeapon();
