@@ -216,11 +216,11 @@ TEST_F(Match, TheSameSeedGivesTheSameFirstFiveTurns) {
       Character* shooter = duel->ActiveCharacter();
       WeaponGeneral* weapon = ShootAway();
       if (!weapon) break;
+      const WeaponType type = weapon->Type();
       engine::Ref<WeaponGeneral> kept(weapon);
       SecondsUntilTurnPasses(shooter, 15);
       const float x = kept.get() ? kept->transform()->position().x : 0;
-      turns.push_back({shooter == first ? 1 : 2, weapon ? kept->Type() : WeaponType::None,
-                       static_cast<int>(std::lround(x / 10))});
+      turns.push_back({shooter == first ? 1 : 2, type, static_cast<int>(std::lround(x / 10))});
     }
     game->StopGame(true);
     Steps(1);
