@@ -192,7 +192,10 @@ void GameManager::SendMatchEnd(std::string_view reason) {
 void GameManager::StopGame(bool quitFromPauseScreen) {
   SendMatchEnd(quitFromPauseScreen ? "LEFT_MAIN_MENU" : "");
   isGameRunning = false;
-  if (::LevelsManager* levels = ::LevelsManager::InstanceIfExist()) levels->RemoveLevel();
+  if (::LevelsManager* levels = ::LevelsManager::InstanceIfExist()) {
+    if (Level* level = levels->CurrentLevel()) level->RecordDecidedResult();
+    levels->RemoveLevel();
+  }
   if (CloudSaveManager* cloud = CloudSaveManager::Instance()) cloud->SaveToCloud();
   OnGameStop.Invoke();
 }

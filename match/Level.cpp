@@ -833,6 +833,7 @@ void Level::OnCharacterDead(Character* character) {
   if (const Character* active = activeCharacter.get();
       active && (active->IsAI() || active->IsMultiplayerEnemy))
     SwitchActiveArcher();
+  deadCharacter = character;
   engine::Ref<Character> winner(AnotherCharacter(character));
   engine::Ref<Character> loser(character);
   Scheduler* scheduler = Scheduler::Instance();
@@ -857,6 +858,18 @@ int Level::HammingWeight(long long value) {
 }
 
 void Level::EndLevel(Character* loseCharacter) {
+  RecordMatchResult(loseCharacter);
+  ShowResultScreen(loseCharacter);
+}
+
+void Level::RecordDecidedResult() {
+  if (isLevelFinished && deadCharacter.get()) RecordMatchResult(deadCharacter.get());
+}
+
+void Level::RecordMatchResult(Character* loseCharacter) {
+  // A match counts once, however its end is reached.
+  if (isResultRecorded) return;
+  isResultRecorded = true;
   GameManager* game = gameManager.get() ? gameManager.get() : GameManager::InstanceIfExist();
   StatisticsManager* stats = game ? game->statisticsManager() : nullptr;
   MicroachievementsManager* achievements = game ? game->microachievementsManager() : nullptr;
@@ -911,7 +924,6 @@ void Level::EndLevel(Character* loseCharacter) {
     tutorial.coinsReminder(isCoinsEnoughForPurchase && shop &&
                            const_cast<ShopManager*>(shop)->IsCoinsEnoughForPurchase(queued));
   }
-  ShowResultScreen(loseCharacter);
 }
 
 void Level::RecordDefeatedOpponent(StatisticsManager& stats, MicroachievementsManager* achievements) {

@@ -298,6 +298,10 @@ class Level : public engine::Behaviour {
   void RemoveLevel();
 
   // --- the end of the match ---
+  // The statistics and achievements of the finished match, once per match.
+  void RecordMatchResult(Character* loseCharacter);
+  // A fighter has died but the match is left before its end: what was decided still counts.
+  void RecordDecidedResult();
   // The announcement, then the result screen, then the game manager stops the match.
   void ShowResultScreen(Character* loser);
   static int HammingWeight(long long value);
@@ -317,6 +321,8 @@ class Level : public engine::Behaviour {
   int turnActionsGeneration = 0;
   bool isNextTurnScheduled = false;
   bool isDraggingEnabled = false;
+  bool isResultRecorded = false;
+  engine::Ref<Character> deadCharacter;  // the first reported death
   float turnWatchdogTimer = 0;
   std::vector<engine::Ref<WeaponGeneral>> weapons;
   std::vector<engine::Ref<WeaponGeneral>> removedWeapons;

@@ -81,9 +81,16 @@ TEST_P(TurnEnd, ATurnEndsExactlyOnceWhateverItsWeaponDoes) {
     case Flight::Lands:
       ASSERT_NE(ShootAway(), nullptr);
       break;
-    case Flight::LeavesTheLevel:
-      ASSERT_NE(Shoot(100, 2500), nullptr);
+    case Flight::LeavesTheLevel: {
+      WeaponGeneral* weapon = Shoot(100, 2500);
+      ASSERT_NE(weapon, nullptr);
+      // Once it is past the fighters the camera leaves it for the one who is not shooting.
+      const float left = duel->WeaponTargetUnfollowBounds().min;
+      ASSERT_GE(SecondsUntil([&] { return weapon->transform()->position().x < left; }, 3), 0);
+      Steps(1);
+      EXPECT_EQ(camera->Target(), second->transform());
       break;
+    }
     case Flight::NeverRests:
       ASSERT_NE(ShootAway(), nullptr);
       stuck.Open(duel);  // an action that never closes
@@ -288,6 +295,18 @@ TEST_P(EndOfMatch, TheDeathEndsTheMatchAndRecordsItsOutcome) {
   EXPECT_EQ(levels->CurrentLevel(), nullptr);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].result, c.playerWins ? "WON" : "LOST");
+}
+
+TEST_F(Match, LeavingAfterADeathStillRecordsTheDecidedMatch) {
+  ASSERT_TRUE(StartMatch(13));
+  duel->OnCharacterDead(second);
+  StepSeconds(2);
+  game->StopGame(true);  // from the pause screen, before the match's end
+  StepSeconds(4);
+  EXPECT_TRUE(losers.empty());  // no result screen
+  EXPECT_EQ(stats->WinsCount(), 1);
+  EXPECT_EQ(stats->MathesCount(), 1);
+  EXPECT_EQ(levels->CurrentLevel(), nullptr);
 }
 
 using MT = MicroachievementType;
