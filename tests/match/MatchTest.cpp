@@ -104,8 +104,12 @@ TEST_P(TurnEnd, ATurnEndsExactlyOnceWhateverItsWeaponDoes) {
   EXPECT_GE(passed, c.minSeconds);
   EXPECT_LE(passed, c.maxSeconds);
   EXPECT_EQ(duel->ActiveCharacter(), second);
-  if (c.flight == Flight::Hits) EXPECT_LT(second->Health(), second->InitialHealth());
-  if (c.flight == Flight::LeavesTheLevel) EXPECT_EQ(duel->MissesCount, 1);
+  if (c.flight == Flight::Hits) {
+    EXPECT_LT(second->Health(), second->InitialHealth());
+  }
+  if (c.flight == Flight::LeavesTheLevel) {
+    EXPECT_EQ(duel->MissesCount, 1);
+  }
   StepSeconds(3);  // the second fighter's turn: nobody shoots
   EXPECT_EQ(changes, std::vector<int>{2});
   EXPECT_EQ(duel->ActiveCharacter(), second);
