@@ -316,3 +316,39 @@ void Level::OnCharacterDead(Character* character) {
 void Level::EndLevel(Character* /*loseCharacter*/) {
   // The statistics, achievements and the result screen of the match's end come with the modes.
 }
+
+// --- first bodies of the mode slots ---
+int Level::MatchesForFloorSettings() const { return 0; }
+void Level::Init(GameManager*, ObjectsSpawner*, CameraController*, LocationsManager*) {}
+void Level::EnableDragging() { isDraggingEnabled = ActiveCharacter() == CharacterFirst(); }
+void Level::UnfollowWeaponWithVelocity(engine::Vector2, float) { cameraTargetWeapon.reset(); }
+void Level::SetWeapon(WeaponType, int) {}
+void Level::WeaponWasActivatedByTap(WeaponGeneral*) {}
+void Level::UpdateLevelWithForcedSwitchPlayer(float deltaTime, float) { turnTimer += deltaTime; }
+void Level::CreateObjectsForTurn() {}
+std::optional<FloorSettings> Level::CurrentFloorSettings(int) const { return std::nullopt; }
+WeaponType Level::CreateWeapon(WeaponType type) { return type; }
+WeaponType Level::CurrentWeaponType() { return WeaponType::None; }
+CharacterBase* Level::CreateBaseCharacter(bool, int, float) { return nullptr; }
+engine::Vector3 Level::LeftArcherPosition() { return {}; }
+engine::Vector3 Level::RightArcherPosition() { return {}; }
+engine::Vector2 Level::CharacterPosition() const { return {}; }
+void Level::IncreaseScore(int) {}
+Character* Level::CreateCharacter(bool, int) { return nullptr; }
+engine::Vector2 Level::CharacterOffset() const { return cameraSettings.characterOffset; }
+void Level::NavigateToCharacter(const CharacterBase&, float, const engine::AnimationCurve*) {}
+void Level::SetVolumeForSound(const std::string&, float) {}
+void Level::AddEmittedObject(LevelEmittedObject*) {}
+void Level::RemoveEmittedObject(LevelEmittedObject*) {}
+void Level::ForceEmittedObjectsCollidersDisable() {}
+void Level::RefreshDistanceMark() {}
+void Level::RemoveLevel() {}
+void Level::ShowResultScreen(Character* loser) { lostCharacter = loser; }
+int Level::HammingWeight(long long value) {
+  int n = 0;
+  for (; value > 0; value >>= 1) n += static_cast<int>(value & 1);
+  return n;
+}
+void Level::Seed(std::uint32_t seed) { random.Seed(seed); }
+void Level::OnDestroy() {}
+void Level::SetCameraTargetWeapon(WeaponGeneral* weapon) { cameraTargetWeapon = weapon; }
