@@ -8,6 +8,7 @@
 #include "match/CameraController.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
+#include "match/LevelVSComputer.h"
 #include "offers/ProposalManager.h"
 
 namespace {
@@ -61,6 +62,8 @@ bool Character::OnCollision(const CollisionInfo& hit) {
     if (part != BodyPartsHelper::BodyPartsType::BodyPartsTypeNone)
       lvl->IncreaseShotStatisticsForBodyType(part);
   }
+  // A hit during the computer's turn starts its aim table again.
+  if (auto* versus = dynamic_cast<LevelVSComputer*>(lvl)) versus->ResetShotSettings();
   return true;
 }
 

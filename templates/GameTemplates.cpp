@@ -4,4 +4,5 @@ void RegisterGameTemplates() {
   RegisterAudioTemplates();
   RegisterCombatTemplates();
   RegisterMatchTemplates();
+  RegisterModeTemplates();
 }

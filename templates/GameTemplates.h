@@ -12,3 +12,4 @@ void RegisterGameTemplates();
 void RegisterAudioTemplates();
 void RegisterCombatTemplates();
 void RegisterMatchTemplates();
+void RegisterModeTemplates();

@@ -1,0 +1,83 @@
+#include "match/LevelVSComputer.h"
+
+#include "combat/Character.h"
+#include "foundation/core/Scheduler.h"
+#include "foundation/gui/GUIPopup.h"
+#include "foundation/gui/GUIPopupManager.h"
+#include "match/GameManager.h"
+#include "match/LevelAimer.h"
+#include "offers/ProposalManager.h"
+
+namespace {
+// The fighter's own shot choice; until the fighters have one, a plain lob towards the opponent.
+template <class C>
+ShootingInfo ShotOf(C& computer, const Character& opponent, bool isPlayerLoses) {
+  if constexpr (requires { computer.GetShootingInfo(isPlayerLoses, false); }) {
+    return computer.GetShootingInfo(isPlayerLoses, false);
+  } else {
+    const bool towardsLeft = opponent.transform()->position().x < computer.transform()->position().x;
+    return ShootingInfo(towardsLeft ? 135.0f : 45.0f, 1000, ShootType::None, false);
+  }
+}
+}  // namespace
+
+ShootingInfo LevelVSComputer::ComputerShot(Character& computer, const Character& opponent, bool isPlayerLoses) {
+  return ShotOf(computer, opponent, isPlayerLoses);
+}
+
+void LevelVSComputer::Init(GameManager* gameManager, ObjectsSpawner* objectsSpawner,
+                           CameraController* cameraController, LocationsManager* locationsManager) {
+  Level::Init(gameManager, objectsSpawner, cameraController, locationsManager);
+  if (Character* computer = CharacterSecond()) computer->set_IsAI(true);
+}
+
+void LevelVSComputer::SwitchDraggingOn() {
+  isDraggingEnabled = true;
+  if (LevelAimer* aimer = arrowDragger.get()) aimer->SetDraggingEnabled(true);
+}
+
+void LevelVSComputer::EnableDragging() {
+  if (ActiveCharacter() == CharacterFirst()) {
+    SwitchDraggingOn();
+    return;
+  }
+  Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod(this, &LevelVSComputer::EnemyShooting),
+                                             kEnemyAimDelay);
+}
+
+void LevelVSComputer::EnemyShooting() {
+  Character* computer = ActiveCharacter();
+  const Character* player = InactiveArcher();
+  if (!computer || !player || computer == CharacterFirst()) return;
+  const bool isPlayerLoses = player->HealthPercents() <= playerHealthPercentForLoseInEasyMatches;
+  computer->SetCurrentAngleAndVelocity(ComputerShot(*computer, *player, isPlayerLoses), 1, true);
+  Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod(static_cast<Level*>(this), &Level::ReleaseWeapon),
+                                             kEnemyReleaseDelay);
+}
+
+bool LevelVSComputer::ShowRevivePopup() {
+  GUIPopupManager* popups = GUIPopupManager::Instance();
+  GUIPopup* popup = popups ? popups->ShowPopup(PopupType::Revieve) : nullptr;
+  if (!popup) return false;
+  revivePopupHide = popup->OnPopupHide.Add([this](GUIPopup* hidden) { RevievePopup_OnPopupHide(hidden); });
+  return true;
+}
+
+void LevelVSComputer::RevievePopup_OnPopupHide(GUIPopup* /*popup*/) {
+  revivePopupHide.Reset();
+  if (GameManager* game = GameManager::InstanceIfExist()) game->set_IsGamePaused(false);
+  // One offer a match, whatever the popup did with it: the check below must not offer it again.
+  if (ProposalManager* offers = ProposalManager::InstanceIfExist()) offers->set_IsAvalaibleMoreLife(false);
+  Character* player = CharacterFirst();
+  if (player && player->Health() <= 0) player->RestoreArcher();
+}
+
+void LevelVSComputer::ResetShotSettings() {
+  Character* active = ActiveCharacter();
+  if (active && active->IsAI()) active->ResetHittingSettings(0);
+}
+
+void LevelVSComputer::OnDestroy() {
+  revivePopupHide.Reset();
+  Level::OnDestroy();
+}

@@ -1,0 +1,39 @@
+// Templates of the duels on one device: the match controllers of versus computer, versus human and
+// the tournament battle, each with the nodes its fighters, weapons and effects hang under and the
+// terrain settings by progress.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "match/FloorSettings.h"
+#include "match/GameType.h"
+#include "match/LevelTournament.h"
+#include "match/LevelVSComputer.h"
+#include "match/LevelVSHuman.h"
+#include "templates/GameTemplates.h"
+
+namespace {
+
+constexpr const char* kFloorSettingsResource = "match/floor_settings.json";
+
+template <class L>
+engine::TemplateRef DuelTemplate(const std::string& name, GameType type) {
+  const std::vector<FloorSettings> floors = FloorSettings::LoadList(kFloorSettingsResource);
+  return engine::MakeTemplate(name, [type, floors](engine::GameObject& root) {
+    auto* level = root.AddComponent<L>();
+    level->gameType = type;
+    level->isSecondArcherEnabled = true;
+    level->charactersTransfrom = engine::GameObject::Create("Characters", root.transform())->transform();
+    level->weaponsTransform = engine::GameObject::Create("Weapons", root.transform())->transform();
+    level->fxsTransform = engine::GameObject::Create("FXs", root.transform())->transform();
+    level->floorSettings = floors;
+  });
+}
+
+}  // namespace
+
+void RegisterModeTemplates() {
+  engine::Templates::Register(DuelTemplate<LevelVSComputer>("Level_VSComputer", GameType::VSComputer));
+  engine::Templates::Register(DuelTemplate<LevelVSHuman>("Level_VSHuman", GameType::VSHuman));
+  engine::Templates::Register(DuelTemplate<LevelTournament>("Level_Tournament", GameType::Tournament));
+}
