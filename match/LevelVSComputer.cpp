@@ -59,12 +59,19 @@ bool LevelVSComputer::ShowRevivePopup() {
   GUIPopupManager* popups = GUIPopupManager::Instance();
   GUIPopup* popup = popups ? popups->ShowPopup(PopupType::Revieve) : nullptr;
   if (!popup) return false;
+  revivePopup = popup;
   revivePopupHide = popup->OnPopupHide.Add([this](GUIPopup* hidden) { RevievePopup_OnPopupHide(hidden); });
   return true;
 }
 
+void LevelVSComputer::Update() {
+  // A queued popup can be dropped unseen, without a hide: the game must not stay paused for it.
+  if (revivePopupHide.active() && !revivePopup) RevievePopup_OnPopupHide(nullptr);
+}
+
 void LevelVSComputer::RevievePopup_OnPopupHide(GUIPopup* /*popup*/) {
   revivePopupHide.Reset();
+  revivePopup.reset();
   if (GameManager* game = GameManager::InstanceIfExist()) game->set_IsGamePaused(false);
   // One offer a match, whatever the popup did with it: the check below must not offer it again.
   if (ProposalManager* offers = ProposalManager::InstanceIfExist()) offers->set_IsAvalaibleMoreLife(false);

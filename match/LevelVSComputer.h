@@ -28,6 +28,8 @@ class LevelVSComputer : public Level {
   bool ShowRevivePopup() override;
   // A hit during the computer's turn starts its aim table again.
   void ResetShotSettings();
+  // Level has no per-frame step of its own: this one only watches the second-life popup.
+  void Update() override;
   void OnDestroy() override;
 
  protected:
@@ -39,5 +41,6 @@ class LevelVSComputer : public Level {
   void RevievePopup_OnPopupHide(GUIPopup* popup);
   void SwitchDraggingOn();
 
+  engine::Ref<GUIPopup> revivePopup;
   engine::Subscription revivePopupHide;
 };

@@ -311,7 +311,10 @@ void TournamentManager::StartTournamentLevel() {
 }
 
 void TournamentManager::EndTournamentLevel(bool isWin) {
-  if (isWin) {
+  // A win with no enemy left (the battle's end reported twice) neither advances nor counts again.
+  const bool enemyLeft = currentTournament.currentEnemyNumber >= 0 &&
+                         static_cast<size_t>(currentTournament.currentEnemyNumber) < currentTournament.enemiesID.size();
+  if (isWin && enemyLeft) {
     ++currentTournament.currentEnemyNumber;
     const bool ended = static_cast<size_t>(currentTournament.currentEnemyNumber) >= currentTournament.enemiesID.size();
     currentTournament.canBeContinued = !ended;

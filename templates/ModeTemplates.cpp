@@ -15,6 +15,7 @@
 namespace {
 
 constexpr const char* kFloorSettingsResource = "match/floor_settings.json";
+constexpr const char* kAimerTemplate = "ArrowDragger";
 
 template <class L>
 engine::TemplateRef DuelTemplate(const std::string& name, GameType type) {
@@ -27,6 +28,8 @@ engine::TemplateRef DuelTemplate(const std::string& name, GameType type) {
     level->weaponsTransform = engine::GameObject::Create("Weapons", root.transform())->transform();
     level->fxsTransform = engine::GameObject::Create("FXs", root.transform())->transform();
     level->floorSettings = floors;
+    // The aimer's template is looked up when a match is built, so its registration order does not matter.
+    level->arrowDraggerTemplate = engine::Templates::Find(kAimerTemplate);
   });
 }
 

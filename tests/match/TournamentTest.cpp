@@ -252,6 +252,10 @@ TEST_P(TournamentEndTest, BeatingTheLastEnemyCountsTheTournamentOfItsDifficulty)
   EXPECT_FALSE(tournament->LoadTournament());
   EXPECT_EQ(tournament->IsMediumTournamentUnlocked(), c.easy > 0);
   EXPECT_EQ(tournament->IsHardTournamentUnlocked(), c.medium > 0);
+  // An end reported again neither advances nor counts again.
+  Win(1);
+  EXPECT_EQ(tournament->CurrentTournament().currentEnemyNumber, ladder);
+  EXPECT_EQ(stats->TournamentEasyWin() + stats->TournamentMediumWin() + stats->TournamentHardWin(), 1);
 
   tournament->ResetTournament();
   EXPECT_FALSE(tournament->IsTournamentSuccessfullyEnded());

@@ -176,6 +176,20 @@ TEST_F(RevivePopupTest, WithoutAPopupThePlayerGoesStraightToTheFinishHimState) {
   EXPECT_TRUE(first->IsFinishHim());
 }
 
+TEST_F(RevivePopupTest, AQueuedPopupDroppedUnseenDoesNotLeaveTheGamePaused) {
+  popups->popupsTemplates.push_back({PopupType::Rate, engine::MakeTemplate("Rate", [](engine::GameObject& go) {
+                                       go.AddComponent<GUIPopup>()->typePopup = PopupType::Rate;
+                                     })});
+  ASSERT_NE(popups->ShowPopup(PopupType::Rate), nullptr);
+  PlayersTurnAtZero();
+  EXPECT_EQ(popups->QueueCount(), 1u);
+  EXPECT_TRUE(game->IsGamePaused());
+  popups->HideActivePopup(true);
+  Steps(3);
+  EXPECT_FALSE(game->IsGamePaused());
+  EXPECT_TRUE(first->IsFinishHim());
+}
+
 using VersusHumanTest = ModeWorld<LevelVSHuman>;
 
 TEST_F(VersusHumanTest, WhicheverFighterIsActiveItsPlayerDrags) {
