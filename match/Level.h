@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +34,9 @@ class CharacterBase;
 class GameManager;
 class Location;
 class LocationsManager;
+class MicroachievementsManager;
 class ObjectsSpawner;
+class StatisticsManager;
 class WeaponGeneral;
 namespace engine {
 class GameObject;
@@ -68,6 +72,19 @@ class Level : public engine::Behaviour {
   // Raised on a switch of fighter: 1 when the first fighter becomes active, 2 for the second.
   static inline engine::Event<int> OnPlayerChanged;
 
+  // What the match asks of the tutorials. An empty hook means no tutorial runs: the drawn
+  // weapon stands, the turn may pass, nothing is stepped and the coins reminder is left alone.
+  struct TutorialHooks {
+    // The weapon the tutorial running for that game type hands out; None while none runs.
+    std::function<WeaponType(GameType)> tutorialWeapon;
+    std::function<bool()> isSwitchCharacterEnable;
+    std::function<void()> updateTutorialManager;
+    // The end of a match: true when the coins were enough for a character all along (the
+    // reminder's count grows), false when they were not (it starts again).
+    std::function<void(bool)> coinsReminder;
+  };
+  static inline TutorialHooks tutorial;
+
   // --- configured on each mode's template ---
   engine::Ref<engine::Transform> charactersTransfrom;  // parent of the fighters
   engine::Ref<engine::Transform> weaponsTransform;     // parent of flying weapons and emitted objects
@@ -92,6 +109,9 @@ class Level : public engine::Behaviour {
   LevelCameraSettings cameraSettings;
   std::vector<FloorSettings> floorSettings;  // terrain settings by progress
   float turnTimerClockAnimationDuration = 0;
+  // The turn clock's lengths, given by the online match; the largest float never runs out.
+  float cachedTurnTimerDuration = std::numeric_limits<float>::max();
+  float cachedTurnTimerFinishHimDuration = std::numeric_limits<float>::max();
 
   // --- match state ---
   float turnTimer = 0;               // seconds of the current turn on the forced-switch clock
@@ -282,6 +302,9 @@ class Level : public engine::Behaviour {
   void ShowResultScreen(Character* loser);
   static int HammingWeight(long long value);
 
+  // The match has its first fighter, and its second when the mode wants one.
+  bool IsSetUp() const;
+
   // The match's random streams, seeded together at set-up (or by a test) so a match replays.
   void Seed(std::uint32_t seed);
   engine::RandomGenerator& MatchRandom() { return random; }
@@ -300,6 +323,7 @@ class Level : public engine::Behaviour {
   std::vector<engine::Ref<LevelEmittedObject>> emittedObjects;
   std::vector<engine::Ref<LevelEmittedObject>> removedEmittedObjects;
   engine::RandomGenerator random{0x1E7Eu};
+  std::uint32_t matchSeed = 0x1E7Eu;
 
  private:
   void UpdateWeapons(float deltaTime);
@@ -308,4 +332,5 @@ class Level : public engine::Behaviour {
   void UpdateFlightCamera();
   void UpdateTurnTimeouts(float deltaTime);
   void CheckBullseye();
+  void RecordDefeatedOpponent(StatisticsManager& stats, MicroachievementsManager* achievements);
 };
