@@ -5,7 +5,6 @@
 #include "foundation/gui/GUIPopup.h"
 #include "foundation/gui/GUIPopupManager.h"
 #include "match/GameManager.h"
-#include "match/LevelAimer.h"
 #include "offers/ProposalManager.h"
 
 namespace {
@@ -31,14 +30,9 @@ void LevelVSComputer::Init(GameManager* gameManager, ObjectsSpawner* objectsSpaw
   if (Character* computer = CharacterSecond()) computer->set_IsAI(true);
 }
 
-void LevelVSComputer::SwitchDraggingOn() {
-  isDraggingEnabled = true;
-  if (LevelAimer* aimer = arrowDragger.get()) aimer->SetDraggingEnabled(true);
-}
-
 void LevelVSComputer::EnableDragging() {
   if (ActiveCharacter() == CharacterFirst()) {
-    SwitchDraggingOn();
+    Level::EnableDragging();
     return;
   }
   Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod(this, &LevelVSComputer::EnemyShooting),

@@ -39,7 +39,6 @@ class LevelVSComputer : public Level {
 
  private:
   void RevievePopup_OnPopupHide(GUIPopup* popup);
-  void SwitchDraggingOn();
 
   engine::Ref<GUIPopup> revivePopup;
   engine::Subscription revivePopupHide;

@@ -8,6 +8,7 @@ void LevelVSHuman::Init(GameManager* gameManager, ObjectsSpawner* objectsSpawner
 }
 
 void LevelVSHuman::EnableDragging() {
+  Level::EnableDragging();
   isDraggingEnabled = true;
   if (LevelAimer* aimer = arrowDragger.get()) aimer->SetDraggingEnabled(true);
 }

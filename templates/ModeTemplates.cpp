@@ -1,7 +1,7 @@
 // Templates of the duels on one device: the match controllers of versus computer, versus human and
 // the tournament battle, each with the nodes its fighters, weapons and effects hang under and the
 // terrain settings by progress.
-#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -10,6 +10,7 @@
 #include "match/LevelTournament.h"
 #include "match/LevelVSComputer.h"
 #include "match/LevelVSHuman.h"
+#include "match/LevelsManager.h"
 #include "templates/GameTemplates.h"
 
 namespace {
@@ -18,9 +19,9 @@ constexpr const char* kFloorSettingsResource = "match/floor_settings.json";
 constexpr const char* kAimerTemplate = "ArrowDragger";
 
 template <class L>
-engine::TemplateRef DuelTemplate(const std::string& name, GameType type) {
+engine::TemplateRef DuelTemplate(GameType type) {
   const std::vector<FloorSettings> floors = FloorSettings::LoadList(kFloorSettingsResource);
-  return engine::MakeTemplate(name, [type, floors](engine::GameObject& root) {
+  return engine::MakeTemplate(LevelsData::TemplateName(type), [type, floors](engine::GameObject& root) {
     auto* level = root.AddComponent<L>();
     level->gameType = type;
     level->isSecondArcherEnabled = true;
@@ -36,7 +37,7 @@ engine::TemplateRef DuelTemplate(const std::string& name, GameType type) {
 }  // namespace
 
 void RegisterModeTemplates() {
-  engine::Templates::Register(DuelTemplate<LevelVSComputer>("Level_VSComputer", GameType::VSComputer));
-  engine::Templates::Register(DuelTemplate<LevelVSHuman>("Level_VSHuman", GameType::VSHuman));
-  engine::Templates::Register(DuelTemplate<LevelTournament>("Level_Tournament", GameType::Tournament));
+  engine::Templates::Register(DuelTemplate<LevelVSComputer>(GameType::VSComputer));
+  engine::Templates::Register(DuelTemplate<LevelVSHuman>(GameType::VSHuman));
+  engine::Templates::Register(DuelTemplate<LevelTournament>(GameType::Tournament));
 }

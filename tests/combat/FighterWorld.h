@@ -163,9 +163,19 @@ class FighterWorld : public testing_support::WorldTest {
   virtual void AddParts(engine::GameObject& /*root*/, Character& /*fighter*/) {}
 
   Character* MakeFighter(const std::string& name, float x, bool flipped, CharacterVoiceType voice) {
+    engine::GameObject* go = engine::Instantiate(*FighterTemplate(name, voice));
+    go->transform()->set_position({x, 2, 0});
+    Character* fighter = go->GetComponent<Character>();
+    fighter->set_IsFlipped(flipped);
+    fighter->drivenIntoWeaponsCacheSize = level->drivenIntoWeaponsCacheSize;
+    return fighter;
+  }
+
+  // The template of a brawler fighter, as a spawner holds it.
+  engine::TemplateRef FighterTemplate(const std::string& name, CharacterVoiceType voice) {
     auto data = Brawler();
     EXPECT_NE(data, nullptr);
-    auto tmpl = engine::MakeTemplate(name, [this, data, voice](engine::GameObject& root) {
+    return engine::MakeTemplate(name, [this, data, voice](engine::GameObject& root) {
       root.set_layer(engine::LayerMask::NameToLayer("Character"));
       auto* fighter = root.AddComponent<Character>();
       fighter->characterVoiceType = voice;
@@ -201,12 +211,6 @@ class FighterWorld : public testing_support::WorldTest {
       }
       AddParts(root, *fighter);
     });
-    engine::GameObject* go = engine::Instantiate(*tmpl);
-    go->transform()->set_position({x, 2, 0});
-    Character* fighter = go->GetComponent<Character>();
-    fighter->set_IsFlipped(flipped);
-    fighter->drivenIntoWeaponsCacheSize = level->drivenIntoWeaponsCacheSize;
-    return fighter;
   }
 
   void Steps(int n) { engine.StepFrames(n, kStep); }

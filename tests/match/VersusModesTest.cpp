@@ -11,6 +11,7 @@
 #include "match/LevelTournament.h"
 #include "match/LevelVSComputer.h"
 #include "match/LevelVSHuman.h"
+#include "match/ObjectsSpawner.h"
 #include "match/TournamentManager.h"
 #include "offers/ProposalManager.h"
 #include "profile/ShopManager.h"
@@ -56,6 +57,22 @@ class ModeWorld : public FighterWorld {
     aimer->SetDraggingEnabled(false);
   }
 
+  // Sets the match up as the levels manager would, with brawlers for both sides.
+  void SetUpMatch() {
+    stats->set_MathesCount(100);  // past every beginner's rule
+    auto* spawner = engine::GameObject::Create("ObjectsSpawner")->AddComponent<ObjectsSpawner>();
+    spawner->charactersTemplates = {FighterTemplate("Player", CharacterVoiceType::ManNormal),
+                                    FighterTemplate("Enemy", CharacterVoiceType::Woman)};
+    spawner->FirstSelectedCharacter = 0;
+    spawner->SecondSelectedCharacter = 1;
+    level->isSecondArcherEnabled = true;  // as every duel's template has it
+    level->Init(game, spawner, camera, nullptr);
+    ASSERT_NE(level->CharacterFirst(), nullptr);
+    ASSERT_NE(level->CharacterSecond(), nullptr);
+    ASSERT_NE(level->CharacterFirst(), first);
+    ASSERT_NE(level->CharacterSecond(), second);
+  }
+
   L* mode = nullptr;
   LevelAimer* aimer = nullptr;
 };
@@ -75,6 +92,12 @@ TEST_F(VersusComputerTest, TheComputerAimsASecondAfterItsDrawAndThrowsASecondLat
   EXPECT_EQ(mode->calls, (std::vector<std::string>{"aim", "release"}));
   StepSeconds(2);
   EXPECT_EQ(mode->calls.size(), 2u);
+}
+
+TEST_F(VersusComputerTest, TheSecondFighterIsTheComputers) {
+  SetUpMatch();
+  EXPECT_FALSE(level->CharacterFirst()->IsAI());
+  EXPECT_TRUE(level->CharacterSecond()->IsAI());
 }
 
 TEST_F(VersusComputerTest, ThePlayerDragsOnItsOwnTurnAndTheComputerStaysStill) {
@@ -229,6 +252,19 @@ TEST_F(TournamentBattleTest, TheTerrainComesFromTheTournament) {
   level->floorSettings = {FloorSettings{}};
   ASSERT_EQ(level->LevelFloorSettings().size(), 2u);
   EXPECT_EQ(level->LevelFloorSettings()[1].winsCount, 4);
+}
+
+TEST_F(TournamentBattleTest, SetUpGivesBothFightersTheEnemysHealthAndOpensTheBattle) {
+  tournament->EndTournamentLevel(true);  // the second battle: 50 x 2
+  tournament->SetCanBeContinued(false);
+  ASSERT_FLOAT_EQ(tournament->CurrentEnemyHealth(), 100);
+  SetUpMatch();
+  for (const Character* fighter : {level->CharacterFirst(), level->CharacterSecond()}) {
+    EXPECT_FLOAT_EQ(fighter->Health(), 100);
+    EXPECT_FLOAT_EQ(fighter->InitialHealth(), 100);
+  }
+  EXPECT_TRUE(level->CharacterSecond()->IsAI());
+  EXPECT_TRUE(tournament->LoadTournament());
 }
 
 TEST_F(TournamentBattleTest, TheBattlesEndAdvancesOrStopsTheLadder) {
