@@ -53,9 +53,9 @@ class Level : public engine::Behaviour {
   static constexpr float maxActiveTurnTime = 15;
   // Seconds before the next turn when the shooter knocked itself out.
   static constexpr float kSuicideTurnDelay = 2.5f;
-  // Seconds an open count may stay above zero once the release time-out has passed without the
-  // count being reachable (a turn that never ends would hang the match).
-  static constexpr float kTurnWatchdogTime = 60;
+  // Seconds after the release after which a turn that has not ended is ended anyway, logged: the
+  // count may never have risen (a weapon that never became active), so nothing returns it to 0.
+  static constexpr float kTurnWatchdogTime = 30;
 
   // A horizontal range of x.
   struct WeaponUnfollowBounds {

@@ -97,6 +97,12 @@ inline const char* kSoundConfig = R"({
 class FighterWorld : public testing_support::WorldTest {
  protected:
   void SetUp() override {
+    SetUpWorld();
+    SetUpDuel();
+  }
+
+  // The camera, the sounds, the game manager with the profile, the HUD and the ground.
+  void SetUpWorld() {
     engine::Random::InitState(1234);  // the seed the recorded duels were tuned with
     engine::AudioDevice::OpenSilent();
     engine.AddSystem<engine::PhysicsWorld>();
@@ -124,7 +130,10 @@ class FighterWorld : public testing_support::WorldTest {
     ground->transform()->set_position({0, -50, 0});
     ground->AddComponent<engine::BoxCollider>()->set_size({8000, 100, 400});
     ground->AddComponent<Ground>();
+  }
 
+  // The match controller with the two fighters standing ready, the first one's turn.
+  void SetUpDuel() {
     auto* levelObject = engine::GameObject::Create("Level");
     level = AddLevel(*levelObject);
     level->gameType = GameType::VSComputer;
@@ -171,7 +180,7 @@ class FighterWorld : public testing_support::WorldTest {
     return fighter;
   }
 
-  // The template of a brawler fighter, as a spawner holds it.
+  // The brawler fighter with its standing body parts and the parts AddParts gives it.
   engine::TemplateRef FighterTemplate(const std::string& name, CharacterVoiceType voice) {
     auto data = Brawler();
     EXPECT_NE(data, nullptr);
