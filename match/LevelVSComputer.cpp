@@ -40,13 +40,22 @@ void LevelVSComputer::EnableDragging() {
 }
 
 void LevelVSComputer::EnemyShooting() {
+  if (!IsComputersTurn()) return;
   Character* computer = ActiveCharacter();
   const Character* player = InactiveArcher();
-  if (!computer || !player || computer == CharacterFirst()) return;
   const bool isPlayerLoses = player->HealthPercents() <= playerHealthPercentForLoseInEasyMatches;
   computer->SetCurrentAngleAndVelocity(ComputerShot(*computer, *player, isPlayerLoses), 1, true);
-  Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod(static_cast<Level*>(this), &Level::ReleaseWeapon),
+  Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod(this, &LevelVSComputer::EnemyRelease),
                                              kEnemyReleaseDelay);
+}
+
+bool LevelVSComputer::IsComputersTurn() const {
+  // A match that ended while the computer took its time throws nothing more.
+  return ActiveCharacter() && InactiveArcher() && ActiveCharacter() != CharacterFirst() && !IsLevelFinished();
+}
+
+void LevelVSComputer::EnemyRelease() {
+  if (IsComputersTurn()) ReleaseWeapon();
 }
 
 bool LevelVSComputer::ShowRevivePopup() {

@@ -38,6 +38,8 @@ class LevelVSComputer : public Level {
   virtual ShootingInfo ComputerShot(Character& computer, const Character& opponent, bool isPlayerLoses);
 
  private:
+  bool IsComputersTurn() const;
+  void EnemyRelease();
   void RevievePopup_OnPopupHide(GUIPopup* popup);
 
   engine::Ref<GUIPopup> revivePopup;

@@ -94,6 +94,16 @@ TEST_F(VersusComputerTest, TheComputerAimsASecondAfterItsDrawAndThrowsASecondLat
   EXPECT_EQ(mode->calls.size(), 2u);
 }
 
+TEST_F(VersusComputerTest, AMatchThatEndsWhileTheComputerAimsThrowsNothing) {
+  MakeActive(second);
+  level->EnableDragging();
+  StepSeconds(1.5f);
+  ASSERT_EQ(mode->calls, std::vector<std::string>{"aim"});
+  level->isLevelFinished = true;
+  StepSeconds(1.5f);
+  EXPECT_EQ(mode->calls, std::vector<std::string>{"aim"});
+}
+
 TEST_F(VersusComputerTest, TheSecondFighterIsTheComputers) {
   SetUpMatch();
   EXPECT_FALSE(level->CharacterFirst()->IsAI());
