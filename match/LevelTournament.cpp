@@ -26,12 +26,14 @@ void LevelTournament::Init(GameManager* gameManager, ObjectsSpawner* objectsSpaw
   LevelVSComputer::Init(gameManager, objectsSpawner, cameraController, locationsManager);
   TournamentManager* tournament = CachedTournamentManager();
   if (!tournament) return;
-  if (Character* computer = CharacterSecond()) SetAimTable(*computer, tournament->CurrentEnemyHittingProbability());
+  if (Character* computer = CharacterSecond())
+    SetAimTable(*computer, tournament->CurrentEnemyHittingProbability());
   tournament->StartTournamentLevel();
 }
 
 CharacterBase* LevelTournament::CreateBaseCharacter(bool flipped, int index, float forcedHealth) {
-  if (const TournamentManager* tournament = CachedTournamentManager()) forcedHealth = tournament->CurrentEnemyHealth();
+  if (const TournamentManager* tournament = CachedTournamentManager())
+    forcedHealth = tournament->CurrentEnemyHealth();
   return LevelVSComputer::CreateBaseCharacter(flipped, index, forcedHealth);
 }
 

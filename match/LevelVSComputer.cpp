@@ -20,7 +20,8 @@ ShootingInfo ShotOf(C& computer, const Character& opponent, bool isPlayerLoses) 
 }
 }  // namespace
 
-ShootingInfo LevelVSComputer::ComputerShot(Character& computer, const Character& opponent, bool isPlayerLoses) {
+ShootingInfo LevelVSComputer::ComputerShot(Character& computer, const Character& opponent,
+                                           bool isPlayerLoses) {
   return ShotOf(computer, opponent, isPlayerLoses);
 }
 

@@ -2,8 +2,8 @@
 
 #include "match/LevelAimer.h"
 
-void LevelVSHuman::Init(GameManager* gameManager, ObjectsSpawner* objectsSpawner, CameraController* cameraController,
-                        LocationsManager* locationsManager) {
+void LevelVSHuman::Init(GameManager* gameManager, ObjectsSpawner* objectsSpawner,
+                        CameraController* cameraController, LocationsManager* locationsManager) {
   Level::Init(gameManager, objectsSpawner, cameraController, locationsManager);
 }
 

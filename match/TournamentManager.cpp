@@ -91,7 +91,8 @@ void TournamentManager::Awake() {
   SceneSingleton<TournamentManager>::Awake();
   std::optional<std::string> text = engine::Resources::LoadText(settingsResource);
   if (!text) {
-    engine::Log::Error("TournamentManager: the settings '", settingsResource, "' are missing; no tournament can be played");
+    engine::Log::Error("TournamentManager: the settings '", settingsResource,
+                       "' are missing; no tournament can be played");
     return;
   }
   LoadSettings(*text);
@@ -107,7 +108,8 @@ bool TournamentManager::LoadSettings(std::string_view jsonText) {
     for (const std::string& id : ids) {
       ShopItemCharacter* character = shop ? shop->CharacterByID(id) : nullptr;
       if (!character) {
-        engine::Log::Error("TournamentManager: the ", tier, " enemy '", id, "' is not in the catalogue; it is left out");
+        engine::Log::Error("TournamentManager: the ", tier, " enemy '", id,
+                           "' is not in the catalogue; it is left out");
         continue;
       }
       list.emplace_back(character);
@@ -312,11 +314,13 @@ void TournamentManager::StartTournamentLevel() {
 
 void TournamentManager::EndTournamentLevel(bool isWin) {
   // A win with no enemy left (the battle's end reported twice) neither advances nor counts again.
-  const bool enemyLeft = currentTournament.currentEnemyNumber >= 0 &&
-                         static_cast<size_t>(currentTournament.currentEnemyNumber) < currentTournament.enemiesID.size();
+  const bool enemyLeft =
+      currentTournament.currentEnemyNumber >= 0 &&
+      static_cast<size_t>(currentTournament.currentEnemyNumber) < currentTournament.enemiesID.size();
   if (isWin && enemyLeft) {
     ++currentTournament.currentEnemyNumber;
-    const bool ended = static_cast<size_t>(currentTournament.currentEnemyNumber) >= currentTournament.enemiesID.size();
+    const bool ended =
+        static_cast<size_t>(currentTournament.currentEnemyNumber) >= currentTournament.enemiesID.size();
     currentTournament.canBeContinued = !ended;
     StatisticsManager* stats = Statistics();
     if (ended && stats) {

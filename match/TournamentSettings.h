@@ -36,20 +36,22 @@ struct TournamentSettings {
   int mediumEnemiesCount = 0;
   int hardEnemiesCount = 0;
   int bossEnemiesCount = 0;
-  float health = 100;              // the fighters' health in the first battle
-  float healthIncreaseCoeff = 1;   // the factor it grows by per battle won
+  float health = 100;             // the fighters' health in the first battle
+  float healthIncreaseCoeff = 1;  // the factor it grows by per battle won
 
-  int CharactersCount() const { return easyEnemiesCount + mediumEnemiesCount + hardEnemiesCount + bossEnemiesCount; }
+  int CharactersCount() const {
+    return easyEnemiesCount + mediumEnemiesCount + hardEnemiesCount + bossEnemiesCount;
+  }
 
   static const JsonRecordInfo& JsonDescription();
 };
 
 struct TournamentDescription {
-  TournamentSettings settings;          // copied from the difficulty's settings when generated
-  std::vector<std::string> enemiesID;   // product ids of the enemies, in ladder order
-  int currentEnemyNumber = 0;           // the next enemy to fight, 0 to the number of enemies
-  std::string playerCharacterID;        // product id of the player's character
-  bool canBeContinued = false;          // the menu offers to resume it
+  TournamentSettings settings;         // copied from the difficulty's settings when generated
+  std::vector<std::string> enemiesID;  // product ids of the enemies, in ladder order
+  int currentEnemyNumber = 0;          // the next enemy to fight, 0 to the number of enemies
+  std::string playerCharacterID;       // product id of the player's character
+  bool canBeContinued = false;         // the menu offers to resume it
 
   static const JsonRecordInfo& JsonDescription();
 };

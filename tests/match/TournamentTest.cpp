@@ -30,7 +30,8 @@ class TournamentTest : public testing_support::WorldTest {
   void Build() {
     engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
     managerObject->AddComponent<GameManager>();
-    stats = engine::GameObject::Create("Statistics", managerObject->transform())->AddComponent<StatisticsManager>();
+    stats = engine::GameObject::Create("Statistics", managerObject->transform())
+                ->AddComponent<StatisticsManager>();
     achievements = engine::GameObject::Create("Microachievements", managerObject->transform())
                        ->AddComponent<MicroachievementsManager>();
     shop = engine::GameObject::Create("ShopManager")->AddComponent<ShopManager>();
@@ -44,9 +45,10 @@ class TournamentTest : public testing_support::WorldTest {
     tournament->mediumEnemiesHittingProbability = {{2, 0.3f, 0.4f}};
     tournament->hardEnemiesHittingProbability = {{3, 0.5f, 0.6f}};
     tournament->bossEnemiesHittingProbability = {{4, 0.7f, 0.8f}};
-    tournament->availableTournamentSettings = {Settings(TournamentDifficultType::Easy, 3, 2, 1, 1, 100, 1.2f),
-                                               Settings(TournamentDifficultType::Medium, 2, 1, 1, 1, 120, 1.1f),
-                                               Settings(TournamentDifficultType::Hard, 1, 1, 1, 1, 150, 1.5f)};
+    tournament->availableTournamentSettings = {
+        Settings(TournamentDifficultType::Easy, 3, 2, 1, 1, 100, 1.2f),
+        Settings(TournamentDifficultType::Medium, 2, 1, 1, 1, 120, 1.1f),
+        Settings(TournamentDifficultType::Hard, 1, 1, 1, 1, 150, 1.5f)};
     tournament->mediumTournamentHittingOffset = 0.7f;
     tournament->mediumTournamentHittingOffsetProbability = 0.5f;
     tournament->hardTournamentHittingOffset = 0.8f;
@@ -148,8 +150,11 @@ TEST_F(TournamentTest, TheStoredTextHasTheMembersInOrder) {
   tournament->GenerateTournament(TournamentDifficultType::Hard, Character("viking"));
   const std::string text = Stored();
   const char* members[] = {"\"settings\":{\"difficultType\":3,\"floorSettings\":[{\"winsCount\":0",
-                           "\"easyEnemiesCount\":1", "\"bossEnemiesCount\":1,\"health\":150",
-                           "\"enemiesID\":[", "\"currentEnemyNumber\":0", "\"playerCharacterID\":",
+                           "\"easyEnemiesCount\":1",
+                           "\"bossEnemiesCount\":1,\"health\":150",
+                           "\"enemiesID\":[",
+                           "\"currentEnemyNumber\":0",
+                           "\"playerCharacterID\":",
                            "\"canBeContinued\":false}"};
   size_t at = 0;
   for (const char* member : members) {
@@ -329,13 +334,15 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"NegativeEnemy", R"({"enemiesID":["a"],"currentEnemyNumber":-1})"},
                     CorruptCase{"UnknownDifficulty", R"({"settings":{"difficultType":7},"enemiesID":["a"]})"},
                     CorruptCase{"NoHealth", R"({"settings":{"health":0},"enemiesID":["a"]})"},
-                    CorruptCase{"NegativeGrowth", R"({"settings":{"healthIncreaseCoeff":-2},"enemiesID":["a"]})"}),
+                    CorruptCase{"NegativeGrowth",
+                                R"({"settings":{"healthIncreaseCoeff":-2},"enemiesID":["a"]})"}),
     testing_support::NameFromWhat());
 
 TEST_F(TournamentTest, AFinishedLadderIsNeverOfferedForResuming) {
   CustomPlayerPrefs::SetString(
       TournamentManager::TOURNAMENT_KEY,
-      R"({"settings":{"difficultType":2},"enemiesID":["a","b"],"currentEnemyNumber":2,"canBeContinued":true})", true);
+      R"({"settings":{"difficultType":2},"enemiesID":["a","b"],"currentEnemyNumber":2,"canBeContinued":true})",
+      true);
   EXPECT_FALSE(tournament->LoadTournament());
   EXPECT_EQ(tournament->CurrentTournament().currentEnemyNumber, 2);
   // Ids the catalogue does not know leave empty entries.
@@ -364,10 +371,11 @@ TEST_F(TournamentTest, TheOffsetsAndAwardsFollowTheDifficulty) {
     float offset, probability;
     MicroachievementType award;
   };
-  const Row rows[] = {{TournamentDifficultType::None, 1, 0, MicroachievementType::None},
-                      {TournamentDifficultType::Easy, 1, 0, MicroachievementType::TournamentWinEasy},
-                      {TournamentDifficultType::Medium, 0.7f, 0.5f, MicroachievementType::TournamentWinMedium},
-                      {TournamentDifficultType::Hard, 0.8f, 0.25f, MicroachievementType::TournamentWinHard}};
+  const Row rows[] = {
+      {TournamentDifficultType::None, 1, 0, MicroachievementType::None},
+      {TournamentDifficultType::Easy, 1, 0, MicroachievementType::TournamentWinEasy},
+      {TournamentDifficultType::Medium, 0.7f, 0.5f, MicroachievementType::TournamentWinMedium},
+      {TournamentDifficultType::Hard, 0.8f, 0.25f, MicroachievementType::TournamentWinHard}};
   for (const Row& row : rows) {
     tournament->GenerateTournament(row.difficulty, Character("viking"));
     EXPECT_FLOAT_EQ(tournament->HittingOffset(), row.offset);

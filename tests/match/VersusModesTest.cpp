@@ -153,9 +153,10 @@ class RevivePopupTest : public VersusComputerTest {
   void SetUp() override {
     VersusComputerTest::SetUp();
     popups = engine::GameObject::Create("GUIPopupManager")->AddComponent<GUIPopupManager>();
-    popups->popupsTemplates.push_back({PopupType::Revieve, engine::MakeTemplate("Revieve", [](engine::GameObject& go) {
-                                         go.AddComponent<GUIPopup>()->typePopup = PopupType::Revieve;
-                                       })});
+    popups->popupsTemplates.push_back(
+        {PopupType::Revieve, engine::MakeTemplate("Revieve", [](engine::GameObject& go) {
+           go.AddComponent<GUIPopup>()->typePopup = PopupType::Revieve;
+         })});
     offers = engine::GameObject::Create("ProposalManager")->AddComponent<ProposalManager>();
     offers->set_IsAvalaibleMoreLife(true);
     stats->set_MathesCount(ProposalManager::kTutorialMatchesCount);
@@ -210,9 +211,10 @@ TEST_F(RevivePopupTest, WithoutAPopupThePlayerGoesStraightToTheFinishHimState) {
 }
 
 TEST_F(RevivePopupTest, AQueuedPopupDroppedUnseenDoesNotLeaveTheGamePaused) {
-  popups->popupsTemplates.push_back({PopupType::Rate, engine::MakeTemplate("Rate", [](engine::GameObject& go) {
-                                       go.AddComponent<GUIPopup>()->typePopup = PopupType::Rate;
-                                     })});
+  popups->popupsTemplates.push_back(
+      {PopupType::Rate, engine::MakeTemplate("Rate", [](engine::GameObject& go) {
+         go.AddComponent<GUIPopup>()->typePopup = PopupType::Rate;
+       })});
   ASSERT_NE(popups->ShowPopup(PopupType::Rate), nullptr);
   PlayersTurnAtZero();
   EXPECT_EQ(popups->QueueCount(), 1u);
@@ -311,7 +313,8 @@ struct ModeTemplateCase {
   GameType type;
 };
 
-class ModeTemplateTest : public testing_support::WorldTest, public testing::WithParamInterface<ModeTemplateCase> {};
+class ModeTemplateTest : public testing_support::WorldTest,
+                         public testing::WithParamInterface<ModeTemplateCase> {};
 
 TEST_P(ModeTemplateTest, EachDuelsTemplateBuildsItsControllerWithTwoFighters) {
   const ModeTemplateCase& c = GetParam();
@@ -331,11 +334,12 @@ TEST_P(ModeTemplateTest, EachDuelsTemplateBuildsItsControllerWithTwoFighters) {
   EXPECT_EQ(dynamic_cast<LevelVSHuman*>(built) != nullptr, c.type == GameType::VSHuman);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeTemplateTest,
-                         testing::Values(ModeTemplateCase{"VSComputer", "Level_VSComputer", GameType::VSComputer},
-                                         ModeTemplateCase{"VSHuman", "Level_VSHuman", GameType::VSHuman},
-                                         ModeTemplateCase{"Tournament", "Level_Tournament", GameType::Tournament}),
-                         testing_support::NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ModeTemplateTest,
+    testing::Values(ModeTemplateCase{"VSComputer", "Level_VSComputer", GameType::VSComputer},
+                    ModeTemplateCase{"VSHuman", "Level_VSHuman", GameType::VSHuman},
+                    ModeTemplateCase{"Tournament", "Level_Tournament", GameType::Tournament}),
+    testing_support::NameFromWhat());
 
 }  // namespace
 }  // namespace fighter_test
