@@ -6,5 +6,6 @@ bool RegisterGameTemplates() {
   const bool characters = RegisterCharacterTemplates();
   RegisterMatchTemplates();
   RegisterScreenTemplates();
+  RegisterModeTemplates();
   return weapons && characters;
 }

@@ -23,6 +23,7 @@ bool RegisterCombatTemplates();
 bool RegisterCharacterTemplates();
 void RegisterMatchTemplates();
 void RegisterScreenTemplates();
+void RegisterModeTemplates();
 
 // The fighter templates the last RegisterCharacterTemplates registered, in the roster's order.
 const std::vector<std::string>& CharacterTemplateNames();

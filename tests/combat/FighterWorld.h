@@ -135,7 +135,7 @@ class FighterWorld : public testing_support::WorldTest {
   // The match controller with the two fighters standing ready, the first one's turn.
   void SetUpDuel() {
     auto* levelObject = engine::GameObject::Create("Level");
-    level = levelObject->AddComponent<Level>();
+    level = AddLevel(*levelObject);
     level->gameType = GameType::VSComputer;
     level->cameraController = camera;
     level->cameraSettings = camera->LevelSettings();
@@ -164,6 +164,9 @@ class FighterWorld : public testing_support::WorldTest {
           sub->set_Clip(engine::AudioClip::FromSamples(item->Name, std::move(samples), 1, 8000));
         }
   }
+
+  // The match controller of the duel (a mode's, in the mode tests).
+  virtual Level* AddLevel(engine::GameObject& object) { return object.AddComponent<Level>(); }
 
   // Further parts of each fighter, built with it before it wakes.
   virtual void AddParts(engine::GameObject& /*root*/, Character& /*fighter*/) {}

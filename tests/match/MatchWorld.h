@@ -55,7 +55,10 @@ class MatchWorld : public fighter_test::WeaponWorld {
     SetUpWorld();
     auto* managerObject = engine::GameObject::Create("LevelsManager");
     levels = managerObject->AddComponent<LevelsManager>();
+    // The levels manager built its map from the registered templates when it woke: this one
+    // replaces them.
     levels->GetLevelsData()->levelsTemplates = {{GameType::VSComputer, LevelTemplate()}};
+    levels->GetLevelsData()->Init();
     auto flat = engine::MakeTemplate(
         "Flat", [](engine::GameObject& root) { root.AddComponent<fighter_test::FlatLocation>(); });
     for (LocationType type : kAllLocationTypes)
