@@ -11,8 +11,9 @@
 #include "engine/skeleton/BoneFollower.h"
 #include "fatalities/DecalType.h"
 #include "fatalities/WoundManager.h"
+#include "fatalities/WoundStrategy.h"
 
-class FatalityMask : public engine::Behaviour {
+class FatalityMask : public engine::Behaviour, public WoundStrategy {
  public:
   using Strategy = std::function<void(engine::Collider*, engine::BoneFollower*)>;
 
@@ -24,7 +25,7 @@ class FatalityMask : public engine::Behaviour {
   engine::Ref<MaskManager> characterMaskManager;
 
   // Runs the chosen mask strategy, then the chosen decal strategy.
-  void Activate(engine::Collider* collider, engine::BoneFollower* utilityBone);
+  void Activate(engine::Collider* collider, engine::BoneFollower* utilityBone) override;
   // Fades the faded masks in again and clears the decorated masks' decals.
   void Deactivate();
 

@@ -29,6 +29,7 @@
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "fatalities/Fatalities.h"
 #include "fatalities/FatalityManager.h"
 #include "templates/CharacterContent.h"
 #include "templates/ContentFile.h"
@@ -131,6 +132,8 @@ struct Fighter {
   std::shared_ptr<const engine::SkeletonData> data;
 };
 
+constexpr const char* kPlainFatalities = "PlainFatalities";
+
 void BuildFighter(const Fighter& f, engine::GameObject& root) {
   root.set_layer(engine::LayerMask::NameToLayer("Character"));
   auto* fighter = root.AddComponent<Character>();
@@ -140,6 +143,10 @@ void BuildFighter(const Fighter& f, engine::GameObject& root) {
   fighter->headMassRatio = f.entry.headMassRatio;
   fighter->availableWeapons = f.weapons;
   fighter->fatalityManager = root.AddComponent<FatalityManager>();
+  // Every fighter dies by the plain weapons' fatalities (registered with the weapons).
+  if (const engine::TemplateRef list = engine::Templates::Find(kPlainFatalities))
+    if (engine::GameObject* made = engine::Instantiate(list, root.transform()))
+      fighter->fatalityManager->fatalities = made->GetComponent<Fatalities>();
 
   engine::GameObject* skeletonObject = Child(root, "Skeleton", {0, 0});
   auto* skeleton = skeletonObject->AddComponent<engine::SkeletonAnimation>();
