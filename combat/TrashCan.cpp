@@ -34,8 +34,8 @@ engine::Routine TrashCan::CameraRoutine(float seconds) {
   const Level* lvl = GetLevel();
   const engine::Ref<Character> shooter(lvl ? lvl->ActiveCharacter() : nullptr);
   co_await engine::WaitForSeconds(seconds);
-  lvl = GetLevel();
+  Level* match = GetLevel();
   // The turn may have passed to the other fighter meanwhile: its camera is not ours to move.
-  if (lvl && shooter && lvl->ActiveCharacter() == shooter.get())
-    OnUnfollowAfterActivation.Invoke(*this, {0, 0}, kUnfollowDuration);
+  if (match && shooter && match->ActiveCharacter() == shooter.get())
+    match->UnfollowWeaponWithVelocity({0, 0}, kUnfollowDuration);
 }

@@ -146,36 +146,27 @@ TEST_F(BlastKinds, ATrashCanThatFirstTouchesAFighterNeverBursts) {
 
 struct CameraCase {
   bool turnPasses;
-  int unfollows;
+  bool leaves;
 };
 
 class TrashCanCamera : public BlastKinds, public ::testing::WithParamInterface<CameraCase> {};
 
 TEST_P(TrashCanCamera, TheCameraLeavesTheCanASecondAfterTheBurstOnTheSameTurn) {
-  int unfollows = 0;
-  float duration = 0;
-  engine::Vector2 velocity{1, 1};
-  engine::Subscription s =
-      WeaponGeneral::OnUnfollowAfterActivation.Add([&](WeaponGeneral&, engine::Vector2 v, float d) {
-        ++unfollows;
-        velocity = v;
-        duration = d;
-      });
   auto* can = ArmKind<TrashCan>(WeaponType::TrashCan);
   Launch(*can, 45, 600);
+  camera->SetTarget(can->transform(), {0, 0}, {0, 0}, 1);
   can->OnCollisionEnter(GroundContact(*can, can->transform()->position().x));
   StepSeconds(0.9f);
-  EXPECT_EQ(unfollows, 0);
+  EXPECT_EQ(camera->Target(), can->transform());
   if (GetParam().turnPasses) level->activeCharacter = second;
   StepSeconds(0.2f);
-  EXPECT_EQ(unfollows, GetParam().unfollows);
-  if (unfollows == 1) {
-    EXPECT_EQ(velocity, engine::Vector2(0, 0));
-    EXPECT_FLOAT_EQ(duration, TrashCan::kUnfollowDuration);
-  }
+  // It goes back to the fighter waiting for the throw.
+  EXPECT_EQ(camera->Target() == second->transform(), GetParam().leaves);
+  EXPECT_EQ(camera->Target() == can->transform(), !GetParam().leaves);
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, TrashCanCamera, ::testing::Values(CameraCase{false, 1}, CameraCase{true, 0}));
+INSTANTIATE_TEST_SUITE_P(Turns, TrashCanCamera,
+                         ::testing::Values(CameraCase{false, true}, CameraCase{true, false}));
 
 // --- blasts on contact ---
 
