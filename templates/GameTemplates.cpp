@@ -3,6 +3,7 @@
 bool RegisterGameTemplates() {
   RegisterAudioTemplates();
   const bool weapons = RegisterCombatTemplates();
+  RegisterBlastKindTemplates();
   const bool characters = RegisterCharacterTemplates();
   RegisterMatchTemplates();
   RegisterScreenTemplates();

@@ -1,0 +1,34 @@
+#include "combat/Cat.h"
+
+#include "combat/BlastKindSupport.h"
+#include "match/Level.h"
+#include "match/LevelsManager.h"
+
+void Cat::DriveInto(ICollidable* collided, const CollisionInfo& hit, float depth) {
+  if (blast_kinds::IsGround(collided)) {
+    RemoveAllActivations();
+    transform()->set_localScale({0, 0, 0});
+    const LevelsManager* levels = LevelsManager::InstanceIfExist();
+    const Level* match = levels && levels->CurrentLevel() ? levels->CurrentLevel() : GetLevel();
+    if (catDeathEffect) {
+      deathEffect = engine::Instantiate(catDeathEffect, match ? match->transform() : nullptr);
+      if (engine::GameObject* puff = deathEffect.get())
+        puff->transform()->set_position(transform()->position());
+    }
+    StartRoutine(Vanish());
+  }
+  WeaponGeneral::DriveInto(collided, hit, depth);
+}
+
+engine::Routine Cat::Vanish() {
+  co_await engine::WaitForSeconds(kVanishDelay);
+  if (engine::GameObject* puff = deathEffect.get()) Destroy(puff);
+  Disabled(false);
+  Remove();
+}
+
+void Cat::OnDestroy() {
+  // A cat taken away before its puff is gone takes the puff with it.
+  if (engine::GameObject* puff = deathEffect.get()) Destroy(puff);
+  WeaponGeneral::OnDestroy();
+}

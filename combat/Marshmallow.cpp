@@ -1,0 +1,18 @@
+#include "combat/Marshmallow.h"
+
+#include "combat/BlastKindSupport.h"
+#include "match/Level.h"
+#include "match/TurnAction.h"
+
+void Marshmallow::DriveInto(ICollidable* collided, const CollisionInfo& hit, float depth) {
+  if (!blast_kinds::IsFighterOrBird(collided)) {
+    WeaponGeneral::DriveInto(collided, hit, depth);
+    return;
+  }
+  // Held while the damage over time starts; the effect then holds its own.
+  TurnAction starting;
+  starting.Open(GetLevel());
+  WeaponGeneral::DriveInto(collided, hit, depth);
+  blast_kinds::ApplyWeaponPeriodicalDamage(*this);
+  isActivated = true;
+}

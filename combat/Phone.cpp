@@ -1,0 +1,29 @@
+#include "combat/Phone.h"
+
+#include "combat/BlastKindSupport.h"
+#include "combat/WeaponActivation.h"
+#include "engine/core/GameObject.h"
+
+ICollidable* Phone::Collided(CollisionInfo& hit) {
+  ICollidable* collided = WeaponGeneral::Collided(hit);
+  if (blast_kinds::IsFighter(collided)) {
+    OnTimerFinished();
+    isCollideEnabled = false;
+  }
+  return collided;
+}
+
+void Phone::OnHitActivation() {
+  if (exploded) return;
+  auto* fuse = gameObject()->AddComponent<WeaponActivation>();
+  fuse->Init(WeaponActivationType::Timer, CollideObjectType::None, this, "OnTimerFinished");
+  fuse->set_IsAutoRemoved(true);
+  fuse->set_ActivationTime(activationTime);
+  AddActivation(fuse);
+}
+
+void Phone::OnTimerFinished() {
+  if (exploded) return;
+  exploded = true;
+  blast_kinds::Blast(*this);
+}
