@@ -9,6 +9,7 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev
   libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
   libfreetype-dev fonts-dejavu-core clang-tidy
+  xvfb xauth
 )
 # The libFuzzer targets (scripts/fuzz.sh) need clang and its fuzzer runtime; other builds don't.
 if [[ ${THROWDOWN_FUZZ:-0} == 1 ]]; then
