@@ -153,7 +153,7 @@ void PrintSummary(const std::vector<DuelMatchResult>& results, double wallSecond
 }
 
 // Computer-vs-computer duels without a window on the manual clock, one physics step a frame.
-int RunDuelBatch(Engine& engine, const AppOptions& options, RenderSystem& render, DuelDirector* director) {
+int RunDuelBatch(Engine& engine, const AppOptions& options, RenderSystem* render, DuelDirector* director) {
   const float step = Time::fixedDeltaTime();
   director->gameTimeLimit = kMatchGameTimeLimit;
   director->onMatchEnd = [](const DuelMatchResult& r) {
@@ -170,7 +170,7 @@ int RunDuelBatch(Engine& engine, const AppOptions& options, RenderSystem& render
       const auto file = std::filesystem::path(options.snapshotDir) /
                         ("match-" + std::to_string(director->Results().size()) + "-step-" +
                          std::to_string(steps) + ".png");
-      if (!render.SaveFramePNG(file)) snapshotsOk = false;
+      if (!render || !render->SaveFramePNG(file)) snapshotsOk = false;
     }
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -199,15 +199,12 @@ int RunApp(const AppOptions& options) {
   }
   // Batches draw only the frames they keep; the plain headless run draws each frame offscreen.
   const bool offscreen = !windowed && (options.snapshotEvery > 0 || options.matches == 0);
-  if (!windowed) {
-    if (offscreen) {
-      Screen::SetSize(kSnapshotWidth, kSnapshotHeight);
-      backend = RenderBackend::CreateSoftware(kSnapshotWidth, kSnapshotHeight);
-    } else {
-      backend = RenderBackend::CreateHeadless();
-    }
+  if (offscreen) {
+    Screen::SetSize(kSnapshotWidth, kSnapshotHeight);
+    backend = RenderBackend::CreateSoftware(kSnapshotWidth, kSnapshotHeight);
   }
-  auto& render = engine.AddSystem<RenderSystem>(std::move(backend));
+  // A batch that keeps no frame draws none: gathering the frame's drawables was most of its time.
+  RenderSystem* render = backend ? &engine.AddSystem<RenderSystem>(std::move(backend)) : nullptr;
   if (!RegisterGameTemplates()) {
     std::fprintf(stderr, "throwdown: the game's content is faulty (the errors above name each file and value)\n");
     engine.Quit();

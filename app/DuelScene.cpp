@@ -219,6 +219,9 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   for (const std::string& name : CharacterTemplateNames())
     if (engine::TemplateRef t = engine::Templates::Find(name)) spawner->charactersTemplates.push_back(t);
 
+  // The scene's start shows the main menu through the screen manager; the menus do not exist yet,
+  // so it starts before the HUD's manager does.
+  game->SceneStart();
   if (options.hud) {
     const auto h = static_cast<float>(engine::Screen::height());
     GameObject* uiCameraObject = GameObject::Create("GUICamera");
@@ -236,7 +239,6 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
     screensObject->SetActive(true);
   }
 
-  game->SceneStart();
   auto* director = managerObject->AddComponent<DuelDirector>();
   director->firstSeed = options.seed;
   director->autoPlayFirst = options.autoPlayFirst;
