@@ -1,9 +1,11 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
-#include "audio/AudioManager.h"
+#include "app/DuelScene.h"
 #include "foundation/debug/DebugMenu.h"
 #include "engine/audio/AudioSystem.h"
 
@@ -19,6 +21,8 @@
 #include "engine/render/ImmediateGui.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "match/GameManager.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
 #include "engine/render/vorl/vorlSlicedSprite.h"
 #include "engine/render/vorl/vorlTextMesh.h"
@@ -120,10 +124,61 @@ void AddGameSystems(Engine& engine, bool readDevices) {
 }
 
 // The scene the game starts in; its managers come up as scene singletons.
-void BuildMainScene() {
+DuelDirector* BuildMainScene(const DuelSceneOptions& duel) {
   GameObject::Create("Main");
-  AudioManager::Instance();  // applies the stored music and sound switches
   DebugMenu::Instance();     // draws only when the developer settings switch it on
+  return BuildDuelScene(duel);
+}
+
+// Frame size of the offscreen snapshots of a headless batch.
+constexpr int kSnapshotWidth = 1136, kSnapshotHeight = 640;
+// A match longer than this in game time is taken as hung.
+constexpr float kMatchGameTimeLimit = 900;
+
+void PrintSummary(const std::vector<DuelMatchResult>& results, double wallSeconds) {
+  int wins[2] = {0, 0}, watchdog = 0, turns = 0;
+  double gameSeconds = 0;
+  for (const DuelMatchResult& r : results) {
+    if (r.winner == 0 || r.winner == 1) ++wins[r.winner];
+    watchdog += r.watchdogTurns;
+    turns += r.turns;
+    gameSeconds += r.gameSeconds;
+  }
+  const double n = results.empty() ? 1.0 : static_cast<double>(results.size());
+  std::printf("summary: %zu matches, first side %d wins, second side %d wins, %.2f mean turns, "
+              "%d watchdog-ended turns, %.3f s wall, %.1f game-seconds per wall-second\n",
+              results.size(), wins[0], wins[1], turns / n, watchdog, wallSeconds,
+              wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
+  std::fflush(stdout);
+}
+
+// Computer-vs-computer duels without a window on the manual clock, one physics step a frame.
+int RunDuelBatch(Engine& engine, const AppOptions& options, RenderSystem* render, DuelDirector* director) {
+  const float step = Time::fixedDeltaTime();
+  director->gameTimeLimit = kMatchGameTimeLimit;
+  director->onMatchEnd = [](const DuelMatchResult& r) {
+    std::printf("%s\n", r.Line().c_str());
+    std::fflush(stdout);
+  };
+  if (options.snapshotEvery > 0) std::filesystem::create_directories(options.snapshotDir);
+  const auto start = std::chrono::steady_clock::now();
+  bool snapshotsOk = true;
+  while (!director->Done() && !engine.quitRequested()) {
+    engine.Step(step);
+    const int steps = director->PhysicsSteps();
+    if (options.snapshotEvery > 0 && steps % options.snapshotEvery == 0 && !director->Done()) {
+      const auto file = std::filesystem::path(options.snapshotDir) /
+                        ("match-" + std::to_string(director->Results().size()) + "-step-" +
+                         std::to_string(steps) + ".png");
+      if (!render || !render->SaveFramePNG(file)) snapshotsOk = false;
+    }
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  PrintSummary(director->Results(), wall);
+  bool ok = snapshotsOk && static_cast<int>(director->Results().size()) == options.matches;
+  for (const DuelMatchResult& r : director->Results()) ok = ok && r.finished && r.watchdogTurns == 0;
+  if (!snapshotsOk) Log::Error("Some snapshots could not be written to ", options.snapshotDir);
+  return ok ? 0 : 1;
 }
 
 }  // namespace
@@ -142,12 +197,30 @@ int RunApp(const AppOptions& options) {
     windowed = backend->ok();
     if (!windowed) Log::Warning("No window could be opened: running headless");
   }
-  if (!windowed) backend = RenderBackend::CreateHeadless();
-  engine.AddSystem<RenderSystem>(std::move(backend));
-  RegisterGameTemplates();
-  SceneManager::Register("Main", BuildMainScene);
+  // Batches draw only the frames they keep; the plain headless run draws each frame offscreen.
+  const bool offscreen = !windowed && (options.snapshotEvery > 0 || options.matches == 0);
+  if (offscreen) {
+    Screen::SetSize(kSnapshotWidth, kSnapshotHeight);
+    backend = RenderBackend::CreateSoftware(kSnapshotWidth, kSnapshotHeight);
+  }
+  // A batch that keeps no frame draws none: gathering the frame's drawables was most of its time.
+  RenderSystem* render = backend ? &engine.AddSystem<RenderSystem>(std::move(backend)) : nullptr;
+  if (!RegisterGameTemplates()) {
+    std::fprintf(stderr, "throwdown: the game's content is faulty (the errors above name each file and value)\n");
+    engine.Quit();
+    return 1;
+  }
+  // Without a window nobody drags: the player's side plays itself.
+  const DuelSceneOptions duel{.seed = options.seed,
+                              .autoPlayFirst = options.demo || !windowed,
+                              .matches = options.matches > 0 ? options.matches : -1,
+                              .hud = windowed || offscreen};
+  DuelDirector* director = nullptr;
+  SceneManager::Register("Main", [&] { director = BuildMainScene(duel); });
   SceneManager::LoadScene("Main");
 
+  int code = 0;
+  long long presented = 0;
   if (windowed) {
     // The real clock drives time; vsync paces the frames.
     using Clock = std::chrono::steady_clock;
@@ -159,7 +232,13 @@ int RunApp(const AppOptions& options) {
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;
       engine.Step(i == 0 ? 1.0f / 60.0f : dt);
+      ++presented;
+      if (Input::GetKeyDown(KeyCode::Escape)) {
+        if (GameManager* game = GameManager::InstanceIfExist()) game->set_IsGamePaused(!game->IsGamePaused());
+      }
     }
+  } else if (options.matches > 0 && director) {
+    code = RunDuelBatch(engine, options, render, director);
   } else {
     // Headless runs step a fixed 1/60 s as fast as they can: deterministic and quick.
     const int frames = options.frames < 0 ? 600 : options.frames;
@@ -168,7 +247,8 @@ int RunApp(const AppOptions& options) {
   engine.Quit();
   PlayerPrefs::Save();
   Log::Info("Ran ", Time::frameCount(), " frames");
-  return 0;
+  if (windowed) Log::Info("Presented ", presented, " frames");
+  return code;
 }
 
 int RunAppAndClose(const AppOptions& options) {

@@ -1,12 +1,22 @@
 // Sets up the engine and its systems, registers the game's scenes and runs the loop.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct AppOptions {
   bool headless = false;
-  int frames = -1;  // < 0: until the game quits
+  int frames = -1;       // < 0: until the game quits
   std::string snapshot;  // when set: render the engine test scene offscreen to this PNG and exit
+  // Headless duels of the computer against itself: how many (0: none, the plain headless run),
+  // and the seed of the first one (match k plays with seed + k).
+  int matches = 0;
+  uint32_t seed = 1;
+  // While duels run: every snapshotEvery-th physics step is drawn offscreen into snapshotDir.
+  int snapshotEvery = 0;
+  std::string snapshotDir;
+  // The windowed game plays the player's side itself (a drag for each of its throws).
+  bool demo = false;
 };
 
 int RunApp(const AppOptions& options);

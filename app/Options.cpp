@@ -4,10 +4,18 @@
 #include <limits>
 
 const char* const kUsage =
-    "throwdown [--headless] [--frames N] [--snapshot out.png]\n"
-    "  --headless   run without a window or sound device\n"
-    "  --frames N   stop after N frames (0 to 2147483647)\n"
-    "  --snapshot F render the engine test scene offscreen to the PNG file F and exit\n";
+    "throwdown [--headless] [--frames N] [--snapshot out.png] [--demo]\n"
+    "          [--matches N [--seed S] [--snapshot-every K DIR]]\n"
+    "  --headless            run without a window or sound device\n"
+    "  --frames N            stop after N frames (0 to 2147483647)\n"
+    "  --snapshot F          render the engine test scene offscreen to the PNG file F and exit\n"
+    "  --demo                in the window, the computer plays the player's side too\n"
+    "  --matches N           play N duels of the computer against itself without a window, as fast\n"
+    "                        as the machine allows, and print each result and a summary\n"
+    "  --seed S              the seed of the first duel (0 to 4294967295, default 1); duel k plays\n"
+    "                        with S + k\n"
+    "  --snapshot-every K D  while the duels run, draw every K-th physics step offscreen into the\n"
+    "                        folder D (match-M-step-T.png)\n";
 
 namespace {
 
@@ -18,21 +26,28 @@ ParsedOptions Fail(std::string message) {
   return parsed;
 }
 
-// The whole text as a number of frames, or false.
-bool ParseFrames(std::string_view text, int* out) {
-  int value = 0;
+// The whole text as a number from min up, or false.
+template <typename T>
+bool ParseWhole(std::string_view text, T min, T* out) {
+  T value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || ptr != end || value < 0) return false;
+  if (ec != std::errc{} || ptr != end || value < min) return false;
   *out = value;
   return true;
+}
+
+template <typename T>
+std::string RangeText(T min) {
+  return std::to_string(min) + " to " + std::to_string(std::numeric_limits<T>::max());
 }
 
 }  // namespace
 
 ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   ParsedOptions parsed;
-  bool framesSeen = false, snapshotSeen = false;
+  bool framesSeen = false, snapshotSeen = false, matchesSeen = false, seedSeen = false,
+       everySeen = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];
     auto value = [&](std::string_view* out) {
@@ -47,10 +62,38 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       if (framesSeen) return Fail("--frames is given twice");
       framesSeen = true;
       if (!value(&v)) return Fail("--frames needs a value");
-      if (!ParseFrames(v, &parsed.options.frames)) {
-        return Fail("--frames takes a whole number from 0 to " +
-                    std::to_string(std::numeric_limits<int>::max()) + ", not '" + std::string(v) + "'");
+      if (!ParseWhole(v, 0, &parsed.options.frames)) {
+        return Fail("--frames takes a whole number from " + RangeText(0) + ", not '" +
+                    std::string(v) + "'");
       }
+    } else if (a == "--matches") {
+      if (matchesSeen) return Fail("--matches is given twice");
+      matchesSeen = true;
+      if (!value(&v)) return Fail("--matches needs a value");
+      if (!ParseWhole(v, 1, &parsed.options.matches)) {
+        return Fail("--matches takes a whole number from " + RangeText(1) + ", not '" +
+                    std::string(v) + "'");
+      }
+    } else if (a == "--seed") {
+      if (seedSeen) return Fail("--seed is given twice");
+      seedSeen = true;
+      if (!value(&v)) return Fail("--seed needs a value");
+      if (!ParseWhole(v, uint32_t{0}, &parsed.options.seed)) {
+        return Fail("--seed takes a whole number from " + RangeText(uint32_t{0}) + ", not '" +
+                    std::string(v) + "'");
+      }
+    } else if (a == "--snapshot-every") {
+      if (everySeen) return Fail("--snapshot-every is given twice");
+      everySeen = true;
+      if (!value(&v)) return Fail("--snapshot-every needs a step count and a folder");
+      if (!ParseWhole(v, 1, &parsed.options.snapshotEvery)) {
+        return Fail("--snapshot-every takes a whole number from " + RangeText(1) + ", not '" +
+                    std::string(v) + "'");
+      }
+      if (!value(&v) || v.empty()) return Fail("--snapshot-every needs a folder after the step count");
+      parsed.options.snapshotDir = std::string(v);
+    } else if (a == "--demo") {
+      parsed.options.demo = true;
     } else if (a == "--snapshot") {
       if (snapshotSeen) return Fail("--snapshot is given twice");
       snapshotSeen = true;
@@ -64,5 +107,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       return Fail("unknown argument: " + std::string(a));
     }
   }
+  if (seedSeen && !matchesSeen) return Fail("--seed needs --matches");
+  if (everySeen && !matchesSeen) return Fail("--snapshot-every needs --matches");
+  if (matchesSeen) parsed.options.headless = true;
   return parsed;
 }

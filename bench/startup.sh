@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up and memory of the game: wall time until the first frame has run (and the process has
-# exited), and the peak resident size, over a few runs of the Release build.
+# Start-up and memory of the game: wall time from a cold start until the duel scene's first frame
+# has been drawn offscreen (and the process has exited), and the peak resident size, over a few
+# runs of the Release build. The peak during whole matches is bench/match.sh's.
 #   bench/startup.sh [path/to/throwdown]
 set -euo pipefail
 BIN=${1:-build/release/app/throwdown}

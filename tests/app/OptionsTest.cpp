@@ -23,6 +23,20 @@ TEST(OptionsTest, GoodArgumentsGiveTheirOptions) {
   EXPECT_EQ(Parse({"--frames", "0"}).options.frames, 0);
   EXPECT_EQ(Parse({"--frames", "100", "--help"}).action, ParsedOptions::Action::Help);
   EXPECT_EQ(Parse({"-h"}).action, ParsedOptions::Action::Help);
+  EXPECT_TRUE(Parse({"--demo"}).options.demo);
+}
+
+TEST(OptionsTest, DuelBatchesRunHeadlessWithTheirSeedAndSnapshots) {
+  ParsedOptions batch = Parse({"--matches", "100", "--seed", "4294967295", "--snapshot-every", "30", "out"});
+  ASSERT_EQ(batch.action, ParsedOptions::Action::Run) << batch.message;
+  EXPECT_TRUE(batch.options.headless);
+  EXPECT_EQ(batch.options.matches, 100);
+  EXPECT_EQ(batch.options.seed, 4294967295u);
+  EXPECT_EQ(batch.options.snapshotEvery, 30);
+  EXPECT_EQ(batch.options.snapshotDir, "out");
+  ParsedOptions plain = Parse({"--headless", "--matches", "1"});
+  EXPECT_EQ(plain.options.seed, 1u);
+  EXPECT_EQ(plain.options.snapshotEvery, 0);
 }
 
 TEST(OptionsTest, BadArgumentsFailWithAMessage) {
@@ -45,6 +59,14 @@ TEST(OptionsTest, BadArgumentsFailWithAMessage) {
       {{"--snapshot", "a.png", "--snapshot", "b.png"}, "given twice"},
       {{"--headless", "--fast"}, "unknown argument: --fast"},
       {{"frames"}, "unknown argument: frames"},
+      {{"--matches", "0"}, "--matches takes a whole number from 1"},
+      {{"--matches"}, "--matches needs a value"},
+      {{"--matches", "1", "--seed", "-3"}, "--seed takes a whole number"},
+      {{"--matches", "1", "--seed", "4294967296"}, "--seed takes a whole number"},
+      {{"--seed", "3"}, "--seed needs --matches"},
+      {{"--matches", "1", "--snapshot-every", "5"}, "needs a folder"},
+      {{"--matches", "1", "--snapshot-every", "0", "d"}, "--snapshot-every takes a whole number from 1"},
+      {{"--snapshot-every", "5", "d"}, "--snapshot-every needs --matches"},
   };
   for (const Case& c : cases) {
     const ParsedOptions parsed = Parse(c.args);

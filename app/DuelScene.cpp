@@ -1,0 +1,247 @@
+#include "app/DuelScene.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "audio/AudioManager.h"
+#include "combat/Character.h"
+#include "combat/WeaponGeneral.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/vorl/vorlUIManager.h"
+#include "foundation/core/Scheduler.h"
+#include "foundation/gui/GUIScreenManager.h"
+#include "match/CameraController.h"
+#include "match/GameManager.h"
+#include "match/Level.h"
+#include "match/LevelsManager.h"
+#include "match/ObjectsSpawner.h"
+#include "profile/MicroachievementsManager.h"
+#include "profile/StatisticsManager.h"
+#include "templates/GameTemplates.h"
+
+namespace {
+
+constexpr std::string_view kWatchdogLine = "the turn did not end";
+// Where the HUD lives: far from the battlefield, so the game camera never sees it.
+constexpr float kHudX = 100000;
+// How long a decided match may wait for the result screen (none exists yet) before it is stopped.
+constexpr float kResultWait = 2;
+
+std::uint64_t Mix(std::uint64_t h, float v, float resolution) {
+  const auto q = static_cast<std::int64_t>(std::llround(static_cast<double>(v) / resolution));
+  auto bits = static_cast<std::uint64_t>(q);
+  for (int i = 0; i < 8; ++i) {
+    h ^= (bits >> (8 * i)) & 0xFFu;
+    h *= 0x100000001B3ull;
+  }
+  return h;
+}
+
+std::uint64_t HashTree(std::uint64_t h, const engine::Transform& t) {
+  const engine::Vector3 p = t.position();
+  const engine::Vector3 e = t.eulerAngles();
+  h = Mix(Mix(h, p.x, 0.01f), p.y, 0.01f);
+  h = Mix(h, e.z, 0.01f);
+  for (int i = 0; i < t.childCount(); ++i) h = HashTree(h, *t.GetChild(i));
+  return h;
+}
+
+}  // namespace
+
+std::uint64_t FighterPosesHash(const Level& level) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  for (const Character* c : {level.CharacterFirst(), level.CharacterSecond()})
+    if (c) h = HashTree(h, *c->transform());
+  return h;
+}
+
+std::string DuelMatchResult::Line() const {
+  char buffer[256];
+  const char* who = winner == 0 ? "first" : winner == 1 ? "second" : "none";
+  std::snprintf(buffer, sizeof buffer, "match %d seed %u: winner %s (%s vs %s), %d turns, %.2f s%s, poses %016llx",
+                index, seed, who, first.c_str(), second.c_str(), turns, static_cast<double>(gameSeconds),
+                finished ? "" : " (stopped at the limit)", static_cast<unsigned long long>(poseHash));
+  return buffer;
+}
+
+void DuelDirector::Start() {
+  watchdogLog = std::make_unique<engine::LogCapture>(false);
+  playerChanged = Level::OnPlayerChanged.Add([this](int) {
+    if (matchRunning) ++current.turns;
+  });
+  gameStopped = GameManager::OnGameStop.Add([this] {
+    // A match stopped by its own end (or from outside) is over; the next starts on the next step,
+    // outside the stop's call.
+    if (matchRunning) Finish(nullptr, false, -1);
+    startPending = !Done();
+  });
+  // The match reports its end before its objects go: the last chance to read the poses.
+  GameManager::trackMatchEnd = [this](const GameManager::MatchEndReport& report) {
+    if (!matchRunning || (!report.reason.empty() && report.reason != "WON" && report.reason != "LOST")) return;
+    const LevelsManager* levels = LevelsManager::InstanceIfExist();
+    const Level* level = levels ? levels->CurrentLevel() : nullptr;
+    Finish(level, true, report.result == "WON" ? 0 : 1);
+  };
+  startPending = matchesToPlay != 0;
+}
+
+void DuelDirector::OnDestroy() {
+  GameManager::trackMatchEnd = nullptr;
+  playerChanged.Reset();
+  gameStopped.Reset();
+  watchdogLog.reset();
+}
+
+void DuelDirector::StartNextMatch() {
+  startPending = false;
+  GameManager* game = GameManager::Instance();
+  LevelsManager* levels = LevelsManager::Instance();
+  ObjectsSpawner* spawner = levels->GetObjectsSpawner();
+  const auto roster = static_cast<int>(spawner->charactersTemplates.size());
+  current = DuelMatchResult{};
+  current.index = static_cast<int>(results.size());
+  current.seed = firstSeed + static_cast<std::uint32_t>(current.index);
+  // Both fighters come from the match's seed: two different ones when the roster allows.
+  engine::RandomGenerator pick(current.seed ^ 0xF16u);
+  const int a = pick.Range(0, roster);
+  int b = roster > 1 ? pick.Range(0, roster - 1) : a;
+  if (roster > 1 && b >= a) ++b;
+  spawner->FirstSelectedCharacter = a;
+  spawner->SecondSelectedCharacter = b;
+  if (roster > 0) {
+    current.first = spawner->charactersTemplates[static_cast<size_t>(a)]->name;
+    current.second = spawner->charactersTemplates[static_cast<size_t>(b)]->name;
+  }
+  levels->SetMatchSeed(current.seed);
+  game->set_CurrentGameType(GameType::VSComputer);
+  if (watchdogLog) watchdogLog->Clear();
+  autoTimer = 0;
+  autoAimed = false;
+  finishedFor = 0;
+  matchRunning = true;
+  if (!game->StartGame()) {
+    engine::Log::Error("DuelDirector: the duel could not start");
+    Finish(nullptr, false, -1);
+  }
+}
+
+void DuelDirector::Finish(const Level* level, bool finished, int winner) {
+  if (!matchRunning) return;
+  matchRunning = false;
+  current.finished = finished;
+  current.winner = winner;
+  if (level) current.poseHash = FighterPosesHash(*level);
+  if (watchdogLog) {
+    for (const engine::LogEntry& e : watchdogLog->entries())
+      if (e.text.find(kWatchdogLine) != std::string::npos) ++current.watchdogTurns;
+    watchdogLog->Clear();
+  }
+  results.push_back(current);
+  if (onMatchEnd) onMatchEnd(results.back());
+}
+
+void DuelDirector::FixedUpdate() {
+  ++physicsSteps;
+  if (startPending && !Done()) StartNextMatch();
+  if (!matchRunning) return;
+  GameManager* game = GameManager::Instance();
+  if (game->IsGamePaused()) return;
+  const float dt = engine::Time::deltaTime();
+  current.gameSeconds += dt;
+  LevelsManager* levels = LevelsManager::Instance();
+  Level* level = levels->CurrentLevel();
+  if (current.gameSeconds > gameTimeLimit) {
+    engine::Log::Error("DuelDirector: match ", current.index, " did not finish within ", gameTimeLimit,
+                       " game seconds");
+    Finish(level, false, -1);
+    game->StopGame(false);
+    return;
+  }
+  if (!level) return;
+  if (level->LostCharacter()) {
+    // Decided and waiting for a result screen that does not exist yet: the match is over.
+    finishedFor += dt;
+    if (finishedFor > kResultWait && game->IsGameRunning()) game->StopGame(false);
+    return;
+  }
+  if (autoPlayFirst) AutoPlay(*level, dt);
+}
+
+void DuelDirector::AutoPlay(Level& level, float deltaTime) {
+  Character* shooter = level.ActiveCharacter();
+  const bool playersDraw = shooter && shooter == level.CharacterFirst() && level.IsDraggingEnabled() &&
+                           !level.IsWeaponReleased() && !level.IsLevelFinished() && level.CurrentWeapon();
+  if (!playersDraw) {
+    autoTimer = 0;
+    autoAimed = false;
+    return;
+  }
+  autoTimer += deltaTime;
+  if (!autoAimed && autoTimer >= kAimDelay) {
+    autoAimed = true;
+    // The computer's shot rule and its table of hitting chances (a human's guide shots and no
+    // self-activating throws otherwise); the beginner's loose aim is for a losing human, never
+    // asked here.
+    shooter->set_IsAI(true);
+    shooter->SetCurrentAngleAndVelocity(shooter->GetShootingInfo(false, false), 1, true);
+  }
+  if (autoAimed && autoTimer >= kAimDelay + kReleaseDelay) {
+    autoTimer = 0;
+    autoAimed = false;
+    level.ReleaseWeapon();
+  }
+}
+
+DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
+  using engine::GameObject;
+  AudioManager::Instance();  // applies the stored music and sound switches
+  Scheduler::Instance();
+
+  GameObject* cameraObject = engine::Instantiate(engine::Templates::Find("GameCamera"));
+  CameraController* camera = cameraObject ? cameraObject->GetComponent<CameraController>() : nullptr;
+
+  GameObject* managerObject = GameObject::Create("GameManager");
+  auto* game = managerObject->AddComponent<GameManager>();
+  game->cameraController = camera;
+  GameObject::Create("Statistics", managerObject->transform())->AddComponent<StatisticsManager>();
+  GameObject::Create("Microachievements", managerObject->transform())->AddComponent<MicroachievementsManager>();
+
+  auto* levels = GameObject::Create("LevelsManager")->AddComponent<LevelsManager>();
+  ObjectsSpawner* spawner = levels->GetObjectsSpawner();
+  spawner->charactersTemplates.clear();
+  for (const std::string& name : CharacterTemplateNames())
+    if (engine::TemplateRef t = engine::Templates::Find(name)) spawner->charactersTemplates.push_back(t);
+
+  // The scene's start shows the main menu through the screen manager; the menus do not exist yet,
+  // so it starts before the HUD's manager does.
+  game->SceneStart();
+  if (options.hud) {
+    const auto h = static_cast<float>(engine::Screen::height());
+    GameObject* uiCameraObject = GameObject::Create("GUICamera");
+    auto* uiCamera = uiCameraObject->AddComponent<engine::Camera>();
+    uiCamera->orthographicSize = h / 2;
+    uiCamera->depth = 10;
+    uiCamera->clearFlags = engine::CameraClearFlags::Depth;
+    uiCameraObject->transform()->set_position({kHudX, 0, -400});
+    engine::vorlUIManager::Instance()->RegisterCamera(uiCamera);
+    GameObject* screensObject = GameObject::Create("GUIScreenManager");
+    screensObject->transform()->set_position({kHudX, 0, 0});
+    screensObject->SetActive(false);  // configured before it wakes
+    auto* screens = screensObject->AddComponent<GUIScreenManager>();
+    screens->screensTemplates = {{GUIScreenType::Game, engine::Templates::Find("GameScreen")}};
+    screensObject->SetActive(true);
+  }
+
+  auto* director = managerObject->AddComponent<DuelDirector>();
+  director->firstSeed = options.seed;
+  director->autoPlayFirst = options.autoPlayFirst;
+  director->matchesToPlay = options.matches;
+  return director;
+}

@@ -1,0 +1,86 @@
+// The game's main scene until the menus exist: a duel against the computer starts at once and, when
+// it ends, the next one starts. The director picks both fighters from the roster by the match's
+// seed, can play the player's side itself (the same shot rule and timing as the computer), and
+// records each match's result: winner, turns, game time and a hash of the final fighter poses.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+
+class GameManager;
+class Level;
+
+struct DuelMatchResult {
+  int index = 0;           // 0 for the first match of the run
+  std::uint32_t seed = 0;  // the seed the match was played with
+  std::string first, second;  // the fighters' templates
+  int winner = -1;            // 0: the first (the player's) fighter, 1: the second, -1: none
+  int turns = 0;
+  float gameSeconds = 0;
+  int watchdogTurns = 0;  // turns the match's watchdog had to end
+  std::uint64_t poseHash = 0;
+  bool finished = false;  // false: stopped at the game-time limit
+
+  // "match 3 seed 4: winner first (robinhood vs viking), 7 turns, 41.3 s" and the pose hash.
+  std::string Line() const;
+};
+
+class DuelDirector : public engine::Behaviour {
+ public:
+  // Seconds from the player's draw to the auto-player's aim, and from the aim to the throw.
+  static constexpr float kAimDelay = 1;
+  static constexpr float kReleaseDelay = 1;
+
+  std::uint32_t firstSeed = 1;   // match k plays with firstSeed + k
+  bool autoPlayFirst = false;    // the director plays the player's side
+  float gameTimeLimit = 900;     // a match still running after this many game seconds is stopped
+  int matchesToPlay = -1;        // < 0: without end
+  std::function<void(const DuelMatchResult&)> onMatchEnd;
+
+  const std::vector<DuelMatchResult>& Results() const { return results; }
+  bool Done() const { return matchesToPlay >= 0 && static_cast<int>(results.size()) >= matchesToPlay; }
+  int PhysicsSteps() const { return physicsSteps; }
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void StartNextMatch();
+  void AutoPlay(Level& level, float deltaTime);
+  void Finish(const Level* level, bool finished, int winner);
+
+  std::vector<DuelMatchResult> results;
+  DuelMatchResult current;
+  bool matchRunning = false;
+  bool startPending = false;
+  float autoTimer = 0;
+  bool autoAimed = false;
+  float finishedFor = 0;
+  int physicsSteps = 0;
+  engine::Subscription playerChanged, gameStopped;
+  std::unique_ptr<engine::LogCapture> watchdogLog;
+};
+
+struct DuelSceneOptions {
+  std::uint32_t seed = 1;
+  bool autoPlayFirst = false;
+  int matches = -1;
+  // The HUD through the screen manager, drawn by a camera of its own over the game's.
+  bool hud = true;
+};
+
+// Builds the duel scene in the current scene (the game's templates registered already) and
+// returns its director. The first match starts on the first step.
+DuelDirector* BuildDuelScene(const DuelSceneOptions& options);
+
+// A 64-bit hash of the positions and rotations of every part of the two fighters, at a resolution
+// of a hundredth of a unit and of a degree.
+std::uint64_t FighterPosesHash(const Level& level);
