@@ -165,6 +165,8 @@ class CharacterBase : public LevelObject, public ICollidable {
   bool IsCharacterDragSoundPlaying() const { return isCharacterDragSoundPlaying; }
   void set_IsCharacterDragSoundPlaying(bool value);
   bool PartsCollidersEnabled() const { return partsCollidersEnabled; }
+  // The flag alone; the colliders keep their state.
+  void set_PartsCollidersEnabled(bool value) { partsCollidersEnabled = value; }
 
   // --- colliders and stuck weapons ---
   void SetCollidersEnabled(bool enabled, bool force);

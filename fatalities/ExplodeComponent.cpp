@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AudioManager.h"
+#include "combat/WeaponGeneral.h"
+#include "engine/core/Transform.h"
+#include "match/CameraController.h"
+#include "match/GameManager.h"
+#include "match/Level.h"
+
 ExplosionInfo ExplodeComponent::MakeExplosionInfo(engine::Vector3 position, WeaponType weaponType) const {
   ExplosionInfo info;
   info.position = position;
@@ -25,4 +32,22 @@ float ExplodeComponent::AddExplodeForce(engine::Rigidbody& body, const Explosion
   const float k = std::max(falloff, explosion.minForce);
   body.AddForce(away.normalized() * (k * explosion.force * (body.mass() / 100.0f)), engine::ForceMode::Force);
   return k;
+}
+
+void ExplodeComponent::Explode(WeaponGeneral* weapon, Level* level, bool withDestroy, bool withDisable) {
+  if (shakeDuration > 0) {
+    GameManager* game = GameManager::InstanceIfExist();
+    CameraController* camera = level && level->cameraController ? level->cameraController.get()
+                                                                : (game ? game->cameraController.get() : nullptr);
+    if (camera) {
+      const bool standsStill = level && !level->CameraSettings().isMoving;
+      camera->ApplyShakeWithDuration(shakeDuration, shakeAmplitude, standsStill);
+    }
+  }
+  const engine::Vector3 at = weapon ? weapon->transform()->position() : transform()->position();
+  const ExplosionInfo info = MakeExplosionInfo(at, weapon ? weapon->weaponType : WeaponType::None);
+  if (level) level->Explode(info);
+  AudioManager::PlayAudioWithKey(explosionSound);
+  if (withDisable && weapon) weapon->Disabled(false);
+  if (withDestroy && weapon && level) level->RemoveWeapon(weapon);
 }

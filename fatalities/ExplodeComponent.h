@@ -1,6 +1,5 @@
-// The blast settings of an exploding weapon, and the radial push every fighter's body takes from a
-// blast. Setting the blast off (shake, effect, the match's routing to fighters, sound, removal)
-// belongs to the weapon that carries this component.
+// The blast settings of an exploding weapon, setting the blast off, and the radial push every
+// fighter's body takes from a blast.
 #pragma once
 
 #include <string>
@@ -10,6 +9,9 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Rigidbody.h"
 #include "fatalities/ExplosionInfo.h"
+
+class Level;
+class WeaponGeneral;
 
 class ExplodeComponent : public engine::Behaviour {
  public:
@@ -28,6 +30,11 @@ class ExplodeComponent : public engine::Behaviour {
 
   // The blast this component sets off at `position` for a weapon of `weaponType`.
   ExplosionInfo MakeExplosionInfo(engine::Vector3 position, WeaponType weaponType) const;
+
+  // Sets the blast off where the weapon is: the camera shakes (and settles back only where the
+  // mode's camera stands still), the match routes the blast to the fighters in reach, the sound
+  // plays; then the weapon is switched off and/or removed from the match as asked.
+  void Explode(WeaponGeneral* weapon, Level* level, bool withDestroy, bool withDisable);
 
   // Pushes the body away from the blast with a continuous force of direction x k x force x mass / 100,
   // where k = max((radius - distance) / radius, minForce) for the distance from the blast to the

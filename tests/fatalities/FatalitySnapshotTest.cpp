@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FatalityWorld.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "fatalities/FatalityExplodingDeaths.h"
+#include "fatalities/FatalityManager.h"
+
+namespace fatality_test {
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 480;
+
+// The plain weapons' own fatalities, as the game registers them.
+class PlainFatalitiesTest : public FatalityWorld {
+ protected:
+  void SetUp() override {
+    if (const engine::TemplateRef list = engine::Templates::Find("PlainFatalities")) {
+      engine::GameObject* made = engine::Instantiate(list);
+      fatalityTemplates = made->GetComponent<Fatalities>()->fatalityTemplates;
+      engine::Object::DestroyImmediate(made);
+    }
+    FatalityWorld::SetUp();
+  }
+};
+
+TEST_F(PlainFatalitiesTest, EveryPlainWeaponTearsALimbOffOrBurstsTheFighter) {
+  const struct {
+    WeaponType weapon;
+    bool bursts;
+  } table[] = {{WeaponType::Hatchet, false}, {WeaponType::RoadSign, true}, {WeaponType::Spear, false},
+               {WeaponType::AxeGuitar, true}, {WeaponType::Arrow, false}, {WeaponType::OlympicSpear, false},
+               {WeaponType::Stick, true}};
+  ASSERT_EQ(fatalityTemplates.size(), std::size(table));
+  for (const auto& row : table) {
+    const std::vector<FatalityBase*> list = Manager()->FatalitiesOf(row.weapon);
+    ASSERT_EQ(list.size(), 1u) << static_cast<int>(row.weapon);
+    EXPECT_EQ(dynamic_cast<FatalityExplode*>(list[0]) != nullptr, row.bursts) << static_cast<int>(row.weapon);
+    EXPECT_GT(list[0]->time, 0);
+  }
+}
+
+// A frame of a fighter bursting from a road sign's finishing blow, written next to the test for a
+// person to look at.
+TEST_F(PlainFatalitiesTest, AnExplodingDeathOnAFrame) {
+  auto& render = engine.AddSystem<engine::RenderSystem>(engine::RenderBackend::CreateSoftware(kWidth, kHeight));
+  engine::Camera* view = engine::Camera::main();
+  ASSERT_NE(view, nullptr);
+  view->orthographicSize = 260;
+  view->backgroundColor = {0.55f, 0.75f, 0.95f, 1};
+  view->transform()->set_position({470, 170, -10});
+  auto* groundLine = engine::GameObject::Create("GroundLine")->AddComponent<engine::LineRenderer>();
+  groundLine->SetPositions({{-3000, -40, -5}, {3000, -40, -5}});
+  groundLine->startWidth = groundLine->endWidth = 80;
+  groundLine->startColor = groundLine->endColor = {0.42f, 0.3f, 0.18f, 1};
+
+  FinishHim();
+  second->OnCollision(Blow(WeaponType::RoadSign, "body"));
+  ASSERT_NE(dynamic_cast<FatalityExplode*>(Manager()->ActiveFatality()), nullptr);
+  StepSeconds(0.4f);
+
+  engine::Texture frame(1, 1);
+  ASSERT_TRUE(render.ReadFrame(frame));
+  int blood = 0;
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) {
+      const engine::Color32 c = frame.GetPixel32(x, y);
+      if (c.r > 150 && c.g < 60 && c.b < 60) ++blood;
+    }
+  EXPECT_GT(blood, 200);
+  const std::filesystem::path file = std::filesystem::current_path() / "fatality_explode.png";
+  ASSERT_TRUE(frame.SavePNG(file));
+  EXPECT_GT(std::filesystem::file_size(file), 5000u);
+}
+
+}  // namespace
+}  // namespace fatality_test
