@@ -3,5 +3,6 @@
 void RegisterGameTemplates() {
   RegisterAudioTemplates();
   RegisterCombatTemplates();
+  RegisterFlightKindTemplates();
   RegisterMatchTemplates();
 }

@@ -11,4 +11,5 @@ void RegisterGameTemplates();
 // One per builder file, in the order RegisterGameTemplates calls them.
 void RegisterAudioTemplates();
 void RegisterCombatTemplates();
+void RegisterFlightKindTemplates();
 void RegisterMatchTemplates();

@@ -1,0 +1,32 @@
+// The hammer: a tap plunges it straight down; falling, it hits only through its trigger (a fighter
+// once, the ground always) and blasts with electricity on the ground. Everyone it strikes, and
+// every fighter in the blast, is shocked.
+#pragma once
+
+#include "combat/WeaponGeneral.h"
+
+class ExplodeComponent;
+
+class Mjolnir : public WeaponGeneral {
+ public:
+  static constexpr float kPlungeSpeed = 1000;
+
+  // --- settings ---
+  engine::Ref<engine::Collider> headCollider;
+  bool destroyByExplode = false;
+
+  void OnTriggerEnter(engine::Collider* other) override;
+  ICollidable* Collided(CollisionInfo& hit) override;
+  void OnTapActivation() override;
+  void OnHitActivation() override;
+  virtual void OnHit(ICollidable* collidedObject);
+  virtual void OnExplode(ExplodeComponent& component);
+
+ protected:
+  // Mjolnir's own part of Collided: the hit counts as a plain collision before any activation,
+  // and a hit before the tap cancels the special. None when nothing accepted the hit.
+  ICollidable* CollidedCancellingTap(CollisionInfo& hit);
+
+  bool explodeDamageWasDone = false;
+  bool isCharacterCollided = false;
+};

@@ -1,0 +1,194 @@
+// Templates of the weapon kinds whose tap changes the flight: each a physical weapon with its
+// body, one collider part that deals the damage and reacts, the tap (or hit) activation that
+// fires its special, and the blast it sets off.
+#include <functional>
+
+#include "combat/Dog.h"
+#include "combat/DubStepGrenade.h"
+#include "combat/FireworkArrow.h"
+#include "combat/MagicArrow.h"
+#include "combat/Mjolnir.h"
+#include "combat/NyanCat.h"
+#include "combat/WeaponActivation.h"
+#include "combat/WeaponColliders.h"
+#include "combat/WeaponShovel.h"
+#include "combat/WeaponTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "fatalities/ExplodeComponent.h"
+#include "templates/GameTemplates.h"
+
+namespace {
+
+enum class Reaction { Bounce, DriveInto, BowlDown };
+
+struct Shape {
+  WeaponLaunchType launch;
+  float spin;  // radians per second
+  bool rotateFromDirection;
+  float damage;  // in fighter health at full speed (a fighter starts with 3)
+  Reaction reaction;
+  float reactionValue;  // penetration depth or knock-away force
+  float bounciness;
+  engine::Vector3 size;
+};
+
+// The body, the damaging collider part (returned) and the kind's common settings.
+engine::BoxCollider* BuildBody(engine::GameObject& root, WeaponGeneral& weapon, WeaponType type, const Shape& shape) {
+  weapon.type = LevelObjectType::Weapon;
+  weapon.weaponType = type;
+  weapon.launchType = shape.launch;
+  weapon.isPhysical = true;
+  weapon.angularVelocity = shape.spin;
+  weapon.isRotateFromDirection = shape.rotateFromDirection;
+  weapon.bounciness = shape.bounciness;
+  auto* part = engine::GameObject::Create("Collider", root.transform());
+  auto* box = part->AddComponent<engine::BoxCollider>();
+  box->set_size(shape.size);
+  part->AddComponent<WeaponDamage>()->damage = shape.damage;
+  switch (shape.reaction) {
+    case Reaction::Bounce:
+      part->AddComponent<WeaponCollider>();
+      break;
+    case Reaction::DriveInto: {
+      auto* stick = part->AddComponent<WeaponDriveIntoCollider>();
+      stick->penetrationDepth = shape.reactionValue;
+      stick->minSpeedRatio = 0.2f;
+      break;
+    }
+    case Reaction::BowlDown:
+      part->AddComponent<WeaponBowlDownCollider>()->collisionForce = shape.reactionValue;
+      break;
+  }
+  return box;
+}
+
+// In the hand every weapon is kinematic; it becomes dynamic at launch. The body goes first so the
+// weapon finds it.
+template <class Kind>
+Kind* AddKind(engine::GameObject& root) {
+  root.AddComponent<engine::Rigidbody>()->set_isKinematic(true);
+  return root.AddComponent<Kind>();
+}
+
+void AddActivation(engine::GameObject& root, WeaponGeneral& weapon, WeaponActivationType type,
+                   CollideObjectType collide, const char* method, bool autoRemoved) {
+  auto* activation = root.AddComponent<WeaponActivation>();
+  activation->Init(type, collide, &weapon, method);
+  activation->set_IsAutoRemoved(autoRemoved);
+}
+
+void AddTap(engine::GameObject& root, WeaponGeneral& weapon) {
+  AddActivation(root, weapon, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation", true);
+}
+
+void AddBlast(engine::GameObject& root, float radius, float damage, float force) {
+  auto* explode = root.AddComponent<ExplodeComponent>();
+  explode->explodeRadius = radius;
+  explode->explodeDamage = damage;
+  explode->explodeForce = force;
+}
+
+void BuildMagicArrow(engine::GameObject& root, const engine::TemplateRef& hole) {
+  auto* arrow = AddKind<MagicArrow>(root);
+  arrow->weaponCollider =
+      BuildBody(root, *arrow, WeaponType::MagicArrow,
+                {WeaponLaunchType::Bow, 0, true, 0.8f, Reaction::DriveInto, 15, 0, {60, 6, 6}});
+  arrow->rotationTime = 1.2f;
+  arrow->activationRadius = 450;
+  arrow->rotationVelocity = 9;
+  arrow->bodyRotationVelocity = 540;
+  arrow->pushDownForce = 1800;
+  arrow->groundCollisionDamage = 1;
+  arrow->holeActivationEffect = hole;
+  arrow->velocityPerTurnMoveCharacterUp = 40;
+  arrow->velocityMoveCharacterUp = 700;
+  AddTap(root, *arrow);
+}
+
+void BuildMjolnir(engine::GameObject& root) {
+  auto* hammer = AddKind<Mjolnir>(root);
+  hammer->headCollider = BuildBody(root, *hammer, WeaponType::Mjolnir,
+                                   {WeaponLaunchType::Hand, 12, false, 1.2f, Reaction::BowlDown, 300, 0.2f, {50, 40, 30}});
+  hammer->destroyByExplode = true;
+  AddBlast(root, 300, 1, 1);
+  AddTap(root, *hammer);
+}
+
+template <class Kind>
+Kind* BuildFlyingAnimal(engine::GameObject& root, WeaponType type) {
+  auto* animal = AddKind<Kind>(root);
+  BuildBody(root, *animal, type, {WeaponLaunchType::Hand, 0, true, 0.8f, Reaction::Bounce, 0, 0.5f, {60, 40, 30}});
+  animal->reboundQuantity = 3;
+  animal->destroyByExplode = true;
+  AddBlast(root, 280, 1, 1);
+  AddTap(root, *animal);
+  return animal;
+}
+
+void BuildShovel(engine::GameObject& root) {
+  auto* shovel = AddKind<WeaponShovel>(root);
+  BuildBody(root, *shovel, WeaponType::Shovel,
+            {WeaponLaunchType::Hand, 12, false, 1.1f, Reaction::DriveInto, 20, 0, {90, 24, 20}});
+  shovel->activatedSpeed = 1400;
+  AddTap(root, *shovel);
+}
+
+void BuildDubStepGrenade(engine::GameObject& root) {
+  auto* grenade = AddKind<DubStepGrenade>(root);
+  BuildBody(root, *grenade, WeaponType::DubStepGrenade,
+            {WeaponLaunchType::Hand, 8, false, 0.3f, Reaction::Bounce, 0, 0.4f, {30, 30, 30}});
+  grenade->reboundQuantity = 4;
+  AddBlast(root, 250, 0.5f, 0.6f);
+  // Every hit explodes: the activation stays.
+  AddActivation(root, *grenade, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation", false);
+}
+
+void BuildFireworkArrow(engine::GameObject& root) {
+  auto* arrow = AddKind<FireworkArrow>(root);
+  BuildBody(root, *arrow, WeaponType::FireworkArrow,
+            {WeaponLaunchType::Bow, 0, true, 0.8f, Reaction::DriveInto, 15, 0, {60, 6, 6}});
+  arrow->activationTimer = 0.6f;
+  AddBlast(root, 300, 1, 1);
+  AddTap(root, *arrow);
+}
+
+// The vortex's hole: a slow swirl of violet sparks.
+engine::TemplateRef HoleEffect() {
+  return engine::MakeTemplate("MagicArrowHole", [](engine::GameObject& root) {
+    auto* particles = root.AddComponent<engine::ParticleSystem>();
+    particles->rateOverTime = 40;
+    particles->startLifetime = 0.8f;
+    particles->startSpeed = 60;
+    particles->startSize = 8;
+    particles->startColor = {0.6f, 0.3f, 1, 1};
+    particles->shapeRadius = 40;
+    root.AddComponent<engine::ParticleSystemRenderer>();
+  });
+}
+
+void Register(const char* name, WeaponType type, const std::function<void(engine::GameObject&)>& build) {
+  engine::TemplateRef tmpl = engine::MakeTemplate(name, build);
+  engine::Templates::Register(tmpl);
+  WeaponTemplates().Add(type, tmpl);
+}
+
+}  // namespace
+
+void RegisterFlightKindTemplates() {
+  engine::TemplateRef hole = HoleEffect();
+  engine::Templates::Register(hole);
+  Register("MagicArrow", WeaponType::MagicArrow, [hole](engine::GameObject& root) { BuildMagicArrow(root, hole); });
+  Register("Mjolnir", WeaponType::Mjolnir, BuildMjolnir);
+  Register("NyanCat", WeaponType::NyanCat,
+           [](engine::GameObject& root) { BuildFlyingAnimal<NyanCat>(root, WeaponType::NyanCat); });
+  Register("Dog", WeaponType::Dog, [](engine::GameObject& root) {
+    BuildFlyingAnimal<Dog>(root, WeaponType::Dog)->activatedSpeed = 1300;
+  });
+  Register("Shovel", WeaponType::Shovel, BuildShovel);
+  Register("DubStepGrenade", WeaponType::DubStepGrenade, BuildDubStepGrenade);
+  Register("FireworkArrow", WeaponType::FireworkArrow, BuildFireworkArrow);
+}

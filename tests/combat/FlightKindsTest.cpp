@@ -1,0 +1,447 @@
+// The weapon kinds whose tap changes the flight: the magic arrow's hole, finish and vortex, the
+// hammer's plunge, the nyan cat's and the dog's dash and blasts, the shovel's dash, the dubstep
+// grenade's rebounds and the firework's fuse; each ends its turn with its actions balanced.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "WeaponWorld.h"
+#include "combat/Dog.h"
+#include "combat/DubStepGrenade.h"
+#include "combat/FireworkArrow.h"
+#include "combat/MagicArrow.h"
+#include "combat/Mjolnir.h"
+#include "combat/NyanCat.h"
+#include "combat/WeaponActivation.h"
+#include "combat/WeaponShovel.h"
+#include "fatalities/ExplodeComponent.h"
+#include "fatalities/FatalityManager.h"
+
+namespace fighter_test {
+namespace {
+
+// Every blast of these kinds plays this sound, so a test counts blasts by its instances.
+constexpr const char* kBlast = "test_blast";
+constexpr const char* kBlastSounds = R"({
+  "AudioCategories": [
+    {"Name": "InGame", "volume": 1, "AudioItems": [
+      {"Name": "test_blast", "subItems": [{}]}
+    ]}
+  ]
+})";
+
+class FlightKinds : public WeaponWorld {
+ protected:
+  void SetUp() override {
+    WeaponWorld::SetUp();
+    SoundsManager* sounds = SoundsManager::Instance();
+    ASSERT_TRUE(sounds->LoadConfiguration(kBlastSounds));
+    for (const auto& category : sounds->AudioCategories)
+      for (const auto& item : category->AudioItems)
+        for (const auto& sub : item->subItems)
+          sub->set_Clip(engine::AudioClip::FromSamples(item->Name, std::vector<int16_t>(8000 * 30, 0), 1, 8000));
+    ground = engine::GameObject::Find("Ground")->GetComponent<Ground>();
+    MagicArrow::isTapActivated = false;
+    MagicArrow::isDamageApplied = false;
+  }
+
+  template <class Kind>
+  Kind* ArmKind(WeaponType type) {
+    auto* kind = dynamic_cast<Kind*>(Arm(type));
+    EXPECT_NE(kind, nullptr);
+    if (kind)
+      if (auto* explode = kind->template GetComponent<ExplodeComponent>()) explode->explosionSound = kBlast;
+    return kind;
+  }
+
+  // Puts a flying physical weapon somewhere, its flight unchanged.
+  static void Place(WeaponGeneral& weapon, engine::Vector3 at) {
+    weapon.CachedRigidbody()->set_position(at);
+    weapon.transform()->set_position(at);
+    weapon.UpdatePreviousPosition();
+  }
+
+  // Holds a flying physical weapon still where it is, so that a tap finds it there.
+  static void Hold(WeaponGeneral& weapon) {
+    weapon.CachedRigidbody()->set_useGravity(false);
+    weapon.CachedRigidbody()->set_velocity({0, 0, 0});
+  }
+
+  static void Tap(WeaponGeneral& weapon) { weapon.Activate(WeaponActivationType::Tap, nullptr); }
+
+  // A contact of the weapon's collider with the ground.
+  CollisionInfo GroundHit(WeaponGeneral& weapon) {
+    CollisionInfo hit;
+    hit.collider = weapon.Colliders().front();
+    hit.otherCollider = ground->GetComponent<engine::Collider>();
+    hit.position = weapon.transform()->position();
+    return hit;
+  }
+
+  engine::Collider* TargetPart(const char* bone) {
+    for (const auto& c : second->PartsColliders())
+      if (c.get()->transform()->parent()->GetComponent<engine::BoneFollower>()->boneName == bone) return c.get();
+    return nullptr;
+  }
+
+  // Steps until the weapon is gone; the seconds it took, or -1.
+  float UntilGone(WeaponGeneral* weapon, float maxSeconds) {
+    engine::Ref<WeaponGeneral> ref(weapon);
+    return SecondsUntil([&] { return ref.get() == nullptr; }, maxSeconds);
+  }
+
+  // The turn is over: nothing holds an action, and the fighters stand.
+  void ExpectTurnEnds(float maxSeconds) {
+    EXPECT_GE(SecondsUntil([&] { return level->TurnActiveActions() == 0; }, maxSeconds), 0);
+    Steps(5);
+    EXPECT_EQ(level->TurnActiveActions(), 0);
+  }
+
+  Ground* ground = nullptr;
+};
+
+// --- the magic arrow ---
+
+struct ArrowTapCase {
+  const char* name;
+  float above;  // height of the arrow over the second fighter, in activation radii
+  bool vortex;
+};
+
+class MagicArrowTap : public FlightKinds, public ::testing::WithParamInterface<ArrowTapCase> {};
+
+TEST_P(MagicArrowTap, InTheRadiusTheVortexStartsBeyondItOnlyAHoleIsLeft) {
+  const ArrowTapCase c = GetParam();
+  auto* arrow = ArmKind<MagicArrow>(WeaponType::MagicArrow);
+  Launch(*arrow, 60, 900);
+  Steps(2);
+  Place(*arrow, second->transform()->position() + engine::Vector3(0, arrow->activationRadius * c.above, 0));
+  Hold(*arrow);
+  Tap(*arrow);
+  Steps(1);
+  EXPECT_EQ(arrow->NearestCharacter(), second);
+  EXPECT_FLOAT_EQ(arrow->transform()->localScale().x, 0);
+  ASSERT_NE(arrow->HoleEffect(), nullptr);
+  EXPECT_EQ(arrow->IsRotating(), c.vortex);
+  EXPECT_EQ(second->RootRigidBody() != nullptr, c.vortex);
+  EXPECT_EQ(second->ForceNotRestore, c.vortex);
+  EXPECT_EQ(MagicArrow::isTapActivated, c.vortex);
+  if (!c.vortex) {
+    // The hole: no turn action left, the arrow and its hole gone after 3 s.
+    EXPECT_EQ(level->TurnActiveActions(), 0);
+    engine::Ref<engine::GameObject> hole(arrow->HoleEffect());
+    const float gone = UntilGone(arrow, 5);
+    EXPECT_NEAR(gone, MagicArrow::kHoleLifetime, 3 * kStep);
+    EXPECT_EQ(hole.get(), nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MagicArrowTap,
+                         ::testing::Values(ArrowTapCase{"AtTheRadius", 1, true},
+                                           ArrowTapCase{"ALittleFarther", 1.01f, false},
+                                           ArrowTapCase{"WellWithin", 0.5f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FlightKinds, AMagicArrowTappedBetweenTwoEquallyNearFightersTakesTheSecond) {
+  auto* arrow = ArmKind<MagicArrow>(WeaponType::MagicArrow);
+  arrow->activationRadius = 2000;
+  Launch(*arrow, 60, 900);
+  Steps(2);
+  const float midX = (first->transform()->position().x + second->transform()->position().x) / 2;
+  Place(*arrow, {midX, first->transform()->position().y + 300, 0});
+  Hold(*arrow);
+  Tap(*arrow);
+  Steps(1);
+  EXPECT_EQ(arrow->NearestCharacter(), second);
+  EXPECT_TRUE(arrow->IsRotating());
+}
+
+// The vortex spins the fighter round the arrow, lifts it, slams it down; the landing hurts once
+// (however many landings follow), and the turn ends once the fighter has stood up.
+TEST_F(FlightKinds, TheVortexSpinsLiftsAndSlamsTheFighterAndItsLandingHurtsOnce) {
+  auto* arrow = ArmKind<MagicArrow>(WeaponType::MagicArrow);
+  engine::Ref<MagicArrow> ref(arrow);
+  Launch(*arrow, 60, 900);
+  Steps(2);
+  const engine::Vector3 at = second->transform()->position() + engine::Vector3(-100, 250, 0);
+  Place(*arrow, at);
+  const float before = second->Health();
+  Tap(*arrow);
+  Steps(1);
+  ASSERT_TRUE(arrow->IsRotating());
+  EXPECT_TRUE(second->HoldsStandUpAction());
+  // The orbit closes in on the arrow.
+  engine::Rigidbody* root = second->RootRigidBody();
+  ASSERT_NE(root, nullptr);
+  const float startRadius = (root->position() - at).magnitude();
+  StepSeconds(arrow->rotationTime * 0.75f);
+  EXPECT_LT((root->position() - at).magnitude(), startRadius * 0.5f);
+  EXPECT_FALSE(root->useGravity());
+  // Then the lift, and the slam that gives gravity back.
+  ASSERT_GE(SecondsUntil([&] { return !ref.get() || ref.get()->IsMovingCharacterDown(); }, 5), 0);
+  EXPECT_FALSE(arrow->IsActive());
+  ASSERT_GE(SecondsUntil([&] { return !ref.get() || !ref.get()->IsRotating(); }, 2), 0);
+  EXPECT_FALSE(second->ForceNotRestore);
+  // The landing: damage once, the arrow removed.
+  ASSERT_GE(UntilGone(arrow, MagicArrow::kLandingLimit + 1), 0);
+  EXPECT_TRUE(MagicArrow::isDamageApplied);
+  const float after = second->Health();
+  EXPECT_LT(after, before);
+  CharacterBase::OnCharacterGroundCollided.Invoke(*first);
+  CharacterBase::OnCharacterGroundCollided.Invoke(*second);
+  EXPECT_FLOAT_EQ(second->Health(), after);
+  ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 2);
+}
+
+TEST_F(FlightKinds, AMagicArrowTappedNearAFighterInFinishHimStartsItsFatalityAndVanishes) {
+  auto* arrow = ArmKind<MagicArrow>(WeaponType::MagicArrow);
+  std::vector<WeaponType> asked;
+  auto subscription = second->fatalityManager->OnFatalityEnd.Add([&](WeaponType t) { asked.push_back(t); });
+  Launch(*arrow, 60, 900);
+  Steps(2);
+  second->set_IsFinishHim(true);
+  const float health = second->Health();
+  Place(*arrow, second->transform()->position() + engine::Vector3(0, 200, 0));
+  Tap(*arrow);
+  Steps(1);
+  // No fatality is registered for the arrow here: the manager reports it done at once.
+  EXPECT_EQ(asked, std::vector<WeaponType>{WeaponType::MagicArrow});
+  EXPECT_EQ(arrow->HoleEffect(), nullptr);
+  EXPECT_FALSE(arrow->IsRotating());
+  EXPECT_FLOAT_EQ(second->Health(), health);
+  EXPECT_GE(UntilGone(arrow, 1), 0);
+}
+
+TEST_F(FlightKinds, InTheTargetModesAMagicArrowLeavesOnlyAHole) {
+  level->gameType = GameType::AppleShoot;
+  auto* arrow = ArmKind<MagicArrow>(WeaponType::MagicArrow);
+  Launch(*arrow, 60, 900);
+  Steps(2);
+  Place(*arrow, second->transform()->position() + engine::Vector3(0, 200, 0));
+  Tap(*arrow);
+  Steps(1);
+  EXPECT_EQ(second->RootRigidBody(), nullptr);
+  EXPECT_NE(engine::GameObject::Find("MagicArrowHole(Clone)"), nullptr);
+  EXPECT_GE(UntilGone(arrow, MagicArrow::kHoleLifetime + 1), 0);
+  ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 2);
+}
+
+// A hit before the tap cancels the special and counts as a plain collision for fatalities.
+class HitBeforeTap : public FlightKinds, public ::testing::WithParamInterface<WeaponType> {};
+
+TEST_P(HitBeforeTap, CancelsTheSpecialAndIsAPlainCollision) {
+  WeaponGeneral* weapon = ArmKind<WeaponGeneral>(GetParam());
+  weapon->fatalityActivationType = FatalityActivationType::Explode;
+  Launch(*weapon, 30, 900);
+  Steps(2);
+  CollisionInfo hit = GroundHit(*weapon);
+  weapon->Collided(hit);
+  EXPECT_EQ(hit.fatalityActvationType, FatalityActivationType::Collision);
+  Steps(1);
+  EXPECT_TRUE(weapon->Activations().empty());
+  Tap(*weapon);
+  Steps(1);
+  EXPECT_FALSE(weapon->IsActivated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HitBeforeTap, ::testing::Values(WeaponType::MagicArrow, WeaponType::Mjolnir));
+
+// --- the hammer ---
+
+TEST_F(FlightKinds, ATappedHammerPlungesAndBlastsOnTheGround) {
+  auto* hammer = ArmKind<Mjolnir>(WeaponType::Mjolnir);
+  Launch(*hammer, 45, 700);
+  StepSeconds(0.3f);
+  Tap(*hammer);
+  Steps(1);
+  EXPECT_NEAR(hammer->CachedRigidbody()->velocity().x, 0, 1e-3f);
+  EXPECT_LT(hammer->CachedRigidbody()->velocity().y, -Mjolnir::kPlungeSpeed + 1);
+  for (const auto& c : hammer->Colliders()) EXPECT_TRUE(c.get()->isTrigger());
+  EXPECT_EQ(hammer->groundHitSound, "mjolnir_activation_ground_hit");
+  EXPECT_GE(UntilGone(hammer, 3), 0);
+  EXPECT_EQ(Playing(kBlast), 1);
+  ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 2);
+}
+
+// Falling on a fighter, the hammer hits it once; the ground still counts afterwards.
+TEST_F(FlightKinds, AFallingHammerHitsAFighterOnceAndStillMeetsTheGround) {
+  auto* hammer = ArmKind<Mjolnir>(WeaponType::Mjolnir);
+  hammer->destroyByExplode = false;
+  Launch(*hammer, 45, 700);
+  Steps(2);
+  Tap(*hammer);
+  Steps(1);
+  Place(*hammer, TargetBody());
+  const float before = second->Health();
+  hammer->OnTriggerEnter(TargetPart("body"));
+  const float afterFirst = second->Health();
+  EXPECT_LT(afterFirst, before);
+  hammer->OnTriggerEnter(TargetPart("head"));
+  EXPECT_FLOAT_EQ(second->Health(), afterFirst);
+  EXPECT_TRUE(hammer->IsCollideEnabled());
+  hammer->OnTriggerEnter(ground->GetComponent<engine::Collider>());
+  Steps(1);
+  EXPECT_EQ(Playing(kBlast), 1);
+  EXPECT_FALSE(hammer->IsActive());
+  ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 2);
+}
+
+// --- the nyan cat and the dog ---
+
+TEST_F(FlightKinds, ATappedNyanCatDoublesItsSpeedStraightOnWithoutGravity) {
+  auto* cat = ArmKind<NyanCat>(WeaponType::NyanCat);
+  Launch(*cat, 40, 600);
+  Steps(5);
+  const engine::Vector3 v = cat->CachedRigidbody()->velocity();
+  Tap(*cat);
+  Steps(1);
+  EXPECT_FALSE(cat->CachedRigidbody()->useGravity());
+  Steps(5);
+  const engine::Vector3 w = cat->CachedRigidbody()->velocity();
+  EXPECT_NEAR(w.magnitude(), 2 * v.magnitude(), 1);
+  EXPECT_NEAR(std::atan2(w.y, w.x), std::atan2(v.y, v.x), 1e-3f);
+}
+
+struct NyanCase {
+  const char* name;
+  bool tapped;
+  int groundHits;      // contacts with the ground before the blast
+  bool fighterFirst;   // a fighter is hit before the ground contacts
+};
+
+class NyanCatBlast : public FlightKinds, public ::testing::WithParamInterface<NyanCase> {};
+
+// Before its tap it blasts at its last allowed rebound or at once on a fighter (once); after its
+// tap at the next hit on anything.
+TEST_P(NyanCatBlast, ExplodesOnceWhereItShould) {
+  const NyanCase c = GetParam();
+  for (WeaponType type : {WeaponType::NyanCat, WeaponType::Dog}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    first->SetCollidersEnabled(false, false);
+    auto* cat = ArmKind<NyanCat>(type);
+    cat->destroyByExplode = false;
+    Launch(*cat, 40, 600);
+    Steps(3);
+    if (c.tapped) {
+      Tap(*cat);
+      Steps(1);
+    }
+    const int before = Playing(kBlast);
+    if (c.fighterFirst) {
+      CollisionInfo hit = HitOnTargetBody(*cat);
+      cat->Collided(hit);
+      Steps(1);
+      EXPECT_EQ(Playing(kBlast), before + 1);
+    }
+    for (int i = 1; i <= c.groundHits; ++i) {
+      EXPECT_EQ(Playing(kBlast), before + (c.fighterFirst ? 1 : 0)) << i;
+      CollisionInfo hit = GroundHit(*cat);
+      cat->Collided(hit);
+      Steps(1);
+    }
+    const int expected = c.fighterFirst ? 1 + (c.groundHits >= cat->reboundQuantity ? 1 : 0) : 1;
+    EXPECT_EQ(Playing(kBlast), before + expected);
+    EXPECT_FALSE(cat->IsActive());
+    ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 2);
+    level->RemoveWeapon(cat);
+    Steps(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NyanCatBlast,
+                         ::testing::Values(NyanCase{"AtTheLastRebound", false, 3, false},
+                                           NyanCase{"OnAFighterAtOnce", false, 0, true},
+                                           NyanCase{"AfterTheTapAtTheNextHit", true, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the horizontal dashes ---
+
+struct DashCase {
+  WeaponType type;
+  float angle;
+};
+
+class Dash : public FlightKinds, public ::testing::WithParamInterface<DashCase> {};
+
+TEST_P(Dash, ATapSendsItHorizontallyTheWayItMovedWithGravityKept) {
+  const DashCase c = GetParam();
+  WeaponGeneral* weapon = ArmKind<WeaponGeneral>(c.type);
+  const float speed = c.type == WeaponType::Dog ? dynamic_cast<Dog*>(weapon)->activatedSpeed
+                                                : dynamic_cast<WeaponShovel*>(weapon)->activatedSpeed;
+  Launch(*weapon, c.angle, 700);
+  Steps(5);
+  const float sign = weapon->CachedRigidbody()->velocity().x > 0 ? 1 : -1;
+  Tap(*weapon);
+  Steps(1);
+  const engine::Vector3 v = weapon->CachedRigidbody()->velocity();
+  EXPECT_NEAR(v.x, sign * speed, 1);
+  // One step of gravity since the dash.
+  EXPECT_NEAR(v.y, 0, WeaponGeneral::GRAVITY_ACCELERATION * kStep * 1.5f);
+  EXPECT_TRUE(weapon->CachedRigidbody()->useGravity());
+  EXPECT_TRUE(weapon->IsRotateFromDirection());
+  ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Dash,
+                         ::testing::Values(DashCase{WeaponType::Shovel, 45}, DashCase{WeaponType::Shovel, 135},
+                                           DashCase{WeaponType::Dog, 45}, DashCase{WeaponType::Dog, 135}));
+
+// --- the dubstep grenade ---
+
+TEST_F(FlightKinds, TheDubstepGrenadeExplodesAtEveryReboundAndGoesAfterItsLast) {
+  auto* grenade = ArmKind<DubStepGrenade>(WeaponType::DubStepGrenade);
+  const int rebounds = grenade->reboundQuantity;
+  Launch(*grenade, 20, 500);
+  ASSERT_GE(UntilGone(grenade, 20), 0);
+  // Every counted rebound blasted; the one past the allowed number removed it.
+  EXPECT_EQ(Playing(kBlast), rebounds + 1);
+  ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 2);
+}
+
+TEST_F(FlightKinds, TheDubstepGrenadePlaysEachExplosionSoundOnceBeforeAnyRepeats) {
+  auto* grenade = ArmKind<DubStepGrenade>(WeaponType::DubStepGrenade);
+  std::vector<std::vector<int>> cycles(3);
+  for (auto& cycle : cycles) {
+    for (int i = 0; i < DubStepGrenade::EXPLOSION_SOUNDS_COUNT; ++i) cycle.push_back(grenade->NextExplosionSoundIndex());
+    EXPECT_EQ(std::set<int>(cycle.begin(), cycle.end()).size(), 8u);
+    EXPECT_EQ(*std::min_element(cycle.begin(), cycle.end()), 0);
+    EXPECT_EQ(*std::max_element(cycle.begin(), cycle.end()), 7);
+  }
+  // Shuffled anew per cycle.
+  EXPECT_FALSE(cycles[0] == cycles[1] && cycles[1] == cycles[2]);
+}
+
+// --- the firework arrow ---
+
+TEST_F(FlightKinds, AFireworkArrowBlastsItsTimerAfterTheTap) {
+  auto* arrow = ArmKind<FireworkArrow>(WeaponType::FireworkArrow);
+  const float timer = arrow->activationTimer;
+  Launch(*arrow, 60, 1100);
+  Steps(3);
+  Tap(*arrow);
+  const float gone = UntilGone(arrow, 2);
+  EXPECT_NEAR(gone, timer, 3 * kStep);
+  EXPECT_EQ(Playing(kBlast), 1);
+  ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 2);
+}
+
+TEST_F(FlightKinds, AFireworkArrowThatHitsBeforeItsTimerNeverExplodes) {
+  auto* arrow = ArmKind<FireworkArrow>(WeaponType::FireworkArrow);
+  engine::Ref<FireworkArrow> ref(arrow);
+  Launch(*arrow, 60, 1100);
+  Steps(3);
+  Tap(*arrow);
+  Steps(2);
+  ASSERT_TRUE(arrow->IsActivatedAfterTap());
+  CollisionInfo hit = GroundHit(*arrow);
+  arrow->Collided(hit);
+  StepSeconds(arrow->activationTimer * 2);
+  EXPECT_NE(ref.get(), nullptr);
+  EXPECT_FALSE(arrow->IsActivatedAfterTap());
+  EXPECT_EQ(Playing(kBlast), 0);
+}
+
+}  // namespace
+}  // namespace fighter_test
