@@ -1,10 +1,15 @@
 #include "combat/WeaponKindParts.h"
 
 #include "audio/AudioManager.h"
+#include "combat/Character.h"
 #include "combat/WeaponActivation.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
+#include "engine/skeleton/BoneFollower.h"
 #include "fatalities/ExplodeComponent.h"
+#include "fatalities/FatalityBreak.h"
+#include "fatalities/FatalityManager.h"
+#include "match/Level.h"
 
 namespace weapon_kind {
 
@@ -33,6 +38,41 @@ float Heading(const WeaponGeneral& weapon) { return weapon.Velocity().x > 0 ? 1.
 
 void Play(const char* key) {
   if (key && *key) AudioManager::PlayAudioWithKey(key);
+}
+
+CollisionInfo TriggerRecord(const WeaponGeneral& weapon, engine::Collider* own, engine::Collider* other) {
+  CollisionInfo hit;
+  hit.collider = own;
+  hit.direction = {0, -1, 0};
+  hit.otherCollider = other;
+  if (other) {
+    hit.position = other->transform()->position();
+    if (const engine::Transform* parent = other->transform()->parent())
+      if (const auto* bone = parent->gameObject()->GetComponent<engine::BoneFollower>()) hit.boneName = bone->boneName;
+  }
+  hit.decalType = weapon.decalType;
+  hit.fatality = weapon.weaponType;
+  hit.fatalityActvationType = weapon.fatalityActivationType;
+  hit.speedRatio = weapon.MaxSpeed() > 0 ? weapon.Velocity().magnitude() / weapon.MaxSpeed() : 0;
+  return hit;
+}
+
+bool OpponentInFinishHim(const WeaponGeneral& weapon) {
+  const Level* level = weapon.GetLevel();
+  const Character* opponent = level ? level->InactiveArcher() : nullptr;
+  return opponent && opponent->IsFinishHim();
+}
+
+void FinishingCut(const WeaponGeneral& weapon, CharacterBase& fighter, const CollisionInfo& record) {
+  Play(weapon.characterHitSound.c_str());
+  FatalityManager* fatalities = fighter.fatalityManager.get();
+  if (!fatalities) return;
+  if (FatalityBase* running = fatalities->ActiveFatality()) {
+    // Only a limb-breaking death takes further cuts.
+    if (auto* breaking = dynamic_cast<FatalityBreak*>(running)) breaking->BreakPart(record);
+    return;
+  }
+  fatalities->StartFatality(record);
 }
 
 }  // namespace weapon_kind

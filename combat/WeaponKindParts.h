@@ -3,8 +3,10 @@
 #pragma once
 
 #include "combat/CollideObjectType.h"
+#include "combat/CollisionInfo.h"
 #include "engine/core/Math.h"
 
+class CharacterBase;
 class Character;
 class ExplodeComponent;
 class WeaponActivation;
@@ -27,5 +29,19 @@ float Heading(const WeaponGeneral& weapon);
 
 // Plays a sound by key; nothing for the empty key.
 void Play(const char* key);
+
+// --- the cutting kinds ---
+
+// The hit record of the weapon's collider `own` entering `other`, as a trigger reports it: the
+// blade cuts downwards, at the entered collider's place, on the bone that collider follows.
+CollisionInfo TriggerRecord(const WeaponGeneral& weapon, engine::Collider* own, engine::Collider* other);
+
+// Whether the match's inactive fighter is in the finish-him state: the cutting kinds then fly
+// with their blades as triggers that pass through it.
+bool OpponentInFinishHim(const WeaponGeneral& weapon);
+
+// The finishing cut on a fighter in finish-him: a running limb-breaking fatality tears the part
+// off; without a running fatality the weapon's fatality starts.
+void FinishingCut(const WeaponGeneral& weapon, CharacterBase& fighter, const CollisionInfo& record);
 
 }  // namespace weapon_kind

@@ -1,6 +1,6 @@
-// Templates of the weapon kinds whose tap changes the flight: each a physical weapon with its
-// body, one collider part that deals the damage and reacts, the tap (or hit) activation that
-// fires its special, and the blast it sets off.
+// Templates of the weapon kinds whose tap changes the flight, and of the cutting kinds: each a
+// physical weapon with its body, one collider part that deals the damage and reacts, the tap (or
+// hit) activation that fires its special, and the blast it sets off.
 #include <functional>
 
 #include "combat/Dog.h"
@@ -9,6 +9,7 @@
 #include "combat/MagicArrow.h"
 #include "combat/Mjolnir.h"
 #include "combat/NyanCat.h"
+#include "combat/Propeller.h"
 #include "combat/WeaponActivation.h"
 #include "combat/WeaponColliders.h"
 #include "combat/WeaponShovel.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "fatalities/ExplodeComponent.h"
 #include "templates/GameTemplates.h"
@@ -156,6 +158,22 @@ void BuildFireworkArrow(engine::GameObject& root) {
   AddTap(root, *arrow);
 }
 
+void BuildPropeller(engine::GameObject& root) {
+  auto* propeller = AddKind<Propeller>(root);
+  BuildBody(root, *propeller, WeaponType::Propeller,
+            {WeaponLaunchType::Hand, 0, false, 0.9f, Reaction::DriveInto, 12, 0, {80, 12, 20}});
+  propeller->timeIdle = 2;
+  propeller->rotationSpeed = 1440;
+  propeller->rotationDamage = 0.4f;
+  propeller->rotationRadius = 90;
+  propeller->damageInterval = 0.4f;
+  auto* spin = engine::GameObject::Create("RotationTrigger", root.transform());
+  auto* trigger = spin->AddComponent<engine::SphereCollider>();
+  trigger->set_isTrigger(true);
+  propeller->rotationTrigger = trigger;
+  AddTap(root, *propeller);
+}
+
 // The vortex's hole: a slow swirl of violet sparks.
 engine::TemplateRef HoleEffect() {
   return engine::MakeTemplate("MagicArrowHole", [](engine::GameObject& root) {
@@ -190,5 +208,6 @@ void RegisterFlightKindTemplates() {
   });
   Register("Shovel", WeaponType::Shovel, BuildShovel);
   Register("DubStepGrenade", WeaponType::DubStepGrenade, BuildDubStepGrenade);
+  Register("Propeller", WeaponType::Propeller, BuildPropeller);
   Register("FireworkArrow", WeaponType::FireworkArrow, BuildFireworkArrow);
 }

@@ -14,6 +14,7 @@
 #include "combat/MagicArrow.h"
 #include "combat/Mjolnir.h"
 #include "combat/NyanCat.h"
+#include "combat/Propeller.h"
 #include "combat/WeaponActivation.h"
 #include "combat/WeaponShovel.h"
 #include "fatalities/ExplodeComponent.h"
@@ -442,6 +443,92 @@ TEST_F(FlightKinds, AFireworkArrowThatHitsBeforeItsTimerNeverExplodes) {
   EXPECT_FALSE(arrow->IsActivatedAfterTap());
   EXPECT_EQ(Playing(kBlast), 0);
 }
+
+// --- the propeller ---
+
+// Hovering for its idle time, then back for as long as it flew out, and removed.
+TEST_F(FlightKinds, ATappedPropellerHoversThenReturnsForAsLongAsItFlewOut) {
+  auto* propeller = ArmKind<Propeller>(WeaponType::Propeller);
+  Launch(*propeller, 80, 1300);
+  // Its own thrower is never hit.
+  for (const auto& c : first->gameObject()->GetComponentsInChildren<engine::Collider>(true))
+    EXPECT_TRUE(engine::Physics::GetIgnoreCollision(propeller->Colliders().front().get(), c));
+  StepSeconds(1.2f);
+  const float out = propeller->CurrentTime();
+  EXPECT_NEAR(out, 1.2f, 2 * kStep);
+  Tap(*propeller);
+  Steps(2);
+  ASSERT_TRUE(propeller->IsDelaying());
+  const engine::Vector3 held = propeller->transform()->position();
+  const float z = propeller->transform()->eulerAngles().z;
+  StepSeconds(propeller->timeIdle * 0.5f);
+  EXPECT_NEAR((propeller->transform()->position() - held).magnitude(), 0, 1);
+  EXPECT_NE(propeller->transform()->eulerAngles().z, z);
+  ASSERT_GE(SecondsUntil([&] { return propeller->IsReturning(); }, propeller->timeIdle), 0);
+  EXPECT_LT(propeller->CachedRigidbody()->velocity().y, 0);
+  const float back = UntilGone(propeller, 3);
+  EXPECT_NEAR(back, out, 3 * kStep);
+  ExpectTurnEnds(2);
+}
+
+TEST_F(FlightKinds, APropellerTappedAfterItLandedDoesNothing) {
+  auto* propeller = ArmKind<Propeller>(WeaponType::Propeller);
+  Launch(*propeller, -50, 900);
+  ASSERT_GE(SecondsUntil([&] { return !propeller->IsActive(); }, 3), 0);
+  Tap(*propeller);
+  Steps(2);
+  EXPECT_FALSE(propeller->IsDelaying());
+  EXPECT_EQ(level->TurnActiveActions(), 0);
+}
+
+// Hovering over a fighter, it grinds once per interval, on entering and while the fighter stays.
+TEST_F(FlightKinds, AHoveringPropellerDamagesAFighterInItsRadiusOncePerInterval) {
+  auto* propeller = ArmKind<Propeller>(WeaponType::Propeller);
+  second->set_Health(100);
+  Launch(*propeller, 70, 900);
+  Steps(10);
+  Tap(*propeller);
+  Steps(1);
+  ASSERT_TRUE(propeller->IsDelaying());
+  Place(*propeller, TargetBody());
+  // Only the spinning radius grinds here: the blade's own contacts would hurt as well.
+  for (const auto& c : propeller->Colliders())
+    if (c.get() != propeller->rotationTrigger.get()) c.get()->set_enabled(false);
+  std::vector<float> hits;
+  float health = second->Health();
+  for (int i = 0; propeller->IsDelaying() && i < 500; ++i) {
+    Steps(1);
+    if (second->Health() < health) hits.push_back(static_cast<float>(i) * kStep);
+    health = second->Health();
+  }
+  const int most = static_cast<int>(propeller->timeIdle / propeller->damageInterval) + 1;
+  EXPECT_GE(static_cast<int>(hits.size()), 2);
+  EXPECT_LE(static_cast<int>(hits.size()), most);
+  for (size_t i = 1; i < hits.size(); ++i) EXPECT_GE(hits[i] - hits[i - 1], propeller->damageInterval - kStep / 2);
+}
+
+// --- the finishing cut ---
+
+// Launched at a fighter in finish-him, a cutting weapon flies with its colliders as triggers;
+// otherwise with its ordinary ones.
+class CuttingSetUp : public FlightKinds, public ::testing::WithParamInterface<WeaponType> {};
+
+TEST_P(CuttingSetUp, FliesAsATriggerOnlyAtAFighterInFinishHim) {
+  for (const bool finishHim : {false, true}) {
+    SCOPED_TRACE(finishHim);
+    second->set_IsFinishHim(finishHim);
+    first->SetCollidersEnabled(false, false);
+    WeaponGeneral* weapon = ArmKind<WeaponGeneral>(GetParam());
+    Launch(*weapon, 30, 900);
+    engine::Collider* blade = weapon->Colliders().front().get();
+    EXPECT_TRUE(blade->enabled());
+    EXPECT_EQ(blade->isTrigger(), finishHim);
+    level->RemoveWeapon(weapon);
+    Steps(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CuttingSetUp, ::testing::Values(WeaponType::Propeller));
 
 }  // namespace
 }  // namespace fighter_test
