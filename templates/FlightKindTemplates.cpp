@@ -3,6 +3,7 @@
 // hit) activation that fires its special, and the blast it sets off.
 #include <functional>
 
+#include "combat/Axe.h"
 #include "combat/Dog.h"
 #include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
@@ -12,6 +13,7 @@
 #include "combat/Propeller.h"
 #include "combat/WeaponActivation.h"
 #include "combat/WeaponColliders.h"
+#include "combat/Sword.h"
 #include "combat/WeaponShovel.h"
 #include "combat/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
@@ -174,6 +176,25 @@ void BuildPropeller(engine::GameObject& root) {
   AddTap(root, *propeller);
 }
 
+void BuildAxe(engine::GameObject& root) {
+  auto* axe = AddKind<Axe>(root);
+  axe->headCollider = BuildBody(root, *axe, WeaponType::Hatchet,
+                                {WeaponLaunchType::Hand, 14, false, 1.0f, Reaction::DriveInto, 18, 0, {60, 24, 20}});
+}
+
+void BuildSword(engine::GameObject& root) {
+  auto* sword = AddKind<Sword>(root);
+  sword->headCollider = BuildBody(root, *sword, WeaponType::Sword,
+                                  {WeaponLaunchType::Hand, 12, false, 1.2f, Reaction::DriveInto, 25, 0, {80, 12, 10}});
+  sword->headCollider->transform()->set_localPosition({15, 0, 0});
+  auto* handle = engine::GameObject::Create("Handle", root.transform());
+  handle->transform()->set_localPosition({-40, 0, 0});
+  auto* box = handle->AddComponent<engine::BoxCollider>();
+  box->set_size({25, 8, 8});
+  handle->AddComponent<WeaponCollider>();
+  sword->handleCollider = box;
+}
+
 // The vortex's hole: a slow swirl of violet sparks.
 engine::TemplateRef HoleEffect() {
   return engine::MakeTemplate("MagicArrowHole", [](engine::GameObject& root) {
@@ -209,5 +230,9 @@ void RegisterFlightKindTemplates() {
   Register("Shovel", WeaponType::Shovel, BuildShovel);
   Register("DubStepGrenade", WeaponType::DubStepGrenade, BuildDubStepGrenade);
   Register("Propeller", WeaponType::Propeller, BuildPropeller);
+  Register("Sword", WeaponType::Sword, BuildSword);
+  // The cutting axe carries the hatchet's type; which thrown axe it becomes is the content's choice,
+  // so it is registered by name only.
+  engine::Templates::Register(engine::MakeTemplate("Axe", BuildAxe));
   Register("FireworkArrow", WeaponType::FireworkArrow, BuildFireworkArrow);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WeaponWorld.h"
+#include "combat/Axe.h"
 #include "combat/Dog.h"
 #include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
@@ -15,9 +16,12 @@
 #include "combat/Mjolnir.h"
 #include "combat/NyanCat.h"
 #include "combat/Propeller.h"
+#include "combat/Sword.h"
 #include "combat/WeaponActivation.h"
 #include "combat/WeaponShovel.h"
 #include "fatalities/ExplodeComponent.h"
+#include "fatalities/Fatalities.h"
+#include "fatalities/FatalityBreak.h"
 #include "fatalities/FatalityManager.h"
 
 namespace fighter_test {
@@ -44,8 +48,17 @@ class FlightKinds : public WeaponWorld {
         for (const auto& sub : item->subItems)
           sub->set_Clip(engine::AudioClip::FromSamples(item->Name, std::vector<int16_t>(8000 * 30, 0), 1, 8000));
     ground = engine::GameObject::Find("Ground")->GetComponent<Ground>();
-    MagicArrow::isTapActivated = false;
+    MagicArrow::isTapActivated = false;  // shared by every magic arrow
     MagicArrow::isDamageApplied = false;
+  }
+
+  // The second fighter dies the hatchet's limb-tearing death.
+  void AddParts(engine::GameObject& root, Character& fighter) override {
+    WeaponWorld::AddParts(root, fighter);
+    if (root.name() != "Second") return;
+    auto* list = engine::GameObject::Create("Fatalities", root.transform())->AddComponent<Fatalities>();
+    list->fatalityTemplates = {engine::Templates::Find("Fatality_Hatchet")};
+    fighter.fatalityManager->fatalities = list;
   }
 
   template <class Kind>
@@ -511,14 +524,14 @@ TEST_F(FlightKinds, AHoveringPropellerDamagesAFighterInItsRadiusOncePerInterval)
 
 // Launched at a fighter in finish-him, a cutting weapon flies with its colliders as triggers;
 // otherwise with its ordinary ones.
-class CuttingSetUp : public FlightKinds, public ::testing::WithParamInterface<WeaponType> {};
+class CuttingSetUp : public FlightKinds, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CuttingSetUp, FliesAsATriggerOnlyAtAFighterInFinishHim) {
   for (const bool finishHim : {false, true}) {
     SCOPED_TRACE(finishHim);
     second->set_IsFinishHim(finishHim);
     first->SetCollidersEnabled(false, false);
-    WeaponGeneral* weapon = ArmKind<WeaponGeneral>(GetParam());
+    WeaponGeneral* weapon = level->CreateWeapon(engine::Templates::Find(GetParam()));
     Launch(*weapon, 30, 900);
     engine::Collider* blade = weapon->Colliders().front().get();
     EXPECT_TRUE(blade->enabled());
@@ -528,7 +541,54 @@ TEST_P(CuttingSetUp, FliesAsATriggerOnlyAtAFighterInFinishHim) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CuttingSetUp, ::testing::Values(WeaponType::Propeller));
+INSTANTIATE_TEST_SUITE_P(Kinds, CuttingSetUp, ::testing::Values("Propeller", "Axe", "Sword"));
+
+// The sword's handle never cuts: it stays solid and out of the fighters' reach.
+TEST_F(FlightKinds, ASwordAtAFighterInFinishHimCutsWithItsBladeOnly) {
+  second->set_IsFinishHim(true);
+  auto* sword = ArmKind<Sword>(WeaponType::Sword);
+  Launch(*sword, 30, 900);
+  EXPECT_FALSE(sword->handleCollider->isTrigger());
+  EXPECT_EQ(sword->handleCollider->gameObject()->layer(), engine::LayerMask::NameToLayer("IgnoreCharacterCollisions"));
+  EXPECT_TRUE(sword->IsCutting());
+}
+
+// Each part the cutting trigger enters: the first starts the weapon's fatality, and while it runs
+// the limb-tearing death tears each further part off; out of finish-him only collisions come back
+// on, and anything else is an ordinary collision.
+TEST_F(FlightKinds, AnAxeTriggerCutsAFighterInFinishHimAndOnlyReArmsOutOfIt) {
+  WeaponGeneral* weapon = level->CreateWeapon(engine::Templates::Find("Axe"));
+  auto* axe = dynamic_cast<Axe*>(weapon);
+  ASSERT_NE(axe, nullptr);
+  // Out of finish-him first.
+  Launch(*axe, 30, 900);
+  ASSERT_FALSE(axe->IsCutting());
+  second->set_IsFinishHim(true);
+  axe->SetCollidersEnabled(true);
+  ASSERT_TRUE(axe->IsCutting());
+  const float health = second->Health();
+  second->set_IsFinishHim(false);
+  axe->OnTriggerEnter(TargetPart("body"));
+  EXPECT_FALSE(second->fatalityManager->HasActiveFatality());
+  EXPECT_FLOAT_EQ(second->Health(), health);
+  EXPECT_TRUE(axe->IsCollideEnabled());
+
+  second->set_IsFinishHim(true);
+  axe->OnTriggerEnter(TargetPart("head"));
+  auto* fatality = dynamic_cast<FatalityBreak*>(second->fatalityManager->ActiveFatality());
+  ASSERT_NE(fatality, nullptr);
+  EXPECT_EQ(fatality->TypeWeapon(), WeaponType::Hatchet);
+  EXPECT_FLOAT_EQ(second->Health(), health);
+  EXPECT_TRUE(axe->IsCollideEnabled());
+  const auto& torn = fatality->BreakBonesNames();
+  EXPECT_EQ(std::count(torn.begin(), torn.end(), "upper_arm_l"), 0);
+  axe->OnTriggerEnter(TargetPart("upper_arm_l"));
+  EXPECT_EQ(std::count(torn.begin(), torn.end(), "upper_arm_l"), 1);
+
+  // Into the ground it sticks: its turn is over.
+  axe->OnTriggerEnter(ground->GetComponent<engine::Collider>());
+  EXPECT_FALSE(axe->IsActive());
+}
 
 }  // namespace
 }  // namespace fighter_test
