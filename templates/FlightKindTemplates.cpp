@@ -14,6 +14,7 @@
 #include "combat/WeaponActivation.h"
 #include "combat/WeaponColliders.h"
 #include "combat/Sword.h"
+#include "combat/TronDisk.h"
 #include "combat/WeaponShovel.h"
 #include "combat/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
@@ -195,6 +196,12 @@ void BuildSword(engine::GameObject& root) {
   sword->handleCollider = box;
 }
 
+void BuildTronDisk(engine::GameObject& root) {
+  auto* disk = AddKind<TronDisk>(root);
+  disk->bodyCollider = BuildBody(root, *disk, WeaponType::TronDisk,
+                                 {WeaponLaunchType::Hand, 20, false, 1.1f, Reaction::DriveInto, 14, 0, {50, 50, 8}});
+}
+
 // The vortex's hole: a slow swirl of violet sparks.
 engine::TemplateRef HoleEffect() {
   return engine::MakeTemplate("MagicArrowHole", [](engine::GameObject& root) {
@@ -231,6 +238,7 @@ void RegisterFlightKindTemplates() {
   Register("DubStepGrenade", WeaponType::DubStepGrenade, BuildDubStepGrenade);
   Register("Propeller", WeaponType::Propeller, BuildPropeller);
   Register("Sword", WeaponType::Sword, BuildSword);
+  Register("TronDisk", WeaponType::TronDisk, BuildTronDisk);
   // The cutting axe carries the hatchet's type; which thrown axe it becomes is the content's choice,
   // so it is registered by name only.
   engine::Templates::Register(engine::MakeTemplate("Axe", BuildAxe));

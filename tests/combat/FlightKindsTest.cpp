@@ -17,6 +17,7 @@
 #include "combat/NyanCat.h"
 #include "combat/Propeller.h"
 #include "combat/Sword.h"
+#include "combat/TronDisk.h"
 #include "combat/WeaponActivation.h"
 #include "combat/WeaponShovel.h"
 #include "fatalities/ExplodeComponent.h"
@@ -52,12 +53,17 @@ class FlightKinds : public WeaponWorld {
     MagicArrow::isDamageApplied = false;
   }
 
-  // The second fighter dies the hatchet's limb-tearing death.
+  // The second fighter dies the hatchet's limb-tearing death, and a bare one of the tron disk.
   void AddParts(engine::GameObject& root, Character& fighter) override {
     WeaponWorld::AddParts(root, fighter);
     if (root.name() != "Second") return;
     auto* list = engine::GameObject::Create("Fatalities", root.transform())->AddComponent<Fatalities>();
-    list->fatalityTemplates = {engine::Templates::Find("Fatality_Hatchet")};
+    list->fatalityTemplates = {engine::Templates::Find("Fatality_Hatchet"),
+                               engine::MakeTemplate("TronDiskDeath", [](engine::GameObject& death) {
+                                 auto* cut = death.AddComponent<FatalityBreak>();
+                                 cut->typeWeapon = WeaponType::TronDisk;
+                                 cut->time = 2.5f;
+                               })};
     fighter.fatalityManager->fatalities = list;
   }
 
@@ -541,7 +547,7 @@ TEST_P(CuttingSetUp, FliesAsATriggerOnlyAtAFighterInFinishHim) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CuttingSetUp, ::testing::Values("Propeller", "Axe", "Sword"));
+INSTANTIATE_TEST_SUITE_P(Kinds, CuttingSetUp, ::testing::Values("Propeller", "Axe", "Sword", "TronDisk"));
 
 // The sword's handle never cuts: it stays solid and out of the fighters' reach.
 TEST_F(FlightKinds, ASwordAtAFighterInFinishHimCutsWithItsBladeOnly) {
@@ -588,6 +594,22 @@ TEST_F(FlightKinds, AnAxeTriggerCutsAFighterInFinishHimAndOnlyReArmsOutOfIt) {
   // Into the ground it sticks: its turn is over.
   axe->OnTriggerEnter(ground->GetComponent<engine::Collider>());
   EXPECT_FALSE(axe->IsActive());
+}
+
+// The tron disk's body cuts a fighter in finish-him as it passes; a fighter out of it is hit as
+// by any weapon.
+TEST_F(FlightKinds, ATronDiskCutsAFighterInFinishHimOnItsWay) {
+  second->set_IsFinishHim(true);
+  auto* disk = ArmKind<TronDisk>(WeaponType::TronDisk);
+  Launch(*disk, 30, 900);
+  for (const auto& c : disk->Colliders()) EXPECT_EQ(c.get()->enabled(), c.get() == disk->bodyCollider.get());
+  disk->OnTriggerEnter(TargetPart("head"));
+  const FatalityBase* death = second->fatalityManager->ActiveFatality();
+  ASSERT_NE(death, nullptr);
+  EXPECT_EQ(death->TypeWeapon(), WeaponType::TronDisk);
+  EXPECT_TRUE(disk->IsCollideEnabled());
+  // The fatality runs out and the turn ends.
+  ExpectTurnEnds(FatalityManager::kTimeLimit + 2);
 }
 
 }  // namespace
