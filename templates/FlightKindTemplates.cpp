@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "combat/Axe.h"
+#include "combat/Card.h"
 #include "combat/Dog.h"
 #include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
@@ -202,6 +203,32 @@ void BuildTronDisk(engine::GameObject& root) {
                                  {WeaponLaunchType::Hand, 20, false, 1.1f, Reaction::DriveInto, 14, 0, {50, 50, 8}});
 }
 
+// A card flies by its own integration: its kinematic collider is a trigger, and it finds its hits
+// by casting.
+void BuildCard(engine::GameObject& root) {
+  root.AddComponent<engine::Rigidbody>()->set_isKinematic(true);
+  auto* card = root.AddComponent<Card>();
+  card->type = LevelObjectType::Weapon;
+  card->weaponType = WeaponType::Card;
+  card->launchType = WeaponLaunchType::Hand;
+  card->isPhysical = false;
+  card->waveFrequency = 3;
+  card->waveAmplitude = 25;
+  auto* part = engine::GameObject::Create("Collider", root.transform());
+  auto* box = part->AddComponent<engine::BoxCollider>();
+  box->set_size({30, 40, 4});
+  box->set_isTrigger(true);
+  part->AddComponent<WeaponDamage>()->damage = 0.6f;
+  part->AddComponent<WeaponCollider>();
+  for (const char* face : {"Hearts", "Diamonds", "Clubs", "Spades"}) {
+    auto* shown = engine::GameObject::Create(face, root.transform());
+    shown->SetActive(false);
+    card->possibleCards.emplace_back(shown);
+  }
+  AddBlast(root, 200, 0.8f, 0.8f);
+  AddActivation(root, *card, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation", true);
+}
+
 // The vortex's hole: a slow swirl of violet sparks.
 engine::TemplateRef HoleEffect() {
   return engine::MakeTemplate("MagicArrowHole", [](engine::GameObject& root) {
@@ -238,6 +265,7 @@ void RegisterFlightKindTemplates() {
   Register("DubStepGrenade", WeaponType::DubStepGrenade, BuildDubStepGrenade);
   Register("Propeller", WeaponType::Propeller, BuildPropeller);
   Register("Sword", WeaponType::Sword, BuildSword);
+  Register("Card", WeaponType::Card, BuildCard);
   Register("TronDisk", WeaponType::TronDisk, BuildTronDisk);
   // The cutting axe carries the hatchet's type; which thrown axe it becomes is the content's choice,
   // so it is registered by name only.

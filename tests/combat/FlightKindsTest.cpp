@@ -9,6 +9,7 @@
 
 #include "WeaponWorld.h"
 #include "combat/Axe.h"
+#include "combat/Card.h"
 #include "combat/Dog.h"
 #include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
@@ -610,6 +611,40 @@ TEST_F(FlightKinds, ATronDiskCutsAFighterInFinishHimOnItsWay) {
   EXPECT_TRUE(disk->IsCollideEnabled());
   // The fatality runs out and the turn ends.
   ExpectTurnEnds(FatalityManager::kTimeLimit + 2);
+}
+
+// --- the playing card ---
+
+// One face shows; the card weaves around its carrier point, within the amplitude, and stops where
+// its cast meets the ground even when one step would take it through.
+TEST_F(FlightKinds, ACardWeavesAroundItsPathAndStopsAtWhatItsCastMeets) {
+  auto* card = ArmKind<Card>(WeaponType::Card);
+  engine::Ref<Card> ref(card);
+  EXPECT_EQ(std::count_if(card->possibleCards.begin(), card->possibleCards.end(),
+                          [](const auto& face) { return face.get()->activeSelf(); }),
+            1);
+  const float amplitude = card->waveAmplitude;
+  Launch(*card, -20, 3000);
+  float widest = 0;
+  float lowest = 1e9f;
+  for (int i = 0; i < 200 && ref.get(); ++i) {
+    Steps(1);
+    if (!ref.get()) break;
+    const engine::Vector3 p = card->transform()->position();
+    lowest = std::min(lowest, p.y);
+    // Off the carrier point (its own flight without the wave), sideways only.
+    if (card->IsFlying()) {
+      const float off = std::hypot(p.x - card->PreviousPosition().x, p.y - card->PreviousPosition().y);
+      EXPECT_LE(off, amplitude + 1e-2f) << i;
+      widest = std::max(widest, off);
+    }
+  }
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_GT(widest, amplitude * 0.5f);
+  // At 60 units a step it never went into the ground.
+  EXPECT_GT(lowest, -5);
+  EXPECT_EQ(Playing(kBlast), 1);
+  ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 2);
 }
 
 }  // namespace
