@@ -4,15 +4,11 @@
 
 #include "combat/WeaponKindParts.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 
 void Card::Awake() {
   WeaponGeneral::Awake();
-  if (!possibleCards.empty()) {
-    const auto face = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(possibleCards.size())));
-    if (engine::GameObject* shown = possibleCards[face].get()) shown->SetActive(true);
-  }
+  weapon_kind::ShowRandomFace(possibleCards);
 }
 
 void Card::Shoot() {

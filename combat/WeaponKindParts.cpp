@@ -5,6 +5,7 @@
 #include "combat/WeaponActivation.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "fatalities/ExplodeComponent.h"
 #include "fatalities/FatalityBreak.h"
@@ -38,6 +39,12 @@ float Heading(const WeaponGeneral& weapon) { return weapon.Velocity().x > 0 ? 1.
 
 void Play(const char* key) {
   if (key && *key) AudioManager::PlayAudioWithKey(key);
+}
+
+void ShowRandomFace(const std::vector<engine::Ref<engine::GameObject>>& faces) {
+  if (faces.empty()) return;
+  const auto face = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(faces.size())));
+  if (engine::GameObject* shown = faces[face].get()) shown->SetActive(true);
 }
 
 CollisionInfo TriggerRecord(const WeaponGeneral& weapon, engine::Collider* own, engine::Collider* other) {

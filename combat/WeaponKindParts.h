@@ -2,9 +2,12 @@
 // activation added while it flies, a new flight velocity and the lookups of the two fighters.
 #pragma once
 
+#include <vector>
+
 #include "combat/CollideObjectType.h"
 #include "combat/CollisionInfo.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 class CharacterBase;
 class Character;
@@ -29,6 +32,9 @@ float Heading(const WeaponGeneral& weapon);
 
 // Plays a sound by key; nothing for the empty key.
 void Play(const char* key);
+
+// Shows one of the faces, picked at random.
+void ShowRandomFace(const std::vector<engine::Ref<engine::GameObject>>& faces);
 
 // --- the cutting kinds ---
 

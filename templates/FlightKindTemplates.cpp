@@ -6,6 +6,7 @@
 #include "combat/Axe.h"
 #include "combat/Card.h"
 #include "combat/Dog.h"
+#include "combat/EmittedCard.h"
 #include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
 #include "combat/MagicArrow.h"
@@ -229,6 +230,21 @@ void BuildCard(engine::GameObject& root) {
   AddActivation(root, *card, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation", true);
 }
 
+// The card a weapon's emission shoots: physical, flying straight. Registered by name for the
+// emitting weapons' lists.
+void BuildEmittedCard(engine::GameObject& root) {
+  auto* card = AddKind<EmittedCard>(root);
+  BuildBody(root, *card, WeaponType::Card, {WeaponLaunchType::Hand, 0, true, 0.4f, Reaction::Bounce, 0, 0, {30, 40, 4}});
+  card->set_IsEmittedWeapon(true);
+  for (const char* face : {"Hearts", "Diamonds", "Clubs", "Spades"}) {
+    auto* shown = engine::GameObject::Create(face, root.transform());
+    shown->SetActive(false);
+    card->possibleCards.emplace_back(shown);
+  }
+  AddBlast(root, 150, 0.4f, 0.5f);
+  AddActivation(root, *card, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation", true);
+}
+
 // The vortex's hole: a slow swirl of violet sparks.
 engine::TemplateRef HoleEffect() {
   return engine::MakeTemplate("MagicArrowHole", [](engine::GameObject& root) {
@@ -270,5 +286,6 @@ void RegisterFlightKindTemplates() {
   // The cutting axe carries the hatchet's type; which thrown axe it becomes is the content's choice,
   // so it is registered by name only.
   engine::Templates::Register(engine::MakeTemplate("Axe", BuildAxe));
+  engine::Templates::Register(engine::MakeTemplate("EmittedCard", BuildEmittedCard));
   Register("FireworkArrow", WeaponType::FireworkArrow, BuildFireworkArrow);
 }

@@ -11,6 +11,7 @@
 #include "combat/Axe.h"
 #include "combat/Card.h"
 #include "combat/Dog.h"
+#include "combat/EmittedCard.h"
 #include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
 #include "combat/MagicArrow.h"
@@ -643,6 +644,23 @@ TEST_F(FlightKinds, ACardWeavesAroundItsPathAndStopsAtWhatItsCastMeets) {
   EXPECT_GT(widest, amplitude * 0.5f);
   // At 60 units a step it never went into the ground.
   EXPECT_GT(lowest, -5);
+  EXPECT_EQ(Playing(kBlast), 1);
+  ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 2);
+}
+
+// An emitted card flies straight without gravity, and its end always closes its turn action.
+TEST_F(FlightKinds, AnEmittedCardFliesStraightAndBlastsAtItsHit) {
+  auto* card = dynamic_cast<EmittedCard*>(level->CreateWeapon(engine::Templates::Find("EmittedCard")));
+  ASSERT_NE(card, nullptr);
+  card->GetComponent<ExplodeComponent>()->explosionSound = kBlast;
+  EXPECT_EQ(std::count_if(card->possibleCards.begin(), card->possibleCards.end(),
+                          [](const auto& face) { return face.get()->activeSelf(); }),
+            1);
+  Launch(*card, -10, 800);
+  Steps(3);
+  EXPECT_FALSE(card->CachedRigidbody()->useGravity());
+  EXPECT_NEAR(card->CachedRigidbody()->velocity().y, -800 * std::sin(10 * engine::Mathf::Deg2Rad), 1);
+  EXPECT_GE(UntilGone(card, 3), 0);
   EXPECT_EQ(Playing(kBlast), 1);
   ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 2);
 }
