@@ -1,5 +1,7 @@
 #include "combat/WeaponKindParts.h"
 
+#include <cmath>
+
 #include "audio/AudioManager.h"
 #include "combat/Character.h"
 #include "combat/WeaponActivation.h"
@@ -45,6 +47,35 @@ void ShowRandomFace(const std::vector<engine::Ref<engine::GameObject>>& faces) {
   if (faces.empty()) return;
   const auto face = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(faces.size())));
   if (engine::GameObject* shown = faces[face].get()) shown->SetActive(true);
+}
+
+engine::Vector3 WavePoint(engine::Vector3 carrier, engine::Vector3 velocity, float offset) {
+  const float side = engine::Mathf::PI - std::atan2(velocity.x, velocity.y);
+  return {carrier.x + offset * std::cos(side), carrier.y + offset * std::sin(side), carrier.z};
+}
+
+float Facing(engine::Vector3 move) { return -std::atan2(move.x, move.y) * engine::Mathf::Rad2Deg + 90; }
+
+void MoveAlongWave(WeaponGeneral& weapon, engine::Vector3 wavePoint, float facing) {
+  engine::Transform* t = weapon.transform();
+  t->set_rotation(engine::Quaternion::Euler(0, 0, facing));
+  t->set_position(wavePoint);
+  const engine::Vector3 local = t->localPosition();
+  t->set_localPosition({local.x, local.y, 0});
+}
+
+CollisionInfo CastRecord(const WeaponGeneral& weapon, engine::Collider* own, engine::Collider* other,
+                         engine::Vector3 point, engine::Vector3 direction) {
+  CollisionInfo info;
+  info.collider = own;
+  info.otherCollider = other;
+  info.position = point;
+  info.direction = direction;
+  info.decalType = weapon.decalType;
+  info.fatality = weapon.weaponType;
+  info.fatalityActvationType = weapon.fatalityActivationType;
+  info.speedRatio = weapon.MaxSpeed() > 0 ? weapon.Velocity().magnitude() / weapon.MaxSpeed() : 0;
+  return info;
 }
 
 CollisionInfo TriggerRecord(const WeaponGeneral& weapon, engine::Collider* own, engine::Collider* other) {

@@ -36,6 +36,19 @@ void Play(const char* key);
 // Shows one of the faces, picked at random.
 void ShowRandomFace(const std::vector<engine::Ref<engine::GameObject>>& faces);
 
+// --- the kinds that weave along their path ---
+
+// The point `offset` to the side of the carrier point: the flight's direction turned a quarter
+// anticlockwise. z is the carrier's.
+engine::Vector3 WavePoint(engine::Vector3 carrier, engine::Vector3 velocity, float offset);
+// Degrees about z a weaving weapon faces for its move.
+float Facing(engine::Vector3 move);
+// Moves the weaving weapon to its wave point, facing its move, in the duel's plane.
+void MoveAlongWave(WeaponGeneral& weapon, engine::Vector3 wavePoint, float facing);
+// The hit record of a weaving weapon's cast: its first collider on the collider hit.
+CollisionInfo CastRecord(const WeaponGeneral& weapon, engine::Collider* own, engine::Collider* other,
+                         engine::Vector3 point, engine::Vector3 direction);
+
 // --- the cutting kinds ---
 
 // The hit record of the weapon's collider `own` entering `other`, as a trigger reports it: the

@@ -7,6 +7,7 @@
 #include "combat/Card.h"
 #include "combat/Dog.h"
 #include "combat/EmittedCard.h"
+#include "combat/EmittedTronDisk.h"
 #include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
 #include "combat/MagicArrow.h"
@@ -245,6 +246,27 @@ void BuildEmittedCard(engine::GameObject& root) {
   AddActivation(root, *card, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation", true);
 }
 
+// The tron disk a weapon's emission shoots: flown by its own integration, straight and weaving.
+void BuildEmittedTronDisk(engine::GameObject& root) {
+  root.AddComponent<engine::Rigidbody>()->set_isKinematic(true);
+  auto* disk = root.AddComponent<EmittedTronDisk>();
+  disk->type = LevelObjectType::Weapon;
+  disk->weaponType = WeaponType::TronDisk;
+  disk->isPhysical = false;
+  disk->gravityRatio = 0;
+  disk->waveFrequency = 2;
+  disk->waveAmplitude = 30;
+  disk->set_IsEmittedWeapon(true);
+  auto* part = engine::GameObject::Create("Collider", root.transform());
+  auto* sphere = part->AddComponent<engine::SphereCollider>();
+  sphere->set_radius(18);
+  sphere->set_isTrigger(true);
+  part->AddComponent<WeaponDamage>()->damage = 0.6f;
+  auto* stick = part->AddComponent<WeaponDriveIntoCollider>();
+  stick->penetrationDepth = 10;
+  stick->minSpeedRatio = 0.2f;
+}
+
 // The vortex's hole: a slow swirl of violet sparks.
 engine::TemplateRef HoleEffect() {
   return engine::MakeTemplate("MagicArrowHole", [](engine::GameObject& root) {
@@ -287,5 +309,6 @@ void RegisterFlightKindTemplates() {
   // so it is registered by name only.
   engine::Templates::Register(engine::MakeTemplate("Axe", BuildAxe));
   engine::Templates::Register(engine::MakeTemplate("EmittedCard", BuildEmittedCard));
+  engine::Templates::Register(engine::MakeTemplate("EmittedTronDisk", BuildEmittedTronDisk));
   Register("FireworkArrow", WeaponType::FireworkArrow, BuildFireworkArrow);
 }

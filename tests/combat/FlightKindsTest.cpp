@@ -12,6 +12,7 @@
 #include "combat/Card.h"
 #include "combat/Dog.h"
 #include "combat/EmittedCard.h"
+#include "combat/EmittedTronDisk.h"
 #include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
 #include "combat/MagicArrow.h"
@@ -663,6 +664,37 @@ TEST_F(FlightKinds, AnEmittedCardFliesStraightAndBlastsAtItsHit) {
   EXPECT_GE(UntilGone(card, 3), 0);
   EXPECT_EQ(Playing(kBlast), 1);
   ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 2);
+}
+
+// An emitted tron disk weaves on a straight line, its camera point on the carrier, and its cast
+// finds the fighter: a plain hit out of finish-him, the finishing cut in it.
+TEST_F(FlightKinds, AnEmittedTronDiskFindsTheFighterOnItsWay) {
+  for (const bool finishHim : {false, true}) {
+    SCOPED_TRACE(finishHim);
+    second->set_IsFinishHim(finishHim);
+    first->SetCollidersEnabled(false, false);
+    auto* disk = dynamic_cast<EmittedTronDisk*>(level->CreateWeapon(engine::Templates::Find("EmittedTronDisk")));
+    ASSERT_NE(disk, nullptr);
+    const engine::Vector3 from = first->WeaponAnchorTransform()->position();
+    const float angle = std::atan2(TargetBody().y - from.y, TargetBody().x - from.x) * engine::Mathf::Rad2Deg;
+    Launch(*disk, angle, 1200);
+    Steps(3);
+    EXPECT_NEAR(disk->CameraTarget()->position().y, disk->PreviousPosition().y, 1e-3f);
+    const float health = second->Health();
+    ASSERT_GE(SecondsUntil([&] { return !disk->IsFlying() || disk->IsActivated() ||
+                                        second->fatalityManager->HasActiveFatality() || second->Health() < health; },
+                           2),
+              0);
+    Steps(1);
+    if (finishHim) {
+      ASSERT_NE(second->fatalityManager->ActiveFatality(), nullptr);
+      EXPECT_EQ(second->fatalityManager->ActiveFatality()->TypeWeapon(), WeaponType::TronDisk);
+    } else {
+      EXPECT_LT(second->Health(), health);
+    }
+    level->RemoveWeapon(disk);
+    Steps(1);
+  }
 }
 
 }  // namespace
