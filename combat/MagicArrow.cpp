@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "combat/Character.h"
-#include "combat/WeaponActivation.h"
 #include "combat/WeaponKindParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
@@ -241,16 +240,7 @@ void MagicArrow::OnDestroy() {
 // --- hits ---
 
 ICollidable* MagicArrow::Collided(CollisionInfo& hit) {
-  if (!isActivated) hit.fatalityActvationType = FatalityActivationType::Collision;
-  ICollidable* collided = WeaponGeneral::Collided(hit);
-  if (!collided) return nullptr;
-  // A hit before the tap cancels the special.
-  for (const engine::Ref<WeaponActivation>& a : Activations()) {
-    if (a && a->Type() == WeaponActivationType::Tap) {
-      RemoveAllActivations();
-      break;
-    }
-  }
+  ICollidable* collided = weapon_kind::CollidedCancellingTap(*this, hit);
   if (dynamic_cast<CharacterBase*>(collided)) weapon_kind::Play("card_activation");
   return collided;
 }

@@ -1,7 +1,6 @@
 #include "combat/Mjolnir.h"
 
 #include "combat/Character.h"
-#include "combat/WeaponActivation.h"
 #include "combat/WeaponKindParts.h"
 #include "engine/core/GameObject.h"
 #include "fatalities/ExplodeComponent.h"
@@ -37,21 +36,8 @@ void Mjolnir::OnTriggerEnter(engine::Collider* other) {
   }
 }
 
-ICollidable* Mjolnir::CollidedCancellingTap(CollisionInfo& hit) {
-  if (!isActivated) hit.fatalityActvationType = FatalityActivationType::Collision;
-  ICollidable* collided = WeaponGeneral::Collided(hit);
-  if (!collided) return nullptr;
-  for (const engine::Ref<WeaponActivation>& a : Activations()) {
-    if (a && a->Type() == WeaponActivationType::Tap) {
-      RemoveAllActivations();
-      break;
-    }
-  }
-  return collided;
-}
-
 ICollidable* Mjolnir::Collided(CollisionInfo& hit) {
-  ICollidable* collided = CollidedCancellingTap(hit);
+  ICollidable* collided = weapon_kind::CollidedCancellingTap(*this, hit);
   if (collided) OnHit(collided);
   return collided;
 }

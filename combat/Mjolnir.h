@@ -23,10 +23,6 @@ class Mjolnir : public WeaponGeneral {
   virtual void OnExplode(ExplodeComponent& component);
 
  protected:
-  // Mjolnir's own part of Collided: the hit counts as a plain collision before any activation,
-  // and a hit before the tap cancels the special. None when nothing accepted the hit.
-  ICollidable* CollidedCancellingTap(CollisionInfo& hit);
-
   bool explodeDamageWasDone = false;
   bool isCharacterCollided = false;
 };

@@ -31,6 +31,19 @@ WeaponActivation* AddHitActivation(WeaponGeneral& weapon, CollideObjectType coll
   return activation;
 }
 
+ICollidable* CollidedCancellingTap(WeaponGeneral& weapon, CollisionInfo& hit) {
+  if (!weapon.IsActivated()) hit.fatalityActvationType = FatalityActivationType::Collision;
+  ICollidable* collided = weapon.WeaponGeneral::Collided(hit);
+  if (!collided) return nullptr;
+  for (const engine::Ref<WeaponActivation>& a : weapon.Activations()) {
+    if (a && a->Type() == WeaponActivationType::Tap) {
+      weapon.RemoveAllActivations();
+      break;
+    }
+  }
+  return collided;
+}
+
 void SetVelocity(WeaponGeneral& weapon, engine::Vector3 velocity) {
   weapon.set_Velocity(velocity);
   if (weapon.IsPhysical())

@@ -11,6 +11,7 @@
 
 class CharacterBase;
 class Character;
+class ICollidable;
 class ExplodeComponent;
 class WeaponActivation;
 class WeaponGeneral;
@@ -26,6 +27,11 @@ WeaponActivation* AddHitActivation(WeaponGeneral& weapon, CollideObjectType coll
 
 // The flight's velocity, and the rigid body's for a physical weapon.
 void SetVelocity(WeaponGeneral& weapon, engine::Vector3 velocity);
+
+// The weapon's contact, for kinds whose hit before the tap cancels the special: the hit counts as
+// a plain collision for fatalities until an activation has fired, and once something accepted it
+// every activation goes. None when nothing accepted the hit.
+ICollidable* CollidedCancellingTap(WeaponGeneral& weapon, CollisionInfo& hit);
 
 // +1 while the weapon moves right, else -1.
 float Heading(const WeaponGeneral& weapon);

@@ -2,6 +2,7 @@
 // physical weapon with its body, one collider part that deals the damage and reacts, the tap (or
 // hit) activation that fires its special, and the blast it sets off.
 #include <functional>
+#include <vector>
 
 #include "combat/Axe.h"
 #include "combat/Card.h"
@@ -205,6 +206,18 @@ void BuildTronDisk(engine::GameObject& root) {
                                  {WeaponLaunchType::Hand, 20, false, 1.1f, Reaction::DriveInto, 14, 0, {50, 50, 8}});
 }
 
+// The four faces, hidden until the card shows one, and the blast at the card's first hit.
+void AddFacesAndBlast(engine::GameObject& root, WeaponGeneral& card, std::vector<engine::Ref<engine::GameObject>>& faces,
+                      float radius, float damage) {
+  for (const char* face : {"Hearts", "Diamonds", "Clubs", "Spades"}) {
+    auto* shown = engine::GameObject::Create(face, root.transform());
+    shown->SetActive(false);
+    faces.emplace_back(shown);
+  }
+  AddBlast(root, radius, damage, damage);
+  AddActivation(root, card, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation", true);
+}
+
 // A card flies by its own integration: its kinematic collider is a trigger, and it finds its hits
 // by casting.
 void BuildCard(engine::GameObject& root) {
@@ -222,13 +235,7 @@ void BuildCard(engine::GameObject& root) {
   box->set_isTrigger(true);
   part->AddComponent<WeaponDamage>()->damage = 0.6f;
   part->AddComponent<WeaponCollider>();
-  for (const char* face : {"Hearts", "Diamonds", "Clubs", "Spades"}) {
-    auto* shown = engine::GameObject::Create(face, root.transform());
-    shown->SetActive(false);
-    card->possibleCards.emplace_back(shown);
-  }
-  AddBlast(root, 200, 0.8f, 0.8f);
-  AddActivation(root, *card, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation", true);
+  AddFacesAndBlast(root, *card, card->possibleCards, 200, 0.8f);
 }
 
 // The card a weapon's emission shoots: physical, flying straight. Registered by name for the
@@ -237,13 +244,7 @@ void BuildEmittedCard(engine::GameObject& root) {
   auto* card = AddKind<EmittedCard>(root);
   BuildBody(root, *card, WeaponType::Card, {WeaponLaunchType::Hand, 0, true, 0.4f, Reaction::Bounce, 0, 0, {30, 40, 4}});
   card->set_IsEmittedWeapon(true);
-  for (const char* face : {"Hearts", "Diamonds", "Clubs", "Spades"}) {
-    auto* shown = engine::GameObject::Create(face, root.transform());
-    shown->SetActive(false);
-    card->possibleCards.emplace_back(shown);
-  }
-  AddBlast(root, 150, 0.4f, 0.5f);
-  AddActivation(root, *card, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation", true);
+  AddFacesAndBlast(root, *card, card->possibleCards, 150, 0.4f);
 }
 
 // The tron disk a weapon's emission shoots: flown by its own integration, straight and weaving.

@@ -29,7 +29,8 @@ TEST_F(CombatTemplatesTest, EveryPlainWeaponIsAWeaponOfItsTypeWithADamagingColli
   const WeaponType plain[] = {WeaponType::Hatchet,   WeaponType::RoadSign, WeaponType::Spear,
                               WeaponType::AxeGuitar, WeaponType::Arrow,    WeaponType::OlympicSpear,
                               WeaponType::Stick};
-  EXPECT_EQ(WeaponTemplates().size(), std::size(plain));
+  // The weapon kinds with their own behaviour come on top of these.
+  EXPECT_GE(WeaponTemplates().size(), std::size(plain));
   for (WeaponType type : plain) {
     engine::GameObject* go = engine::Instantiate(WeaponTemplates().Get(type));
     ASSERT_NE(go, nullptr);
