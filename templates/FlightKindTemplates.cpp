@@ -12,6 +12,7 @@
 #include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
 #include "combat/MagicArrow.h"
+#include "combat/Lightsaber.h"
 #include "combat/Mjolnir.h"
 #include "combat/NyanCat.h"
 #include "combat/Propeller.h"
@@ -28,6 +29,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "fatalities/ExplodeComponent.h"
+#include "foundation/tween/TweenScale.h"
 #include "templates/GameTemplates.h"
 
 namespace {
@@ -268,6 +270,26 @@ void BuildEmittedTronDisk(engine::GameObject& root) {
   stick->minSpeedRatio = 0.2f;
 }
 
+// A hilt that bounces, and a blade trigger that cuts and shrinks into the hilt once it is off.
+void BuildLightsaber(engine::GameObject& root) {
+  auto* saber = AddKind<Lightsaber>(root);
+  BuildBody(root, *saber, WeaponType::Lightsaber,
+            {WeaponLaunchType::Hand, 12, false, 0.3f, Reaction::Bounce, 0, 0.3f, {24, 8, 8}});
+  auto* blade = engine::GameObject::Create("Blade", root.transform());
+  blade->transform()->set_localPosition({50, 0, 0});
+  auto* trigger = blade->AddComponent<engine::BoxCollider>();
+  trigger->set_size({80, 6, 6});
+  trigger->set_isTrigger(true);
+  blade->AddComponent<WeaponDamage>()->damage = 1.2f;
+  auto* scaler = blade->AddComponent<TweenScale>();
+  scaler->beginScale = {1, 1, 1};
+  scaler->endScale = {0.05f, 1, 1};
+  scaler->duration = 0.3f;
+  scaler->set_enabled(false);
+  saber->bladeScaler = scaler;
+  saber->bladeTrigger = trigger;
+}
+
 // The vortex's hole: a slow swirl of violet sparks.
 engine::TemplateRef HoleEffect() {
   return engine::MakeTemplate("MagicArrowHole", [](engine::GameObject& root) {
@@ -306,6 +328,7 @@ void RegisterFlightKindTemplates() {
   Register("Sword", WeaponType::Sword, BuildSword);
   Register("Card", WeaponType::Card, BuildCard);
   Register("TronDisk", WeaponType::TronDisk, BuildTronDisk);
+  Register("Lightsaber", WeaponType::Lightsaber, BuildLightsaber);
   // The cutting axe carries the hatchet's type; which thrown axe it becomes is the content's choice,
   // so it is registered by name only.
   engine::Templates::Register(engine::MakeTemplate("Axe", BuildAxe));

@@ -15,6 +15,7 @@
 #include "combat/EmittedTronDisk.h"
 #include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
+#include "combat/Lightsaber.h"
 #include "combat/MagicArrow.h"
 #include "combat/Mjolnir.h"
 #include "combat/NyanCat.h"
@@ -24,6 +25,7 @@
 #include "combat/WeaponActivation.h"
 #include "combat/WeaponShovel.h"
 #include "fatalities/ExplodeComponent.h"
+#include "foundation/tween/TweenScale.h"
 #include "fatalities/Fatalities.h"
 #include "fatalities/FatalityBreak.h"
 #include "fatalities/FatalityManager.h"
@@ -36,7 +38,9 @@ constexpr const char* kBlast = "test_blast";
 constexpr const char* kBlastSounds = R"({
   "AudioCategories": [
     {"Name": "InGame", "volume": 1, "AudioItems": [
-      {"Name": "test_blast", "subItems": [{}]}
+      {"Name": "test_blast", "subItems": [{}]},
+      {"Name": "lightsaber_off", "subItems": [{}]},
+      {"Name": "lightsaber_character_hit", "subItems": [{}]}
     ]}
   ]
 })";
@@ -551,6 +555,28 @@ TEST_P(CuttingSetUp, FliesAsATriggerOnlyAtAFighterInFinishHim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CuttingSetUp, ::testing::Values("Propeller", "Axe", "Sword", "TronDisk"));
+
+// The blade cuts every part it enters and sounds its first cut only; the first touch of the
+// ground puts it out for good.
+TEST_F(FlightKinds, ALightsaberCutsWithItsBladeAndTheGroundPutsTheBladeOutOnce) {
+  auto* saber = ArmKind<Lightsaber>(WeaponType::Lightsaber);
+  Launch(*saber, 30, 700);
+  Steps(2);
+  float health = second->Health();
+  for (const char* part : {"body", "head"}) {
+    saber->OnTriggerEnter(TargetPart(part));
+    EXPECT_LT(second->Health(), health) << part;
+    health = second->Health();
+    EXPECT_TRUE(saber->IsCollideEnabled());
+  }
+  EXPECT_EQ(Playing("lightsaber_character_hit"), 1);
+  ASSERT_TRUE(saber->IsBladeActive());
+  EXPECT_FALSE(saber->bladeScaler->enabled());
+  ASSERT_GE(SecondsUntil([&] { return !saber->IsBladeActive(); }, 3), 0);
+  EXPECT_TRUE(saber->bladeScaler->enabled());
+  ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 4);
+  EXPECT_EQ(Playing("lightsaber_off"), 1);
+}
 
 // The sword's handle never cuts: it stays solid and out of the fighters' reach.
 TEST_F(FlightKinds, ASwordAtAFighterInFinishHimCutsWithItsBladeOnly) {

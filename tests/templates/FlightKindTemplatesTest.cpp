@@ -6,6 +6,7 @@
 #include "combat/Dog.h"
 #include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
+#include "combat/Lightsaber.h"
 #include "combat/MagicArrow.h"
 #include "combat/Mjolnir.h"
 #include "combat/NyanCat.h"
@@ -57,6 +58,7 @@ TEST_F(FlightKindTemplatesTest, EveryKindIsItsClassWithTheActivationOfItsSpecial
       {WeaponType::Propeller, Is<Propeller>, "OnTapActivation"},
       {WeaponType::Sword, Is<Sword>, ""},
       {WeaponType::TronDisk, Is<TronDisk>, ""},
+      {WeaponType::Lightsaber, Is<Lightsaber>, ""},
       {WeaponType::Card, Is<Card>, "OnHitActivation"},
   };
   for (const KindCase& kind : kinds) {
