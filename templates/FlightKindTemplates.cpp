@@ -6,6 +6,7 @@
 
 #include "combat/Axe.h"
 #include "combat/Card.h"
+#include "combat/Chainsaw.h"
 #include "combat/Dog.h"
 #include "combat/EmittedCard.h"
 #include "combat/EmittedTronDisk.h"
@@ -270,6 +271,20 @@ void BuildEmittedTronDisk(engine::GameObject& root) {
   stick->minSpeedRatio = 0.2f;
 }
 
+// A body that sticks into the ground blade-down, and the blade trigger that cuts.
+void BuildChainsaw(engine::GameObject& root) {
+  auto* saw = AddKind<Chainsaw>(root);
+  BuildBody(root, *saw, WeaponType::Chainsaw,
+            {WeaponLaunchType::Hand, 10, false, 0.3f, Reaction::DriveInto, 15, 0, {50, 30, 20}});
+  auto* blade = engine::GameObject::Create("Blade", root.transform());
+  blade->transform()->set_localPosition({45, 0, 0});
+  auto* trigger = blade->AddComponent<engine::BoxCollider>();
+  trigger->set_size({60, 12, 8});
+  trigger->set_isTrigger(true);
+  blade->AddComponent<WeaponDamage>()->damage = 0.5f;
+  saw->bladeTrigger = trigger;
+}
+
 // A hilt that bounces, and a blade trigger that cuts and shrinks into the hilt once it is off.
 void BuildLightsaber(engine::GameObject& root) {
   auto* saber = AddKind<Lightsaber>(root);
@@ -329,6 +344,7 @@ void RegisterFlightKindTemplates() {
   Register("Card", WeaponType::Card, BuildCard);
   Register("TronDisk", WeaponType::TronDisk, BuildTronDisk);
   Register("Lightsaber", WeaponType::Lightsaber, BuildLightsaber);
+  Register("Chainsaw", WeaponType::Chainsaw, BuildChainsaw);
   // The cutting axe carries the hatchet's type; which thrown axe it becomes is the content's choice,
   // so it is registered by name only.
   engine::Templates::Register(engine::MakeTemplate("Axe", BuildAxe));

@@ -10,6 +10,7 @@
 #include "WeaponWorld.h"
 #include "combat/Axe.h"
 #include "combat/Card.h"
+#include "combat/Chainsaw.h"
 #include "combat/Dog.h"
 #include "combat/EmittedCard.h"
 #include "combat/EmittedTronDisk.h"
@@ -555,6 +556,53 @@ TEST_P(CuttingSetUp, FliesAsATriggerOnlyAtAFighterInFinishHim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CuttingSetUp, ::testing::Values("Propeller", "Axe", "Sword", "TronDisk"));
+
+// It sticks only blade-down into the ground, and then its animator starts.
+struct SawLanding {
+  float angle;
+  bool ground;
+  bool sticks;
+};
+
+class ChainsawLanding : public FlightKinds, public ::testing::WithParamInterface<SawLanding> {};
+
+TEST_P(ChainsawLanding, SticksOnlyBladeDownIntoTheGround) {
+  const SawLanding c = GetParam();
+  auto* saw = ArmKind<Chainsaw>(WeaponType::Chainsaw);
+  auto* animator = saw->gameObject()->AddComponent<engine::Behaviour>();
+  animator->set_enabled(false);
+  saw->animator = animator;
+  Launch(*saw, 30, 700);
+  Steps(2);
+  saw->transform()->set_rotation(engine::Quaternion::Euler(0, 0, c.angle));
+  CollisionInfo hit = c.ground ? GroundHit(*saw) : HitOnTargetBody(*saw);
+  saw->DriveInto(c.ground ? static_cast<ICollidable*>(ground) : second, hit, 10);
+  EXPECT_EQ(!saw->IsActive(), c.sticks);
+  EXPECT_EQ(animator->enabled(), c.sticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChainsawLanding,
+                         ::testing::Values(SawLanding{270, true, true}, SawLanding{215, true, true},
+                                           SawLanding{200, true, false}, SawLanding{90, true, false},
+                                           SawLanding{270, false, false}));
+
+// Its blade cuts every part it enters with the pierce sound on; a ground hit switches it off.
+TEST_F(FlightKinds, AChainsawCutsWithItsBladeWhileThePierceSoundRuns) {
+  auto* saw = ArmKind<Chainsaw>(WeaponType::Chainsaw);
+  Launch(*saw, 30, 700);
+  Steps(2);
+  float health = second->Health();
+  for (const char* part : {"body", "head"}) {
+    saw->OnTriggerEnter(TargetPart(part));
+    EXPECT_LT(second->Health(), health) << part;
+    health = second->Health();
+  }
+  EXPECT_TRUE(saw->IsCharacterDamaged());
+  CollisionInfo hit = GroundHit(*saw);
+  saw->Collided(hit);
+  EXPECT_FALSE(saw->IsCharacterDamaged());
+  ExpectTurnEnds(CharacterBase::kMustRestoreTimeout + 4);
+}
 
 // The blade cuts every part it enters and sounds its first cut only; the first touch of the
 // ground puts it out for good.

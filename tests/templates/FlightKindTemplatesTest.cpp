@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "combat/Card.h"
+#include "combat/Chainsaw.h"
 #include "combat/Dog.h"
 #include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
@@ -59,6 +60,7 @@ TEST_F(FlightKindTemplatesTest, EveryKindIsItsClassWithTheActivationOfItsSpecial
       {WeaponType::Sword, Is<Sword>, ""},
       {WeaponType::TronDisk, Is<TronDisk>, ""},
       {WeaponType::Lightsaber, Is<Lightsaber>, ""},
+      {WeaponType::Chainsaw, Is<Chainsaw>, ""},
       {WeaponType::Card, Is<Card>, "OnHitActivation"},
   };
   for (const KindCase& kind : kinds) {
