@@ -144,8 +144,8 @@ void MagicArrow::UpdatePhysicalWeapon(float deltaTime) {
   Character* fighter = nearestCharacter.get();
   engine::Rigidbody* root = nearestCharacterRigidbodies.empty() ? nullptr : nearestCharacterRigidbodies[0].get();
   if (!fighter || !root) {
-    // The fighter went away mid-vortex.
-    rotateArcher = false;
+    // The fighter (or its ragdoll) went away mid-vortex.
+    ReleaseFighter();
     Disabled(false);
     Remove();
     return;

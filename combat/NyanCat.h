@@ -11,8 +11,10 @@ class NyanCat : public Mjolnir {
 
   void set_IsWeaponVisible(bool value) override;
   // The standing fighters' body parts are triggers: they are routed as contacts, without the
-  // hammer's falling rules.
-  void OnTriggerEnter(engine::Collider* other) override { WeaponGeneral::OnTriggerEnter(other); }
+  // hammer's falling rules (which the cat skips on purpose).
+  void OnTriggerEnter(engine::Collider* other) override {
+    WeaponGeneral::OnTriggerEnter(other);  // NOLINT(bugprone-parent-virtual-call)
+  }
   ICollidable* Collided(CollisionInfo& hit) override;
   void Activate(WeaponActivationType type, ICollidable* collided) override;
   using WeaponGeneral::Activate;
