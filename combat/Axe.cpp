@@ -14,12 +14,6 @@ ICollidable* Axe::Collided(CollisionInfo& hit) {
   return collided;
 }
 
-void Axe::IgnoreFightersExcept(const engine::Collider* blade) {
-  const int layer = engine::LayerMask::NameToLayer("IgnoreCharacterCollisions");
-  for (const engine::Ref<engine::Collider>& ref : Colliders())
-    if (engine::Collider* c = ref.get(); c && c != blade) c->gameObject()->set_layer(layer);
-}
-
 void Axe::SetCollidersEnabled(bool enabled) {
   engine::Collider* head = headCollider.get();
   cutting_ = head && weapon_kind::OpponentInFinishHim(*this);
@@ -29,7 +23,7 @@ void Axe::SetCollidersEnabled(bool enabled) {
   }
   head->set_enabled(true);
   head->set_isTrigger(true);
-  IgnoreFightersExcept(head);
+  weapon_kind::IgnoreFightersExcept(*this, head, false);
 }
 
 void Axe::OnTriggerEnter(engine::Collider* other) {

@@ -19,8 +19,6 @@ class Axe : public WeaponGeneral {
   bool IsCutting() const { return cutting_; }
 
  protected:
-  // Puts every collider but `blade` out of the fighters' reach.
-  void IgnoreFightersExcept(const engine::Collider* blade);
   // The colliders are set up for the finishing cut: trigger contacts are cuts.
   bool cutting_ = false;
 };

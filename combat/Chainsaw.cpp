@@ -75,13 +75,7 @@ void Chainsaw::SetCollidersEnabled(bool enabled) {
     WeaponGeneral::SetCollidersEnabled(enabled);
     return;
   }
-  const int layer = engine::LayerMask::NameToLayer("IgnoreCharacterCollisions");
-  for (const engine::Ref<engine::Collider>& ref : Colliders()) {
-    if (engine::Collider* c = ref.get()) {
-      c->set_enabled(true);
-      if (c != bladeTrigger.get()) c->gameObject()->set_layer(layer);
-    }
-  }
+  weapon_kind::IgnoreFightersExcept(*this, bladeTrigger.get(), true);
 }
 
 void Chainsaw::OnTriggerEnter(engine::Collider* other) {

@@ -35,13 +35,7 @@ void Lightsaber::SetCollidersEnabled(bool enabled) {
     WeaponGeneral::SetCollidersEnabled(enabled);
     return;
   }
-  const int layer = engine::LayerMask::NameToLayer("IgnoreCharacterCollisions");
-  for (const engine::Ref<engine::Collider>& ref : Colliders()) {
-    if (engine::Collider* c = ref.get()) {
-      c->set_enabled(true);
-      if (c != bladeTrigger.get()) c->gameObject()->set_layer(layer);
-    }
-  }
+  weapon_kind::IgnoreFightersExcept(*this, bladeTrigger.get(), true);
 }
 
 void Lightsaber::OnTriggerEnter(engine::Collider* other) {

@@ -8,6 +8,7 @@
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "fatalities/ExplodeComponent.h"
 #include "fatalities/FatalityBreak.h"
@@ -112,6 +113,16 @@ bool OpponentInFinishHim(const WeaponGeneral& weapon) {
   const Level* level = weapon.GetLevel();
   const Character* opponent = level ? level->InactiveArcher() : nullptr;
   return opponent && opponent->IsFinishHim();
+}
+
+void IgnoreFightersExcept(WeaponGeneral& weapon, const engine::Collider* blade, bool enableAll) {
+  const int layer = engine::LayerMask::NameToLayer("IgnoreCharacterCollisions");
+  for (const engine::Ref<engine::Collider>& ref : weapon.Colliders()) {
+    if (engine::Collider* c = ref.get()) {
+      if (enableAll) c->set_enabled(true);
+      if (c != blade) c->gameObject()->set_layer(layer);
+    }
+  }
 }
 
 void FinishingCut(const WeaponGeneral& weapon, CharacterBase& fighter, const CollisionInfo& record) {

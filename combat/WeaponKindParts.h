@@ -65,6 +65,10 @@ CollisionInfo TriggerRecord(const WeaponGeneral& weapon, engine::Collider* own, 
 // with their blades as triggers that pass through it.
 bool OpponentInFinishHim(const WeaponGeneral& weapon);
 
+// Moves every collider of the weapon but `blade` to the layer that meets no fighter; with
+// `enableAll` every collider is switched on as well.
+void IgnoreFightersExcept(WeaponGeneral& weapon, const engine::Collider* blade, bool enableAll);
+
 // The finishing cut on a fighter in finish-him: a running limb-breaking fatality tears the part
 // off; without a running fatality the weapon's fatality starts.
 void FinishingCut(const WeaponGeneral& weapon, CharacterBase& fighter, const CollisionInfo& record);
