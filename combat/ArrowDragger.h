@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
+#include "match/LevelAimer.h"
 
 namespace engine {
 class Camera;
@@ -28,7 +29,7 @@ class Level;
 class TouchInfo;
 class TrajectoryDrawer;
 
-class ArrowDragger : public engine::Behaviour {
+class ArrowDragger : public LevelAimer {
  public:
   static constexpr float inactivityLimit = 6.0f;  // seconds
   static constexpr float depthGizmos = -400;
@@ -51,11 +52,12 @@ class ArrowDragger : public engine::Behaviour {
   float maxStretch = 350;  // pixels; longer drags count as this
   float tutorialTrajectoryDrawerAlpha = 0.6f;
 
-  void Init(GameManager* gameManager, CameraController* cameraController);
+  void Init(GameManager* gameManager, CameraController* cameraController) override;
 
-  bool IsDraggingEnabled() const { return isDraggingEnabled; }
+  bool IsDraggingEnabled() const override { return isDraggingEnabled; }
   // A change to false hides the player's preview.
   void set_IsDraggingEnabled(bool value);
+  void SetDraggingEnabled(bool enabled) override { set_IsDraggingEnabled(enabled); }
   bool IsGizmosEnabled() const { return isGizmosEnabled; }
   // On a change: the label shows (never in bird hunt) or hides; hiding hides both previews.
   void set_IsGizmosEnabled(bool value);
@@ -63,8 +65,9 @@ class ArrowDragger : public engine::Behaviour {
 
   // Each physics step: the idle reaction of a player who does not aim, and the previews' crawl.
   void CustomUpdate(float deltaTime);
+  void UpdateAimer(float deltaTime) override { CustomUpdate(deltaTime); }
   // Forgets the touch being dragged and hides the label and previews.
-  void CancelTouch();
+  void CancelTouch() override;
   // Throws with the aim made: dragging goes off until the match enables it again.
   void ReleaseArrow();
   // The guide of the computer's shot shows in the first versus-computer matches and until the

@@ -11,6 +11,8 @@
 #include "match/GameManager.h"
 #include "match/Level.h"
 #include "match/Location.h"
+#include "match/LevelVSComputer.h"
+#include "match/TournamentManager.h"
 #include "offers/ProposalManager.h"
 #include "profile/StatisticsManager.h"
 
@@ -65,6 +67,8 @@ bool Character::OnCollision(const CollisionInfo& hit) {
     if (part != BodyPartsHelper::BodyPartsType::BodyPartsTypeNone)
       lvl->IncreaseShotStatisticsForBodyType(part);
   }
+  // A hit during the computer's turn starts its aim table again.
+  if (auto* versus = dynamic_cast<LevelVSComputer*>(lvl)) versus->ResetShotSettings();
   return true;
 }
 
@@ -315,6 +319,12 @@ ComputerAimContext CurrentAimContext() {
       context.matchesCount = stats->MathesCount();
       context.fruitsSmashed = stats->FruitsSmashed();
     }
+    if (game->CurrentGameType() == GameType::Tournament)
+      if (const TournamentManager* tournament = TournamentManager::InstanceIfExist()) {
+        context.tournamentDifficulty = static_cast<int>(tournament->CurrentTournament().settings.difficultType);
+        context.hittingOffset = tournament->HittingOffset();
+        context.hittingOffsetProbability = tournament->HittingOffsetProbability();
+      }
   }
   if (const ProposalManager* offers = ProposalManager::InstanceIfExist()) {
     context.minProbabilityAfterMoreLife = offers->MinProbabilityAfterMoreLife();

@@ -111,6 +111,7 @@ void EmittedObject::UpdateObject(float deltaTime) {
 }
 
 void EmittedObject::RemoveObject() {
+  isRemoving = true;
   if (isNeedDestroy) return;
   StopEffect();
   isNeedDestroy = true;

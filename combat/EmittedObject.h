@@ -11,7 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "fatalities/PeriodicalDamageInfo.h"
-#include "match/LevelObject.h"
+#include "match/LevelEmittedObject.h"
 #include "match/TurnAction.h"
 
 class CharacterBase;
@@ -20,7 +20,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-class EmittedObject : public LevelObject {
+class EmittedObject : public LevelEmittedObject {
  public:
   // Seconds after which a flying object stops flying wherever it is.
   static constexpr float kMaxFlightTime = 5;
@@ -35,8 +35,9 @@ class EmittedObject : public LevelObject {
   // Right after the match controller adopted it: opens its turn action and starts it flying.
   void Init(Level* level, engine::Vector3 velocity);
   virtual void UpdateObject(float deltaTime);
+  void UpdateEmittedObject(float deltaTime) override { UpdateObject(deltaTime); }
   // The match controller holds too many: the effect stops.
-  virtual void RemoveObject();
+  void RemoveObject() override;
   // Burns the fighter through that collider, once, when activated.
   virtual void Activate(CharacterBase& fighter, engine::Collider* collider);
   virtual void OnGroundCollided(engine::Collider* collider, engine::Vector3 point);

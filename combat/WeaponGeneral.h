@@ -123,11 +123,9 @@ class WeaponGeneral : public LevelObject, public ICollidable {
   void RemoveAllActivations();
   const std::vector<engine::Ref<WeaponActivation>>& Activations();
   const std::vector<engine::Ref<AutoActivation>>& AutoActivations();
-  // A tap fired one of the weapon's activations: the tutorial resets its count of shots without
-  // one, and the online match controller sends the weapon's pose.
+  // A tap fired one of the weapon's activations (the match controller has been told): the tutorial
+  // resets its count of shots without one.
   static inline engine::Event<WeaponGeneral&> OnActivatedByTap;
-  // An activation of a weapon that the camera leaves then: its 2D velocity and for how long.
-  static inline engine::Event<WeaponGeneral&, engine::Vector2, float> OnUnfollowAfterActivation;
   // Operations that activation components bind by name; empty in the base.
   virtual void OnTapActivation() {}
   virtual void OnHitActivation() {}

@@ -140,9 +140,13 @@ engine::Routine WeaponGeneral::DelayedTapPass(WeaponActivationType type,
 void WeaponGeneral::Activate(WeaponActivation* activation, WeaponActivationType type, ICollidable* collided) {
   if (!activation || !activation->IsActivationEnabled(type, collided)) return;
   const engine::Vector2 flight = Flat(velocity);
-  if (activation->Type() == WeaponActivationType::Tap) OnActivatedByTap.Invoke(*this);
+  if (activation->Type() == WeaponActivationType::Tap) {
+    if (Level* lvl = level.get()) lvl->WeaponWasActivatedByTap(this);
+    OnActivatedByTap.Invoke(*this);
+  }
   isActivated = true;
-  if (isUnfollowedAfterActivation) OnUnfollowAfterActivation.Invoke(*this, flight, unfollowDuration);
+  if (isUnfollowedAfterActivation)
+    if (Level* lvl = level.get()) lvl->UnfollowWeaponWithVelocity(flight, unfollowDuration);
   if (Emission* emission = CachedEmission()) {
     emission->EmitOnActivate(level.get(), transform(), Position(), flight);
     emission->StartTrails(transform(), Position(), flight, EmitType::Activate);

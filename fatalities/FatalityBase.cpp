@@ -13,6 +13,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "fatalities/FatalityEffect.h"
 #include "fatalities/FatalityManager.h"
+#include "fatalities/FatalityMask.h"
 #include "fatalities/WoundStrategy.h"
 #include "match/GameManager.h"
 
@@ -174,7 +175,13 @@ void FatalityBase::ActivateWound(engine::Behaviour* strategy, engine::Collider* 
 }
 
 void FatalityBase::ActivateWound(engine::Collider* collider, engine::BoneFollower* bone) {
-  if (WoundStrategy* wound = CachedMask()) wound->Activate(collider, bone);
+  WoundStrategy* wound = CachedMask();
+  if (!wound) return;
+  // The wound strategy draws on the dying fighter's masks, which its fatality manager knows.
+  if (auto* mask = dynamic_cast<FatalityMask*>(wound); mask && !mask->characterMaskManager)
+    if (FatalityManager* manager = CachedManager())
+      mask->characterMaskManager = dynamic_cast<MaskManager*>(manager->CharacterMaskManager());
+  wound->Activate(collider, bone);
 }
 
 void FatalityBase::BurstHead(engine::BoneFollower* head) {

@@ -1,13 +1,23 @@
 #include "match/GameManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/gui/GUIPopupManager.h"
 #include "foundation/gui/GUIScreenManager.h"
 #include "foundation/input/TouchManager.h"
+#include "match/CameraController.h"
 #include "match/LevelsManager.h"
+#include "match/ObjectsSpawner.h"
+#include "profile/CloudSaveManager.h"
 #include "profile/MicroachievementsManager.h"
+#include "profile/ShopItem.h"
+#include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
 
 namespace {
@@ -67,6 +77,155 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::OnApplicationQuit() {
-  // The match-end analytics event of a running match goes first, once analytics exist.
+  if (IsGameRunning()) SendMatchEnd("LEFT");
   CustomPlayerPrefs::Save();
+}
+
+void GameManager::FixedUpdate() {
+  if (isGamePaused) return;
+  const float deltaTime = engine::Time::deltaTime();
+  if (::LevelsManager* levels = ::LevelsManager::InstanceIfExist()) levels->UpdateLevel(deltaTime);
+  if (CameraController* camera = cameraController.get()) camera->CustomUpdate(deltaTime);
+}
+
+void GameManager::SceneStart() {
+  if (::StatisticsManager* stats = statisticsManager()) {
+    stats->set_TotalSeesionCount(stats->TotalSeesionCount() + 1);
+    stats->CheckUnlockGameModes();
+  }
+  for (const engine::TemplateRef& tmpl : managers) {
+    if (!tmpl) continue;
+    if (engine::GameObject* made = engine::Instantiate(tmpl, transform())) {
+      made->set_name(tmpl->name);
+      loadedManagers.emplace_back(made);
+    }
+  }
+  managers.clear();
+  StartMenu();
+  IsTapToStartScreenExist = true;
+}
+
+void GameManager::StartMenu() {
+  if (::StatisticsManager* stats = statisticsManager()) stats->ResetStatistics();
+  if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist())
+    screens->ShowScreen(GUIScreenType::Main);
+}
+
+void GameManager::BeginMatch() {
+  ::LevelsManager* levels = ::LevelsManager::Instance();
+  Level* level = nullptr;
+  try {
+    level = levels->CreateLevel(currentGameType, cameraController.get());
+  } catch (const std::runtime_error& e) {
+    engine::Log::Error("GameManager: ", e.what());
+  }
+  if (!level) {
+    // A match that cannot be built is refused: back to the menu, no match running.
+    isGameRunning = false;
+    StartMenu();
+    return;
+  }
+  OnGameStart.Invoke();
+}
+
+bool GameManager::StartGame() {
+  ::LevelsManager* levels = ::LevelsManager::Instance();
+  if (!levels->GetLevelsData()->HasLevel(currentGameType)) {
+    engine::Log::Error("GameManager: Missing level with TYPE : ", LevelsData::GameTypeName(currentGameType));
+    return false;
+  }
+  gameStartTime = engine::DateTime::Now();
+  isGameRunning = true;
+  if (::StatisticsManager* stats = statisticsManager()) stats->ResetStatistics();
+  GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
+  if (!screens) {
+    BeginMatch();
+    return isGameRunning;
+  }
+  engine::Ref<GameManager> self(this);
+  screens->HideCurrentScreen(
+      true,
+      [self](GUIControl*) {
+        if (GUIScreenManager* s = GUIScreenManager::InstanceIfExist())
+          s->ShowScreen(
+              GUIScreenType::Game,
+              [self](GUIControl*) {
+                if (GameManager* g = self.get()) g->BeginMatch();
+              },
+              true);
+      },
+      true);
+  return true;
+}
+
+GameManager::MatchEndReport GameManager::MakeMatchEndReport(std::string_view reason) const {
+  MatchEndReport report;
+  const ::LevelsManager* levels = ::LevelsManager::InstanceIfExist();
+  const Level* level = levels ? levels->CurrentLevel() : nullptr;
+  report.gameType = level ? level->GetGameType() : currentGameType;
+  const double seconds = (engine::DateTime::Now() - gameStartTime).TotalSeconds();
+  report.durationSeconds = static_cast<int>(std::clamp(seconds, 0.0, static_cast<double>(INT32_MAX)));
+  if (report.gameType == GameType::VSHuman) return report;
+  std::string id;
+  if (levels) {
+    if (const ObjectsSpawner* spawner = const_cast<::LevelsManager*>(levels)->GetObjectsSpawner())
+      id = spawner->FirstSelectedCharacterID();
+  }
+  const size_t dot = id.rfind('.');
+  report.characterId = dot == std::string::npos ? id : id.substr(dot + 1);
+  if (!reason.empty()) {
+    report.result = "LOST";
+    report.reason = std::string(reason);
+  } else if (level && level->LostCharacter() != level->CharacterFirst()) {
+    report.result = report.reason = "WON";
+  } else {
+    report.result = report.reason = "LOST";
+  }
+  return report;
+}
+
+void GameManager::SendMatchEnd(std::string_view reason) {
+  const MatchEndReport report = MakeMatchEndReport(reason);
+  if (trackMatchEnd) trackMatchEnd(report);
+}
+
+void GameManager::StopGame(bool quitFromPauseScreen) {
+  SendMatchEnd(quitFromPauseScreen ? "LEFT_MAIN_MENU" : "");
+  isGameRunning = false;
+  if (::LevelsManager* levels = ::LevelsManager::InstanceIfExist()) {
+    if (Level* level = levels->CurrentLevel()) level->RecordDecidedResult();
+    levels->RemoveLevel();
+  }
+  if (CloudSaveManager* cloud = CloudSaveManager::Instance()) cloud->SaveToCloud();
+  OnGameStop.Invoke();
+}
+
+void GameManager::StartTutorialMatch() {
+  ::StatisticsManager* stats = statisticsManager();
+  if (stats) stats->ResetStatistics();
+  currentGameType = GameType::VSComputer;
+  ShopManager* shop = ShopManager::InstanceIfExist();
+  if (!shop) return;
+  const std::string tutorialId = stats && stats->OpenedChestsCount() != 0 ? "mossbarrow" : "robinhood";
+  ObjectsSpawner* spawner = ::LevelsManager::Instance()->GetObjectsSpawner();
+  const ShopItemCharacter* player = nullptr;
+  for (const ShopItemCharacter* character : shop->AvailableCharacters())
+    if (character && character->ShopItemID() == tutorialId) {
+      player = character;
+      break;
+    }
+  spawner->SetFirstSelectedCharacter(player);
+  // The opponent is any easy character but the player's own; data without one is refused.
+  std::vector<const ShopItemCharacter*> opponents;
+  for (const engine::Ref<ShopItemCharacter>& ref : shop->EasyCharacters())
+    if (const ShopItemCharacter* character = ref.get(); character && character != player)
+      opponents.push_back(character);
+  if (opponents.empty()) {
+    engine::Log::Error("GameManager: no easy opponent for the tutorial match");
+    return;
+  }
+  spawner->SetSecondSelectedCharacter(
+      opponents[static_cast<size_t>(spawner->RandomIndex(static_cast<int>(opponents.size())))]);
+  if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist())
+    screens->ShowScreen(GUIScreenType::Versus);
 }

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -35,6 +38,9 @@ class GameManager : public SceneSingleton<GameManager> {
   static inline FrameDuties frameDuties;
 
   engine::Ref<CameraController> cameraController;
+  // Manager templates made under the game manager when the scene starts; emptied after use.
+  std::vector<engine::TemplateRef> managers;
+  std::vector<engine::Ref<engine::GameObject>> loadedManagers;
 
   // Unlock settings, read by the mode-unlock rule and the menu.
   int defaultUnlockedGameType = 1;  // the GameType bits of a fresh profile
@@ -45,6 +51,20 @@ class GameManager : public SceneSingleton<GameManager> {
   int multiplayerUnlockBorder = 30;
 
   GameType currentGameType = GameType::None;  // the mode of the current or last started match
+  engine::DateTime gameStartTime;             // when the running match started
+  bool IsTapToStartScreenExist = false;       // from the scene start until the overlay is tapped
+
+  // What a finished or left match reports: its mode, length, the player's character and how it
+  // ended. VSHuman matches report no character, result or reason.
+  struct MatchEndReport {
+    GameType gameType = GameType::None;
+    int durationSeconds = 0;
+    std::string characterId;  // the part of the first character's id after its last "."
+    std::string result;       // "WON", "LOST" or empty
+    std::string reason;       // "WON", "LOST", "LEFT", "LEFT_MAIN_MENU" or empty
+  };
+  // Where the report goes; nothing leaves the machine on this platform.
+  static inline std::function<void(const MatchEndReport&)> trackMatchEnd;
 
   bool IsGamePaused() const { return isGamePaused; }
   // On a change: the engine's time scale becomes 0 (paused) or 1, and OnGamePause is raised.
@@ -62,11 +82,29 @@ class GameManager : public SceneSingleton<GameManager> {
   ::StatisticsManager* statisticsManager();
   ::MicroachievementsManager* microachievementsManager();
 
+  // The main scene has started: a session more, the mode unlocks checked, the managers made, the
+  // main menu shown.
+  void SceneStart();
+  // The match score back to 0 and the main menu shown.
+  void StartMenu();
+  // The screen changes to the HUD and the match of the current game type starts. False (logged,
+  // nothing changed) when there is no match controller for the type.
+  bool StartGame();
+  bool RestartGame() { return StartGame(); }
+  // The match-end report, the match removed, the profile stored, OnGameStop raised.
+  void StopGame(bool quitFromPauseScreen);
+  // The versus-computer match of the tutorial: the tutorial character against an easy opponent.
+  void StartTutorialMatch();
+  // The report of the running match; the reason is empty unless given.
+  MatchEndReport MakeMatchEndReport(std::string_view reason) const;
+
   // The device back key, offered to the first piece that takes it, then to the active popup, or
   // else to the top screen; each frame it went down.
   void RouteBackKey();
 
   void Update() override;
+  // Each physics step while not paused: the match, then the game camera.
+  void FixedUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
@@ -77,4 +115,6 @@ class GameManager : public SceneSingleton<GameManager> {
  private:
   engine::Ref<::StatisticsManager> statistics_;
   engine::Ref<::MicroachievementsManager> microachievements_;
+  void SendMatchEnd(std::string_view reason);
+  void BeginMatch();
 };

@@ -1,25 +1,71 @@
 #include "match/Level.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
+#include "audio/AudioManager.h"
+#include "audio/SoundObject.h"
+#include "audio/SoundsManager.h"
 #include "combat/Character.h"
 #include "combat/CharacterDamageHandler.h"
 #include "combat/EmittedObject.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "foundation/core/ArrayExtention.h"
+#include "fatalities/FatalityManager.h"
 #include "foundation/core/Scheduler.h"
+#include "foundation/gui/GUIOrientationManger.h"
+#include "foundation/gui/GUIPopupManager.h"
+#include "foundation/gui/GUIScreenManager.h"
 #include "match/CameraController.h"
+#include "match/DistanceMark.h"
+#include "match/GameManager.h"
+#include "match/LevelAimer.h"
+#include "match/LevelEmittedObject.h"
+#include "match/Location.h"
+#include "match/LocationsManager.h"
+#include "match/ObjectsSpawner.h"
+#include "profile/MicroachievementType.h"
+#include "profile/MicroachievementsManager.h"
+#include "profile/ShopItem.h"
+#include "profile/ShopManager.h"
+#include "profile/StatisticsManager.h"
+#include "screens/GameScreen.h"
 
 namespace {
 constexpr float kTurnEndDelay = 0.5f;
+constexpr float kFirstTurnDelay = 2;
 constexpr float kBoundsMargin = 600;
 constexpr float kWinnerDelay = 1.5f;
 constexpr float kEndLevelDelay = 5;
+constexpr float kTurnCameraMove = 1;
+constexpr float kStartScaleDuration = 2;
+constexpr float kWinnerScaleDuration = 2;
+constexpr float kLandscapeOffsetY = -150;
+constexpr float kScareDistance = 500;
+constexpr float kYoursScareTime = 5;
+constexpr float kScareProbability = 50;
+constexpr float kAngerProbability = 30;
+constexpr float kUnfollowBlend = 3;
+constexpr float kUnfollowScaleDuration = 1;
+constexpr float kImmediateMove = 0.05f;
+constexpr float kCheerFadeDelay = 1;
+constexpr float kCheerFade = 2;
+// The defeated-characters set keeps one bit per available character below the sign bit and its
+// neighbour, which stay clear so the set never reads as the "reached" mark by accident.
+constexpr int kDefeatedSetBits = 61;
+constexpr float kTryHardHealthPercents = 20;
+
+engine::Vector2 XY(engine::Vector3 v) { return {v.x, v.y}; }
+
+bool IsDuelType(GameType type) { return type == GameType::VSComputer || type == GameType::Tournament; }
 }  // namespace
+
+// --- properties ---
 
 Character* Level::InactiveArcher() const {
   return activeCharacter.get() == characterFirst.get() ? characterSecond.get() : characterFirst.get();
@@ -35,10 +81,50 @@ bool Level::IsMainBattleFinished() const {
   return (first && first->IsFinishHim()) || (second && second->IsFinishHim()) || isLevelFinished;
 }
 
+bool Level::IsSetUp() const {
+  return characterFirst.get() && (!isSecondArcherEnabled || characterSecond.get());
+}
+
+engine::Vector2 Level::CharacterOffset() const {
+  engine::Vector2 offset = cameraSettings.characterOffset;
+  if (const GUIOrientationManger* gui = GUIOrientationManger::InstanceIfExist();
+      gui && gui->CurrentRotationType() == GUILayouterRotationType::Landscape)
+    offset.y += kLandscapeOffsetY;
+  return offset;
+}
+
 engine::Vector2 Level::DefaultCameraPositionForCharacter(const CharacterBase& character) const {
   const engine::Transform* body = character.BodyTransform();
-  const engine::Vector3 p = body ? body->position() : character.transform()->position();
-  return engine::Vector2(p.x, p.y) + CharacterOffset();
+  return XY(body ? body->position() : character.transform()->position()) + CharacterOffset();
+}
+
+void Level::NavigateToCharacter(const CharacterBase& character, float duration,
+                                const engine::AnimationCurve* curve) {
+  CameraController* camera = cameraController.get();
+  if (!camera) return;
+  const engine::Vector2 target = DefaultCameraPositionForCharacter(character);
+  if (duration < kImmediateMove) {
+    camera->StopTweenMove();
+    camera->set_Position(target);
+    return;
+  }
+  engine::Ref<Level> self(this);
+  camera->TweenMoveToPosition(
+      target, duration,
+      [self] {
+        if (Level* level = self.get()) level->UpdateCameraFinished();
+      },
+      curve);
+}
+
+void Level::SetVolumeForSound(const std::string& soundName, float volume) {
+  std::vector<SoundObject*> playing = SoundsManager::GetPlayingAudioObjects(soundName, false);
+  if (playing.empty()) {
+    AudioManager::PlayAudioWithKey(soundName);
+    playing = SoundsManager::GetPlayingAudioObjects(soundName, false);
+  }
+  for (SoundObject* sound : playing)
+    if (sound) sound->set_Volume(volume);
 }
 
 Level::WeaponUnfollowBounds Level::WeaponTargetUnfollowBounds() const {
@@ -56,11 +142,163 @@ engine::Rect Level::Bounds() const {
                                   weaponLimitHigh);
 }
 
+void Level::Seed(std::uint32_t seed) {
+  matchSeed = seed;
+  random.Seed(seed);
+  // The fighters' and weapons' own draws come from the shared stream: it starts from the match's
+  // seed too, so a match is a function of its seed and its inputs.
+  engine::Random::Shared().Seed(seed ^ 0xC0DEu);
+}
+
+// --- set-up ---
+
+int Level::MatchesForFloorSettings() const {
+  const GameManager* game = gameManager.get() ? gameManager.get() : GameManager::InstanceIfExist();
+  StatisticsManager* stats = game ? const_cast<GameManager*>(game)->statisticsManager() : nullptr;
+  return stats ? stats->WinsCount() + stats->MatchesCountVSHuman() : 0;
+}
+
+std::optional<FloorSettings> Level::CurrentFloorSettings(int duelsCount) const {
+  std::optional<FloorSettings> best;
+  for (const FloorSettings& entry : LevelFloorSettings())
+    if (entry.winsCount <= duelsCount && (!best || entry.winsCount > best->winsCount)) best = entry;
+  if (!best) engine::Log::Error("FloorSettings array in Level is empty or wrong!");
+  return best;
+}
+
+void Level::Init(GameManager* game, ObjectsSpawner* spawner, CameraController* camera,
+                 LocationsManager* locations) {
+  if (gameType == GameType::AppleShoot) {
+    Scheduler::Instance()->CallMethodWithDelay(
+        this, SchedulerMethod([] {
+          if (GUIOrientationManger* gui = GUIOrientationManger::InstanceIfExist()) gui->RotateToLandscape();
+        }),
+        0);
+  }
+  gameManager = game;
+  objectsSpawner = spawner;
+  cameraController = camera;
+  if (camera) camera->set_LevelSettings(cameraSettings);
+  multiplier = 1;
+
+  // Every stream of the match starts from the match's seed.
+  engine::RandomGenerator seeds(matchSeed);
+  if (locations) locations->Seed(seeds.NextUInt());
+  if (camera) camera->SeedShake(seeds.NextUInt());
+  if (spawner) spawner->Seed(seeds.NextUInt());
+  const std::uint32_t locationSeed = seeds.NextUInt();
+
+  StatisticsManager* stats = game ? game->statisticsManager() : nullptr;
+  MicroachievementsManager* achievements = game ? game->microachievementsManager() : nullptr;
+  if (stats) stats->set_Score(0);
+  if (achievements) achievements->ResetReachedLevelAchievements();
+
+  if (arrowDraggerTemplate) {
+    if (engine::GameObject* aimer = engine::Instantiate(arrowDraggerTemplate, transform())) {
+      arrowDragger = aimer->GetComponent<LevelAimer>();
+      if (LevelAimer* dragger = arrowDragger.get()) dragger->Init(game, camera);
+    }
+  }
+  if (camera)
+    camera->SetScaleImmediately(cameraSettings.isMoving ? cameraSettings.size * 2 : cameraSettings.size);
+
+  if (locations) location = locations->GetLocation(transform());
+  if (Location* field = location.get()) {
+    field->Seed(locationSeed);
+    const std::optional<FloorSettings> settings = CurrentFloorSettings(MatchesForFloorSettings());
+    field->Init(settings ? &*settings : nullptr);
+  }
+
+  gamescreen = GameScreen::Find();
+  if (spawner) characterFirst = CreateCharacter(false, spawner->FirstSelectedCharacter);
+  if (stats && spawner)
+    stats->set_LastCharacterID(IsMultiplayerSecondaryPlayer ? spawner->SecondSelectedCharacterID()
+                                                            : spawner->FirstSelectedCharacterID());
+  activeCharacter = characterFirst;
+  if (Character* first = characterFirst.get()) first->UpdateHealthBar();
+
+  if (isSecondArcherEnabled) {
+    if (spawner) characterSecond = CreateCharacter(true, spawner->SecondSelectedCharacter);
+    if (GameScreen* hud = gamescreen.get()) distanceMark = hud->GetComponentInChildren<DistanceMark>(true);
+    if (Character* second = characterSecond.get()) {
+      second->UpdateHealthBar();
+      NavigateToCharacter(*second, 0);
+      Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod([this] { NextTurn(false); }),
+                                                 kFirstTurnDelay);
+    } else {
+      engine::Log::Error("Level: the second fighter's template gives no throwing fighter");
+    }
+    if (camera && cameraSettings.isMoving)
+      camera->SetScaleWithDuration(cameraSettings.size, kStartScaleDuration);
+  } else if (camera && cameraSettings.isMoving) {
+    camera->SetScaleWithDuration(cameraSettings.size, kStartScaleDuration);
+  } else if (const Character* first = characterFirst.get()) {
+    NavigateToCharacter(*first, 0);
+  }
+  if (!characterFirst.get())
+    engine::Log::Error("Level: the first fighter's template gives no throwing fighter");
+
+  SetVolumeForSound("theme_main", 1);
+  SetVolumeForSound("theme_result_screen", 0);
+  if (ShopManager* shop = ShopManager::InstanceIfExist())
+    isCoinsEnoughForPurchase = shop->IsCoinsEnoughForPurchase(0);
+}
+
+// --- fighters ---
+
+CharacterBase* Level::CreateBaseCharacter(bool flipped, int index, float forcedHealth) {
+  ObjectsSpawner* spawner = objectsSpawner.get();
+  if (!spawner) return nullptr;
+  const engine::Vector3 position = flipped ? RightArcherPosition() : LeftArcherPosition();
+  CharacterBase* fighter = spawner->CreateCharacter(index);
+  if (!fighter) return nullptr;
+  engine::Transform* t = fighter->transform();
+  t->set_position(position);
+  t->SetParent(charactersTransfrom.get() ? charactersTransfrom.get() : transform(), true);
+  const engine::Vector3 local = t->localPosition();
+  t->set_localPosition({local.x, local.y, 0});
+  fighter->set_IsFlipped(flipped);
+  fighter->drivenIntoWeaponsCacheSize = drivenIntoWeaponsCacheSize;
+  fighter->Init(this, forcedHealth);
+  fighter->PlayIdleAnimation();
+  return fighter;
+}
+
+Character* Level::CreateCharacter(bool flipped, int index) {
+  CharacterBase* fighter = CreateBaseCharacter(flipped, index, -1);
+  auto* thrower = dynamic_cast<Character*>(fighter);
+  if (fighter && !thrower) engine::Object::Destroy(fighter->gameObject());
+  return thrower;
+}
+
+engine::Vector3 Level::LeftArcherPosition() {
+  Location* field = location.get();
+  return field ? field->GetCharacterPositionForRange(-2500, -1500) : engine::Vector3{-2000, 0, 0};
+}
+
+engine::Vector3 Level::RightArcherPosition() {
+  const Character* first = characterFirst.get();
+  const float x = first ? first->transform()->position().x : -2000;
+  Location* field = location.get();
+  return field ? field->GetCharacterPositionForRange(x + minEnemySpotDistance, x + maxEnemySpotDistance)
+               : engine::Vector3{x + minEnemySpotDistance, 0, 0};
+}
+
+engine::Vector2 Level::CharacterPosition() const {
+  const Character* active = activeCharacter.get();
+  return active ? XY(active->transform()->position()) : engine::Vector2{0, 0};
+}
+
 // --- open turn actions ---
 
 void Level::TurnActionsChangeCount(int exchangeCount) {
   if (!isForceTurnsChangeDisabled || exchangeCount == 0) return;
   turnActiveActions += exchangeCount;
+  if (turnActiveActions < 0) {
+    // A close without its open: the count must not sink below zero, or no return to zero follows.
+    engine::Log::Warning("Level: more turn actions closed than opened");
+    turnActiveActions = 0;
+  }
   if (turnActiveActions == 0 && isWeaponReleased) TurnFinished(kTurnEndDelay);
 }
 
@@ -95,31 +333,191 @@ void Level::TurnFinished(float delay) {
                                              delay);
 }
 
-// --- the turn loop ---
+// --- the physics step ---
 
 void Level::UpdateLevel(float deltaTime) {
+  if (IsActiveForcedSwitchPlayerTimer() && gamescreen.get()) {
+    const bool finishHim = IsMainBattleFinished() && !isLevelFinished;
+    UpdateLevelWithForcedSwitchPlayer(deltaTime,
+                                      finishHim ? cachedTurnTimerFinishHimDuration : cachedTurnTimerDuration);
+  }
   if (Character* first = characterFirst.get()) first->UpdateCharacter(deltaTime);
   if (Character* second = characterSecond.get()) second->UpdateCharacter(deltaTime);
-  UpdateWeapons(deltaTime);
 
-  if (isWeaponReleased) {
-    activeTurnTimeoutTimer += deltaTime;
-    if (activeTurnTimeoutTimer > maxActiveTurnTime && turnActiveActions != 0) set_TurnActiveActions(0);
+  if (const WeaponGeneral* weapon = currentWeapon.get()) {
+    if (weapon->IsFlying() && !IsMultiplayerSecondaryPlayer) UpdateNearWeaponsEmotes(deltaTime);
+    if (distanceMark.get()) RefreshDistanceMark();
+  } else if (DistanceMark* mark = distanceMark.get()) {
+    mark->set_IsVisible(false);
   }
+
+  UpdateWeapons(deltaTime);
+  UpdateEmittedObjects(deltaTime);
+  if (cameraSettings.isMoving) UpdateFlightCamera();
+
+  if (LevelAimer* aimer = arrowDragger.get()) aimer->UpdateAimer(deltaTime);
+  if (Location* field = location.get()) field->LocationUpdate(deltaTime);
+  if (tutorial.updateTutorialManager) tutorial.updateTutorialManager();
+
+  UpdateTurnTimeouts(deltaTime);
+}
+
+void Level::UpdateTurnTimeouts(float deltaTime) {
+  if (!isWeaponReleased) {
+    turnWatchdogTimer = 0;
+    return;
+  }
+  activeTurnTimeoutTimer += deltaTime;
+  if (activeTurnTimeoutTimer > maxActiveTurnTime && turnActiveActions != 0) set_TurnActiveActions(0);
+  // The count may never have risen after the release (a weapon that never became active), so
+  // nothing would return it to zero: the turn still has to end.
+  if (isNextTurnScheduled || isLevelFinished || !isForceTurnsChangeDisabled) {
+    turnWatchdogTimer = 0;
+    return;
+  }
+  turnWatchdogTimer += deltaTime;
+  if (turnWatchdogTimer > kTurnWatchdogTime) {
+    engine::Log::Error("Level: the turn did not end ", kTurnWatchdogTime, " s after the release; ending it");
+    turnWatchdogTimer = 0;
+    if (turnActiveActions != 0) {
+      set_TurnActiveActions(0);
+    } else {
+      ++turnActionsGeneration;
+      TurnFinished(kTurnEndDelay);
+    }
+  }
+}
+
+void Level::UpdateWeapons(float deltaTime) {
+  // Newest first; a weapon may queue its own removal (or another's) while it is updated.
+  for (size_t i = weapons.size(); i-- > 0;) {
+    if (i >= weapons.size()) continue;
+    if (WeaponGeneral* weapon = weapons[i].get()) {
+      weapon->UpdateWeapon(deltaTime);
+    } else {
+      weapons.erase(weapons.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+
+  std::vector<engine::Ref<WeaponGeneral>> removed;
+  removed.swap(removedWeapons);
+  for (const engine::Ref<WeaponGeneral>& ref : removed) {
+    WeaponGeneral* weapon = ref.get();
+    std::erase_if(weapons,
+                  [&](const engine::Ref<WeaponGeneral>& w) { return w.get() == weapon || !w.get(); });
+    if (!weapon) continue;
+    for (Character* fighter : {ActiveCharacter(), InactiveArcher()})
+      if (fighter) fighter->RemoveDriveIntoWeapon(weapon);
+    if (currentWeapon.get() == weapon) currentWeapon.reset();
+    if (cameraTargetWeapon.get() == weapon) cameraTargetWeapon.reset();
+    engine::Object::Destroy(weapon->gameObject());
+  }
+}
+
+void Level::UpdateEmittedObjects(float deltaTime) {
+  const std::vector<engine::Ref<LevelEmittedObject>> stepped = emittedObjects;
+  for (const engine::Ref<LevelEmittedObject>& ref : stepped)
+    if (LevelEmittedObject* object = ref.get()) object->UpdateEmittedObject(deltaTime);
+
+  std::vector<engine::Ref<LevelEmittedObject>> removed;
+  removed.swap(removedEmittedObjects);
+  for (const engine::Ref<LevelEmittedObject>& ref : removed) {
+    LevelEmittedObject* object = ref.get();
+    std::erase_if(emittedObjects,
+                  [&](const engine::Ref<LevelEmittedObject>& o) { return o.get() == object || !o.get(); });
+    if (object) engine::Object::Destroy(object->gameObject());
+  }
+}
+
+void Level::UpdateNearWeaponsEmotes(float deltaTime) {
+  const WeaponGeneral* weapon = currentWeapon.get();
+  if (!weapon) return;
+  const engine::Vector2 at = XY(weapon->transform()->position());
+  if (Character* other = InactiveArcher();
+      !isOthersNearWeaponsChecked && other &&
+      (at - XY(other->transform()->position())).magnitude() < kScareDistance) {
+    isOthersNearWeaponsChecked = true;
+    other->SetAnimationWithType(CharacterAnimationType::EmoteScare, kScareProbability);
+  }
+  if (Character* shooter = activeCharacter.get();
+      !isYoursNearWeaponsChecked && shooter &&
+      (at - XY(shooter->transform()->position())).magnitude() < kScareDistance) {
+    isYoursNearWeaponsCheckingTime += deltaTime;
+    if (isYoursNearWeaponsCheckingTime > kYoursScareTime) {
+      isYoursNearWeaponsChecked = true;
+      shooter->SetAnimationWithType(CharacterAnimationType::EmoteScare, kScareProbability);
+    }
+  }
+}
+
+void Level::UpdateFlightCamera() {
+  const Character* other = InactiveArcher();
+  if (other) {
+    const FatalityManager* fatalities = other->fatalityManager.get();
+    if (other->RootRigidBody() || (fatalities && fatalities->HasActiveFatality()) ||
+        other->IsPeriodicalDamageAnimationActive()) {
+      UnfollowWeaponWithVelocity({0, 0}, kUnfollowBlend);
+      return;
+    }
+  }
+  const WeaponGeneral* weapon = cameraTargetWeapon.get();
+  if (!weapon || !weapon->IsActive()) return;
+  const engine::Vector3 velocity = weapon->Velocity();
+  if (CameraController* camera = cameraController.get())
+    camera->UpdateScaleWithWeaponSpeed(velocity.magnitude());
+  const WeaponUnfollowBounds range = WeaponTargetUnfollowBounds();
+  const float x = weapon->transform()->position().x;
+  if (x < range.min || x > range.max) UnfollowWeaponWithVelocity({velocity.x, velocity.y}, kUnfollowBlend);
+}
+
+void Level::UpdateLevelWithForcedSwitchPlayer(float deltaTime, float clockLength) {
+  turnTimer += deltaTime;
+  if (clockLength <= 0) return;
+  if (turnTimer <= clockLength || IsMultiplayerSecondaryPlayer) return;
+  if (LevelAimer* aimer = arrowDragger.get()) aimer->CancelTouch();
+  if (Character* active = activeCharacter.get()) active->TimeOutWithPrepareShooting();
+  SwitchActiveArcher();
+  UpdateArcherPosition();
+  UpdateCameraPosition();
+  CreateObjectsForTurn();
+  turnTimer = 0;
+  isActiveForcedSwitchPlayerTimer = false;
+}
+
+// --- the turn ---
+
+void Level::CheckBullseye() {
+  const Character* first = characterFirst.get();
+  if (!first || first->ShotsCount() != 1) return;
+  const GameManager* game = gameManager.get();
+  auto* manager = const_cast<GameManager*>(game);
+  bool reached = false;
+  if (IsDuelType(gameType)) {
+    const Character* second = characterSecond.get();
+    reached = second && second->HealthPercents() != 100 && activeCharacter.get() == first;
+  } else if (gameType == GameType::BirdsHunt || gameType == GameType::AppleShoot) {
+    const StatisticsManager* stats = manager ? manager->statisticsManager() : nullptr;
+    reached = stats && stats->Score() > 0;
+  }
+  if (!reached || !manager) return;
+  if (MicroachievementsManager* achievements = manager->microachievementsManager())
+    achievements->CheckLevelAchievementReaching(MicroachievementType::Bullseye, 0);
 }
 
 void Level::NextTurn(bool switchArcher) {
   turnTimer = 0;
   wasWeaponCreated = false;
+  CheckBullseye();
   // The turn passes: whoever becomes active next begins its turn anew.
   if (Character* active = activeCharacter.get()) active->set_IsActive(false);
-  if (switchArcher) {
+  if (switchArcher && (!tutorial.isSwitchCharacterEnable || tutorial.isSwitchCharacterEnable())) {
     SwitchActiveArcher();
   } else if (Character* active = activeCharacter.get()) {
     active->SetCollidersEnabled(false, false);
   }
   UpdateArcherPosition();
   UpdateCameraPosition();
+  CreateObjectsForTurn();
 }
 
 void Level::SwitchActiveArcher() {
@@ -142,16 +540,28 @@ void Level::SwitchActiveArcher() {
 }
 
 void Level::UpdateArcherPosition() {
+  isYoursNearWeaponsChecked = false;
+  isOthersNearWeaponsChecked = false;
   if (Character* active = activeCharacter.get()) {
-    const engine::Vector3 p = active->transform()->position();
+    const engine::Vector2 p = CharacterPosition();
     active->UpdatePosition({p.x, p.y, 0});
   }
 }
 
 void Level::UpdateCameraPosition() {
-  // The turn's weapon and the camera's move to the shooter join here with the spawner and the
-  // camera's tweens; until then the turn starts at once.
-  UpdateCameraFinished();
+  Character* active = activeCharacter.get();
+  if (active && active->Health() > 0 && !isLevelFinished) {
+    wasWeaponCreated = true;
+    CreateWeapon(WeaponType::None);
+    active->set_IsActive(true);
+  }
+  CameraController* camera = cameraController.get();
+  if (camera && cameraSettings.isMoving && active) {
+    NavigateToCharacter(*active, kTurnCameraMove);
+    camera->SetScaleWithDuration(cameraSettings.size, kTurnCameraMove);
+  } else {
+    UpdateCameraFinished();
+  }
 }
 
 void Level::UpdateCameraFinished() {
@@ -163,44 +573,77 @@ void Level::UpdateCameraFinished() {
     return;
   }
   if (!wasWeaponCreated) {
+    CreateWeapon(WeaponType::None);
     wasWeaponCreated = true;
-    isWeaponReleased = false;
     active->set_IsActive(true);
   }
   isActiveForcedSwitchPlayerTimer = true;
 }
 
-void Level::WeaponAlreadyReleased() { isWeaponReleased = true; }
+void Level::EnableDragging() {
+  isDraggingEnabled = ActiveCharacter() == CharacterFirst();
+  if (LevelAimer* aimer = arrowDragger.get(); aimer && isDraggingEnabled) aimer->SetDraggingEnabled(true);
+}
 
-// --- the weapons of the match ---
+void Level::CreateObjectsForTurn() {}
 
-void Level::UpdateWeapons(float deltaTime) {
-  // Newest first; a weapon may queue its own removal (or another's) while it is updated.
-  const std::vector<engine::Ref<WeaponGeneral>> stepped(weapons.rbegin(), weapons.rend());
-  for (const engine::Ref<WeaponGeneral>& ref : stepped)
-    if (WeaponGeneral* weapon = ref.get()) weapon->UpdateWeapon(deltaTime);
+void Level::SetWeapon(WeaponType /*type*/, int /*activeButtonNumber*/) {}
 
-  std::vector<engine::Ref<WeaponGeneral>> removed;
-  removed.swap(removedWeapons);
-  for (const engine::Ref<WeaponGeneral>& ref : removed) {
-    WeaponGeneral* weapon = ref.get();
-    std::erase_if(weapons,
-                  [&](const engine::Ref<WeaponGeneral>& w) { return w.get() == weapon || !w.get(); });
-    if (!weapon) continue;
-    for (Character* fighter : {characterFirst.get(), characterSecond.get()})
-      if (fighter) fighter->RemoveDriveIntoWeapon(weapon);
-    engine::Object::Destroy(weapon->gameObject());
+void Level::WeaponWasActivatedByTap(WeaponGeneral* /*weapon*/) {}
+
+void Level::IncreaseScore(int value) {
+  GameManager* game = gameManager.get();
+  if (StatisticsManager* stats = game ? game->statisticsManager() : nullptr)
+    stats->set_Score(stats->Score() + value);
+}
+
+// --- the weapon of the turn ---
+
+WeaponType Level::CurrentWeaponType() {
+  const Character* active = activeCharacter.get();
+  WeaponType drawn = WeaponType::None;
+  if (active && !active->AvailableWeapons().empty()) {
+    const std::vector<WeaponType>& list = active->AvailableWeapons();
+    drawn = list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
   }
+  if (tutorial.tutorialWeapon) {
+    const WeaponType taught = tutorial.tutorialWeapon(gameType);
+    if (taught != WeaponType::None) return taught;
+  }
+  return drawn;
+}
+
+WeaponType Level::CreateWeapon(WeaponType type) {
+  // Weapons come from the spawner; a match put together without one (a test bench) makes none.
+  ObjectsSpawner* spawner = objectsSpawner.get();
+  if (!spawner) return WeaponType::None;
+  if (type == WeaponType::None) type = CurrentWeaponType();
+  if (type == WeaponType::None) {
+    EndLevel(activeCharacter.get());
+    return WeaponType::None;
+  }
+  WeaponGeneral* weapon = nullptr;
+  try {
+    weapon = spawner->WeaponByType(type);
+  } catch (const std::runtime_error& e) {
+    // A weapon the data has no template for: the turn has no weapon, as when none is left.
+    engine::Log::Error("Level: ", e.what());
+    EndLevel(activeCharacter.get());
+    return WeaponType::None;
+  }
+  isWeaponReleased = false;
+  return AdoptTurnWeapon(weapon) ? type : WeaponType::None;
 }
 
 WeaponGeneral* Level::CreateWeapon(const engine::TemplateRef& weaponTemplate) {
+  if (!activeCharacter.get()) return nullptr;
+  return AdoptTurnWeapon(InstantiateHolding<WeaponGeneral>(weaponTemplate, "weapon"));
+}
+
+WeaponGeneral* Level::AdoptTurnWeapon(WeaponGeneral* weapon) {
   Character* shooter = activeCharacter.get();
-  if (!weaponTemplate || !shooter) return nullptr;
-  engine::GameObject* object = engine::Instantiate(weaponTemplate);
-  WeaponGeneral* weapon = object ? object->GetComponent<WeaponGeneral>() : nullptr;
-  if (!weapon) {
-    engine::Log::Error("Level: the weapon template ", weaponTemplate->name, " holds no weapon");
-    if (object) engine::Object::Destroy(object);
+  if (!weapon || !shooter) {
+    if (weapon) engine::Object::Destroy(weapon->gameObject());
     return nullptr;
   }
   const engine::Ref<engine::Transform>& anchorRef = weapon->LaunchType() == WeaponLaunchType::Bow
@@ -216,6 +659,8 @@ WeaponGeneral* Level::CreateWeapon(const engine::TemplateRef& weaponTemplate) {
   weapon->Init(this);
   weapons.emplace_back(weapon);
   currentWeapon = weapon;
+  cameraTargetWeapon = weapon;
+  isWeaponReleased = false;
   // The match keeps at most its cache of weapons: the oldest go first.
   const int excess = static_cast<int>(weapons.size()) - std::max(weaponsCacheSize, 1);
   for (int i = 0; i < excess; ++i)
@@ -223,51 +668,53 @@ WeaponGeneral* Level::CreateWeapon(const engine::TemplateRef& weaponTemplate) {
   return weapon;
 }
 
-void Level::AddEmittedWeapon(WeaponGeneral* weapon) {
-  if (!weapon) return;
-  if (engine::Transform* node = weaponsTransform.get()) weapon->transform()->SetParent(node, true);
-  weapon->Init(this);
-  weapon->set_IsEmittedWeapon(true);
-  weapons.emplace_back(weapon);
-}
-
-void Level::AddEmittedObject(EmittedObject* object) {
-  if (!object) return;
-  if (engine::Transform* node = weaponsTransform.get()) object->transform()->SetParent(node, true);
-  emittedObjects.emplace_back(object);
-}
-
-void Level::RemoveEmittedObject(EmittedObject* object) {
-  if (!object) return;
-  std::erase_if(emittedObjects,
-                [object](const engine::Ref<EmittedObject>& o) { return o.get() == object || !o.get(); });
-  Destroy(object->gameObject());
-}
-
-void Level::RemoveWeapon(WeaponGeneral* weapon) {
-  if (!weapon) return;
-  for (const engine::Ref<WeaponGeneral>& queued : removedWeapons)
-    if (queued.get() == weapon) return;
-  removedWeapons.emplace_back(weapon);
-}
+// --- release and flight ---
 
 void Level::ReleaseWeapon() {
   activeTurnTimeoutTimer = 0;
   if (Character* active = activeCharacter.get()) active->PlayReleaseAnimation();
 }
 
+void Level::WeaponAlreadyReleased() {
+  isWeaponReleased = true;
+  turnWatchdogTimer = 0;
+  CameraController* camera = cameraController.get();
+  if (WeaponGeneral* weapon = currentWeapon.get(); weapon && camera && cameraSettings.isMoving)
+    camera->SetTarget(weapon->transform(), {0, 0}, {0, 0}, 0.5f);
+}
+
 void Level::WeaponShoot(WeaponGeneral* weapon, Character* /*shooter*/) {
-  if (!weapon) return;
-  weapon->transform()->SetParent(weaponsTransform.get() ? weaponsTransform.get() : transform(), true);
+  WeaponGeneral* flying = currentWeapon.get() ? currentWeapon.get() : weapon;
+  if (!flying) return;
+  flying->transform()->SetParent(weaponsTransform.get() ? weaponsTransform.get() : transform(), true);
 }
 
 void Level::WeaponCollidedWithObject(const engine::GameObject* object) {
   Character* active = activeCharacter.get();
   const Character* inactive = InactiveArcher();
   if (!active || !inactive || !IsCharacterOnScreen(*active) || object == inactive->gameObject()) return;
-  if (CharacterAnimationCache* animations = active->AnimationChache())
-    animations->SetAnimation(CharacterAnimationType::EmoteAnger, 30, CharacterAnimationType::None);
+  active->SetAnimationWithType(CharacterAnimationType::EmoteAnger, kAngerProbability);
 }
+
+void Level::UnfollowWeaponWithVelocity(engine::Vector2 velocity, float duration) {
+  CameraController* camera = cameraController.get();
+  Character* other = InactiveArcher();
+  if (other && camera && cameraSettings.isMoving) {
+    engine::Transform* target = other->BodyTransform() ? other->BodyTransform() : other->transform();
+    engine::Vector2 offset = CharacterOffset();
+    if (!other->RootRigidBody()) {
+      offset.y += target->position().y - other->transform()->position().y;
+      target = other->transform();
+    }
+    if (camera->Target() != target) {
+      camera->SetTarget(target, velocity, offset, duration);
+      camera->SetScaleWithDuration(1, kUnfollowScaleDuration);
+    }
+  }
+  cameraTargetWeapon.reset();
+}
+
+void Level::SetCameraTargetWeapon(WeaponGeneral* weapon) { cameraTargetWeapon = weapon; }
 
 bool Level::IsCharacterOnScreen(const Character& character) const {
   const engine::Camera* camera = engine::Camera::main();
@@ -280,6 +727,80 @@ void Level::IncreaseShotStatisticsForBodyType(BodyPartsHelper::BodyPartsType typ
   if (type == BodyPartsHelper::BodyPartsType::BodyPartsTypeBody) ++bodyShotsStatistics.bodyShots;
   if (type == BodyPartsHelper::BodyPartsType::BodyPartsTypeHead) ++bodyShotsStatistics.headShots;
 }
+
+void Level::RefreshDistanceMark() {
+  DistanceMark* mark = distanceMark.get();
+  const WeaponGeneral* weapon = currentWeapon.get();
+  const CameraController* camera = cameraController.get();
+  const Character* active = activeCharacter.get();
+  const Character* other = InactiveArcher();
+  if (!mark || !weapon || !camera || !active || !other) return;
+  const GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
+  const float g = screens ? const_cast<GUIScreenManager*>(screens)->GuiScale() : 1;
+  const float w = camera->TargetResolutionX() * g;
+  const float h = camera->TargetResolutionY() * g;
+  const engine::Vector2 weaponAt = XY(weapon->transform()->position());
+  const engine::Vector2 v = camera->Position() - weaponAt;
+  const engine::Vector2 p =
+      weapon->IsFlying() ? weaponAt : XY(active->transform()->position()) + CharacterOffset() + v;
+  const engine::Vector2 d = p - (XY(other->transform()->position()) + CharacterOffset() + v);
+  mark->set_Distance(static_cast<int>(std::fabs(d.x) / 100));
+  engine::Transform* t = mark->transform();
+  const float x = mark->IsFlipped() ? w * 0.1f : w * 0.9f;
+  const float y = std::clamp(h * 0.5f - d.y, h * 0.1f, std::max(h * 0.1f, h * 0.9f));
+  t->set_localPosition({x, y, t->localPosition().z});
+  mark->set_IsFlipped(d.x > 0);
+  mark->set_IsVisible(std::fabs(d.x) > camera->Scale() * w * 0.5f);
+}
+
+void Level::RemoveLevel() {
+  if (DistanceMark* mark = distanceMark.get()) mark->gameObject()->SetActive(false);
+  if (LevelAimer* aimer = arrowDragger.get()) aimer->CancelTouch();
+}
+
+// --- weapons and emitted objects ---
+
+void Level::AddEmittedWeapon(WeaponGeneral* weapon) {
+  if (!weapon) return;
+  if (engine::Transform* node = weaponsTransform.get()) weapon->transform()->SetParent(node, true);
+  weapon->Init(this);
+  weapon->set_IsEmittedWeapon(true);
+  weapons.emplace_back(weapon);
+}
+
+void Level::RemoveWeapon(WeaponGeneral* weapon) {
+  if (!weapon) return;
+  for (const engine::Ref<WeaponGeneral>& queued : removedWeapons)
+    if (queued.get() == weapon) return;
+  removedWeapons.emplace_back(weapon);
+}
+
+void Level::AddEmittedObject(LevelEmittedObject* object) {
+  if (!object) return;
+  if (engine::Transform* node = weaponsTransform.get()) object->transform()->SetParent(node, true);
+  emittedObjects.emplace_back(object);
+  const int count = static_cast<int>(emittedObjects.size());
+  const int cache = std::max(emittedObjectsCacheSize, 0);
+  if (count > cache)
+    if (LevelEmittedObject* old = emittedObjects[static_cast<size_t>(count - cache - 1)].get())
+      old->RemoveObject();
+}
+
+void Level::RemoveEmittedObject(LevelEmittedObject* object) {
+  if (!object) return;
+  for (const engine::Ref<LevelEmittedObject>& queued : removedEmittedObjects)
+    if (queued.get() == object) return;
+  removedEmittedObjects.emplace_back(object);
+}
+
+void Level::ForceEmittedObjectsCollidersDisable() {
+  for (const engine::Ref<LevelEmittedObject>& ref : emittedObjects)
+    if (const LevelEmittedObject* object = ref.get())
+      for (engine::Collider* collider : object->gameObject()->GetComponentsInChildren<engine::Collider>(true))
+        collider->set_enabled(false);
+}
+
+// --- blasts and damage over time ---
 
 void Level::Explode(const ExplosionInfo& info) {
   for (Character* fighter : {InactiveArcher(), ActiveCharacter()}) {
@@ -299,9 +820,12 @@ void Level::ApplyPeriodicalDamage(const PeriodicalDamageInfo& info) {
         parts.push_back(collider);
     if (parts.empty()) continue;
     if (CharacterDamageHandler* handler = fighter->DamageHandler())
-      handler->ApplyPeriodicalDamage(info, ArrayExtention::RandomObject(parts));
+      handler->ApplyPeriodicalDamage(
+          info, parts[static_cast<size_t>(random.Range(0, static_cast<int>(parts.size())))]);
   }
 }
+
+// --- the end of the match ---
 
 void Level::OnCharacterDead(Character* character) {
   // The match ends once, whatever reports a death after the first.
@@ -310,6 +834,7 @@ void Level::OnCharacterDead(Character* character) {
   if (const Character* active = activeCharacter.get();
       active && (active->IsAI() || active->IsMultiplayerEnemy))
     SwitchActiveArcher();
+  deadCharacter = character;
   engine::Ref<Character> winner(AnotherCharacter(character));
   engine::Ref<Character> loser(character);
   Scheduler* scheduler = Scheduler::Instance();
@@ -317,16 +842,156 @@ void Level::OnCharacterDead(Character* character) {
                                    Character* w = winner.get();
                                    if (!w) return;
                                    w->PlayHappyAnimation();
-                                   if (CameraController* camera = cameraController.get()) {
-                                     const engine::Vector2 p = DefaultCameraPositionForCharacter(*w);
-                                     camera->TweenMoveToPosition(p, cameraMoveToWinnerDuration);
-                                   }
+                                   NavigateToCharacter(*w, cameraMoveToWinnerDuration,
+                                                       &cameraMoveToWinnerCurve);
+                                   if (CameraController* camera = cameraController.get())
+                                     camera->SetScaleWithDuration(1, kWinnerScaleDuration);
                                  }),
                                  kWinnerDelay);
   scheduler->CallMethodWithDelay(this, SchedulerMethod([this, loser] { EndLevel(loser.get()); }),
                                  kEndLevelDelay);
 }
 
-void Level::EndLevel(Character* /*loseCharacter*/) {
-  // The statistics, achievements and the result screen of the match's end come with the modes.
+int Level::HammingWeight(long long value) {
+  int n = 0;
+  for (; value > 0; value /= 2) n += static_cast<int>(value % 2);
+  return n;
+}
+
+void Level::EndLevel(Character* loseCharacter) {
+  RecordMatchResult(loseCharacter);
+  ShowResultScreen(loseCharacter);
+}
+
+void Level::RecordDecidedResult() {
+  if (isLevelFinished && deadCharacter.get()) RecordMatchResult(deadCharacter.get());
+}
+
+void Level::RecordMatchResult(Character* loseCharacter) {
+  // A match counts once, however its end is reached.
+  if (isResultRecorded) return;
+  isResultRecorded = true;
+  GameManager* game = gameManager.get() ? gameManager.get() : GameManager::InstanceIfExist();
+  StatisticsManager* stats = game ? game->statisticsManager() : nullptr;
+  MicroachievementsManager* achievements = game ? game->microachievementsManager() : nullptr;
+  auto report = [&](MicroachievementType type, int value) {
+    if (achievements) achievements->CheckLevelAchievementReaching(type, value);
+  };
+  const Character* first = characterFirst.get();
+  const bool playerWon = loseCharacter != first;
+
+  if (stats) {
+    if (IsDuelType(gameType)) {
+      if (playerWon) {
+        if (stats->DaysSinceLastFirstWin() >= 1) {
+          report(MicroachievementType::FirstWin, 0);
+          stats->set_LastFirstDailyWin(engine::DateTime::Now());
+        }
+        stats->set_WinsCount(stats->WinsCount() + 1);
+        report(MicroachievementType::Win, 0);
+        report(MicroachievementType::ImAPro, stats->WinsCount());
+        RecordDefeatedOpponent(*stats, achievements);
+      } else {
+        stats->set_LosesCount(stats->LosesCount() + 1);
+      }
+    }
+    if (gameType == GameType::VSHuman) {
+      stats->set_MatchesCountVSHuman(stats->MatchesCountVSHuman() + 1);
+    } else if (gameType == GameType::Multiplayer) {
+      stats->set_MatchesCountMultiplayer(stats->MatchesCountMultiplayer() + 1);
+      if (playerWon) {
+        stats->set_MatchesWinsMultiplayer(stats->MatchesWinsMultiplayer() + 1);
+        stats->set_WinsCount(stats->WinsCount() + 1);
+      }
+      if (GUIPopupManager* popups = GUIPopupManager::InstanceIfExist()) popups->HideActivePopup(true);
+    } else {
+      if (MissesCount == 0) report(MicroachievementType::ShotSpee, 0);
+      if (IsDuelType(gameType)) {
+        report(MicroachievementType::Competitor, 0);
+        if (playerWon && first && static_cast<float>(first->HealthPercents()) < kTryHardHealthPercents)
+          report(MicroachievementType::TryHard, 0);
+      } else if (gameType == GameType::BirdsHunt) {
+        report(MicroachievementType::Hunter, 0);
+      } else if (gameType == GameType::AppleShoot) {
+        report(MicroachievementType::Sniper, 0);
+      }
+    }
+    stats->set_MathesCount(stats->MathesCount() + 1);
+  }
+
+  if (tutorial.coinsReminder) {
+    const ShopManager* shop = ShopManager::InstanceIfExist();
+    const int queued = achievements ? achievements->CoinsFromAchievementsQueue() : 0;
+    tutorial.coinsReminder(isCoinsEnoughForPurchase && shop &&
+                           const_cast<ShopManager*>(shop)->IsCoinsEnoughForPurchase(queued));
+  }
+}
+
+void Level::RecordDefeatedOpponent(StatisticsManager& stats, MicroachievementsManager* achievements) {
+  ShopManager* shop = ShopManager::InstanceIfExist();
+  if (!shop) return;
+  const std::vector<ShopItemCharacter*>& available = shop->AvailableCharacters();
+  const int count = static_cast<int>(available.size());
+  if (count > kDefeatedSetBits)
+    engine::Log::Warning("Too many characters for current Domination achievement logic!");
+  int64_t defeated = stats.DefeatedCharacters();
+  if (defeated < 0) return;
+  const ObjectsSpawner* spawner = objectsSpawner.get();
+  const std::string opponent = spawner ? spawner->SecondSelectedCharacterID() : std::string();
+  int index = -1;
+  for (int i = 0; i < count && index < 0; ++i)
+    if (available[static_cast<size_t>(i)] && available[static_cast<size_t>(i)]->ProductID() == opponent)
+      index = i;
+  // An opponent outside the catalogue, or beyond the bits the set keeps, leaves the set as it is.
+  if (index < 0 || index >= kDefeatedSetBits) return;
+  defeated |= int64_t{1} << index;
+  if (HammingWeight(defeated) == count) {
+    if (achievements) achievements->CheckLevelAchievementReaching(MicroachievementType::Domination, 0);
+    defeated = -1;
+  }
+  stats.set_DefeatedCharacters(defeated);
+}
+
+void Level::ShowResultScreen(Character* loser) {
+  GameManager* game = gameManager.get() ? gameManager.get() : GameManager::InstanceIfExist();
+  const bool playerLost = loser == characterFirst.get();
+  bool cheer = false;
+  if (IsDuelType(gameType) && playerLost) {
+    AudioManager::PlayAudioWithKey("lose");
+  } else if (IsDuelType(gameType) || gameType == GameType::VSHuman || gameType == GameType::Multiplayer) {
+    AudioManager::PlayAudioWithKey("win");
+    cheer = true;
+  } else if (StatisticsManager* stats = game ? game->statisticsManager() : nullptr) {
+    const int high =
+        gameType == GameType::AppleShoot ? stats->HighScoreFruitsSmashed() : stats->HighScoreBirdsKilled();
+    cheer = stats->Score() >= high;
+  }
+  if (cheer) {
+    AudioManager::PlayAudioWithKey("crowd_glee_low_volume");
+    Scheduler::Instance()->CallMethodWithDelay(
+        this, SchedulerMethod([] { AudioManager::StopAudioWithKey("crowd_glee_low_volume", kCheerFade); }),
+        kCheerFadeDelay);
+  }
+  lostCharacter = loser;
+
+  engine::Ref<GameManager> manager(game);
+  auto stop = [manager] {
+    if (GameManager* g = manager.get()) g->StopGame(false);
+  };
+  GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
+  if (!screens) {
+    stop();
+    return;
+  }
+  screens->HideCurrentScreen(
+      true,
+      [stop](GUIControl*) {
+        if (GUIScreenManager* s = GUIScreenManager::InstanceIfExist())
+          s->ShowScreen(GUIScreenType::Result, [stop](GUIControl*) { stop(); });
+      },
+      true);
+}
+
+void Level::OnDestroy() {
+  if (CameraController* camera = cameraController.get()) camera->RemoveBlurImmediately();
 }

@@ -5,29 +5,47 @@
 // the turn's weapon, the camera moves and the end-of-match statistics join it with the modes.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "combat/BodyPartsHelper.h"
+#include "combat/WeaponType.h"
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "fatalities/ExplosionInfo.h"
 #include "fatalities/PeriodicalDamageInfo.h"
+#include "match/FloorSettings.h"
 #include "match/GameType.h"
 #include "match/LevelCameraSettings.h"
 
 class CameraController;
 class Character;
 class CharacterBase;
-class EmittedObject;
+class GameManager;
 class Location;
+class LocationsManager;
+class MicroachievementsManager;
+class ObjectsSpawner;
+class StatisticsManager;
 class WeaponGeneral;
 namespace engine {
 class GameObject;
 }
+
+class LevelAimer;
+class LevelEmittedObject;
+class DistanceMark;
+class GameScreen;
 
 class Level : public engine::Behaviour {
  public:
@@ -35,6 +53,9 @@ class Level : public engine::Behaviour {
   static constexpr float maxActiveTurnTime = 15;
   // Seconds before the next turn when the shooter knocked itself out.
   static constexpr float kSuicideTurnDelay = 2.5f;
+  // Seconds after the release after which a turn that has not ended is ended anyway, logged: the
+  // count may never have risen (a weapon that never became active), so nothing returns it to 0.
+  static constexpr float kTurnWatchdogTime = 30;
 
   // A horizontal range of x.
   struct WeaponUnfollowBounds {
@@ -51,6 +72,20 @@ class Level : public engine::Behaviour {
   // Raised on a switch of fighter: 1 when the first fighter becomes active, 2 for the second.
   static inline engine::Event<int> OnPlayerChanged;
 
+  // What the match asks of the tutorials. An empty hook means no tutorial runs: the drawn
+  // weapon stands, the turn may pass, nothing is stepped and the coins reminder is left alone.
+  struct TutorialHooks {
+    // The weapon the tutorial running for that game type hands out; None while none runs.
+    std::function<WeaponType(GameType)> tutorialWeapon;
+    std::function<bool()> isSwitchCharacterEnable;
+    std::function<void()> updateTutorialManager;
+    // The end of a match: true when the coins were enough for a character all along (the
+    // reminder's count grows), false when they were not (it starts again).
+    std::function<void(bool)> coinsReminder;
+  };
+  static inline TutorialHooks tutorial;
+
+  // --- configured on each mode's template ---
   engine::Ref<engine::Transform> charactersTransfrom;  // parent of the fighters
   engine::Ref<engine::Transform> weaponsTransform;     // parent of flying weapons and emitted objects
   engine::Ref<engine::Transform> fxsTransform;         // parent of effects
@@ -58,44 +93,73 @@ class Level : public engine::Behaviour {
   bool isSecondArcherEnabled = false;
   // While true, open turn actions are counted and their return to zero ends the turn.
   bool isForceTurnsChangeDisabled = true;
-  bool isTurnable = true;  // the turn passes to the other fighter at its end
+  bool isTurnable = true;                     // the turn passes to the other fighter at its end
+  bool isForcedSwitchPlayersEnabled = false;  // the turn clock forces a switch of fighter
   float minEnemySpotDistance = 1040;
   float maxEnemySpotDistance = 1240;
   float weaponLimitLow = -600;   // lower y edge of the level bounds
   float weaponLimitHigh = 2000;  // upper y edge of the level bounds
   float cameraMoveToWinnerDuration = 2;
+  engine::AnimationCurve cameraMoveToWinnerCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  engine::TemplateRef arrowDraggerTemplate;  // the aimer; its root carries a LevelAimer
   int weaponsCacheSize = 10;
   int emittedObjectsCacheSize = 10;
   int drivenIntoWeaponsCacheSize = 1;    // copied into each fighter before its Init
   float weaponDeactivationDistance = 0;  // margin of the horizontal follow range around the fighters
   LevelCameraSettings cameraSettings;
+  std::vector<FloorSettings> floorSettings;  // terrain settings by progress
+  float turnTimerClockAnimationDuration = 0;
+  // The turn clock's lengths, given by the online match; the largest float never runs out.
+  float cachedTurnTimerDuration = std::numeric_limits<float>::max();
+  float cachedTurnTimerFinishHimDuration = std::numeric_limits<float>::max();
 
+  // --- match state ---
+  float turnTimer = 0;               // seconds of the current turn on the forced-switch clock
   float activeTurnTimeoutTimer = 0;  // seconds since the release was requested
   bool isLevelFinished = false;
   engine::Ref<Character> characterFirst;  // the local player's in single-device modes
   engine::Ref<Character> characterSecond;
   engine::Ref<Location> location;
   engine::Ref<WeaponGeneral> currentWeapon;
+  engine::Ref<WeaponGeneral> cameraTargetWeapon;  // its speed drives the camera scale
+  engine::Ref<ObjectsSpawner> objectsSpawner;
+  engine::Ref<GameManager> gameManager;
   engine::Ref<CameraController> cameraController;
   engine::Ref<Character> activeCharacter;
+  engine::Ref<LevelAimer> arrowDragger;
   bool isWeaponReleased = false;
+  float multiplier = 1;  // 2 with the toolkit's high-resolution flag, which is never on here
+  engine::Ref<GameScreen> gamescreen;
   bool wasWeaponCreated = false;
+  engine::Ref<DistanceMark> distanceMark;
   LevelBodyShotsStatistics bodyShotsStatistics;
+  bool isYoursNearWeaponsChecked = false;
+  bool isOthersNearWeaponsChecked = false;
+  float isYoursNearWeaponsCheckingTime = 0;  // summed over the whole match
+  engine::Ref<Character> lostCharacter;
+  bool isCoinsEnoughForPurchase = false;
   bool isActiveForcedSwitchPlayerTimer = false;  // cleared by a fighter when a throw leaves the hand
-  float turnTimer = 0;
   int MissesCount = 0;
   // On the side of an online match that only mirrors the other side.
   bool IsMultiplayerSecondaryPlayer = false;
 
+  GameType GetGameType() const { return gameType; }
   Character* ActiveCharacter() const { return activeCharacter.get(); }
   Character* CharacterFirst() const { return characterFirst.get(); }
   Character* CharacterSecond() const { return characterSecond.get(); }
   WeaponGeneral* CurrentWeapon() const { return currentWeapon.get(); }
+  Location* GetLocation() const { return location.get(); }
+  engine::Transform* FXsTransform() const { return fxsTransform.get(); }
   bool IsTurnable() const { return isTurnable; }
   bool IsWeaponReleased() const { return isWeaponReleased; }
   bool IsLevelFinished() const { return isLevelFinished; }
+  Character* LostCharacter() const { return lostCharacter.get(); }
   const LevelCameraSettings& CameraSettings() const { return cameraSettings; }
   float CameraMoveToWinnerDuration() const { return cameraMoveToWinnerDuration; }
+  bool IsActiveForcedSwitchPlayerTimer() const {
+    return isForcedSwitchPlayersEnabled && isActiveForcedSwitchPlayerTimer;
+  }
+  void set_IsActiveForcedSwitchPlayerTimer(bool value) { isActiveForcedSwitchPlayerTimer = value; }
 
   // The fighter that is not the active one: the second while the first is active, else the first.
   Character* InactiveArcher() const;
@@ -103,14 +167,87 @@ class Level : public engine::Behaviour {
   Character* AnotherCharacter(const Character* character) const;
   // Either fighter is in the finish-him state, or the match has finished.
   bool IsMainBattleFinished() const;
-  engine::Vector2 CharacterOffset() const { return cameraSettings.characterOffset; }
+  // The mode's offset, plus (0, -150) while the GUI is turned to landscape.
+  engine::Vector2 CharacterOffset() const;
   // The fighter's body position plus the character offset: where the camera looks at it.
   engine::Vector2 DefaultCameraPositionForCharacter(const CharacterBase& character) const;
+  // Puts the camera on the fighter: at once below 0.05 s, else by a move that ends the turn-start
+  // camera move (UpdateCameraFinished).
+  void NavigateToCharacter(const CharacterBase& character, float duration,
+                           const engine::AnimationCurve* curve = nullptr);
+  // Plays the sound when none of its key is playing, then sets the volume of every one playing.
+  void SetVolumeForSound(const std::string& soundName, float volume);
 
   // Around the fighters: x within the follow range widened by 600 on each side, y from
   // weaponLimitLow to weaponLimitHigh. A weapon leaving it is a miss; a ragdoll leaving it stands up.
   engine::Rect Bounds() const;
+
+  // ---------------------------------------------------------------------------------------------
+  // The operations the modes override, in this order. Their names and arguments stay as they are.
   virtual WeaponUnfollowBounds WeaponTargetUnfollowBounds() const;
+  // Wins plus versus-human matches: the progress that picks the terrain settings.
+  virtual int MatchesForFloorSettings() const;
+  virtual const std::vector<FloorSettings>& LevelFloorSettings() const { return floorSettings; }
+  // Sets the match up: the references, the camera, the location, the fighters, the first turn.
+  virtual void Init(GameManager* gameManager, ObjectsSpawner* objectsSpawner,
+                    CameraController* cameraController, LocationsManager* locationsManager);
+  // Each physics step: the turn clock, both fighters, the flight's emotes and mark, the weapons
+  // newest first, the emitted objects, the flight camera, the aimer and the location, the
+  // release time-out.
+  virtual void UpdateLevel(float deltaTime);
+  // Resets the release time-out clock and plays the active fighter's throw.
+  virtual void ReleaseWeapon();
+  // The weapon leaves the fighter's anchor for the weapons node, keeping its world pose.
+  virtual void WeaponShoot(WeaponGeneral* weapon, Character* shooter);
+  // A blast reaches each fighter in its radius that is not invincible, the inactive one first.
+  virtual void Explode(const ExplosionInfo& info);
+  // After the release, damage over time starts on one random body part of each fighter in reach
+  // that is not invincible, the inactive one first.
+  virtual void ApplyPeriodicalDamage(const PeriodicalDamageInfo& info);
+  virtual void SwitchActiveArcher();
+  // A fighter is dead: the match finishes, the winner cheers 1.5 s later and the match ends 5 s
+  // later with the dead fighter as the loser. Only the first report of a match counts.
+  virtual void OnCharacterDead(Character* character);
+  // The fighter's draw animation started; the first fighter's player may drag.
+  virtual void EnableDragging();
+  // The current weapon hit that object (none: it left the level); the shooter may get angry.
+  virtual void WeaponCollidedWithObject(const engine::GameObject* object);
+  // The camera leaves the weapon for the fighter that is not shooting.
+  virtual void UnfollowWeaponWithVelocity(engine::Vector2 velocity, float duration);
+  virtual void SetWeapon(WeaponType type, int activeButtonNumber);
+  virtual void WeaponWasActivatedByTap(WeaponGeneral* weapon);
+  // The forced-switch turn clock.
+  virtual void UpdateLevelWithForcedSwitchPlayer(float deltaTime, float clockLength);
+  // The turn's weapon and the camera's move to the shooter.
+  virtual void UpdateCameraPosition();
+  virtual void CreateObjectsForTurn();
+  virtual void NextTurn(bool switchArcher);
+  // The entry with the largest winsCount not above duelsCount (the first of equal ones); none,
+  // logged, when no entry qualifies.
+  virtual std::optional<FloorSettings> CurrentFloorSettings(int duelsCount) const;
+  // The turn's weapon (None: the shooter's draw), in the active fighter's anchor; no type left
+  // ends the match with the shooter as loser and gives None.
+  virtual WeaponType CreateWeapon(WeaponType type);
+  // A random weapon of the shooter, or the tutorial's weapon while a tutorial runs.
+  virtual WeaponType CurrentWeaponType();
+  // The statistics and achievements of the finished match, then the result screen.
+  virtual void EndLevel(Character* loseCharacter);
+  // A fighter from the spawner's template `index`, placed on its side; null without a template.
+  virtual CharacterBase* CreateBaseCharacter(bool flipped, int index, float forcedHealth);
+  virtual engine::Vector3 LeftArcherPosition();
+  virtual engine::Vector3 RightArcherPosition();
+  virtual engine::Vector2 CharacterPosition() const;
+  // End of the turn-start camera move: the turn clock starts.
+  virtual void UpdateCameraFinished();
+  virtual void IncreaseScore(int value);
+  // ---------------------------------------------------------------------------------------------
+
+  // Offers the player's fighter its second life over the paused game; false when no offer shows
+  // (the popup belongs to the versus-computer modes).
+  virtual bool ShowRevivePopup() { return false; }
+
+  // The fighter of `CreateBaseCharacter` with no forced health, when it is a throwing fighter.
+  Character* CreateCharacter(bool flipped, int index);
 
   // --- open turn actions ---
   // Adds the change to the count of actions open this turn; ignored for 0 and while counting is
@@ -128,58 +265,55 @@ class Level : public engine::Behaviour {
   void TurnFinished(float delay);
 
   // --- the turn loop ---
-  // Each physics step: both fighters, then the release time-out.
-  virtual void UpdateLevel(float deltaTime);
-  virtual void NextTurn(bool switchArcher);
-  void SwitchActiveArcher();
   void UpdateArcherPosition();
-  virtual void UpdateCameraPosition();
-  void UpdateCameraFinished();
   // Marks the current weapon released (the weapon calls it when it is fired).
   void WeaponAlreadyReleased();
 
-  // --- the weapons of the match ---
-  // The turn's weapon from its template in the active fighter's weapon anchor, initialised and
-  // made the current weapon; the oldest weapons beyond the cache size are removed.
+  // --- the weapons and emitted objects of the match ---
+  // A weapon from its template in the active fighter's weapon anchor, initialised and made the
+  // current weapon; the oldest weapons beyond the cache size are removed.
   WeaponGeneral* CreateWeapon(const engine::TemplateRef& weaponTemplate);
   // Adopts a weapon emitted by another one: under the weapons node, initialised, marked emitted,
-  // listed.
+  // listed (no cache check).
   void AddEmittedWeapon(WeaponGeneral* weapon);
   // Queued; after the weapons of the step have been updated it is taken off the list and off both
   // fighters' stuck lists, and destroyed.
   void RemoveWeapon(WeaponGeneral* weapon);
   const std::vector<engine::Ref<WeaponGeneral>>& Weapons() const { return weapons; }
-  // Adopts an object emitted by a weapon (under the weapons node, listed); one that has done its
-  // part is taken off the list and destroyed.
-  void AddEmittedObject(EmittedObject* object);
-  void RemoveEmittedObject(EmittedObject* object);
-  const std::vector<engine::Ref<EmittedObject>>& EmittedObjects() const { return emittedObjects; }
-  // The fighter's draw animation started; the aimer joins with the player's aiming.
-  virtual void EnableDragging() { isDraggingEnabled = ActiveCharacter() == CharacterFirst(); }
+  // Under the weapons node and listed; the one it pushes out of the newest cache-size objects is
+  // asked to remove itself.
+  void AddEmittedObject(LevelEmittedObject* object);
+  // Queued; destroyed after the emitted objects of the step have been updated.
+  void RemoveEmittedObject(LevelEmittedObject* object);
+  const std::vector<engine::Ref<LevelEmittedObject>>& EmittedObjects() const { return emittedObjects; }
+  // Every collider under every emitted object goes off.
+  void ForceEmittedObjectsCollidersDisable();
+  void SetCameraTargetWeapon(WeaponGeneral* weapon);
   bool IsDraggingEnabled() const { return isDraggingEnabled; }
-  // Resets the release time-out clock and plays the active fighter's throw.
-  virtual void ReleaseWeapon();
-  // The weapon leaves the fighter's anchor for the weapons node, keeping its world pose.
-  virtual void WeaponShoot(WeaponGeneral* weapon, Character* shooter);
-  // The current weapon hit that object (none: it left the level); the shooter may get angry.
-  virtual void WeaponCollidedWithObject(const engine::GameObject* object);
   // Strictly inside the main camera's viewport.
   bool IsCharacterOnScreen(const Character& character) const;
   void IncreaseShotStatisticsForBodyType(BodyPartsHelper::BodyPartsType type);
+  // Points the HUD's mark at the fighter that is not shooting while it is off screen.
+  void RefreshDistanceMark();
+  void RemoveLevel();
 
-  // A blast reaches each fighter in its radius that is not invincible, the inactive one first.
-  virtual void Explode(const ExplosionInfo& info);
-  // After the release, damage over time starts on one random body part of each fighter in reach
-  // that is not invincible, the inactive one first.
-  virtual void ApplyPeriodicalDamage(const PeriodicalDamageInfo& info);
-  // Offers the player's fighter its second life over the paused game; false when no offer shows
-  // (the popup belongs to the versus-computer modes).
-  virtual bool ShowRevivePopup() { return false; }
+  // --- the end of the match ---
+  // The statistics and achievements of the finished match, once per match.
+  void RecordMatchResult(Character* loseCharacter);
+  // A fighter has died but the match is left before its end: what was decided still counts.
+  void RecordDecidedResult();
+  // The announcement, then the result screen, then the game manager stops the match.
+  void ShowResultScreen(Character* loser);
+  static int HammingWeight(long long value);
 
-  // A fighter is dead: the match finishes, the winner cheers 1.5 s later and the match ends 5 s
-  // later with the dead fighter as the loser. Only the first report of a match counts.
-  virtual void OnCharacterDead(Character* character);
-  virtual void EndLevel(Character* loseCharacter);
+  // The match has its first fighter, and its second when the mode wants one.
+  bool IsSetUp() const;
+
+  // The match's random streams, seeded together at set-up (or by a test) so a match replays.
+  void Seed(std::uint32_t seed);
+  engine::RandomGenerator& MatchRandom() { return random; }
+
+  void OnDestroy() override;
 
  protected:
   int turnActiveActions = 0;
@@ -187,10 +321,24 @@ class Level : public engine::Behaviour {
   int turnActionsGeneration = 0;
   bool isNextTurnScheduled = false;
   bool isDraggingEnabled = false;
+  bool isResultRecorded = false;
+  engine::Ref<Character> deadCharacter;  // the first reported death
+  float turnWatchdogTimer = 0;
   std::vector<engine::Ref<WeaponGeneral>> weapons;
   std::vector<engine::Ref<WeaponGeneral>> removedWeapons;
-  std::vector<engine::Ref<EmittedObject>> emittedObjects;
+  std::vector<engine::Ref<LevelEmittedObject>> emittedObjects;
+  std::vector<engine::Ref<LevelEmittedObject>> removedEmittedObjects;
+  engine::RandomGenerator random{0x1E7Eu};
+  std::uint32_t matchSeed = 0x1E7Eu;
 
  private:
   void UpdateWeapons(float deltaTime);
+  // The weapon in the shooter's anchor, initialised, listed and made the turn's weapon.
+  WeaponGeneral* AdoptTurnWeapon(WeaponGeneral* weapon);
+  void UpdateEmittedObjects(float deltaTime);
+  void UpdateNearWeaponsEmotes(float deltaTime);
+  void UpdateFlightCamera();
+  void UpdateTurnTimeouts(float deltaTime);
+  void CheckBullseye();
+  void RecordDefeatedOpponent(StatisticsManager& stats, MicroachievementsManager* achievements);
 };

@@ -7,6 +7,7 @@
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "offers/GiftManager.h"
 #include "profile/CloudSaveMerge.h"
+#include "profile/GUICharacter.h"
 #include "profile/ProfileLinks.h"
 #include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
@@ -119,7 +120,7 @@ void CloudSaveJsonDTO::Save() const {
           continue;
         }
         c->OpenCharacter();
-        if (ProfileLinks::checkBought) ProfileLinks::checkBought(*c);
+        if (GUICharacter* look = GUICharacter::Of(*c)) look->CheckBought();
       }
     }
   }

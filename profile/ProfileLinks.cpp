@@ -83,7 +83,6 @@ void ProfileLinks::Reset() {
   loadBuyCharacterOnCoinsTutorial = nullptr;
   firstWeaponOf = nullptr;
   newRobinHoodTemplate = nullptr;
-  checkBought = nullptr;
   onVideoFinish = nullptr;
   initializeOfferwall = nullptr;
 }

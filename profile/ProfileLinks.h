@@ -1,7 +1,6 @@
 // The profile's calls into neighbours that are not built yet (the tutorial manager, the
-// publisher's template holder, the menu-side character presentation, the ad and offerwall
-// facades). While a slot is empty its fallback below
-// is used: the neighbour's stored values where the profile only needs those, otherwise nothing
+// publisher's template holder, the ad and offerwall facades). While a slot is empty its fallback
+// below is used: the neighbour's stored values where the profile only needs those, otherwise nothing
 // happens. Tests plug in recorders.
 //
 // To the developer who builds one of these neighbours: these slots are scaffolding, not a seam to
@@ -12,7 +11,8 @@
 // raises and the profile subscribes to with a Subscription token, and deletes the slot, its
 // fallback and its line in Reset(). Neighbours that already exist are called directly (the game
 // manager's components, the audio facade, the notification manager, the network reachability,
-// the gift manager, the fighters and the screen manager's unlock effects).
+// the gift manager, the fighters, the screen manager's unlock effects and the characters' menu
+// presentation).
 #pragma once
 
 #include <functional>
@@ -36,7 +36,6 @@ struct ProfileLinks {
   static StatisticsManager* Statistics();
   static MicroachievementsManager* Achievements();
 
-
   // TutorialManager. Fallbacks use the tutorial manager's stored values.
   enum class Tutorial { VSComp, VSHuman, AppleGame };
   static inline std::function<bool(Tutorial)> isTutorialFinished;
@@ -54,8 +53,6 @@ struct ProfileLinks {
   static inline std::function<std::optional<WeaponType>(const std::string& characterTemplate)> firstWeaponOf;
   // CorvantaTemplates::Instance()->newRobinHood's fighter. Fallback: none, the entry keeps its own.
   static inline std::function<std::optional<std::string>()> newRobinHoodTemplate;
-  // GUICharacter::CheckBought of the character's menu presentation. Fallback: nothing.
-  static inline std::function<void(ShopItemCharacter&)> checkBought;
   // SuperSonicManager::OnVideoFinish, when the ad facade exists.
   static inline engine::Event<bool>* onVideoFinish = nullptr;
   // ZuTapjoyManager::Initialize (no call on this platform).

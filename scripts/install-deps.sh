@@ -10,6 +10,10 @@ PACKAGES=(
   libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
   libfreetype-dev fonts-dejavu-core clang-tidy
 )
+# Remaking the labels' bitmap font (content/tools/make_font.sh) needs a face with Chinese glyphs.
+if [[ ${THROWDOWN_FONT_TOOLS:-0} == 1 ]]; then
+  PACKAGES+=(fonts-wqy-microhei)
+fi
 # The libFuzzer targets (scripts/fuzz.sh) need clang and its fuzzer runtime; other builds don't.
 if [[ ${THROWDOWN_FUZZ:-0} == 1 ]]; then
   PACKAGES+=(clang libclang-rt-dev)

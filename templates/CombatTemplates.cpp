@@ -1,14 +1,16 @@
-// Templates of the plain weapons: a weapon object with its body and one collider part that deals
-// the damage and reacts (sticks in, bounces, knocks away), each kind with its own settings; the
-// fatality each of them finishes a fighter with (blades tear a limb off, blunt weapons burst the
-// fighter), with the blood and blast effects they show; and the player's aimer with its dotted
+// Templates of the plain weapons, one per entry of content/resources/weapons/weapons.json (made by
+// content/tools/make_weapons.py): a weapon object with its body, its sprite and one collider part
+// that deals the damage and reacts (sticks in, bounces, knocks away), each kind with its settings;
+// the fatality each of them finishes a fighter with (blades tear a limb off, blunt weapons burst
+// the fighter), with the blood and blast effects they show; and the player's aimer with its dotted
 // previews.
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/ArrowDragger.h"
@@ -17,6 +19,7 @@
 #include "combat/WeaponGeneral.h"
 #include "combat/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -30,108 +33,68 @@
 #include "fatalities/FatalityBreak.h"
 #include "fatalities/FatalityEffect.h"
 #include "fatalities/FatalityExplodingDeaths.h"
+#include "templates/ContentFile.h"
 #include "templates/GameTemplates.h"
+#include "templates/WeaponNames.h"
 
 namespace {
 
+constexpr std::string_view kWeaponsResource = "weapons/weapons";
+
 enum class Reaction { Bounce, DriveInto, BowlDown };
 
-struct PlainWeapon {
-  const char* name;
-  WeaponType type;
-  WeaponLaunchType launch;
-  bool physical;
-  float spin;  // radians per second, physical weapons
-  bool rotateFromDirection;
-  float damage;
-  Reaction reaction;
-  float reactionValue;  // penetration depth or knock-away force
-  float bounciness;
-  engine::Vector3 size;
+constexpr std::pair<std::string_view, Reaction> kReactions[] = {
+    {"Bounce", Reaction::Bounce}, {"DriveInto", Reaction::DriveInto}, {"BowlDown", Reaction::BowlDown}};
+constexpr std::pair<std::string_view, WeaponLaunchType> kLaunches[] = {{"Hand", WeaponLaunchType::Hand},
+                                                                       {"Bow", WeaponLaunchType::Bow}};
+
+// One authored weapon. Sizes in world units, damage at full speed in fighter health (a fighter
+// starts with 3), spin in radians per second for physical weapons.
+struct WeaponEntry {
+  std::string type;
+  std::string launch;
+  bool physical = false;
+  float spin = 0;
+  bool rotateFromDirection = false;
+  float damage = 1;
+  std::string reaction;
+  float reactionValue = 0;  // penetration depth or knock-away force
+  float bounciness = 0;
+  engine::Vector3 collider{10, 10, 10};
+  std::string sprite;  // a picture centred on the weapon, pointing along +x
+  float pixelsPerUnit = 1;
+
+  static const JsonRecordInfo& JsonDescription() {
+    using E = WeaponEntry;
+    static const JsonRecordInfo info =
+        JsonRecord<E>("WeaponEntry")
+            .Field("type", &E::type)
+            .Field("launch", &E::launch)
+            .Field("physical", &E::physical)
+            .Field("spin", &E::spin, JsonFieldOptions::Between(-100, 100))
+            .Field("rotateFromDirection", &E::rotateFromDirection)
+            .Field("damage", &E::damage, JsonFieldOptions::Between(0, 100))
+            .Field("reaction", &E::reaction)
+            .Field("reactionValue", &E::reactionValue, JsonFieldOptions::Between(0, 1e6))
+            .Field("bounciness", &E::bounciness, JsonFieldOptions::Between(0, 1))
+            .Field("collider", &E::collider)
+            .Field("sprite", &E::sprite)
+            .Field("pixelsPerUnit", &E::pixelsPerUnit, JsonFieldOptions::Between(0.1, 16))
+            .Build();
+    return info;
+  }
 };
 
-// Sizes in world units, damage at full speed in fighter health (a fighter starts with 3).
-constexpr std::array kPlainWeapons = {
-    PlainWeapon{"Hatchet",
-                WeaponType::Hatchet,
-                WeaponLaunchType::Hand,
-                true,
-                14,
-                false,
-                1.0f,
-                Reaction::DriveInto,
-                18,
-                0,
-                {60, 24, 20}},
-    PlainWeapon{"RoadSign",
-                WeaponType::RoadSign,
-                WeaponLaunchType::Hand,
-                true,
-                10,
-                false,
-                1.2f,
-                Reaction::Bounce,
-                0,
-                0.3f,
-                {70, 40, 20}},
-    PlainWeapon{"Spear",
-                WeaponType::Spear,
-                WeaponLaunchType::Hand,
-                false,
-                0,
-                true,
-                1.2f,
-                Reaction::DriveInto,
-                30,
-                0,
-                {110, 10, 10}},
-    PlainWeapon{"AxeGuitar",
-                WeaponType::AxeGuitar,
-                WeaponLaunchType::Hand,
-                true,
-                12,
-                false,
-                1.3f,
-                Reaction::BowlDown,
-                300,
-                0.2f,
-                {90, 30, 20}},
-    PlainWeapon{"Arrow",
-                WeaponType::Arrow,
-                WeaponLaunchType::Bow,
-                false,
-                0,
-                true,
-                0.8f,
-                Reaction::DriveInto,
-                15,
-                0,
-                {60, 6, 6}},
-    PlainWeapon{"OlympicSpear",
-                WeaponType::OlympicSpear,
-                WeaponLaunchType::Hand,
-                false,
-                0,
-                true,
-                1.5f,
-                Reaction::DriveInto,
-                35,
-                0,
-                {130, 10, 10}},
-    PlainWeapon{"Stick",
-                WeaponType::Stick,
-                WeaponLaunchType::Hand,
-                true,
-                8,
-                false,
-                0.7f,
-                Reaction::Bounce,
-                0,
-                0.5f,
-                {70, 10, 10}},
+struct PlainWeapon {
+  WeaponEntry entry;
+  WeaponType type;
+  WeaponLaunchType launch;
+  Reaction reaction;
+  std::shared_ptr<engine::vorlSpriteCollectionData> sprite;
 };
 
 void BuildPlainWeapon(const PlainWeapon& kind, engine::GameObject& root) {
+  const WeaponEntry& e = kind.entry;
   // In the hand every weapon is kinematic; a physical one becomes dynamic at launch.
   auto* body = root.AddComponent<engine::Rigidbody>();
   body->set_isKinematic(true);
@@ -139,33 +102,62 @@ void BuildPlainWeapon(const PlainWeapon& kind, engine::GameObject& root) {
   weapon->type = LevelObjectType::Weapon;
   weapon->weaponType = kind.type;
   weapon->launchType = kind.launch;
-  weapon->isPhysical = kind.physical;
-  weapon->angularVelocity = kind.spin;
-  weapon->isRotateFromDirection = kind.rotateFromDirection;
-  weapon->bounciness = kind.bounciness;
+  weapon->isPhysical = e.physical;
+  weapon->angularVelocity = e.spin;
+  weapon->isRotateFromDirection = e.rotateFromDirection;
+  weapon->bounciness = e.bounciness;
   weapon->anchorPointInPixels = {0, 0};
+
+  if (kind.sprite) {
+    auto* art = engine::GameObject::Create("Sprite", root.transform());
+    art->AddComponent<engine::vorlSprite>()->SetSprite(kind.sprite, 0);
+  }
 
   auto* part = engine::GameObject::Create("Collider", root.transform());
   auto* box = part->AddComponent<engine::BoxCollider>();
-  box->set_size(kind.size);
+  box->set_size(e.collider);
   // A weapon flown by its own integration is kinematic, and kinematic solids meet no static ground:
   // its collider is a trigger, which meets both the ground and the fighters' body parts.
-  box->set_isTrigger(!kind.physical);
-  part->AddComponent<WeaponDamage>()->damage = kind.damage;
+  box->set_isTrigger(!e.physical);
+  part->AddComponent<WeaponDamage>()->damage = e.damage;
   switch (kind.reaction) {
     case Reaction::Bounce:
       part->AddComponent<WeaponCollider>();
       break;
     case Reaction::DriveInto: {
       auto* stick = part->AddComponent<WeaponDriveIntoCollider>();
-      stick->penetrationDepth = kind.reactionValue;
+      stick->penetrationDepth = e.reactionValue;
       stick->minSpeedRatio = 0.2f;
       break;
     }
     case Reaction::BowlDown:
-      part->AddComponent<WeaponBowlDownCollider>()->collisionForce = kind.reactionValue;
+      part->AddComponent<WeaponBowlDownCollider>()->collisionForce = e.reactionValue;
       break;
   }
+}
+
+// The entry as a buildable kind, or nothing (each fault logged against the file).
+std::optional<PlainWeapon> Resolve(const WeaponEntry& e, const std::string& file) {
+  std::optional<WeaponType> type = WeaponTypeNamed(e.type, file);
+  std::optional<WeaponLaunchType> launch = NamedValue(kLaunches, e.launch, file, "launch kind");
+  std::optional<Reaction> reaction = NamedValue(kReactions, e.reaction, file, "reaction");
+  bool ok = type && launch && reaction;
+  if (!(e.collider.x > 0 && e.collider.y > 0 && e.collider.z > 0)) {
+    engine::Log::Error(file, ": the collider of \"", e.type, "\" has no volume");
+    ok = false;
+  }
+  std::shared_ptr<engine::vorlSpriteCollectionData> sprite;
+  if (!e.sprite.empty()) {
+    std::shared_ptr<engine::Texture> texture = engine::Texture::LoadResource(e.sprite);
+    if (texture) {
+      sprite = engine::vorlSpriteCollectionData::CreateFromTexture(texture, e.pixelsPerUnit, {0.5f, 0.5f});
+    } else {
+      engine::Log::Error(file, ": the sprite \"", e.sprite, "\" of \"", e.type, "\" cannot be read");
+      ok = false;
+    }
+  }
+  if (!ok) return std::nullopt;
+  return PlainWeapon{e, *type, *launch, *reaction, std::move(sprite)};
 }
 
 // One preview dot: a soft white disc, tinted by the drawer.
@@ -290,7 +282,7 @@ void AddEffects(engine::GameObject& root, const GoreTemplates& gore) {
 
 engine::TemplateRef PlainFatality(const PlainWeapon& kind, const GoreTemplates& gore) {
   const bool blade = kind.reaction == Reaction::DriveInto;
-  return engine::MakeTemplate(std::string("Fatality_") + kind.name, [=](engine::GameObject& root) {
+  return engine::MakeTemplate(std::string("Fatality_") + kind.entry.type, [=](engine::GameObject& root) {
     FatalityBase* fatality = nullptr;
     if (blade) {
       fatality = root.AddComponent<FatalityBreak>();
@@ -308,16 +300,15 @@ engine::TemplateRef PlainFatality(const PlainWeapon& kind, const GoreTemplates& 
 
 }  // namespace
 
-void RegisterCombatTemplates() {
+bool RegisterCombatTemplates() {
   TemplateRegistry<WeaponType>& registry = WeaponTemplates();
   registry.Clear();
-  for (const PlainWeapon& kind : kPlainWeapons) {
-    engine::TemplateRef tmpl =
-        engine::MakeTemplate(kind.name, [kind](engine::GameObject& root) { BuildPlainWeapon(kind, root); });
-    engine::Templates::Register(tmpl);
-    registry.Add(kind.type, tmpl);
-  }
-
+  RegisterAimTemplates();
+  std::vector<WeaponEntry> entries;
+  if (!ReadContentFile(kWeaponsResource, entries)) return false;
+  const std::string file = std::string(kWeaponsResource) + ".json";
+  bool ok = true;
+  std::set<std::string> seen;
   const engine::Color red{0.72f, 0.02f, 0.03f, 1};
   const GoreTemplates gore{Spray("FatalityBlood", red, 480, 9), Spray("FatalityBlast", {1, 0.62f, 0.12f, 1}, 650, 14),
                            Gore("FatalityBrain", {0.93f, 0.6f, 0.65f, 1}, 9), Gore("FatalityEye", {1, 1, 1, 1}, 5),
@@ -325,14 +316,29 @@ void RegisterCombatTemplates() {
   for (const engine::TemplateRef& t : {gore.blood, gore.blast, gore.brain, gore.eye, gore.guts})
     engine::Templates::Register(t);
   std::vector<engine::TemplateRef> fatalities;
-  for (const PlainWeapon& kind : kPlainWeapons) {
-    engine::TemplateRef tmpl = PlainFatality(kind, gore);
+  for (const WeaponEntry& e : entries) {
+    if (!seen.insert(e.type).second) {
+      engine::Log::Error(file, ": the weapon \"", e.type, "\" is listed twice");
+      ok = false;
+      continue;
+    }
+    std::optional<PlainWeapon> kind = Resolve(e, file);
+    if (!kind) {
+      ok = false;
+      continue;
+    }
+    const WeaponType type = kind->type;
+    engine::TemplateRef fatality = PlainFatality(*kind, gore);
+    engine::Templates::Register(fatality);
+    fatalities.push_back(fatality);
+    engine::TemplateRef tmpl = engine::MakeTemplate(
+        e.type, [built = std::move(*kind)](engine::GameObject& root) { BuildPlainWeapon(built, root); });
     engine::Templates::Register(tmpl);
-    fatalities.push_back(tmpl);
+    registry.Add(type, tmpl);
   }
   // The list a fighter's fatality manager links to.
   engine::Templates::Register(engine::MakeTemplate("PlainFatalities", [fatalities](engine::GameObject& root) {
     root.AddComponent<Fatalities>()->fatalityTemplates = fatalities;
   }));
-  RegisterAimTemplates();
+  return ok;
 }

@@ -1,8 +1,12 @@
 #include "templates/GameTemplates.h"
 
-void RegisterGameTemplates() {
+bool RegisterGameTemplates() {
   RegisterAudioTemplates();
-  RegisterCombatTemplates();
+  const bool weapons = RegisterCombatTemplates();
   RegisterFlightKindTemplates();
+  const bool characters = RegisterCharacterTemplates();
   RegisterMatchTemplates();
+  RegisterScreenTemplates();
+  RegisterModeTemplates();
+  return weapons && characters;
 }

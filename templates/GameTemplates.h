@@ -4,12 +4,30 @@
 // folder depends on this one.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/WeaponType.h"
+
 // Registers every template of the game. Safe to call again: each call replaces what the last one
 // registered under the same names. The app calls it at start-up, test worlds before they build.
-void RegisterGameTemplates();
+// False when a content file is missing or faulty (each fault logged, naming the file and the
+// value); what could be built is registered all the same.
+bool RegisterGameTemplates();
 
-// One per builder file, in the order RegisterGameTemplates calls them.
+// One per builder file, in the order RegisterGameTemplates calls them; false on faulty content.
 void RegisterAudioTemplates();
-void RegisterCombatTemplates();
+bool RegisterCombatTemplates();
+// The weapon kinds with their own behaviour, after the plain weapons.
 void RegisterFlightKindTemplates();
+// After the weapons: a fighter's weapon list names weapon templates.
+bool RegisterCharacterTemplates();
 void RegisterMatchTemplates();
+void RegisterScreenTemplates();
+void RegisterModeTemplates();
+
+// The fighter templates the last RegisterCharacterTemplates registered, in the roster's order.
+const std::vector<std::string>& CharacterTemplateNames();
+// The first weapon of a registered fighter template's weapon list; none for another name.
+std::optional<WeaponType> FirstWeaponOfCharacter(const std::string& characterTemplate);

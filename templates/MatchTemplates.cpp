@@ -1,5 +1,5 @@
-// Templates of the battlefield: the game camera with its darkening overlay, and the locations with
-// their terrain pieces and backdrop layers. The pictures come from content/resources/match (made
+// Templates of the battlefield: the game camera with its darkening overlay, and the four locations
+// with their terrain pieces and backdrop layers. The pictures come from content/resources/match (made
 // by its make_content.py); a picture that is missing leaves its sprite empty, logged.
 #include <map>
 #include <memory>
@@ -206,6 +206,16 @@ void RegisterMatchTemplates() {
                         "desert",
                         {{"mesas", 0.8f, -90, 300, 1.6f}, {"dunes", 0.5f, -80, 200, 1.4f}},
                         "vulture"}));
+  engine::Templates::Register(
+      LocationTemplate({LocationType::Brooklyn,
+                        "brooklyn",
+                        {{"bridge", 0.8f, -90, 300, 1.5f}, {"brownstones", 0.55f, -80, 200, 1.3f}},
+                        "gull"}));
+  engine::Templates::Register(
+      LocationTemplate({LocationType::Cemetry,
+                        "cemetry",
+                        {{"hills_far", 0.8f, -90, 300, 1.5f}, {"hills_near", 0.55f, -80, 200, 1.4f}},
+                        "bat"}));
   engine::Templates::Register(
       LocationTemplate({LocationType::City,
                         "city",

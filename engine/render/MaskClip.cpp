@@ -175,4 +175,32 @@ void KeepTrianglesInsideWindows(std::vector<ScreenVertex>& vertices, std::vector
   indices.swap(kept);
 }
 
+void CutTrianglesByWindows(std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
+                           std::span<const ScreenMask> windows) {
+  if (windows.empty() || indices.empty()) return;
+  std::vector<int> kept;
+  kept.reserve(indices.size());
+  std::vector<Polygon> pieces, next;
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const Polygon triangle{vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]};
+    const ScreenVertex* tri[3] = {&triangle[0], &triangle[1], &triangle[2]};
+    pieces.assign(1, triangle);
+    bool touched = false;
+    for (const ScreenMask& w : windows) {
+      if (!BoxesOverlap(tri, w)) continue;
+      touched = true;
+      next.clear();
+      for (Polygon& p : pieces) Subtract(std::move(p), w, next);
+      pieces.swap(next);
+      if (pieces.empty()) break;
+    }
+    if (!touched) {
+      kept.insert(kept.end(), {indices[t], indices[t + 1], indices[t + 2]});
+      continue;
+    }
+    for (const Polygon& p : pieces) AppendFan(p, vertices, kept);
+  }
+  indices.swap(kept);
+}
+
 }  // namespace engine

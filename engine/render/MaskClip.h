@@ -29,4 +29,8 @@ void ClipTrianglesByMasks(std::vector<ScreenVertex>& vertices, std::vector<int>&
 void KeepTrianglesInsideWindows(std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
                                 std::span<const ScreenMask> windows);
 
+// Removes the parts of triangles inside any of the windows (convex quads, depth unused).
+void CutTrianglesByWindows(std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
+                           std::span<const ScreenMask> windows);
+
 }  // namespace engine

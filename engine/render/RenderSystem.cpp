@@ -1,6 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -91,6 +93,97 @@ bool MaterialMaskWindows(const Material& mat, const Camera& camera, int targetH,
     out.push_back(window);
   }
   return masked;
+}
+
+// The slot-mask shader, for a skeleton region drawn through a mask: it cuts the parallelograms
+// of its cut places ("_MaskedCut0".."_MaskedCut2") out of the region and draws the textures of
+// its fill places ("_MaskedFill0".."_MaskedFill2") over it, inside the region's own parallelogram
+// ("_MainTex_Vert1".."_Vert3"). A place's "_Vert1".."_Vert3" are a corner and its two neighbours in
+// the place sprite's own space, which "_Transform" takes mesh points into; "_Rect" is the part of
+// the texture the parallelogram shows. A place holding the black texture (or none) is empty.
+struct MaskedPlace {
+  std::shared_ptr<Texture> texture;
+  ScreenMask quad;
+  Vector4 rect;
+};
+
+// A place's property names, made once: the texture name, then "_Vert1".."_Vert3", "_Transform", "_Rect".
+struct PlaceNames {
+  std::string texture, vert[3], transform, rect;
+  explicit PlaceNames(const std::string& t)
+      : texture(t), vert{t + "_Vert1", t + "_Vert2", t + "_Vert3"}, transform(t + "_Transform"), rect(t + "_Rect") {}
+};
+
+const PlaceNames& MainPlace() {
+  static const PlaceNames names("_MainTex");
+  return names;
+}
+
+const std::array<PlaceNames, 3>& Places(bool cut) {
+  static const std::array<PlaceNames, 3> fill{PlaceNames("_MaskedFill0"), PlaceNames("_MaskedFill1"),
+                                              PlaceNames("_MaskedFill2")};
+  static const std::array<PlaceNames, 3> cuts{PlaceNames("_MaskedCut0"), PlaceNames("_MaskedCut1"),
+                                              PlaceNames("_MaskedCut2")};
+  return cut ? cuts : fill;
+}
+
+bool HasMaskedPlaces(const Material& mat) {
+  return mat.HasProperty(Places(false)[0].texture) || mat.HasProperty(Places(true)[0].texture);
+}
+
+Vector3 PlaceVertex(const Material& mat, const PlaceNames& names, int n) {
+  const Vector4 v = mat.GetVector(names.vert[static_cast<size_t>(n)]);
+  return {v.x, v.y, v.z};
+}
+
+ScreenMask ToScreen(const Camera& camera, int targetH, const Matrix4x4& toWorld, const Vector3 (&c)[3]) {
+  const Vector3 corners[4] = {c[0], c[1], c[1] + c[2] - c[0], c[2]};
+  ScreenMask m;
+  for (size_t i = 0; i < 4; ++i) {
+    const Vector3 sp = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(corners[i]));
+    m.corners[i] = {sp.x, static_cast<float>(targetH) - sp.y};
+  }
+  return m;
+}
+
+void MaskedPlaces(const Material& mat, bool cut, const Camera& camera, int targetH, const Matrix4x4& meshToWorld,
+                  std::vector<MaskedPlace>& out) {
+  out.clear();
+  for (const PlaceNames& names : Places(cut)) {
+    std::shared_ptr<Texture> tex = mat.GetTexture(names.texture);
+    if (!tex || tex == Texture::blackTexture()) continue;
+    const Vector3 local[3] = {PlaceVertex(mat, names, 0), PlaceVertex(mat, names, 1), PlaceVertex(mat, names, 2)};
+    const Matrix4x4 toWorld = meshToWorld * mat.GetMatrix(names.transform).inverse();
+    out.push_back({std::move(tex), ToScreen(camera, targetH, toWorld, local), mat.GetVector(names.rect)});
+  }
+}
+
+// The fill places of a region drawn through the slot-mask shader, over the region just drawn.
+void DrawMaskedFills(RenderBackend& backend, std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
+                     const Camera& camera, const DrawItem& d, const std::vector<MaskedPlace>& fills,
+                     const std::vector<ScreenMask>& cuts, Color32 tint, int targetH) {
+  const Material& mat = *d.material;
+  const Vector3 main[3] = {PlaceVertex(mat, MainPlace(), 0), PlaceVertex(mat, MainPlace(), 1),
+                           PlaceVertex(mat, MainPlace(), 2)};
+  const ScreenMask region = ToScreen(camera, targetH, d.matrix, main);
+  for (const MaskedPlace& fill : fills) {
+    const Vector4 r = fill.rect;
+    // Corners in the order of ToScreen: origin, along the first edge, opposite, along the second.
+    const Vector2 uv[4] = {{r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, r.y + r.w}, {r.x, r.y + r.w}};
+    vertices.resize(4);
+    for (size_t i = 0; i < 4; ++i) {
+      ScreenVertex& v = vertices[i];
+      v.x = fill.quad.corners[i].x;
+      v.y = fill.quad.corners[i].y;
+      v.color = tint;
+      v.u = uv[i].x;
+      v.v = 1.0f - uv[i].y;
+    }
+    indices.assign({0, 1, 2, 0, 2, 3});
+    KeepTrianglesInsideWindows(vertices, indices, std::span<const ScreenMask>(&region, 1));
+    CutTrianglesByWindows(vertices, indices, cuts);
+    backend.Draw(fill.texture.get(), BlendMode::Alpha, vertices, indices);
+  }
 }
 
 }  // namespace
@@ -271,10 +364,25 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
       for (int s = 0; s < mesh.subMeshCount(); ++s) addSub(s);
     else
       addSub(d.subMesh);
+    // The fills of a slot mask take the tint of the region they lie in (a hidden slot hides them).
+    const Color32 firstColor = scratchIndices_.empty() ? Color32(Color::white())
+                                                       : scratchVertices_[static_cast<size_t>(scratchIndices_[0])].color;
     ClipTrianglesByMasks(scratchVertices_, scratchIndices_, scratchDepth_, masks_);
     if (MaterialMaskWindows(mat, camera, targetH, windows_))
       KeepTrianglesInsideWindows(scratchVertices_, scratchIndices_, windows_);
+    if (!HasMaskedPlaces(mat)) {
+      backend_->Draw(drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
+      continue;
+    }
+    std::vector<MaskedPlace> cuts, fills;
+    MaskedPlaces(mat, true, camera, targetH, d.matrix, cuts);
+    MaskedPlaces(mat, false, camera, targetH, d.matrix, fills);
+    std::vector<ScreenMask> cutQuads;
+    for (const MaskedPlace& c : cuts) cutQuads.push_back(c.quad);
+    CutTrianglesByWindows(scratchVertices_, scratchIndices_, cutQuads);
     backend_->Draw(drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
+    if (!fills.empty())
+      DrawMaskedFills(*backend_, scratchVertices_, scratchIndices_, camera, d, fills, cutQuads, firstColor, targetH);
   }
 }
 

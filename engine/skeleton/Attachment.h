@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -54,6 +55,9 @@ class RegionAttachment final : public Attachment {
   float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, width = 0, height = 0;
   Color color = Color::white();
   const AtlasRegion* region = nullptr;  // owned by the skeleton data's atlas
+  // Drawn with this material instead of the skeleton's when set (a region swapped in at run time
+  // may carry its own look; the loaded data never sets it).
+  std::shared_ptr<Material> material;
 
   // Corners in the bone's space, in the order bottom-left, top-left, top-right, bottom-right.
   void UpdateOffset();

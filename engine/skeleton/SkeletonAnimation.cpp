@@ -96,8 +96,11 @@ const std::shared_ptr<Mesh>& SkeletonAnimation::BuildMesh() {
   if (!mesh_) mesh_ = Mesh::Create();
   Mesh& m = *mesh_;
   m.Clear(false);
+  subMeshMaterials_.clear();
   if (!skeleton_) return mesh_;
-  std::vector<int> triangles;
+  // One sub-mesh per run of slots drawn with the same material, so a region with a look of its
+  // own is drawn in its place in the slot order.
+  std::vector<std::vector<int>> runs;
   const float pageW = static_cast<float>(std::max(1, data_->atlas().width));
   const float pageH = static_cast<float>(std::max(1, data_->atlas().height));
   float z = 0;
@@ -107,6 +110,11 @@ const std::shared_ptr<Mesh>& SkeletonAnimation::BuildMesh() {
       z -= zSpacing;
       continue;
     }
+    if (runs.empty() || subMeshMaterials_.back() != region->material) {
+      runs.emplace_back();
+      subMeshMaterials_.push_back(region->material);
+    }
+    std::vector<int>& triangles = runs.back();
     const Bone& bone = slot->bone();
     const Color tint = skeletonColor * slot->color * region->color;
     const int base = m.vertexCount();
@@ -126,7 +134,12 @@ const std::shared_ptr<Mesh>& SkeletonAnimation::BuildMesh() {
     for (int t : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + t);
     z -= zSpacing;
   }
-  m.set_triangles(std::move(triangles));
+  if (runs.empty()) {
+    m.set_triangles({});
+  } else {
+    m.set_subMeshCount(static_cast<int>(runs.size()));
+    for (size_t i = 0; i < runs.size(); ++i) m.SetTriangles(std::move(runs[i]), static_cast<int>(i));
+  }
   m.RecalculateBounds();
   return mesh_;
 }
@@ -143,7 +156,11 @@ void SkeletonAnimation::CollectDraws(std::vector<DrawItem>& out, const Camera& /
   std::shared_ptr<Material> material = sharedMaterial();
   if (!material) return;
   if (material->mainTexture() != texture_) material->set_mainTexture(texture_);
-  out.push_back(MakeItem(mesh, 0, material, transform()->localToWorldMatrix()));
+  const Matrix4x4& matrix = transform()->localToWorldMatrix();
+  for (size_t i = 0; i < subMeshMaterials_.size(); ++i) {
+    const std::shared_ptr<Material>& own = subMeshMaterials_[i];
+    out.push_back(MakeItem(mesh, static_cast<int>(i), own ? own : material, matrix));
+  }
 }
 
 }  // namespace engine

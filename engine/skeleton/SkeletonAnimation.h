@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
@@ -58,7 +59,8 @@ class SkeletonAnimation : public Renderer {
 
   // The atlas page texture (null when the data has none or it failed to load).
   const std::shared_ptr<Texture>& atlasTexture() const { return texture_; }
-  // Rebuilds the drawn mesh from the current pose (skeleton space).
+  // Rebuilds the drawn mesh from the current pose (skeleton space): one sub-mesh per run of
+  // slots whose regions share a material.
   const std::shared_ptr<Mesh>& BuildMesh();
 
   Bounds bounds() const override;
@@ -70,6 +72,7 @@ class SkeletonAnimation : public Renderer {
   std::unique_ptr<AnimationState> state_;
   std::shared_ptr<Texture> texture_;
   std::shared_ptr<Mesh> mesh_;
+  std::vector<std::shared_ptr<Material>> subMeshMaterials_;  // per sub-mesh; null: the shared one
   int generation_ = 0;
 };
 

@@ -732,8 +732,11 @@ class Json {
   // Reads an authored content file's text into `out` (see JsonReadContext: every value that does
   // not fit is a logged error naming `file`, the field and the value, and keeps its default).
   // False, with `out` as it was, only when the text is no JSON or holds another kind of value.
+  // `errors`, when given, receives how many values were refused (a loader that must not run on
+  // half-read data fails on any).
   template <class T>
-  static bool ReadContent(std::string_view json, T& out, std::string_view file) {
+  static bool ReadContent(std::string_view json, T& out, std::string_view file, int* errors = nullptr) {
+    if (errors) *errors = 0;
     std::optional<JsonNode> root = JSONParser::Parse(json);
     if (!root) {
       engine::Log::Error(file, " is not valid JSON");
@@ -741,7 +744,9 @@ class Json {
     }
     JsonReadContext ctx = JsonReadContext::Content(std::string(file));
     T value{};
-    if (JsonType<T>::Read(*root, value, ctx) != JsonRead::Set) {
+    const JsonRead read = JsonType<T>::Read(*root, value, ctx);
+    if (errors) *errors = ctx.errors();
+    if (read != JsonRead::Set) {
       if constexpr (JsonRecordType<T>) {
         engine::Log::Error(file, " is not a JSON object");
       } else {

@@ -245,16 +245,19 @@ TEST_F(Aim, ThePreviewLiesOnThePathTheWeaponFlies) {
   ASSERT_GE(SecondsUntil([&] { return weapon->IsFlying(); }, 1), 0);
   EXPECT_NEAR(weapon->StartVelocity(), aim.velocity, 1e-2f);
   EXPECT_NEAR(weapon->EmissionAngle(), 60, 1e-3f);
+  const float gravity = weapon->Gravity();
   std::vector<engine::Vector3> path{weapon->transform()->position()};
-  for (int i = 0; i < 80 && weapon->IsFlying(); ++i) {
+  // The throw may leave the level (and the weapon be removed) before it lands.
+  const engine::Ref<WeaponGeneral> flying(weapon);
+  for (int i = 0; i < 80 && flying && flying->IsFlying(); ++i) {
+    const engine::Vector3 before = flying->transform()->position();
     Steps(1);
-    path.push_back(weapon->transform()->position());
+    path.push_back(flying ? flying->transform()->position() : before);
   }
   ASSERT_GT(path.back().x, dots.back().x) << "the weapon flew past the last dot";
 
   // The weapon steps its flight in physics steps; that drifts below the exact curve by
   // g * step * t / 2 at time t.
-  const float gravity = weapon->Gravity();
   for (const engine::Vector3& dot : dots) {
     const auto after =
         std::find_if(path.begin(), path.end(), [&](const engine::Vector3& p) { return p.x >= dot.x; });

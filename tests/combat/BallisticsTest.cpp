@@ -76,7 +76,9 @@ TEST_P(AngleForSpeed, TakesTheFlatterPathThatHits) {
   const ShootingInfo shot = ballistics::AngleForSpeed(c.start, c.target, c.speed, static_cast<float>(kG));
   ASSERT_TRUE(std::isfinite(shot.angle));
   EXPECT_FLOAT_EQ(shot.velocity, c.speed);
-  if (!std::isnan(c.expectedAngle)) EXPECT_NEAR(shot.angle, c.expectedAngle, 0.01);
+  if (!std::isnan(c.expectedAngle)) {
+    EXPECT_NEAR(shot.angle, c.expectedAngle, 0.01);
+  }
   const engine::Vector3 right{c.start.x + std::abs(c.target.x - c.start.x), c.target.y, 0};
   EXPECT_NEAR(HeightAtX(c.start, shot, kG, right.x), right.y, 0.5);
   // The other root is steeper.

@@ -106,7 +106,8 @@ TEST_F(CharacterTest, ZeroHealthEntersTheFinishHimStateAtTheTurnStartAndAHitEnds
   ASSERT_EQ(second->RootRigidBody(), nullptr);
 
   level->isWeaponReleased = true;
-  level->NextTurn(true);  // the turn passes to it
+  level->cameraSettings.isMoving = false;  // its turn begins without the camera's move to it
+  level->NextTurn(true);                   // the turn passes to it
   EXPECT_EQ(level->ActiveCharacter(), second);
   EXPECT_FLOAT_EQ(second->Health(), -0.5f);
   EXPECT_TRUE(second->IsFinishHim());

@@ -50,7 +50,7 @@ class Emitting : public WeaponWorld {
   std::vector<EmittedObject*> Drops() const {
     std::vector<EmittedObject*> out;
     for (const auto& ref : level->EmittedObjects())
-      if (EmittedObject* d = ref.get()) out.push_back(d);
+      if (auto* d = dynamic_cast<EmittedObject*>(ref.get())) out.push_back(d);
     return out;
   }
 
@@ -233,8 +233,10 @@ TEST_F(Emitting, ADropOnTheGroundBurnsTheFirstRagdolledFighterThatComesNearAfter
   level->isWeaponReleased = true;
   drop->UpdateObject(kStep);
   EXPECT_TRUE(drop->IsNeedDestroy());
-  // With its effect gone the match controller lets it go.
+  // With its effect gone the match controller lets it go after the step's emitted objects.
   drop->UpdateObject(kStep);
+  EXPECT_EQ(Drops().size(), 1u);
+  Steps(1);
   EXPECT_TRUE(Drops().empty());
 }
 

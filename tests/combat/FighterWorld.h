@@ -97,6 +97,12 @@ inline const char* kSoundConfig = R"({
 class FighterWorld : public testing_support::WorldTest {
  protected:
   void SetUp() override {
+    SetUpWorld();
+    SetUpDuel();
+  }
+
+  // The camera, the sounds, the game manager with the profile, the HUD and the ground.
+  void SetUpWorld() {
     engine::Random::InitState(1234);  // the seed the recorded duels were tuned with
     engine::AudioDevice::OpenSilent();
     engine.AddSystem<engine::PhysicsWorld>();
@@ -124,9 +130,12 @@ class FighterWorld : public testing_support::WorldTest {
     ground->transform()->set_position({0, -50, 0});
     ground->AddComponent<engine::BoxCollider>()->set_size({8000, 100, 400});
     ground->AddComponent<Ground>();
+  }
 
+  // The match controller with the two fighters standing ready, the first one's turn.
+  void SetUpDuel() {
     auto* levelObject = engine::GameObject::Create("Level");
-    level = levelObject->AddComponent<Level>();
+    level = AddLevel(*levelObject);
     level->gameType = GameType::VSComputer;
     level->cameraController = camera;
     level->cameraSettings = camera->LevelSettings();
@@ -156,13 +165,26 @@ class FighterWorld : public testing_support::WorldTest {
         }
   }
 
+  // The match controller of the duel (a mode's, in the mode tests).
+  virtual Level* AddLevel(engine::GameObject& object) { return object.AddComponent<Level>(); }
+
   // Further parts of each fighter, built with it before it wakes.
   virtual void AddParts(engine::GameObject& /*root*/, Character& /*fighter*/) {}
 
   Character* MakeFighter(const std::string& name, float x, bool flipped, CharacterVoiceType voice) {
+    engine::GameObject* go = engine::Instantiate(*FighterTemplate(name, voice));
+    go->transform()->set_position({x, 2, 0});
+    Character* fighter = go->GetComponent<Character>();
+    fighter->set_IsFlipped(flipped);
+    fighter->drivenIntoWeaponsCacheSize = level->drivenIntoWeaponsCacheSize;
+    return fighter;
+  }
+
+  // The brawler fighter with its standing body parts and the parts AddParts gives it.
+  engine::TemplateRef FighterTemplate(const std::string& name, CharacterVoiceType voice) {
     auto data = Brawler();
     EXPECT_NE(data, nullptr);
-    auto tmpl = engine::MakeTemplate(name, [this, data, voice](engine::GameObject& root) {
+    return engine::MakeTemplate(name, [this, data, voice](engine::GameObject& root) {
       root.set_layer(engine::LayerMask::NameToLayer("Character"));
       auto* fighter = root.AddComponent<Character>();
       fighter->characterVoiceType = voice;
@@ -198,12 +220,6 @@ class FighterWorld : public testing_support::WorldTest {
       }
       AddParts(root, *fighter);
     });
-    engine::GameObject* go = engine::Instantiate(*tmpl);
-    go->transform()->set_position({x, 2, 0});
-    Character* fighter = go->GetComponent<Character>();
-    fighter->set_IsFlipped(flipped);
-    fighter->drivenIntoWeaponsCacheSize = level->drivenIntoWeaponsCacheSize;
-    return fighter;
   }
 
   void Steps(int n) { engine.StepFrames(n, kStep); }

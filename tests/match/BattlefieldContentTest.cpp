@@ -35,7 +35,7 @@ TEST_F(BattlefieldContentTest, EveryLocationBuildsItsTerrainForEverySettingAndSe
   engine::LogCapture log;
   const std::vector<FloorSettings> settings = FloorSettings::LoadList("match/floor_settings");
   ASSERT_EQ(settings.size(), 4u);
-  for (LocationType type : {LocationType::Desert, LocationType::City}) {
+  for (LocationType type : kAllLocationTypes) {
     for (const FloorSettings& s : settings) {
       for (std::uint32_t seed = 0; seed < 8; ++seed) {
         Location* location = Make(type);
@@ -80,7 +80,7 @@ TEST_F(BattlefieldContentTest, AFrameOfEachLocation) {
   ASSERT_NE(camera, nullptr);
   camera->SetScaleImmediately(1.3f);
   camera->set_Position({150, 160});
-  for (LocationType type : {LocationType::Desert, LocationType::City}) {
+  for (LocationType type : kAllLocationTypes) {
     Location* location = Make(type);
     ASSERT_NE(location, nullptr);
     location->gameCamera = camera;

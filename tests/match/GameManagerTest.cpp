@@ -13,6 +13,7 @@
 #include "foundation/gui/GUIPopupManager.h"
 #include "foundation/gui/GUIScreenManager.h"
 #include "match/LevelsManager.h"
+#include "match/ObjectsSpawner.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/StatisticsManager.h"
 #include "support/TestWorld.h"
@@ -167,8 +168,50 @@ TEST_F(GameManagerTest, ProfileComponentsAreMadeOnceFromTheirTemplates) {
 
   // One already among the children is taken as it is.
   engine::LogCapture quiet;
-  auto* own = engine::GameObject::Create("Achievements", manager->transform())->AddComponent<MicroachievementsManager>();
+  auto* own = engine::GameObject::Create("Achievements", manager->transform())
+                  ->AddComponent<MicroachievementsManager>();
   EXPECT_EQ(manager->microachievementsManager(), own);
 }
+
+}  // namespace
+
+namespace {
+
+struct ReportCase {
+  GameType type;
+  bool fromPauseScreen;
+  const char* characterId;
+  const char* sentId;
+  const char* result;
+  const char* reason;
+};
+
+class MatchEndReports : public GameManagerTest, public testing::WithParamInterface<ReportCase> {};
+
+TEST_P(MatchEndReports, StoppingTheGameReportsTheMatch) {
+  const ReportCase c = GetParam();
+  std::vector<GameManager::MatchEndReport> reports;
+  GameManager::trackMatchEnd = [&](const GameManager::MatchEndReport& r) { reports.push_back(r); };
+  int stops = 0;
+  engine::Subscription stopped = GameManager::OnGameStop.Add([&] { ++stops; });
+  auto* levels = engine::GameObject::Create("LevelsManager")->AddComponent<LevelsManager>();
+  levels->GetObjectsSpawner()->set_FirstSelectedCharacterID(c.characterId);
+  manager->currentGameType = c.type;
+  manager->StopGame(c.fromPauseScreen);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].gameType, c.type);
+  EXPECT_EQ(reports[0].characterId, c.sentId);
+  EXPECT_EQ(reports[0].result, c.result);
+  EXPECT_EQ(reports[0].reason, c.reason);
+  EXPECT_EQ(stops, 1);
+  EXPECT_FALSE(manager->IsGameRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameManager, MatchEndReports,
+    testing::Values(ReportCase{GameType::VSComputer, true, "com.studio.robin", "robin", "LOST",
+                               "LEFT_MAIN_MENU"},
+                    ReportCase{GameType::BirdsHunt, false, "robin", "robin", "LOST", "LOST"},
+                    ReportCase{GameType::VSHuman, true, "com.studio.robin", "", "", ""}));
 
 }  // namespace

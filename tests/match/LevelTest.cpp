@@ -127,6 +127,30 @@ TEST_F(LevelTest, EachTurnBeginsAnewForTheFighterWhoseTurnItIs) {
   EXPECT_EQ(changes, (std::vector<int>{2, 1, 2}));
 }
 
+TEST_F(LevelTest, TheTerrainSettingsAreTheLastReachedByTheDuelsCount) {
+  auto entry = [](int wins, int maxHeight) {
+    FloorSettings f;
+    f.winsCount = wins;
+    f.maxHeight = maxHeight;
+    return f;
+  };
+  level->floorSettings = {entry(0, 1), entry(3, 2), entry(3, 3), entry(7, 4)};
+  EXPECT_EQ(level->CurrentFloorSettings(5)->maxHeight, 2);
+  EXPECT_EQ(level->CurrentFloorSettings(0)->maxHeight, 1);
+  EXPECT_EQ(level->CurrentFloorSettings(9)->maxHeight, 4);
+  engine::LogCapture log;
+  level->floorSettings = {entry(3, 2)};
+  EXPECT_FALSE(level->CurrentFloorSettings(1).has_value());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "FloorSettings array in Level is empty or wrong!"));
+}
+
+TEST_F(LevelTest, WithoutASecondFighterTheFirstKeepsTheTurn) {
+  level->characterSecond.reset();
+  level->SwitchActiveArcher();
+  EXPECT_EQ(level->ActiveCharacter(), first);
+  EXPECT_EQ(changes, std::vector<int>{1});
+}
+
 TEST_F(LevelTest, FightersAndBounds) {
   EXPECT_EQ(level->InactiveArcher(), second);
   EXPECT_EQ(level->AnotherCharacter(first), second);
@@ -179,7 +203,7 @@ TEST_F(LevelTest, ADeathFinishesTheMatchTheWinnerCheersAndTheMatchEnds) {
   EXPECT_TRUE(recording->IsLevelFinished());
   EXPECT_EQ(recording->ActiveCharacter(), first);  // away from the computer
   EXPECT_EQ(changes, std::vector<int>{1});
-  recording->TurnFinished(0.5f);  // nothing more after the match finished
+  recording->TurnFinished(0.5f);      // nothing more after the match finished
   recording->OnCharacterDead(first);  // a later report changes nothing
   StepSeconds(1.4f);
   EXPECT_NE(Track(*first, 0), "win");

@@ -13,7 +13,9 @@
 #include "offers/GiftManager.h"
 #include "profile/CloudSaveDataObject.h"
 #include "profile/CloudSaveJsonDTO.h"
+#include "profile/GUICharacter.h"
 #include "profile/GameCenterManager.h"
+#include "profile/ShopScrollView.h"
 
 namespace {
 
@@ -261,8 +263,23 @@ TEST_F(CloudSaveTest, BitSetsMergeAsTheUnion) {
 }
 
 TEST_F(CloudSaveTest, MergeGrantsCatalogueCharactersTutorialsGiftDateAndActivations) {
-  std::vector<std::string> refreshed;
-  ProfileLinks::checkBought = [&](ShopItemCharacter& c) { refreshed.push_back(c.ShopItemID()); };
+  // Each catalogue character's menu look, all in the not-owned look to start with.
+  auto* list = engine::GameObject::Create("carousel")->AddComponent<ShopScrollView>();
+  const engine::TemplateRef part =
+      engine::MakeTemplate("part", [](engine::GameObject& go) { go.AddComponent<engine::vorlSprite>(); });
+  const auto checkScale = [&](const char* id) {
+    return GUICharacter::Of(*shop->CharacterByID(id))->ShopIconCheckTransform().at(0)->localScale().x;
+  };
+  for (const char* id : {"zeus", "thor", "alien"}) {
+    ShopItemCharacter* c = shop->CharacterByID(id);
+    auto* look = c->gameObject()->AddComponent<GUICharacter>();
+    look->shopItem = c;
+    look->iconShop = part;
+    look->checkSprite = part;
+    look->AddedIconShop(list, {0, 0, 0});
+    look->CheckBought();
+    ASSERT_EQ(checkScale(id), 0) << id;
+  }
   const engine::DateTime localGift(2026, 3, 5, 0, 0, 0, 0, engine::DateTimeKind::Utc);
 
   CloudSaveJsonDTO record;
@@ -277,7 +294,9 @@ TEST_F(CloudSaveTest, MergeGrantsCatalogueCharactersTutorialsGiftDateAndActivati
   EXPECT_EQ(stats->LastCharacterID(), std::string(kIap) + "zeus");
   EXPECT_TRUE(shop->CharacterByID("zeus")->Bought());
   EXPECT_TRUE(shop->CharacterByID("thor")->Bought());
-  EXPECT_EQ(refreshed, (std::vector<std::string>{"thor", "zeus"}));  // catalogue order
+  EXPECT_EQ(checkScale("zeus"), 1) << "granted characters take the owned look";
+  EXPECT_EQ(checkScale("thor"), 1);
+  EXPECT_EQ(checkScale("alien"), 0);
   EXPECT_TRUE(ProfileLinks::IsTutorialFinished(ProfileLinks::Tutorial::VSHuman));
   EXPECT_FALSE(ProfileLinks::IsTutorialFinished(ProfileLinks::Tutorial::VSComp));
   EXPECT_EQ(ProfileLinks::UnlockedActivations(), std::vector<TutorialType>{TutorialType::Disk});

@@ -10,6 +10,7 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/vorl/vorlBaseSprite.h"
 #include "support/TestWorld.h"
 #include "templates/GameTemplates.h"
 
@@ -43,6 +44,9 @@ TEST_F(CombatTemplatesTest, EveryPlainWeaponIsAWeaponOfItsTypeWithADamagingColli
     EXPECT_FALSE(weapon->Colliders().front().get()->enabled());  // in the hand
     EXPECT_GT(go->GetComponentsInChildren<WeaponDamage>().front()->damage, 0);
     EXPECT_EQ(go->GetComponentsInChildren<WeaponCollider>().size(), 1u);
+    const auto sprites = go->GetComponentsInChildren<engine::vorlSprite>();
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_NE(sprites.front()->Collection(), nullptr);
     EXPECT_EQ(engine::Templates::Find(WeaponTemplates().Get(type)->name), WeaponTemplates().Get(type));
   }
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the battlefield pictures: terrain pieces, ground tiles, skies, clouds and backdrops of the
-desert and the city. Run from anywhere; the files land in desert/ and city/ beside this script.
+desert, the city, Brooklyn and the cemetery. Run from anywhere; the files land in desert/ and city/ beside this script.
 
 Sizes the terrain relies on (one unit per pixel): tiles 63 x 120 (a level is one tile high),
 straight pieces 65 x 60, slopes four tiles wide plus the 2-unit overlap, 254 x 180. The slopes'
@@ -189,17 +189,23 @@ def write(folder, name, img):
     img.save(os.path.join(HERE, folder, name + ".png"))
 
 
+def earth_ground(folder, rng, soil, top, crest, pebbles, marks, mark_colour, filler_shade):
+    """Surface pieces over plain earth, its two tiles and the darker filler."""
+    flat, slopes = pebbles
+    write(folder, "straight_0", ground_piece("flat", STRAIGHT_W, STRAIGHT_H, soil, top, crest, rng, 0))
+    write(folder, "straight_1", ground_piece("flat", STRAIGHT_W, STRAIGHT_H, soil, top, crest, rng, flat))
+    write(folder, "slope_right", ground_piece("right", SLOPE_W, SLOPE_H, soil, top, crest, rng, slopes))
+    write(folder, "slope_left", ground_piece("left", SLOPE_W, SLOPE_H, soil, top, crest, rng, slopes))
+    write(folder, "tile_0", tile(soil, rng, 0, soil))
+    write(folder, "tile_1", tile(soil, rng, marks, mark_colour))
+    write(folder, "filler", tile(mix(soil, (0, 0, 0), filler_shade), rng, 0, soil))
+
+
 def desert():
     rng = random.Random(2)
     sand, top, crest = (222, 172, 102), (240, 200, 128), (250, 222, 160)
     rock = (196, 140, 80)
-    write("desert", "straight_0", ground_piece("flat", STRAIGHT_W, STRAIGHT_H, rock, top, crest, rng, 0))
-    write("desert", "straight_1", ground_piece("flat", STRAIGHT_W, STRAIGHT_H, rock, top, crest, rng, 3))
-    write("desert", "slope_right", ground_piece("right", SLOPE_W, SLOPE_H, rock, top, crest, rng, 6))
-    write("desert", "slope_left", ground_piece("left", SLOPE_W, SLOPE_H, rock, top, crest, rng, 6))
-    write("desert", "tile_0", tile(rock, rng, 0, rock))
-    write("desert", "tile_1", tile(rock, rng, 3, (160, 110, 62)))
-    write("desert", "filler", tile(mix(rock, (0, 0, 0), 0.25), rng, 0, rock))
+    earth_ground("desert", rng, rock, top, crest, (3, 6), 3, (160, 110, 62), 0.25)
     write("desert", "sky", gradient((252, 214, 150), (110, 170, 230)))
     write("desert", "cloud_0", cloud(180, 70, rng))
     write("desert", "cloud_1", cloud(120, 50, rng))
@@ -237,5 +243,132 @@ def city():
     write("city", "pigeon", bird((40, 36, 60)))
 
 
+def bridge(w, h, colour, cable):
+    """A suspension bridge: two towers, the deck and the hanging cables."""
+    img = Image(w, h)
+    deck = int(h * 0.28)
+    for x in range(w):
+        for y in range(deck - 8, deck):
+            img.put(x, y, colour)
+    towers = [int(w * 0.22), int(w * 0.72)]
+    for tx in towers:
+        for x in range(tx - 14, tx + 14):
+            for y in range(0, h - 10):
+                gap = abs(x - tx) < 6 and (h * 0.45 < y < h * 0.6 or h * 0.72 < y < h * 0.85)
+                if not gap:
+                    img.put(x, y, colour)
+    for x in range(w):
+        # The main cable sags between the towers and falls to the deck outside them.
+        a, b = towers
+        if a <= x <= b:
+            t = (x - a) / (b - a)
+            y = int(h - 14 - (h * 0.62) * 4 * t * (1 - t))
+        elif x < a:
+            y = int(deck + (h - 14 - deck) * x / a)
+        else:
+            y = int(deck + (h - 14 - deck) * (w - x) / (w - b))
+        for dy in range(3):
+            img.put(x, y + dy, cable)
+        if x % 12 == 0:
+            for yy in range(deck, y):
+                img.put(x, yy, cable)
+    return img
+
+
+def brownstones(w, h, rng, colour, trim, windows):
+    img = Image(w, h)
+    x = 0
+    while x < w:
+        bw, bh = rng.randrange(70, 110), rng.randrange(int(h * 0.55), h - 4)
+        c = mix(colour, (0, 0, 0), rng.uniform(0, 0.2))
+        for xx in range(x, min(w, x + bw)):
+            for y in range(bh):
+                img.put(xx, y, trim if y > bh - 8 else c)
+        for wy in range(26, bh - 20, 34):
+            for wx in range(x + 10, x + bw - 16, 22):
+                lit = windows if rng.random() < 0.5 else mix(c, (0, 0, 0), 0.35)
+                for dy in range(18):
+                    for dx in range(11):
+                        img.put(wx + dx, wy + dy, lit)
+        for dy in range(22):  # the stoop door
+            for dx in range(12):
+                img.put(x + bw // 2 - 6 + dx, dy, mix(c, (0, 0, 0), 0.5))
+        x += bw + 2
+    return img
+
+
+def graveyard(w, h, rng, hill, stone, trees):
+    """A hill with headstones, crosses and a bare tree or two."""
+    img = Image(w, h)
+    base = []
+    for x in range(w):
+        s = h * 0.35 + h * 0.12 * math.sin(x / w * math.pi * 2 + 0.6)
+        base.append(int(s))
+        for y in range(int(s)):
+            img.put(x, y, hill)
+    for _ in range(9):
+        x0 = rng.randrange(10, w - 30)
+        gy = base[x0] - 4
+        if rng.random() < 0.4:
+            for y in range(gy, gy + 40):
+                for x in range(x0 + 7, x0 + 13):
+                    img.put(x, y, stone)
+            for y in range(gy + 24, gy + 30):
+                for x in range(x0, x0 + 20):
+                    img.put(x, y, stone)
+        else:
+            sw, sh = rng.randrange(18, 28), rng.randrange(26, 40)
+            for x in range(x0, x0 + sw):
+                for y in range(gy, gy + sh):
+                    r = sw / 2
+                    dy = y - (gy + sh - r)
+                    if dy <= 0 or (x - x0 - r) ** 2 + dy * dy <= r * r:
+                        img.put(x, y, stone)
+    for _ in range(trees):
+        tx = rng.randrange(40, w - 40)
+        ty = base[tx] - 2
+
+        def branch(x, y, angle, length, width, depth):
+            for k in range(int(length)):
+                px, py = x + math.cos(angle) * k, y + math.sin(angle) * k
+                for dx in range(-width, width + 1):
+                    img.put(int(px) + dx, int(py), stone)
+            if depth > 0:
+                ex, ey = x + math.cos(angle) * length, y + math.sin(angle) * length
+                for turn in (-0.5, 0.45):
+                    branch(ex, ey, angle + turn + rng.uniform(-0.2, 0.2), length * 0.68, max(0, width - 1), depth - 1)
+
+        branch(tx, ty, math.pi / 2, h * 0.28, 3, 4)
+    return img
+
+
+def brooklyn():
+    rng = random.Random(7)
+    soil, top, crest = (120, 84, 56), (92, 170, 70), (140, 210, 100)
+    earth_ground("brooklyn", rng, soil, top, crest, (3, 5), 3, (96, 66, 44), 0.25)
+    write("brooklyn", "sky", gradient((200, 225, 245), (80, 140, 215)))
+    write("brooklyn", "cloud_0", cloud(190, 64, rng))
+    write("brooklyn", "cloud_1", cloud(120, 48, rng))
+    write("brooklyn", "sun", sun(55, (255, 245, 200)))
+    write("brooklyn", "bridge", bridge(800, 300, (110, 120, 150), (150, 160, 190)))
+    write("brooklyn", "brownstones", brownstones(640, 260, rng, (150, 80, 60), (220, 200, 170), (250, 230, 150)))
+    write("brooklyn", "gull", bird((245, 245, 250)))
+
+
+def cemetry():
+    rng = random.Random(9)
+    soil, top, crest = (70, 60, 66), (76, 104, 72), (110, 140, 96)
+    earth_ground("cemetry", rng, soil, top, crest, (4, 6), 4, (100, 96, 104), 0.3)
+    write("cemetry", "sky", gradient((120, 90, 140), (24, 22, 60)))
+    write("cemetry", "cloud_0", cloud(200, 60, rng, (150, 140, 170)))
+    write("cemetry", "cloud_1", cloud(140, 50, rng, (150, 140, 170)))
+    write("cemetry", "sun", sun(45, (240, 240, 215)))  # the moon
+    write("cemetry", "hills_far", graveyard(700, 260, rng, (62, 54, 96), (50, 44, 80), 1))
+    write("cemetry", "hills_near", graveyard(620, 220, rng, (44, 50, 60), (36, 40, 50), 2))
+    write("cemetry", "bat", bird((20, 18, 30)))
+
+
 desert()
 city()
+brooklyn()
+cemetry()

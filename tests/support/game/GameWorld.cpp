@@ -23,6 +23,7 @@
 #include "foundation/render/vorlSystem.h"
 #include "match/GameManager.h"
 #include "match/GameSettings.h"
+#include "match/Level.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/NotifyManager.h"
 #include "profile/ProfileLinks.h"
@@ -41,6 +42,8 @@ void DropSlots() {
   ProfileLinks::Reset();
   NotifyManager::freeChestOffer = nullptr;
   GameManager::frameDuties = {};
+  GameManager::trackMatchEnd = nullptr;
+  Level::tutorial = {};
 }
 
 void ResetGameState() {

@@ -1,0 +1,14 @@
+#include "match/LevelVSHuman.h"
+
+#include "match/LevelAimer.h"
+
+void LevelVSHuman::Init(GameManager* gameManager, ObjectsSpawner* objectsSpawner,
+                        CameraController* cameraController, LocationsManager* locationsManager) {
+  Level::Init(gameManager, objectsSpawner, cameraController, locationsManager);
+}
+
+void LevelVSHuman::EnableDragging() {
+  Level::EnableDragging();
+  isDraggingEnabled = true;
+  if (LevelAimer* aimer = arrowDragger.get()) aimer->SetDraggingEnabled(true);
+}

@@ -1,0 +1,43 @@
+// Templates of the duels on one device: the match controllers of versus computer, versus human and
+// the tournament battle, each with the nodes its fighters, weapons and effects hang under and the
+// terrain settings by progress.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "match/FloorSettings.h"
+#include "match/GameType.h"
+#include "match/LevelTournament.h"
+#include "match/LevelVSComputer.h"
+#include "match/LevelVSHuman.h"
+#include "match/LevelsManager.h"
+#include "templates/GameTemplates.h"
+
+namespace {
+
+constexpr const char* kFloorSettingsResource = "match/floor_settings.json";
+constexpr const char* kAimerTemplate = "ArrowDragger";
+
+template <class L>
+engine::TemplateRef DuelTemplate(GameType type) {
+  const std::vector<FloorSettings> floors = FloorSettings::LoadList(kFloorSettingsResource);
+  return engine::MakeTemplate(LevelsData::TemplateName(type), [type, floors](engine::GameObject& root) {
+    auto* level = root.AddComponent<L>();
+    level->gameType = type;
+    level->isSecondArcherEnabled = true;
+    level->charactersTransfrom = engine::GameObject::Create("Characters", root.transform())->transform();
+    level->weaponsTransform = engine::GameObject::Create("Weapons", root.transform())->transform();
+    level->fxsTransform = engine::GameObject::Create("FXs", root.transform())->transform();
+    level->floorSettings = floors;
+    // The aimer's template is looked up when a match is built, so its registration order does not matter.
+    level->arrowDraggerTemplate = engine::Templates::Find(kAimerTemplate);
+  });
+}
+
+}  // namespace
+
+void RegisterModeTemplates() {
+  engine::Templates::Register(DuelTemplate<LevelVSComputer>(GameType::VSComputer));
+  engine::Templates::Register(DuelTemplate<LevelVSHuman>(GameType::VSHuman));
+  engine::Templates::Register(DuelTemplate<LevelTournament>(GameType::Tournament));
+}

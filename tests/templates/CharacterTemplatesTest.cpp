@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "combat/BodyPartsHelper.h"
+#include "combat/Character.h"
+#include "combat/SkeletonRagdoll.h"
+#include "combat/WeaponTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/resources/Resources.h"
+#include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "support/TestWorld.h"
+#include "templates/CharacterContent.h"
+#include "templates/GameTemplates.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CharacterTemplatesTest : public testing_support::WorldTest {
+ protected:
+  void SetUp() override {
+    engine.AddSystem<engine::PhysicsWorld>();
+    engine::Templates::Clear();
+  }
+};
+
+TEST_F(CharacterTemplatesTest, EveryFighterBuildsWithWhatTheFighterCodeLooksUp) {
+  ASSERT_TRUE(RegisterGameTemplates());
+  const std::vector<std::string>& names = CharacterTemplateNames();
+  ASSERT_GE(names.size(), 4u);
+  std::set<CharacterType> builds;
+  std::set<CharacterVoiceType> voices;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    engine::GameObject* go = engine::Instantiate(engine::Templates::Find(name));
+    ASSERT_NE(go, nullptr);
+    auto* fighter = go->GetComponent<Character>();
+    ASSERT_NE(fighter, nullptr);
+    builds.insert(fighter->characterType);
+    voices.insert(fighter->characterVoiceType);
+    EXPECT_NE(fighter->characterVoiceType, CharacterVoiceType::None);
+    ASSERT_FALSE(fighter->AvailableWeapons().empty());
+    for (WeaponType weapon : fighter->AvailableWeapons()) EXPECT_NE(WeaponTemplates().Find(weapon), nullptr);
+    EXPECT_EQ(FirstWeaponOfCharacter(name), fighter->AvailableWeapons().front());
+    ASSERT_NE(fighter->WeaponAnchorTransform(), nullptr);
+    EXPECT_GT(fighter->WeaponAnchorTransform()->localPosition().y, 100);  // about shoulder height
+    ASSERT_NE(fighter->HeadCollider(), nullptr);
+
+    const engine::SkeletonData& data = *fighter->SkeletonAnimation()->skeletonDataAsset();
+    for (std::string_view animation : CharacterContent::kAnimations)
+      EXPECT_NE(data.FindAnimation(animation), nullptr) << animation;
+    for (std::string_view event : CharacterContent::kEvents)
+      EXPECT_NE(data.FindEvent(event), nullptr) << event;
+    // The throws raise their events in order: the weapon shows before it leaves the hand.
+    for (const char* shot : {"grenade_shot", "bow_shot"}) {
+      const engine::Animation& throw_ = *data.FindAnimation(shot);
+      std::vector<const engine::SkeletonEvent*> keys;
+      throw_.CollectEvents(-1, throw_.duration(), keys);
+      ASSERT_EQ(keys.size(), 2u) << shot;
+      EXPECT_EQ(keys[0]->data->name, Character::WEAPON_VISIBLE_EVENT);
+      EXPECT_EQ(keys[1]->data->name, Character::SHOT_END_EVENT);
+      EXPECT_LT(keys[0]->time, keys[1]->time);
+    }
+    // Standing, every part a weapon can hit is a trigger on a follower of its bone; the head, body
+    // and legs are the parts that count for damage.
+    std::set<BodyPartsHelper::BodyPartsType> parts;
+    for (auto* follower : go->GetComponentsInChildren<engine::BoneFollower>()) {
+      const auto colliders = follower->gameObject()->GetComponentsInChildren<engine::Collider>();
+      ASSERT_EQ(colliders.size(), 1u) << follower->boneName;
+      EXPECT_TRUE(colliders.front()->isTrigger());
+      parts.insert(BodyPartsHelper::TypeByName(follower->boneName));
+    }
+    EXPECT_EQ(parts.size(), 4u);  // head, body, legs and the arms that count as none
+
+    // Fallen, every bone of the skeleton is a body in the ragdoll.
+    fighter->ragdoll->Apply();
+    EXPECT_EQ(fighter->ragdoll->GetRigidbodyArray().size(), data.bones().size() - 1);
+    EXPECT_NE(fighter->ragdoll->GetRigidbody("head"), nullptr);
+    fighter->ragdoll->Remove();
+  }
+  EXPECT_EQ(builds,
+            (std::set<CharacterType>{CharacterType::Normal, CharacterType::Beefy, CharacterType::Plumpy}));
+  EXPECT_TRUE(voices.contains(CharacterVoiceType::Woman));
+  EXPECT_EQ(FirstWeaponOfCharacter("Character_lumberjack"), std::nullopt);  // not built
+}
+
+// Faulty content in a copy of the content folder: each is refused with a message naming the file.
+class FaultyContentTest : public CharacterTemplatesTest {
+ protected:
+  void SetUp() override {
+    CharacterTemplatesTest::SetUp();
+    root_ = world.folder() / "content";
+    engine::Resources::SetContentRoot(root_);
+    CopyContent();
+  }
+  // A fresh copy of the fighters and the weapons.
+  void CopyContent() {
+    fs::remove_all(root_ / "resources");
+    fs::create_directories(root_ / "resources");
+    fs::copy(fs::path(THROWDOWN_CONTENT_DIR) / "resources" / "weapons", root_ / "resources" / "weapons",
+             fs::copy_options::recursive);
+    fs::copy(fs::path(THROWDOWN_CONTENT_DIR) / "resources" / "characters", root_ / "resources" / "characters",
+             fs::copy_options::recursive);
+  }
+  // Replaces the first `from` in the file by `to`.
+  void Edit(const std::string& file, const std::string& from, const std::string& to) {
+    const fs::path path = root_ / "resources" / file;
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(path) << text;
+  }
+  fs::path root_;
+};
+
+TEST_F(FaultyContentTest, AFaultyFileIsRefusedWithItsNameAndTheValue) {
+  struct Case {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"characters/characters.json", "\"rootMass\": 20000", "\"rootMass\": \"heavy\"",
+       "characters/characters.json: field '[0].rootMass' is not a number: \"heavy\""},
+      {"characters/characters.json", "\"voice\": \"ManBeefy\"", "\"voice\": \"Baritone\"",
+       "characters/characters.json: voice \"Baritone\" is unknown"},
+      {"characters/characters.json", "\"Hatchet\"", "\"Chainsaw\"",
+       "characters/characters.json: weapon \"Chainsaw\" is unknown"},
+      {"characters/characters.json", "[", "{", "characters/characters.json is not valid JSON"},
+      {"characters/characters.json", "Character_viking", "Character_robinhood",
+       "characters/characters.json: the fighter \"Character_robinhood\" is listed twice"},
+      {"characters/viking/viking.json", "\"taunt\"", "\"taunts\"",
+       "characters/viking/viking.json: the fighter's skeleton has no animation \"taunt\""},
+      {"characters/viking/viking.json", "\"Shot_End\": {}", "\"Shot_Ended\": {}", "viking"},
+      {"weapons/weapons.json", "\"reaction\": \"Bounce\"", "\"reaction\": \"Bouncy\"",
+       "weapons/weapons.json: reaction \"Bouncy\" is unknown"},
+      {"weapons/weapons.json", "\"damage\": 1.0", "\"damage\": -3",
+       "weapons/weapons.json: field '[0].damage'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    CopyContent();
+    Edit(c.file, c.from, c.to);
+    engine::LogCapture log;
+    EXPECT_FALSE(RegisterGameTemplates());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.message));
+  }
+}
+
+TEST_F(FaultyContentTest, AMissingRosterFailsTheRegistrationAndBuildsNoFighter) {
+  fs::remove(root_ / "resources" / "characters" / "characters.json");
+  engine::LogCapture log;
+  EXPECT_FALSE(RegisterGameTemplates());
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "characters/characters.json: the content file is missing"));
+  EXPECT_TRUE(CharacterTemplateNames().empty());
+  EXPECT_EQ(engine::Templates::Find("Character_viking"), nullptr);
+}
+
+}  // namespace
