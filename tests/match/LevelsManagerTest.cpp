@@ -67,7 +67,7 @@ TEST_F(LevelsManagerTest, AMatchWithoutTemplateIsRefusedAndTheGameStaysWhereItWa
 
 TEST_F(LevelsManagerTest, AWeaponWithoutTemplateEndsTheMatchInsteadOfTheGame) {
   levels->GetObjectsSpawner()->charactersTemplates[0] =
-      Armed("First", CharacterVoiceType::ManNormal, {WeaponType::Lightsaber});
+      Armed("First", CharacterVoiceType::ManNormal, {WeaponType::Syringe});
   engine::LogCapture log;
   ASSERT_TRUE(StartMatch(1));
   StepSeconds(2.5f);  // the first turn
