@@ -103,10 +103,12 @@ class SoundsManager : public SceneSingleton<SoundsManager> {
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
- private:
+  // Plays one sub-item of an item, with the item's category, at a world position.
   SoundObject* PlayAudioSubItem(const std::shared_ptr<SoundSubItem>& subItem,
                                 const std::shared_ptr<SoundItem>& item, engine::Vector3 worldPosition,
                                 engine::Transform* parentObj);
+
+ private:
   void LinkConfiguration();
   static bool ListenerPosition(engine::Vector3& position);
 };

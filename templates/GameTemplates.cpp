@@ -4,6 +4,7 @@ bool RegisterGameTemplates() {
   RegisterAudioTemplates();
   const bool weapons = RegisterCombatTemplates();
   RegisterBlastKindTemplates();
+  RegisterFlightKindTemplates();
   const bool characters = RegisterCharacterTemplates();
   RegisterMatchTemplates();
   RegisterScreenTemplates();

@@ -19,6 +19,8 @@ bool RegisterGameTemplates();
 // One per builder file, in the order RegisterGameTemplates calls them; false on faulty content.
 void RegisterAudioTemplates();
 bool RegisterCombatTemplates();
+// The flying and cutting weapon kinds; after the plain weapons.
+void RegisterFlightKindTemplates();
 // The exploding, emitting, sticking, hovering and sliding weapon kinds; after the plain weapons.
 void RegisterBlastKindTemplates();
 // After the weapons: a fighter's weapon list names weapon templates.

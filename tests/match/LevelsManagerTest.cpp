@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MatchWorld.h"
+#include "combat/WeaponTemplates.h"
 #include "engine/core/Log.h"
 
 namespace match_test {
@@ -66,8 +67,10 @@ TEST_F(LevelsManagerTest, AMatchWithoutTemplateIsRefusedAndTheGameStaysWhereItWa
 }
 
 TEST_F(LevelsManagerTest, AWeaponWithoutTemplateEndsTheMatchInsteadOfTheGame) {
+  // Every weapon type has a template in the game: this spawner knows the spear only.
+  levels->GetObjectsSpawner()->weaponsTemplates = {{WeaponType::Spear, WeaponTemplates().Get(WeaponType::Spear)}};
   levels->GetObjectsSpawner()->charactersTemplates[0] =
-      Armed("First", CharacterVoiceType::ManNormal, {WeaponType::Lightsaber});
+      Armed("First", CharacterVoiceType::ManNormal, {WeaponType::Syringe});
   engine::LogCapture log;
   ASSERT_TRUE(StartMatch(1));
   StepSeconds(2.5f);  // the first turn

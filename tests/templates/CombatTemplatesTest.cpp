@@ -56,8 +56,8 @@ TEST_F(CombatTemplatesTest, AWeaponWithoutATemplateIsAFaultOfTheData) {
   engine::LogCapture log;
   RegisterGameTemplates();
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-  EXPECT_THROW(WeaponTemplates().Get(WeaponType::Chainsaw), std::runtime_error);
-  EXPECT_EQ(WeaponTemplates().Find(WeaponType::Chainsaw), nullptr);
+  EXPECT_THROW(WeaponTemplates().Get(WeaponType::None), std::runtime_error);
+  EXPECT_EQ(WeaponTemplates().Find(WeaponType::None), nullptr);
 }
 
 }  // namespace
