@@ -13,17 +13,6 @@
 #include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
 
-// The aim table rows are plain records; the settings file writes them as objects.
-static const JsonRecordInfo& JsonDescriptionFor(const HittingPobability*) {
-  using H = HittingPobability;
-  static const JsonRecordInfo info = JsonRecord<H>("HittingPobability")
-                                         .Field("shotCount", &H::shotCount)
-                                         .Field("minProbability", &H::minProbability)
-                                         .Field("maxProbability", &H::maxProbability)
-                                         .Build();
-  return info;
-}
-
 namespace {
 
 // The authored settings: tier members by catalogue id.

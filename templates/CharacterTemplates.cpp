@@ -18,6 +18,7 @@
 #include "combat/Character.h"
 #include "combat/CharacterAnimationCache.h"
 #include "combat/CharacterEnums.h"
+#include "combat/HittingPobability.h"
 #include "combat/SkeletonRagdoll.h"
 #include "combat/WeaponTemplates.h"
 #include "combat/WeaponType.h"
@@ -59,6 +60,8 @@ struct RosterEntry {
   float headMassRatio = 1;
   float rootMass = 20;
   float thickness = 10;
+  // The computer's hit table when it plays this fighter, by shot number.
+  std::vector<HittingPobability> hittingProbabilities;
 
   static const JsonRecordInfo& JsonDescription() {
     using E = RosterEntry;
@@ -76,6 +79,7 @@ struct RosterEntry {
             .Field("headMassRatio", &E::headMassRatio, JsonFieldOptions::Between(0.01, 100))
             .Field("rootMass", &E::rootMass, JsonFieldOptions::Between(0.01, 1e9))
             .Field("thickness", &E::thickness, JsonFieldOptions::Between(0.1, 200))
+            .Field("hittingProbabilities", &E::hittingProbabilities)
             .Build();
     return info;
   }
@@ -142,6 +146,7 @@ void BuildFighter(const Fighter& f, engine::GameObject& root) {
   fighter->health = f.entry.health;
   fighter->headMassRatio = f.entry.headMassRatio;
   fighter->availableWeapons = f.weapons;
+  fighter->hittingProbabilities = f.entry.hittingProbabilities;
   fighter->fatalityManager = root.AddComponent<FatalityManager>();
   // Every fighter dies by the plain weapons' fatalities (registered with the weapons).
   if (const engine::TemplateRef list = engine::Templates::Find(kPlainFatalities))

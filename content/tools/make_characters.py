@@ -451,6 +451,12 @@ def skeleton(f):
 RELEASE = {"Normal": (37, 155), "Beefy": (77, 194), "Plumpy": (49, 149)}
 
 
+# The computer's hit table for every fighter: its first throws go wide, then it closes in (a throw
+# of probability p aims 800 * (1 - p) above or below the opponent's body).
+AIM_TABLE = [{"shotCount": 1, "minProbability": 0.55, "maxProbability": 0.75},
+             {"shotCount": 3, "minProbability": 0.7, "maxProbability": 0.9},
+             {"shotCount": 4, "minProbability": 0.85, "maxProbability": 1.0}]
+
 def main():
     roster = []
     for f in FIGHTERS:
@@ -467,7 +473,8 @@ def main():
                        "characterType": f["type"], "voice": f["voice"], "weapons": f["weapons"],
                        "handAnchor": {"x": x, "y": y}, "arrowAnchor": {"x": x, "y": y},
                        "bodyAnchor": {"x": 0, "y": round(b["hip"] + b["torso"] * 0.5)},
-                       "headMassRatio": 1, "rootMass": 20000, "thickness": 10})
+                       "headMassRatio": 1, "rootMass": 20000, "thickness": 10,
+                       "hittingProbabilities": AIM_TABLE})
     with open(os.path.join(ROOT, "characters.json"), "w") as out:
         json.dump(roster, out, indent=1)
         out.write("\n")

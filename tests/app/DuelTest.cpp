@@ -40,15 +40,20 @@ std::vector<DuelMatchResult> PlayDuels(std::uint32_t seed, int matches, float se
   return director->Results();
 }
 
-TEST(DuelTest, BothSidesThrowInTurnAndTheSameSeedPlaysTheSameMatch) {
-  const std::vector<DuelMatchResult> once = PlayDuels(kSeed, 2, 30);
+// Generous: the default fighters' duels take two to four minutes of game time.
+constexpr float kWholeMatch = 900;
+
+TEST(DuelTest, DuelsPlayToAWinnerAndTheSameSeedPlaysTheSameMatch) {
+  const std::vector<DuelMatchResult> once = PlayDuels(kSeed, 2, kWholeMatch);
   ASSERT_EQ(once.size(), 2u);
   for (const DuelMatchResult& r : once) {
+    EXPECT_TRUE(r.finished) << r.Line();
+    EXPECT_NE(r.winner, -1) << r.Line();
     EXPECT_GE(r.turns, 2) << r.Line();  // the computer's turn and the auto-player's
     EXPECT_EQ(r.watchdogTurns, 0) << r.Line();
     EXPECT_NE(r.first, r.second) << r.Line();
   }
-  const std::vector<DuelMatchResult> again = PlayDuels(kSeed, 1, 30);
+  const std::vector<DuelMatchResult> again = PlayDuels(kSeed, 1, kWholeMatch);
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again[0].winner, once[0].winner);
   EXPECT_EQ(again[0].turns, once[0].turns);
