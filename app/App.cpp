@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/DuelScene.h"
+#include "foundation/data/LocalisationManager.h"
 #include "foundation/debug/DebugMenu.h"
 #include "engine/audio/AudioSystem.h"
 
@@ -26,6 +27,7 @@
 #include "engine/render/vorl/vorlBaseSprite.h"
 #include "engine/render/vorl/vorlSlicedSprite.h"
 #include "engine/render/vorl/vorlTextMesh.h"
+#include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "templates/GameTemplates.h"
 
@@ -207,6 +209,14 @@ int RunApp(const AppOptions& options) {
   RenderSystem* render = backend ? &engine.AddSystem<RenderSystem>(std::move(backend)) : nullptr;
   if (!RegisterGameTemplates()) {
     std::fprintf(stderr, "throwdown: the game's content is faulty (the errors above name each file and value)\n");
+    engine.Quit();
+    return 1;
+  }
+  // The labels' texts: the English table (the only one the game ships complete).
+  LocalisationManager localisation;
+  const std::filesystem::path texts = Resources::ResourcesPath() / "localisation" / "en.csv";
+  if (!localisation.LoadKeysFile(texts.string())) {
+    std::fprintf(stderr, "throwdown: the text table %s cannot be read\n", texts.string().c_str());
     engine.Quit();
     return 1;
   }
