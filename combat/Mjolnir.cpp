@@ -9,15 +9,7 @@
 
 void Mjolnir::OnTriggerEnter(engine::Collider* other) {
   if (!isCollideEnabled || !other) return;
-  CollisionInfo hit;
-  hit.collider = headCollider;
-  hit.direction = {0, -1, 0};
-  hit.otherCollider = other;
-  hit.position = other->transform()->position();
-  hit.decalType = decalType;
-  hit.fatality = weaponType;
-  hit.fatalityActvationType = fatalityActivationType;
-  hit.speedRatio = maxSpeed > 0 ? velocity.magnitude() / maxSpeed : 0;
+  CollisionInfo hit = weapon_kind::TriggerHitRecord(*this, headCollider.get(), other);
   // A fighter is hit once; the ground every time.
   for (engine::Transform* t = other->transform(); t; t = t->parent()) {
     for (ICollidable* c : t->gameObject()->GetComponents<ICollidable>()) {

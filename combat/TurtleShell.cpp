@@ -2,6 +2,7 @@
 
 #include "combat/BlastKindSupport.h"
 #include "combat/Character.h"
+#include "combat/WeaponKindParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 
@@ -52,15 +53,7 @@ void TurtleShell::UpdateWeapon(float deltaTime) {
 
 void TurtleShell::OnTriggerEnter(engine::Collider* other) {
   if (!isCollideEnabled || !other) return;
-  CollisionInfo hit;
-  hit.collider = mainCollider;
-  hit.direction = {0, -1, 0};
-  hit.otherCollider = other;
-  hit.position = other->transform()->position();
-  hit.decalType = decalType;
-  hit.fatality = weaponType;
-  hit.fatalityActvationType = fatalityActivationType;
-  hit.speedRatio = maxSpeed > 0 ? velocity.magnitude() / maxSpeed : 0;
+  CollisionInfo hit = weapon_kind::TriggerHitRecord(*this, mainCollider.get(), other);
   for (const engine::Transform* t = other->transform(); t; t = t->parent()) {
     for (ICollidable* c : t->gameObject()->GetComponents<ICollidable>()) {
       if (auto* fighter = dynamic_cast<Character*>(c)) {

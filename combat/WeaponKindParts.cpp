@@ -92,20 +92,23 @@ CollisionInfo CastRecord(const WeaponGeneral& weapon, engine::Collider* own, eng
   return info;
 }
 
-CollisionInfo TriggerRecord(const WeaponGeneral& weapon, engine::Collider* own, engine::Collider* other) {
+CollisionInfo TriggerHitRecord(const WeaponGeneral& weapon, engine::Collider* own, engine::Collider* other) {
   CollisionInfo hit;
   hit.collider = own;
   hit.direction = {0, -1, 0};
   hit.otherCollider = other;
-  if (other) {
-    hit.position = other->transform()->position();
-    if (const engine::Transform* parent = other->transform()->parent())
-      if (const auto* bone = parent->gameObject()->GetComponent<engine::BoneFollower>()) hit.boneName = bone->boneName;
-  }
+  if (other) hit.position = other->transform()->position();
   hit.decalType = weapon.decalType;
   hit.fatality = weapon.weaponType;
   hit.fatalityActvationType = weapon.fatalityActivationType;
   hit.speedRatio = weapon.MaxSpeed() > 0 ? weapon.Velocity().magnitude() / weapon.MaxSpeed() : 0;
+  return hit;
+}
+
+CollisionInfo TriggerRecord(const WeaponGeneral& weapon, engine::Collider* own, engine::Collider* other) {
+  CollisionInfo hit = TriggerHitRecord(weapon, own, other);
+  if (const engine::Transform* parent = other ? other->transform()->parent() : nullptr)
+    if (const auto* bone = parent->gameObject()->GetComponent<engine::BoneFollower>()) hit.boneName = bone->boneName;
   return hit;
 }
 

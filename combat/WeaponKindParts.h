@@ -57,8 +57,10 @@ CollisionInfo CastRecord(const WeaponGeneral& weapon, engine::Collider* own, eng
 
 // --- the cutting kinds ---
 
-// The hit record of the weapon's collider `own` entering `other`, as a trigger reports it: the
-// blade cuts downwards, at the entered collider's place, on the bone that collider follows.
+// The hit record of the weapon's collider `own` entering `other`, as a trigger reports it: a blow
+// downwards at the entered collider's place, with the weapon's decal, fatality and speed.
+CollisionInfo TriggerHitRecord(const WeaponGeneral& weapon, engine::Collider* own, engine::Collider* other);
+// TriggerHitRecord on the bone the entered collider follows: where a blade cuts.
 CollisionInfo TriggerRecord(const WeaponGeneral& weapon, engine::Collider* own, engine::Collider* other);
 
 // Whether the match's inactive fighter is in the finish-him state: the cutting kinds then fly
