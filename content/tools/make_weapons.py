@@ -7,7 +7,7 @@ import json
 import math
 import os
 
-from raster import Painter, capsule_sdf, circle_sdf, ellipse_sdf, intersect, poly_sdf, rect_sdf, union
+from raster import Painter, capsule_sdf, circle_sdf, ellipse_sdf, intersect, poly_sdf, rect_sdf, subtract, union
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "weapons")
 SCALE = 2
@@ -96,13 +96,15 @@ FLAME = [(0.0, 1.0), (0.1, 0.7), (0.3, 0.8), (0.27, 0.52), (0.47, 0.36), (0.5, 0
          (-0.25, 0.0), (-0.42, 0.07), (-0.5, 0.22), (-0.44, 0.45), (-0.28, 0.62), (-0.24, 0.46), (-0.1, 0.75)]
 
 
-def flame_points(cx, base_y, w, h, rotation=0.0):
-    return rotated([(cx + x * w, base_y + y * h) for x, y in FLAME], rotation, cx, base_y)
+def flame_points(cx, base_y, w, h, rotation=0.0, pivot=None):
+    px, py = pivot if pivot else (cx, base_y)
+    return rotated([(cx + x * w, base_y + y * h) for x, y in FLAME], rotation, px, py)
 
 
-def flame(p, cx, base_y, w, h, rotation=0.0):
-    p.poly(flame_points(cx, base_y, w, h, rotation), ORANGE)
-    p.poly(flame_points(cx, base_y, w * 0.55, h * 0.6, rotation), YELLOW, outline=False)
+def flame(p, cx, base_y, w, h, rotation=0.0, pivot=None):
+    """A flame lick turned `rotation` degrees about the pivot (its base's middle by default)."""
+    p.poly(flame_points(cx, base_y, w, h, rotation, pivot), ORANGE)
+    p.poly(flame_points(cx, base_y, w * 0.55, h * 0.6, rotation, pivot), YELLOW, outline=False)
 
 
 def fletched_shaft(p, shaft, feather):
@@ -136,10 +138,10 @@ def love_arrow(p):
 
 
 def mjolnir(p):
-    p.rect(-25, -2.8, 6, 2.8, LEATHER, radius=1.5)
-    for x in range(-20, 4, 5):
+    p.rect(-21, -2.8, 6, 2.8, LEATHER, radius=1.5)
+    for x in range(-17, 4, 5):
         p.line(x, -2.8, x + 3, 2.8, 1, (85, 50, 30))
-    p.ring(-25, 0, 3.6, 1.8, (150, 150, 160))
+    p.ring(-21.5, 0, 3.6, 1.8, (150, 150, 160))
     p.rect(4, -19, 24, 19, (150, 152, 162), radius=2.5)
     p.rect(7, -16, 21, 16, (178, 181, 190), radius=1.5, outline=False)
     p.polyline([(11, -8), (14, -3), (11, 2), (14, 7)], 1.2, (100, 102, 112), outline=False)
@@ -173,7 +175,6 @@ def nyan_cat(p):
 
 def dog(p):
     brown, dark = (200, 140, 75), (130, 80, 40)
-    p.poly([(10, 5), (-10, 9), (-28, 3), (-22, -1), (-6, 2)], (220, 40, 50))
     p.capsule(-20, 2, -28, 9, 1.8, brown, r1=1.2)
     p.capsule(-14, -5, -25, -12, 2.6, brown)
     p.capsule(5, -5, 16, -13, 2.6, brown)
@@ -216,12 +217,13 @@ def sword(p):
 
 
 def chainsaw(p):
-    p.rect(14, -6.5, 75, 6.5, STEEL_DARK, radius=6.5)
-    p.rect(18, -3.5, 71, 3.5, STEEL, radius=3.5, outline=False)
-    for i in range(11):
-        x = 20 + i * 5
+    for i in range(12):
+        x = 18 + i * 4.7
         for side in (1, -1):
-            p.poly([(x, side * 6.3), (x + 3.5, side * 6.3), (x + 4.5, side * 8.5)], (90, 90, 100), outline=False)
+            p.poly([(x, side * 6), (x + 3.2, side * 6), (x + 3.6, side * 9.5)], STEEL_DARK)
+    p.rect(14, -7, 75, 7, (70, 70, 80), radius=7)
+    p.rect(16.5, -4.6, 72.5, 4.6, STEEL, radius=4.6, outline=False)
+    p.circle(68, 0, 1.6, STEEL_DARK, outline=False)
     p.rect(-24, -12, 18, 11, ORANGE, radius=4)
     p.rect(-18, 7, 10, 16, BLACK, radius=3)
     p.rect(-14, 9.5, 6, 13.5, ORANGE, radius=1.5, outline=False)
@@ -296,9 +298,12 @@ def trash_can(p):
     for x in (-12, -4, 4, 12):
         p.line(x * 0.93, -26, x, 16, 2.2, dark)
     p.rect(-22, 4, 22, 7, dark, outline=False)
-    p.poly([(-10, 19), (-4, 19), (-8, 27)], (250, 220, 70))
-    p.rect(-5, 24, 5, 29, dark, radius=2)
-    p.rect(-25, 19, 25, 24, (190, 196, 202), radius=2)
+    p.poly([(6, 18), (13, 25), (19, 24), (25, 15), (23, 13.5), (18.5, 20), (14, 18)], (250, 215, 60))
+    p.line(13, 24.5, 11, 27.5, 1.6, (120, 90, 40))
+    # The lid sits ajar, hinged at its left end.
+    lid = lambda x0, y0, x1, y1: rotated([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], 6, -25, 19)
+    p.poly(lid(-4, 23, 4, 26.3), dark)
+    p.poly(lid(-25, 19, 25, 23.5), (190, 196, 202))
 
 
 def joker_grenade(p):
@@ -315,8 +320,8 @@ def joker_grenade(p):
 
 def snowball(p):
     p.circle(0, 0, 14.5, (245, 250, 255))
-    p.shape(intersect(circle_sdf(0, 0, 14.5), lambda x, y: 4 - math.hypot(x - 5, y + 5) + 10),
-            (-15, -15, 15, 15), (195, 220, 245), outline=False)
+    p.shape(subtract(circle_sdf(0, 0, 14.5), circle_sdf(-3, 3, 13.5)), (-15, -15, 15, 15), (195, 220, 245),
+            outline=False)
     for x, y, r in [(-5, 6, 1.6), (3, 8, 1.1), (-8, -1, 1.1), (6, 1, 0.9)]:
         p.circle(x, y, r, (205, 225, 245), outline=False)
 
@@ -349,24 +354,30 @@ def molotov(p):
     p.poly([(-7, -22), (7, -22), (7, -1), (-7, -1)], (235, 150, 40), outline=False)
     p.rect(-7, -16, 7, -7, (240, 230, 200), outline=False)
     p.line(-5.5, -11.5, 5.5, -11.5, 1.2, RED)
-    p.poly([(-4.5, 14), (4.5, 14), (6, 20), (2, 22), (-5, 21)], (225, 210, 175))
-    flame(p, 0, 19, 12, 8.5)
+    p.poly([(-4.5, 14), (4.5, 14), (6, 19), (2, 20.5), (-5, 19.5)], (225, 210, 175))
+    p.poly([(-4.5, 16), (-8, 12), (-5.5, 11), (-2, 15)], (225, 210, 175))
+    flame(p, 0, 17, 13, 11)
 
 
 def trident(p):
+    teal = (40, 150, 160)
     p.rect(-55, -1.8, 27, 1.8, GOLD, radius=1)
-    p.rect(-55, -2.8, -50, 2.8, (40, 150, 160), radius=1)
-    p.rect(-10, -2.6, -2, 2.6, (40, 150, 160), radius=1)
-    for y, tip in ((0, 55), (5.5, 47), (-5.5, 47)):
-        p.poly([(26, y + 1.4), (tip - 6, y + 1.2), (tip - 6, y + 2.8), (tip, y), (tip - 6, y - 2.8),
-                (tip - 6, y - 1.2), (26, y - 1.4)], GOLD)
-    p.rect(24, -7, 28.5, 7, GOLD, radius=1.5)
+    p.rect(-55, -2.8, -50, 2.8, teal, radius=1)
+    p.rect(-10, -2.6, -2, 2.6, teal, radius=1)
+    for y, tip in ((0, 56), (6, 49), (-6, 49)):
+        # A prong with its barbs: the outer prongs carry theirs on the outside only.
+        up = 2.8 if y >= 0 else 1.2
+        down = 2.8 if y <= 0 else 1.2
+        p.poly([(30, y + 1.2), (tip - 6, y + 1.2), (tip - 7, y + up), (tip, y), (tip - 7, y - down),
+                (tip - 6, y - 1.2), (30, y - 1.2)], GOLD)
+    p.polyline([(33, 6), (28.5, 5), (26.5, 0), (28.5, -5), (33, -6)], 3.2, GOLD)
+    p.circle(26, 0, 2.6, teal)
 
 
 def burning_ball(p):
     for i in range(8):
-        flame(p, 0, 0, 13, 22, rotation=i * 45 + 22.5)
-    p.circle(0, 0, 16, (150, 45, 25))
+        flame(p, 0, 9, 12, 13.5 - 3 * (i % 2), rotation=i * 45 + 22.5, pivot=(0, 0))
+    p.circle(0, 0, 14.5, (150, 45, 25))
     p.polyline([(-10, 6), (-4, 2), (-5, -5), (2, -9)], 1.3, (255, 200, 60), outline=False)
     p.polyline([(-4, 2), (5, 5), (11, 2)], 1.3, (255, 200, 60), outline=False)
     p.polyline([(5, 5), (6, 12)], 1.1, (255, 200, 60), outline=False)
@@ -408,9 +419,9 @@ def jellyfish(p):
 
 def marshmallow(p):
     p.rect(-14, -9, 14, 9, (255, 236, 240), radius=4)
-    p.shape(intersect(rect_sdf(-14, -9, 14, 9, 4), lambda x, y: x + 6 + 1.5 * math.sin(y * 0.9)),
+    p.shape(intersect(rect_sdf(-14, -9, 14, 9, 4), lambda x, y: x + 7 - 1.5 * math.cos(y * 0.3)),
             (-14, -9, -3, 9), (215, 160, 90), outline=False)
-    p.shape(intersect(rect_sdf(-14, -9, 14, 9, 4), lambda x, y: x + 11 + 1.2 * math.sin(y * 1.3)),
+    p.shape(intersect(rect_sdf(-14, -9, 14, 9, 4), lambda x, y: x + 11.5 - 1.2 * math.cos(y * 0.3)),
             (-14, -9, -8, 9), (150, 95, 50), outline=False)
     p.ellipse(9, 0, 3, 8, (255, 215, 225), outline=False)
 
@@ -499,14 +510,17 @@ def alien_probe(p):
 
 
 def gamepad(p):
-    body = union(rect_sdf(-15, -5, 15, 8, 5), capsule_sdf(-12, -2, -15, -9, 5.5), capsule_sdf(12, -2, 15, -9, 5.5))
-    p.shape(body, (-21, -15, 21, 8), (70, 70, 85))
-    p.rect(-12, 0, -5, 2.4, BLACK, outline=False)
-    p.rect(-9.7, -2.3, -7.3, 4.7, BLACK, outline=False)
-    for x, y, c in [(9, 4, (240, 200, 40)), (6, 1, (60, 140, 240)), (12, 1, (230, 50, 50)), (9, -2, (60, 200, 80))]:
+    grey = (70, 70, 85)
+    body = union(rect_sdf(-15, -3.5, 15, 9.5, 5), capsule_sdf(-12, -0.5, -15, -7.5, 5.5),
+                 capsule_sdf(12, -0.5, 15, -7.5, 5.5))
+    p.rect(-5, 9, 5, 12.5, grey, radius=1)
+    p.shape(body, (-21, -13.5, 21, 9.5), grey)
+    p.rect(-12, 1.5, -5, 3.9, BLACK, outline=False)
+    p.rect(-9.7, -0.8, -7.3, 6.2, BLACK, outline=False)
+    for x, y, c in [(9, 5.5, (240, 200, 40)), (6, 2.5, (60, 140, 240)), (12, 2.5, (230, 50, 50)),
+                    (9, -0.5, (60, 200, 80))]:
         p.circle(x, y, 1.7, c, outline=False)
-    p.rect(-2.5, 2, 2.5, 3.5, (150, 150, 165), radius=0.7, outline=False)
-    p.rect(-5, 8, 5, 11, (70, 70, 85), radius=1)
+    p.rect(-2.5, 3.5, 2.5, 5, (150, 150, 165), radius=0.7, outline=False)
 
 
 def turtle_shell(p):
@@ -545,7 +559,7 @@ def fire_blob(p):
 # file name, painter, picture bounds (units)
 KINDS = [
     ("magicarrow", magic_arrow, (-35, 33, -7, 7)),
-    ("mjolnir", mjolnir, (-29, 26, -20, 20)),
+    ("mjolnir", mjolnir, (-26, 26, -20, 20)),
     ("nyancat", nyan_cat, (-31, 31, -17, 17)),
     ("dog", dog, (-30, 30, -16, 16)),
     ("shovel", shovel, (-46, 46, -12, 12)),
@@ -557,13 +571,13 @@ KINDS = [
     ("trondisk", tron_disk, (-26, 26, -26, 26)),
     ("propeller", propeller, (-40, 40, -7, 7)),
     ("card", card, (-16, 16, -21, 21)),
-    ("trashcan", trash_can, (-26, 26, -30, 30)),
+    ("trashcan", trash_can, (-26, 26, -31, 31)),
     ("jokergrenade", joker_grenade, (-16, 16, -16, 17)),
     ("snowball", snowball, (-16, 16, -16, 16)),
     ("watermelon", watermelon, (-26, 26, -26, 27)),
     ("phone", phone, (-11, 11, -21, 21)),
     ("molotov", molotov, (-11, 11, -25, 28)),
-    ("trident", trident, (-56, 56, -9, 9)),
+    ("trident", trident, (-56, 56, -10, 10)),
     ("burningball", burning_ball, (-23, 23, -23, 23)),
     ("acidbottle", acid_bottle, (-11, 11, -23, 23)),
     ("frozenspear", frozen_spear, (-57, 57, -8, 8)),
@@ -577,9 +591,9 @@ KINDS = [
     ("kunai", kunai, (-21, 21, -5, 5)),
     ("flag", flag, (-51, 51, -16, 16)),
     ("alienprobe", alien_probe, (-25, 25, -10, 12)),
-    ("gamepad", gamepad, (-21, 21, -16, 12)),
+    ("gamepad", gamepad, (-21, 21, -14, 14)),
     ("turtleshell", turtle_shell, (-26, 26, -12, 12)),
-    ("emittedheart", emitted_heart, (-10, 10, -10, 10)),
+    ("emittedheart", emitted_heart, (-11, 11, -11, 11)),
     ("emittedcard", emitted_card, (-16, 16, -21, 21)),
     ("emittedtrondisk", emitted_tron_disk, (-19, 19, -19, 19)),
     ("frozenshard", frozen_shard, (-13, 13, -4.5, 4.5)),
