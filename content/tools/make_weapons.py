@@ -173,13 +173,21 @@ def nyan_cat(p):
     p.polyline([(18, -3), (20.5, -4.5), (23, -3)], 0.8, BLACK, outline=False)
 
 
+def leaping_body(p, fur, belly, tail, legs, leg_r, body):
+    """A four-legged animal stretched out in flight, head to the caller: the tail (x0, y0, x1, y1, r, r1),
+    the hind and fore legs (x0, y0, x1, y1) of radius leg_r, the body ellipse (cx, cy, rx, ry) and its belly."""
+    p.capsule(*tail[:5], fur, r1=tail[5])
+    for leg in legs:
+        p.capsule(*leg, leg_r, fur)
+    cx, cy, rx, ry = body
+    p.ellipse(cx, cy, rx, ry, fur)
+    p.ellipse(cx - 0.5, cy - 0.35 * ry, 0.6 * rx, 0.47 * ry, belly, outline=False)
+
+
 def dog(p):
     brown, dark = (200, 140, 75), (130, 80, 40)
-    p.capsule(-20, 2, -28, 9, 1.8, brown, r1=1.2)
-    p.capsule(-14, -5, -25, -12, 2.6, brown)
-    p.capsule(5, -5, 16, -13, 2.6, brown)
-    p.ellipse(-5, 0, 17, 8.5, brown)
-    p.ellipse(-6, -3, 10, 4, (240, 210, 170), outline=False)
+    leaping_body(p, brown, (240, 210, 170), (-20, 2, -28, 9, 1.8, 1.2), [(-14, -5, -25, -12), (5, -5, 16, -13)],
+                 2.6, (-5, 0, 17, 8.5))
     p.rect(8, -4, 11, 9, (220, 40, 50), radius=1)
     p.circle(17, 4, 8, brown)
     p.ellipse(24, 1.5, 5.5, 3.8, (235, 200, 150))
@@ -331,7 +339,9 @@ def watermelon(p):
     p.circle(0, 0, r, (80, 180, 70))
 
     def meridian(a):
-        return lambda x, y: abs(x - a * math.sqrt(max(0.0, r * r - y * y))) - 2.3 * math.sqrt(max(0.1, 1 - (y / r) ** 2))
+        # A stripe from pole to pole, `a` of the way round towards the viewer's edge, thinning at the poles.
+        return lambda x, y: (abs(x - a * math.sqrt(max(0.0, r * r - y * y)))
+                             - 2.3 * math.sqrt(max(0.1, 1 - (y / r) ** 2)))
 
     p.shape(intersect(circle_sdf(0, 0, r), union(*(meridian(a) for a in (-0.85, -0.5, -0.15, 0.2, 0.55, 0.9)))),
             (-r, -r, r, r), (25, 100, 35), outline=False)
@@ -441,13 +451,10 @@ def syringe(p):
 
 def cat(p):
     fur, stripe = (245, 150, 50), (190, 90, 25)
-    p.capsule(-16, 2, -23, 9, 2.2, fur, r1=1.8)
-    p.capsule(-12, -4, -23, -9, 2.4, fur)
-    p.capsule(4, -4, 15, -10, 2.4, fur)
-    p.ellipse(-3, 0, 15, 7.5, fur)
+    leaping_body(p, fur, (255, 225, 190), (-16, 2, -23, 9, 2.2, 1.8), [(-12, -4, -23, -9), (4, -4, 15, -10)],
+                 2.4, (-3, 0, 15, 7.5))
     for x in (-12, -7, -2):
         p.capsule(x, 7, x + 1.5, 3, 1, stripe, outline=False)
-    p.ellipse(-3, -2.5, 9, 3.5, (255, 225, 190), outline=False)
     p.poly([(8, 5), (9.5, 13), (14, 8)], fur)
     p.poly([(15, 9), (20.5, 12.5), (20.5, 5)], fur)
     p.circle(14, 2, 7.5, fur)
@@ -560,7 +567,7 @@ def fire_blob(p):
 KINDS = [
     ("magicarrow", magic_arrow, (-35, 33, -7, 7)),
     ("mjolnir", mjolnir, (-26, 26, -20, 20)),
-    ("nyancat", nyan_cat, (-31, 31, -17, 17)),
+    ("nyancat", nyan_cat, (-31, 31, -19, 19)),
     ("dog", dog, (-30, 30, -16, 16)),
     ("shovel", shovel, (-46, 46, -12, 12)),
     ("dubstepgrenade", dubstep_grenade, (-16, 16, -16, 17)),
