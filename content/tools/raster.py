@@ -92,64 +92,118 @@ class Painter:
 
     # --- shapes ---
     def circle(self, cx, cy, r, fill, outline=True, alpha=1.0):
-        self.shape(lambda x, y: math.hypot(x - cx, y - cy) - r, (cx - r, cy - r, cx + r, cy + r), fill, outline,
-                   alpha)
+        self.shape(circle_sdf(cx, cy, r), (cx - r, cy - r, cx + r, cy + r), fill, outline, alpha)
 
     def ellipse(self, cx, cy, rx, ry, fill, outline=True, rotation=0.0, alpha=1.0):
-        c, s = math.cos(math.radians(rotation)), math.sin(math.radians(rotation))
-
-        def sdf(x, y):
-            dx, dy = x - cx, y - cy
-            u, v = dx * c + dy * s, -dx * s + dy * c
-            k = math.hypot(u / rx, v / ry)
-            return (k - 1) * min(rx, ry)
-
         m = max(rx, ry)
-        self.shape(sdf, (cx - m, cy - m, cx + m, cy + m), fill, outline, alpha)
+        self.shape(ellipse_sdf(cx, cy, rx, ry, rotation), (cx - m, cy - m, cx + m, cy + m), fill, outline, alpha)
 
     def capsule(self, x0, y0, x1, y1, r, fill, outline=True, r1=None, alpha=1.0):
         r1 = r if r1 is None else r1
-
-        def sdf(x, y):
-            dx, dy = x1 - x0, y1 - y0
-            ll = dx * dx + dy * dy
-            t = clamp01(((x - x0) * dx + (y - y0) * dy) / ll) if ll > 0 else 0
-            return math.hypot(x - x0 - t * dx, y - y0 - t * dy) - (r + (r1 - r) * t)
-
         m = max(r, r1)
-        self.shape(sdf, (min(x0, x1) - m, min(y0, y1) - m, max(x0, x1) + m, max(y0, y1) + m), fill, outline, alpha)
+        self.shape(capsule_sdf(x0, y0, x1, y1, r, r1),
+                   (min(x0, x1) - m, min(y0, y1) - m, max(x0, x1) + m, max(y0, y1) + m), fill, outline, alpha)
 
     def rect(self, x0, y0, x1, y1, fill, radius=0.0, outline=True, alpha=1.0):
-        cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, abs(x1 - x0) / 2, abs(y1 - y0) / 2
-        r = min(radius, hx, hy)
-
-        def sdf(x, y):
-            qx, qy = abs(x - cx) - hx + r, abs(y - cy) - hy + r
-            return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
-
-        self.shape(sdf, (cx - hx, cy - hy, cx + hx, cy + hy), fill, outline, alpha)
+        self.shape(rect_sdf(x0, y0, x1, y1, radius), (min(x0, x1), min(y0, y1), max(x0, x1), max(y0, y1)), fill,
+                   outline, alpha)
 
     def poly(self, pts, fill, outline=True, alpha=1.0):
-        n = len(pts)
-
-        def sdf(x, y):
-            d, inside = float("inf"), False
-            for i in range(n):
-                ax, ay = pts[i]
-                bx, by = pts[(i + 1) % n]
-                ex, ey = bx - ax, by - ay
-                ll = ex * ex + ey * ey
-                t = clamp01(((x - ax) * ex + (y - ay) * ey) / ll) if ll > 0 else 0
-                d = min(d, math.hypot(x - ax - t * ex, y - ay - t * ey))
-                if (ay > y) != (by > y) and x < ax + (y - ay) * ex / (by - ay):
-                    inside = not inside
-            return -d if inside else d
-
-        xs, ys = [p[0] for p in pts], [p[1] for p in pts]
-        self.shape(sdf, (min(xs), min(ys), max(xs), max(ys)), fill, outline, alpha)
+        self.shape(poly_sdf(pts), bounds_of(pts), fill, outline, alpha)
 
     def line(self, x0, y0, x1, y1, width, colour, alpha=1.0):
         self.capsule(x0, y0, x1, y1, width / 2, colour, outline=False, alpha=alpha)
+
+    def polyline(self, pts, width, fill, outline=True, alpha=1.0):
+        """A stroke of `width` units through the points, with round joins and ends."""
+        x0, y0, x1, y1 = bounds_of(pts)
+        r = width / 2
+        self.shape(polyline_sdf(pts, r), (x0 - r, y0 - r, x1 + r, y1 + r), fill, outline, alpha)
+
+    def ring(self, cx, cy, r_out, r_in, fill, outline=True, alpha=1.0):
+        self.shape(subtract(circle_sdf(cx, cy, r_out), circle_sdf(cx, cy, r_in)),
+                   (cx - r_out, cy - r_out, cx + r_out, cy + r_out), fill, outline, alpha)
+
+
+# --- signed distances in units (negative inside), for shapes and their unions and cuts ---
+def circle_sdf(cx, cy, r):
+    return lambda x, y: math.hypot(x - cx, y - cy) - r
+
+
+def ellipse_sdf(cx, cy, rx, ry, rotation=0.0):
+    c, s = math.cos(math.radians(rotation)), math.sin(math.radians(rotation))
+
+    def sdf(x, y):
+        dx, dy = x - cx, y - cy
+        u, v = dx * c + dy * s, -dx * s + dy * c
+        k = math.hypot(u / rx, v / ry)
+        return (k - 1) * min(rx, ry)
+
+    return sdf
+
+
+def capsule_sdf(x0, y0, x1, y1, r, r1=None):
+    r1 = r if r1 is None else r1
+
+    def sdf(x, y):
+        dx, dy = x1 - x0, y1 - y0
+        ll = dx * dx + dy * dy
+        t = clamp01(((x - x0) * dx + (y - y0) * dy) / ll) if ll > 0 else 0
+        return math.hypot(x - x0 - t * dx, y - y0 - t * dy) - (r + (r1 - r) * t)
+
+    return sdf
+
+
+def rect_sdf(x0, y0, x1, y1, radius=0.0):
+    cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, abs(x1 - x0) / 2, abs(y1 - y0) / 2
+    r = min(radius, hx, hy)
+
+    def sdf(x, y):
+        qx, qy = abs(x - cx) - hx + r, abs(y - cy) - hy + r
+        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
+
+    return sdf
+
+
+def poly_sdf(pts):
+    n = len(pts)
+
+    def sdf(x, y):
+        d, inside = float("inf"), False
+        for i in range(n):
+            ax, ay = pts[i]
+            bx, by = pts[(i + 1) % n]
+            ex, ey = bx - ax, by - ay
+            ll = ex * ex + ey * ey
+            t = clamp01(((x - ax) * ex + (y - ay) * ey) / ll) if ll > 0 else 0
+            d = min(d, math.hypot(x - ax - t * ex, y - ay - t * ey))
+            if (ay > y) != (by > y) and x < ax + (y - ay) * ex / (by - ay):
+                inside = not inside
+        return -d if inside else d
+
+    return sdf
+
+
+def polyline_sdf(pts, r):
+    segments = [capsule_sdf(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], r) for i in range(len(pts) - 1)]
+    return union(*segments)
+
+
+def union(*sdfs):
+    return lambda x, y: min(f(x, y) for f in sdfs)
+
+
+def intersect(*sdfs):
+    return lambda x, y: max(f(x, y) for f in sdfs)
+
+
+def subtract(a, b):
+    return lambda x, y: max(a(x, y), -b(x, y))
+
+
+def bounds_of(pts):
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    return min(xs), min(ys), max(xs), max(ys)
 
 
 def pack(sizes, width):
