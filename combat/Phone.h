@@ -3,6 +3,7 @@
 #pragma once
 
 #include "combat/WeaponGeneral.h"
+#include "match/TurnAction.h"
 
 class Phone : public WeaponGeneral {
  public:
@@ -14,7 +15,12 @@ class Phone : public WeaponGeneral {
   void OnHitActivation() override;
   void OnTimerFinished() override;
 
+  bool HoldsFuseAction() const { return fuseAction.IsOpen(); }
+
  private:
   // A phone blows up once, whichever comes first.
   bool exploded = false;
+  // A lit fuse holds the turn: the phone lies still long before it blows up, and its blast belongs
+  // to this throw, never to the next fighter's turn.
+  TurnAction fuseAction;
 };
