@@ -15,8 +15,6 @@ class Phone : public WeaponGeneral {
   void OnHitActivation() override;
   void OnTimerFinished() override;
 
-  bool HoldsFuseAction() const { return fuseAction.IsOpen(); }
-
  private:
   // A phone blows up once, whichever comes first.
   bool exploded = false;
