@@ -188,6 +188,10 @@ int RunDuelBatch(Engine& engine, const AppOptions& options, RenderSystem* render
 int RunApp(const AppOptions& options) {
   if (!options.snapshot.empty()) return RunSnapshot(options);
 
+  // A batch of duels plays on a fresh profile held in memory: its matches depend on the seed alone
+  // (the terrain grows with the profile's wins), and the player's stored profile is neither read
+  // nor saved over.
+  if (options.matches > 0) PlayerPrefs::Use(PreferencesStore());
   // Headless runs need no sound card: OpenAL's null driver mixes into nothing.
   if (options.headless) ::setenv("ALSOFT_DRIVERS", "null", 0);
   Engine engine(EngineOptions{.manualClock = options.headless});
@@ -255,7 +259,7 @@ int RunApp(const AppOptions& options) {
     for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.Step(1.0f / 60.0f);
   }
   engine.Quit();
-  PlayerPrefs::Save();
+  PlayerPrefs::Save();  // the player's profile; a batch's in-memory one keeps nothing
   Log::Info("Ran ", Time::frameCount(), " frames");
   if (windowed) Log::Info("Presented ", presented, " frames");
   return code;

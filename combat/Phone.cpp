@@ -20,10 +20,12 @@ void Phone::OnHitActivation() {
   fuse->set_IsAutoRemoved(true);
   fuse->set_ActivationTime(activationTime);
   AddActivation(fuse);
+  fuseAction.Open(GetLevel());
 }
 
 void Phone::OnTimerFinished() {
   if (exploded) return;
   exploded = true;
   blast_kinds::Blast(*this);
+  fuseAction.Close();  // after the blast, whose knock-downs hold the turn on their own
 }

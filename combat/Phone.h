@@ -3,6 +3,7 @@
 #pragma once
 
 #include "combat/WeaponGeneral.h"
+#include "match/TurnAction.h"
 
 class Phone : public WeaponGeneral {
  public:
@@ -17,4 +18,7 @@ class Phone : public WeaponGeneral {
  private:
   // A phone blows up once, whichever comes first.
   bool exploded = false;
+  // A lit fuse holds the turn: the phone lies still long before it blows up, and its blast belongs
+  // to this throw, never to the next fighter's turn.
+  TurnAction fuseAction;
 };

@@ -507,6 +507,9 @@ void Level::CheckBullseye() {
 void Level::NextTurn(bool switchArcher) {
   turnTimer = 0;
   wasWeaponCreated = false;
+  // The player drags again only once its fighter has drawn the next turn's weapon: a fighter in the
+  // finish-him state never draws, and its turn must throw nothing.
+  isDraggingEnabled = false;
   CheckBullseye();
   // The turn passes: whoever becomes active next begins its turn anew.
   if (Character* active = activeCharacter.get()) active->set_IsActive(false);

@@ -228,7 +228,7 @@ bool RegisterCharacterTemplates() {
     bool entryOk = type && voice && !entry.template_.empty();
     if (entry.template_.empty()) engine::Log::Error(rosterFile, ": a fighter has no template name");
     for (const std::string& name : entry.weapons) {
-      std::optional<WeaponType> weapon = WeaponTypeNamed(name, rosterFile);
+      std::optional<WeaponType> weapon = ThrownWeaponTypeNamed(name, rosterFile);
       if (weapon && WeaponTemplates().Find(*weapon) == nullptr) {
         engine::Log::Error(rosterFile, ": the weapon \"", name, "\" of \"", entry.template_,
                            "\" has no template");

@@ -138,7 +138,9 @@ engine::TemplateRef LocationTemplate(const LocationLook& look) {
   return engine::MakeTemplate(LocationsManager::TemplateName(look.type), [look](engine::GameObject& root) {
     auto* location = root.AddComponent<Location>();
     location->type = look.type;
-    location->width = 3000;
+    // The terrain strip runs from -width / 2 to width / 2: under both of a duel's standing places
+    // (the first fighter between x -2500 and -1500, the second up to 1240 farther right).
+    location->width = 6000;
     location->height = 1400;
     location->ground = Child(root, "Ground", {0, 0, 0})->transform();
     AddFloor(root, look.folder);

@@ -29,6 +29,9 @@ engine::TemplateRef DuelTemplate(GameType type) {
     level->weaponsTransform = engine::GameObject::Create("Weapons", root.transform())->transform();
     level->fxsTransform = engine::GameObject::Create("FXs", root.transform())->transform();
     level->floorSettings = floors;
+    // The camera may travel over the whole terrain strip the fighters stand on.
+    level->cameraSettings.minX = -3000;
+    level->cameraSettings.maxX = 3000;
     // The aimer's template is looked up when a match is built, so its registration order does not matter.
     level->arrowDraggerTemplate = engine::Templates::Find(kAimerTemplate);
   });

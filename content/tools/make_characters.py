@@ -359,20 +359,35 @@ def gardener_torso(p, L, W):
     p.circle(W * 0.18, L * 0.62, 3, (235, 200, 80))
 
 
+# Every weapon kind is thrown by someone, shared out by theme; each fighter's list starts with its
+# signature weapon. EmittedHeart is no thrown weapon: only the love arrow emits hearts.
+# The archer: arrows and the small things a quick hand flings.
+ARCHER_WEAPONS = ["Arrow", "MagicArrow", "FireworkArrow", "LoveArrow", "Kunai", "Card", "JokerGrenade",
+                  "DubStepGrenade", "Molotov", "AcidBottle"]
+# The viking: blades, hammers and heavy metal.
+VIKING_WEAPONS = ["Hatchet", "AxeGuitar", "Mjolnir", "Sword", "Chainsaw", "Lightsaber", "Trident", "Swordfish",
+                  "TurtleShell", "BurningBall"]
+# The valkyrie: spears, ice and whatever flies through the sky.
+VALKYRIE_WEAPONS = ["Spear", "OlympicSpear", "FrozenSpear", "Snowball", "Propeller", "Flag", "AlienProbe",
+                    "TronDisk", "NyanCat", "Jellyfish", "Syringe"]
+# The gardener: tools, junk, the kitchen garden and the pets.
+GARDENER_WEAPONS = ["Stick", "RoadSign", "Shovel", "TrashCan", "Watermelon", "Baguette", "Marshmallow", "Cat",
+                    "Dog", "Phone", "Gamepad"]
+
 FIGHTERS = [
-    dict(id="robinhood", build="Normal", type="Normal", voice="ManNormal", weapons=["Arrow"], style="bow",
+    dict(id="robinhood", build="Normal", type="Normal", voice="ManNormal", weapons=ARCHER_WEAPONS, style="bow",
          head=robin_head, torso=robin_torso, extra=robin_bow,
          limbs=dict(sleeve=(70, 160, 70), forearm=SKIN, lower_band=(0.1, 0.7, (140, 90, 50)), hand=SKIN,
                     thigh=(95, 85, 60), shin=(95, 85, 60), boot=(125, 80, 45))),
-    dict(id="viking", build="Beefy", type="Beefy", voice="ManBeefy", weapons=["Hatchet", "AxeGuitar"], style="hand",
+    dict(id="viking", build="Beefy", type="Beefy", voice="ManBeefy", weapons=VIKING_WEAPONS, style="hand",
          head=viking_head, torso=viking_torso,
          limbs=dict(sleeve=SKIN, upper_band=(0.0, 0.35, (175, 60, 45)), forearm=SKIN, lower_band=(0.35, 0.8, (150, 150, 160)),
                     hand=SKIN, thigh=(110, 80, 55), shin=(110, 80, 55), boot=(200, 160, 110), boot_from=0.3)),
-    dict(id="valkyrie", build="Woman", type="Normal", voice="Woman", weapons=["Spear", "OlympicSpear"], style="hand",
+    dict(id="valkyrie", build="Woman", type="Normal", voice="Woman", weapons=VALKYRIE_WEAPONS, style="hand",
          head=valkyrie_head, torso=valkyrie_torso,
          limbs=dict(sleeve=SKIN, forearm=SKIN, lower_band=(0.25, 0.8, (200, 210, 225)), hand=SKIN,
                     thigh=(60, 90, 180), shin=(200, 210, 225), boot=(120, 75, 45))),
-    dict(id="gardener", build="Plumpy", type="Plumpy", voice="ManPlumpy", weapons=["Stick", "RoadSign"], style="hand",
+    dict(id="gardener", build="Plumpy", type="Plumpy", voice="ManPlumpy", weapons=GARDENER_WEAPONS, style="hand",
          head=gardener_head, torso=gardener_torso,
          limbs=dict(sleeve=(210, 60, 50), forearm=(210, 60, 50), lower_band=(0.55, 1.0, SKIN), hand=SKIN,
                     thigh=(70, 110, 190), shin=(70, 110, 190), boot=(60, 140, 70), boot_from=0.35)),

@@ -16,6 +16,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "profile/StatisticsManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -26,8 +28,10 @@ const char* const kGoldenFile = THROWDOWN_SOURCE_DIR "/tests/app/golden/duels.tx
 
 // Duels in a world of their own (a fresh profile each time), one physics step a frame, each
 // stopped after `seconds` of game time unless it ended before.
-std::vector<DuelMatchResult> PlayDuels(std::uint32_t seed, int matches, float seconds) {
+std::vector<DuelMatchResult> PlayDuels(std::uint32_t seed, int matches, float seconds, int wins = 0) {
   testing_support::TestWorld world;
+  // The profile's wins choose the terrain: more wins, higher hills between the fighters.
+  if (wins > 0) engine::PlayerPrefs::SetInt(StatisticsManager::kWinsCountKey, wins);
   engine::AudioDevice::OpenSilent();
   world.engine().AddSystem<engine::PhysicsWorld>();
   world.engine().AddSystem<engine::AudioSystem>();
@@ -61,6 +65,19 @@ TEST(DuelTest, DuelsPlayToAWinnerAndTheSameSeedPlaysTheSameMatch) {
   EXPECT_EQ(again[0].Line(), once[0].Line());
   // The next seed is another match.
   EXPECT_NE(once[1].poseHash, once[0].poseHash);
+}
+
+TEST(DuelTest, DuelsOnTheHighestTerrainPlayToAWinner) {
+  // A profile past the last floor setting's wins: the highest hills. These seeds once put the first
+  // fighter inside a hill, off the end of a terrain strip too short for its standing place.
+  for (const std::uint32_t seed : {2u, 11u}) {
+    const std::vector<DuelMatchResult> played = PlayDuels(seed, 1, kWholeMatch, 30);
+    ASSERT_EQ(played.size(), 1u);
+    const DuelMatchResult& r = played[0];
+    EXPECT_TRUE(r.finished) << r.Line();
+    EXPECT_NE(r.winner, -1) << r.Line();
+    EXPECT_EQ(r.watchdogTurns, 0) << r.Line();
+  }
 }
 
 TEST(DuelTest, AGoldenBatchPlaysAsRecorded) {

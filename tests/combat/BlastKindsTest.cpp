@@ -264,8 +264,16 @@ TEST_F(BlastKinds, APhoneOnTheGroundBlowsUpItsFuseLater) {
   Launch(*phone, -40, 500);
   const float lit = SecondsUntil([&] { return HasActivation(*phone, WeaponActivationType::Timer); }, 3);
   ASSERT_GE(lit, 0);
-  const float gone = SecondsUntil([&] { return ref.get() == nullptr; }, 5);
+  // The phone comes to rest long before its fuse is out: the fuse holds the turn to the blast.
+  bool held = true;
+  const float gone = SecondsUntil(
+      [&] {
+        held = held && (ref.get() == nullptr || level->TurnActiveActions() > 0);
+        return ref.get() == nullptr;
+      },
+      5);
   EXPECT_NEAR(gone, fuse, 3 * kStep);
+  EXPECT_TRUE(held);
   ExpectTurnActionsSettle();
 }
 

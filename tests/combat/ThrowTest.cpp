@@ -76,6 +76,17 @@ TEST_F(Throw, TheGreetingEndsByDrawingTheWeapon) {
   EXPECT_TRUE(level->IsDraggingEnabled());
 }
 
+TEST_F(Throw, ABeatenFightersTurnLeavesNothingToDrag) {
+  // The fighter drew last turn; beaten since, its next turn is its finish-him and it never draws.
+  Arm(WeaponType::Hatchet);
+  first->BeginCharge(false);
+  ASSERT_TRUE(level->IsDraggingEnabled());
+  first->set_Health(0);
+  level->NextTurn(false);
+  Steps(100);
+  EXPECT_FALSE(level->IsDraggingEnabled());
+}
+
 TEST_F(Throw, ABowWeaponUsesTheBowAnimations) {
   Arm(WeaponType::Arrow);
   first->BeginCharge(false);

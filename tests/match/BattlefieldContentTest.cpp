@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -59,10 +60,15 @@ TEST_F(BattlefieldContentTest, EveryLocationBuildsItsTerrainForEverySettingAndSe
         // The strip spans the location: from its left edge to at least its right edge.
         EXPECT_FLOAT_EQ(floor->FloorParts().front()->LeftEdge(), -location->width / 2);
         EXPECT_GE(right, location->width / 2);
-        // Standing places in the two halves are on the ground.
-        const engine::Vector3 left = location->GetCharacterPositionForRange(-1000, -300);
-        EXPECT_EQ(left, location->GetPositionOnFloor(left.x));
-        EXPECT_GT(left.y, 0.0f + 120.0f * static_cast<float>(s.minHeight));
+        // A duel's standing places are on the ground: the first fighter's range, and the second's
+        // (1040 to 1240 to the right of the first).
+        for (const auto& [from, to] : {std::pair{-2500.0f, -1500.0f}, std::pair{-1460.0f, -260.0f}}) {
+          const engine::Vector3 place = location->GetCharacterPositionForRange(from, to);
+          EXPECT_GE(place.x, from);
+          EXPECT_LE(place.x, to);
+          EXPECT_EQ(place, location->GetPositionOnFloor(place.x));
+          EXPECT_GT(place.y, 0.0f + 120.0f * static_cast<float>(s.minHeight));
+        }
         engine::Object::Destroy(location->gameObject());
         engine.Step(0.02f);
       }

@@ -20,6 +20,7 @@
 #include "support/TestWorld.h"
 #include "templates/CharacterContent.h"
 #include "templates/GameTemplates.h"
+#include "templates/WeaponNames.h"
 
 namespace {
 
@@ -93,6 +94,23 @@ TEST_F(CharacterTemplatesTest, EveryFighterBuildsWithWhatTheFighterCodeLooksUp) 
   EXPECT_EQ(FirstWeaponOfCharacter("Character_lumberjack"), std::nullopt);  // not built
 }
 
+TEST_F(CharacterTemplatesTest, EveryWeaponKindIsThrownBySomeFighterAndHeartsOnlyByTheLoveArrow) {
+  ASSERT_TRUE(RegisterGameTemplates());
+  std::set<WeaponType> thrown;
+  for (const std::string& name : CharacterTemplateNames()) {
+    engine::GameObject* go = engine::Instantiate(engine::Templates::Find(name));
+    ASSERT_NE(go, nullptr);
+    const std::vector<WeaponType>& list = go->GetComponent<Character>()->AvailableWeapons();
+    EXPECT_LE(list.size(), 12u) << name;
+    for (WeaponType weapon : list) EXPECT_TRUE(thrown.insert(weapon).second) << name << " repeats a weapon";
+  }
+  for (int value = 1; value < kWeaponTypeCount; ++value) {
+    const auto type = static_cast<WeaponType>(value);
+    EXPECT_EQ(thrown.contains(type), type != WeaponType::EmittedHeart) << value;
+  }
+  EXPECT_EQ(std::size(kThrownWeaponNames), static_cast<size_t>(kWeaponTypeCount - 2));
+}
+
 // Faulty content in a copy of the content folder: each is refused with a message naming the file.
 class FaultyContentTest : public CharacterTemplatesTest {
  protected:
@@ -136,8 +154,11 @@ TEST_F(FaultyContentTest, AFaultyFileIsRefusedWithItsNameAndTheValue) {
        "characters/characters.json: field '[0].rootMass' is not a number: \"heavy\""},
       {"characters/characters.json", "\"voice\": \"ManBeefy\"", "\"voice\": \"Baritone\"",
        "characters/characters.json: voice \"Baritone\" is unknown"},
-      {"characters/characters.json", "\"Hatchet\"", "\"Chainsaw\"",
-       "characters/characters.json: weapon \"Chainsaw\" is unknown"},
+      {"characters/characters.json", "\"Hatchet\"", "\"Chainsword\"",
+       "characters/characters.json: weapon \"Chainsword\" is unknown"},
+      // The love arrow's hearts are emitted, never thrown from a list.
+      {"characters/characters.json", "\"Hatchet\"", "\"EmittedHeart\"",
+       "characters/characters.json: weapon \"EmittedHeart\" is unknown"},
       {"characters/characters.json", "[", "{", "characters/characters.json is not valid JSON"},
       {"characters/characters.json", "Character_viking", "Character_robinhood",
        "characters/characters.json: the fighter \"Character_robinhood\" is listed twice"},
