@@ -104,8 +104,8 @@ PeriodicalDamageInfo DamageOverTime(PeriodicalDamageType type, float damage, flo
 
 // A burning or corroding drop: a small ball with a lasting glow.
 template <class Drop>
-engine::TemplateRef DropTemplate(const char* name, WeaponType type, PeriodicalDamageType damage, const Pic& pic,
-                                 std::function<void(Drop&)> more = nullptr) {
+engine::TemplateRef DropTemplate(const char* name, WeaponType type, PeriodicalDamageType damage,
+                                 const Pic& pic, std::function<void(Drop&)> more = nullptr) {
   return engine::MakeTemplate(name, [=](engine::GameObject& root) {
     auto* drop = root.AddComponent<Drop>();
     AddWeaponPicture(root, pic);
@@ -131,7 +131,7 @@ using Build = std::function<void(engine::GameObject&, const Pic&)>;
 // The flag a finished fighter is struck by: it falls from the sky and knocks the head off.
 engine::TemplateRef FallingFlag(const Pic& pic) {
   return engine::MakeTemplate("FallingFlag", [pic](engine::GameObject& root) {
-    root.AddComponent<engine::BoxCollider>()->set_size({100, 20, 20});
+    root.AddComponent<engine::BoxCollider>()->set_size({20, 100, 20});
     root.AddComponent<engine::Rigidbody>()->set_mass(20);
     AddWeaponPicture(root, pic)->transform()->set_localEulerAngles({0, 0, -90});  // point first
   });
@@ -196,40 +196,42 @@ bool RegisterBlastKindTemplates() {
 
   // --- sub-objects ---
   const Pic fireBlob = pictures.Load("FireBlob");
-  const engine::TemplateRef fire =
-      DropTemplate<EmittedObject>("EmittedFire", WeaponType::BurningBall, PeriodicalDamageType::Fire, fireBlob);
-  const engine::TemplateRef molotovFire =
-      DropTemplate<EmittedObject>("EmittedMolotovFire", WeaponType::Molotov, PeriodicalDamageType::Fire, fireBlob);
+  const engine::TemplateRef fire = DropTemplate<EmittedObject>("EmittedFire", WeaponType::BurningBall,
+                                                               PeriodicalDamageType::Fire, fireBlob);
+  const engine::TemplateRef molotovFire = DropTemplate<EmittedObject>(
+      "EmittedMolotovFire", WeaponType::Molotov, PeriodicalDamageType::Fire, fireBlob);
   const engine::TemplateRef acidPool = engine::MakeTemplate("AcidPool", [](engine::GameObject& root) {
     auto* pool = root.AddComponent<AcidPool>();
     pool->rootSystem = Particles(root, 3, true);
     pool->rotateSystems.emplace_back(Particles(*Child(root, "Drips"), 3, true));
   });
-  const engine::TemplateRef acidPart =
-      DropTemplate<EmittedAcidPart>("EmittedAcidPart", WeaponType::AcidBottle, PeriodicalDamageType::Acid,
-                                    pictures.Load("AcidPart"), [acidPool](EmittedAcidPart& part) { part.acidPoolTemplate = acidPool; });
-  const engine::TemplateRef shard = engine::MakeTemplate("EmittedFrozenShard", [pic = pictures.Load("FrozenShard")](engine::GameObject& root) {
-    auto* w = BuildWeapon<EmittedFrozenShard>(root, WeaponType::FrozenSpear,
-                                            {true, 0, true, 0.3f, R::DriveInto, 8, 0, {24, 6, 6}, {}, pic});
-    w->minSpeedRelativeDeviation = 0.85f;
-    w->maxSpeedRelativeDeviation = 1.15f;
-    for (const char* look : {"ShardA", "ShardB", "ShardC"})
-      w->possibleShards.emplace_back(Child(root, look, false));
-    AddBlast(root, 0.3f, 150, 0.3f, "frozen_spear_explode");
-    AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation");
-  });
-  const engine::TemplateRef heart = engine::MakeTemplate("EmittedHeart", [pic = pictures.Load("EmittedHeart")](engine::GameObject& root) {
-    BuildWeapon<EmittedHeart>(root, WeaponType::EmittedHeart,
-                            {false, 0, true, 0.3f, R::Bounce, 0, 0, {20, 20, 10}, {}, pic});
-    AddBlast(root, 0.3f, 150, 0.3f, "heart_explode");
-  });
+  const engine::TemplateRef acidPart = DropTemplate<EmittedAcidPart>(
+      "EmittedAcidPart", WeaponType::AcidBottle, PeriodicalDamageType::Acid, pictures.Load("AcidPart"),
+      [acidPool](EmittedAcidPart& part) { part.acidPoolTemplate = acidPool; });
+  const engine::TemplateRef shard = engine::MakeTemplate(
+      "EmittedFrozenShard", [pic = pictures.Load("FrozenShard")](engine::GameObject& root) {
+        auto* w = BuildWeapon<EmittedFrozenShard>(
+            root, WeaponType::FrozenSpear, {true, 0, true, 0.3f, R::DriveInto, 8, 0, {24, 6, 6}, {}, pic});
+        w->minSpeedRelativeDeviation = 0.85f;
+        w->maxSpeedRelativeDeviation = 1.15f;
+        for (const char* look : {"ShardA", "ShardB", "ShardC"})
+          w->possibleShards.emplace_back(Child(root, look, false));
+        AddBlast(root, 0.3f, 150, 0.3f, "frozen_spear_explode");
+        AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation");
+      });
+  const engine::TemplateRef heart =
+      engine::MakeTemplate("EmittedHeart", [pic = pictures.Load("EmittedHeart")](engine::GameObject& root) {
+        BuildWeapon<EmittedHeart>(root, WeaponType::EmittedHeart,
+                                  {false, 0, true, 0.3f, R::Bounce, 0, 0, {20, 20, 10}, {}, pic});
+        AddBlast(root, 0.3f, 150, 0.3f, "heart_explode");
+      });
   for (const engine::TemplateRef& t : {fire, molotovFire, acidPool, acidPart, shard, heart})
     parts.push_back(t);
 
   // --- the kinds ---
   kind(WeaponType::TrashCan, "TrashCan", [](engine::GameObject& root, const Pic& pic) {
     BuildWeapon<TrashCan>(root, WeaponType::TrashCan,
-                        {true, 8, false, 0.8f, R::Bounce, 0, 0.3f, {50, 60, 30}, {}, pic});
+                          {true, 8, false, 0.8f, R::Bounce, 0, 0.3f, {50, 60, 30}, {}, pic});
     auto* junk = root.AddComponent<EmissionTrashCan>();
     // The junk is the plain weapons, thrown on weaker.
     for (WeaponType t : {WeaponType::Hatchet, WeaponType::RoadSign, WeaponType::Stick})
@@ -241,33 +243,34 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::JokerGrenade, "JokerGrenade", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<JokerGrenade>(root, WeaponType::JokerGrenade,
-                                      {true, 10, false, 0.5f, R::Bounce, 0, 0.3f, {30, 30, 20}, {}, pic});
+                                        {true, 10, false, 0.5f, R::Bounce, 0, 0.3f, {30, 30, 20}, {}, pic});
     w->flyingSound = "joker_grenade_flying";
     AddBlast(root, 1, 400, 1.5f, "explosion");
   });
   kind(WeaponType::Snowball, "Snowball", [](engine::GameObject& root, const Pic& pic) {
     BuildWeapon<Snowball>(root, WeaponType::Snowball,
-                        {false, 0, false, 0.6f, R::Bounce, 0, 0, {30, 30, 30}, {}, pic});
+                          {false, 0, false, 0.6f, R::Bounce, 0, 0, {30, 30, 30}, {}, pic});
     AddBlast(root, 0.5f, 250, 0.5f, "snowball_explode");
   });
   kind(WeaponType::Watermelon, "Watermelon", [](engine::GameObject& root, const Pic& pic) {
     // The picture is the melon that spins in flight.
     WeaponBody body;
-    auto* w = BuildWeapon<Watermelon>(root, WeaponType::Watermelon,
-                                      {true, 6, true, 0.9f, R::Bounce, 0, 0.2f, {50, 50, 40}, {}, pic}, &body);
+    auto* w =
+        BuildWeapon<Watermelon>(root, WeaponType::Watermelon,
+                                {true, 6, true, 0.9f, R::Bounce, 0, 0.2f, {50, 50, 40}, {}, pic}, &body);
     w->watermelonMesh = body.art;
     AddBlast(root, 0.8f, 300, 1, "watermelon_explode");
   });
   kind(WeaponType::Phone, "Phone", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Phone>(root, WeaponType::Phone,
-                               {true, 10, false, 0.5f, R::Bounce, 0, 0.3f, {20, 40, 10}, {}, pic});
+                                 {true, 10, false, 0.5f, R::Bounce, 0, 0.3f, {20, 40, 10}, {}, pic});
     w->activationTime = 2;
     AddBlast(root, 1, 400, 1.5f, "phone_explode");
     AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::Ground, "OnHitActivation");
   });
   kind(WeaponType::Molotov, "Molotov", [molotovFire](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Molotov>(root, WeaponType::Molotov,
-                                 {true, 10, false, 0.4f, R::Bounce, 0, 0, {20, 50, 20}, {}, pic});
+                                   {true, 10, false, 0.4f, R::Bounce, 0, 0, {20, 50, 20}, {}, pic});
     AddBlast(root, 0.5f, 250, 0.5f, "molotov_explode");
     auto* emission = root.AddComponent<Emission>();
     emission->emittedObjectsTemplates.assign(3, molotovFire);
@@ -278,7 +281,7 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::Trident, "Trident", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Trident>(root, WeaponType::Trident,
-                                 {false, 0, true, 1, R::DriveInto, 25, 0, {110, 14, 10}, {}, pic});
+                                   {false, 0, true, 1, R::DriveInto, 25, 0, {110, 14, 10}, {}, pic});
     w->sytemFountain =
         engine::MakeTemplate("TridentFountain", [](engine::GameObject& fx) { Particles(fx, 1.5f, false); });
     w->timeFountain = 1;
@@ -292,14 +295,15 @@ bool RegisterBlastKindTemplates() {
   kind(WeaponType::BurningBall, "BurningBall", [fire](engine::GameObject& root, const Pic& pic) {
     WeaponBody body;
     auto* w = BuildWeapon<WeaponBurningBall>(root, WeaponType::BurningBall,
-                                             {true, 8, true, 0.7f, R::Bounce, 0, 0.5f, {40, 40, 40}, {}, pic}, &body);
+                                             {true, 8, true, 0.7f, R::Bounce, 0, 0.5f, {40, 40, 40}, {}, pic},
+                                             &body);
     w->meshObj = body.art;  // the ball that spins in flight
     w->emittedFireTemplate = fire;
     w->minSpeedForSpawnFire = 200;
   });
   kind(WeaponType::AcidBottle, "AcidBottle", [acidPart](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<AcidBottle>(root, WeaponType::AcidBottle,
-                                    {true, 10, false, 0.4f, R::Bounce, 0, 0, {20, 45, 20}, {}, pic});
+                                      {true, 10, false, 0.4f, R::Bounce, 0, 0, {20, 45, 20}, {}, pic});
     auto* emission = root.AddComponent<Emission>();
     emission->emittedObjectsTemplates.assign(3, acidPart);
     emission->isEvenlySpread = true;
@@ -309,7 +313,7 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::FrozenSpear, "FrozenSpear", [shard](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<FrozenSpear>(root, WeaponType::FrozenSpear,
-                                     {false, 0, true, 1.2f, R::DriveInto, 30, 0, {110, 10, 10}, {}, pic});
+                                       {false, 0, true, 1.2f, R::DriveInto, 30, 0, {110, 10, 10}, {}, pic});
     w->emissionCount = 1;
     auto* emission = root.AddComponent<Emission>();
     emission->emittedObjectsTemplates.assign(3, shard);
@@ -321,8 +325,9 @@ bool RegisterBlastKindTemplates() {
         ->set_IsAutoRemoved(false);
   });
   kind(WeaponType::LoveArrow, "LoveArrow", [heart](engine::GameObject& root, const Pic& pic) {
-    auto* w = BuildWeapon<LoveArrow>(root, WeaponType::LoveArrow,
-                                   {false, 0, true, 0.8f, R::DriveInto, 15, 0, {60, 6, 6}, WeaponLaunchType::Bow, pic});
+    auto* w = BuildWeapon<LoveArrow>(
+        root, WeaponType::LoveArrow,
+        {false, 0, true, 0.8f, R::DriveInto, 15, 0, {60, 6, 6}, WeaponLaunchType::Bow, pic});
     auto* emission = root.AddComponent<Emission>();
     emission->emittedObjectsTemplates.assign(3, heart);
     emission->isEvenlySpread = true;
@@ -333,7 +338,7 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::Jellyfish, "JellyFish", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<JellyFish>(root, WeaponType::Jellyfish,
-                                   {false, 0, true, 0.5f, R::DriveInto, 10, 0, {40, 30, 20}, {}, pic});
+                                     {false, 0, true, 0.5f, R::DriveInto, 10, 0, {40, 30, 20}, {}, pic});
     w->reflectionSpeed = 600;
     w->isExplodeByHit = true;
     w->destroySound = "jellyfish_destroy";
@@ -341,25 +346,25 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::Marshmallow, "Marshmallow", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Marshmallow>(root, WeaponType::Marshmallow,
-                                     {false, 0, true, 0.4f, R::DriveInto, 10, 0, {30, 20, 20}, {}, pic});
+                                       {false, 0, true, 0.4f, R::DriveInto, 10, 0, {30, 20, 20}, {}, pic});
     w->periodicalDamageInfo = DamageOverTime(PeriodicalDamageType::Fire, 0.4f, 2, 200);
   });
   kind(WeaponType::Syringe, "Syringe", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Syringe>(root, WeaponType::Syringe,
-                                 {false, 0, true, 0.8f, R::DriveInto, 15, 0, {70, 10, 10}, {}, pic});
+                                   {false, 0, true, 0.8f, R::DriveInto, 15, 0, {70, 10, 10}, {}, pic});
     engine::GameObject* piston = Child(root, "Piston");
     piston->transform()->set_localPosition({-20, 0, 0});
     w->piston = piston;
   });
   kind(WeaponType::Cat, "Cat", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Cat>(root, WeaponType::Cat,
-                             {false, 0, true, 0.8f, R::DriveInto, 15, 0, {50, 30, 20}, {}, pic});
+                               {false, 0, true, 0.8f, R::DriveInto, 15, 0, {50, 30, 20}, {}, pic});
     w->catDeathEffect =
         engine::MakeTemplate("CatDeathEffect", [](engine::GameObject& fx) { Particles(fx, 0.5f, false); });
   });
   kind(WeaponType::Swordfish, "SwordFish", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<SwordFish>(root, WeaponType::Swordfish,
-                                   {true, 0, true, 1, R::DriveInto, 25, 0.8f, {100, 20, 10}, {}, pic});
+                                     {true, 0, true, 1, R::DriveInto, 25, 0.8f, {100, 20, 10}, {}, pic});
     w->deltaAngle = 30;
     w->minYVelosity = 50;
     w->minXVelosity = 100;
@@ -367,20 +372,20 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::Baguette, "Baguette", [](engine::GameObject& root, const Pic& pic) {
     BuildWeapon<Baguette>(root, WeaponType::Baguette,
-                        {true, 10, false, 0.6f, R::Bounce, 0, 0.2f, {80, 14, 14}, {}, pic});
+                          {true, 10, false, 0.6f, R::Bounce, 0, 0.2f, {80, 14, 14}, {}, pic});
   });
   kind(WeaponType::Kunai, "Kunai", [](engine::GameObject& root, const Pic& pic) {
     BuildWeapon<WeaponKunai>(root, WeaponType::Kunai,
-                           {false, 0, true, 0.9f, R::DriveInto, 15, 0, {40, 8, 6}, {}, pic});
+                             {false, 0, true, 0.9f, R::DriveInto, 15, 0, {40, 8, 6}, {}, pic});
   });
   kind(WeaponType::Flag, "Flag", [](engine::GameObject& root, const Pic& pic) {
-    auto* w =
-        BuildWeapon<Flag>(root, WeaponType::Flag, {false, 0, true, 1, R::DriveInto, 25, 0, {100, 8, 8}, {}, pic});
+    auto* w = BuildWeapon<Flag>(root, WeaponType::Flag,
+                                {false, 0, true, 1, R::DriveInto, 25, 0, {100, 8, 8}, {}, pic});
     w->flagMesh = Child(root, "Cloth");
   });
   kind(WeaponType::AlienProbe, "AlienProbe", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<WeaponAlienProbe>(root, WeaponType::AlienProbe,
-                                          {true, 0, false, 0.5f, R::Bounce, 0, 0, {50, 20, 20}, {}, pic});
+                                            {true, 0, false, 0.5f, R::Bounce, 0, 0, {50, 20, 20}, {}, pic});
     w->activationDelay = 0.5f;
     w->activatedSpeed = 150;
     w->shotDuration = 0.5f;
@@ -397,7 +402,7 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::Gamepad, "Gamepad", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<WeaponGamepad>(root, WeaponType::Gamepad,
-                                       {true, 10, false, 0.5f, R::Bounce, 0, 0, {40, 25, 15}, {}, pic});
+                                         {true, 10, false, 0.5f, R::Bounce, 0, 0, {40, 25, 15}, {}, pic});
     w->activationDuration = 2;
     w->periodicalDamageInfo = DamageOverTime(PeriodicalDamageType::Electricity, 0.3f, 1.5f, 300);
     w->activationSound = "gamepad_activation";
@@ -406,7 +411,7 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::TurtleShell, "TurtleShell", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<TurtleShell>(root, WeaponType::TurtleShell,
-                                     {true, 6, false, 0.8f, R::Bounce, 0, 0.2f, {50, 25, 30}, {}, pic});
+                                       {true, 6, false, 0.8f, R::Bounce, 0, 0.2f, {50, 25, 30}, {}, pic});
     w->groundSpeed = 600;
     w->liftPosition = 10;
     w->lifeTime = 10;

@@ -34,9 +34,10 @@ namespace {
 
 constexpr std::string_view kWeaponsResource = "weapons/weapons";
 
-constexpr std::pair<std::string_view, WeaponReaction> kReactions[] = {{"Bounce", WeaponReaction::Bounce},
-                                                                      {"DriveInto", WeaponReaction::DriveInto},
-                                                                      {"BowlDown", WeaponReaction::BowlDown}};
+constexpr std::pair<std::string_view, WeaponReaction> kReactions[] = {
+    {"Bounce", WeaponReaction::Bounce},
+    {"DriveInto", WeaponReaction::DriveInto},
+    {"BowlDown", WeaponReaction::BowlDown}};
 constexpr std::pair<std::string_view, WeaponLaunchType> kLaunches[] = {{"Hand", WeaponLaunchType::Hand},
                                                                        {"Bow", WeaponLaunchType::Bow}};
 
@@ -100,8 +101,8 @@ std::optional<PlainWeapon> Resolve(const WeaponEntry& e, const std::string& file
   }
   if (!ok) return std::nullopt;
   return PlainWeapon{e.type, *type,
-                     WeaponShape{e.physical, e.spin, e.rotateFromDirection, e.damage, *reaction, e.reactionValue,
-                                 e.bounciness, e.collider, *launch, std::move(sprite)}};
+                     WeaponShape{e.physical, e.spin, e.rotateFromDirection, e.damage, *reaction,
+                                 e.reactionValue, e.bounciness, e.collider, *launch, std::move(sprite)}};
 }
 
 // One preview dot: a soft white disc, tinted by the drawer.
@@ -188,9 +189,10 @@ bool RegisterCombatTemplates() {
     }
     AddPlainFatality(*kind);
     const WeaponType type = kind->type;
-    engine::TemplateRef tmpl = engine::MakeTemplate(e.type, [built = std::move(*kind)](engine::GameObject& root) {
-      BuildWeapon<WeaponGeneral>(root, built.type, built.shape);
-    });
+    engine::TemplateRef tmpl =
+        engine::MakeTemplate(e.type, [built = std::move(*kind)](engine::GameObject& root) {
+          BuildWeapon<WeaponGeneral>(root, built.type, built.shape);
+        });
     engine::Templates::Register(tmpl);
     registry.Add(type, tmpl);
   }

@@ -11,19 +11,19 @@
 #include "combat/Card.h"
 #include "combat/Chainsaw.h"
 #include "combat/Dog.h"
+#include "combat/DubStepGrenade.h"
 #include "combat/EmittedCard.h"
 #include "combat/EmittedTronDisk.h"
-#include "combat/DubStepGrenade.h"
 #include "combat/FireworkArrow.h"
-#include "combat/MagicArrow.h"
 #include "combat/Lightsaber.h"
+#include "combat/MagicArrow.h"
 #include "combat/Mjolnir.h"
 #include "combat/NyanCat.h"
 #include "combat/Propeller.h"
-#include "combat/WeaponActivation.h"
-#include "combat/WeaponColliders.h"
 #include "combat/Sword.h"
 #include "combat/TronDisk.h"
+#include "combat/WeaponActivation.h"
+#include "combat/WeaponColliders.h"
 #include "combat/WeaponShovel.h"
 #include "combat/WeaponTemplates.h"
 #include "engine/core/AnimationCurve.h"
@@ -69,8 +69,8 @@ void AddBlast(engine::GameObject& root, float radius, float damage, float force)
 
 void BuildMagicArrow(engine::GameObject& root, const engine::TemplateRef& hole, const Pic& pic) {
   WeaponBody body;
-  auto* arrow = BuildWeapon<MagicArrow>(root, WeaponType::MagicArrow,
-                                        {true, 0, true, 0.8f, R::DriveInto, 15, 0, {60, 6, 6}, kBow, pic}, &body);
+  auto* arrow = BuildWeapon<MagicArrow>(
+      root, WeaponType::MagicArrow, {true, 0, true, 0.8f, R::DriveInto, 15, 0, {60, 6, 6}, kBow, pic}, &body);
   arrow->weaponCollider = body.collider;
   arrow->rotationTime = 1.2f;
   arrow->activationRadius = 450;
@@ -88,8 +88,9 @@ constexpr engine::Vector3 kHammerSize{50, 40, 30};
 
 void BuildMjolnir(engine::GameObject& root, const Pic& pic) {
   WeaponBody body;
-  auto* hammer = BuildWeapon<Mjolnir>(root, WeaponType::Mjolnir,
-                                      {true, 12, false, 1.2f, R::BowlDown, 300, 0.2f, kHammerSize, {}, pic}, &body);
+  auto* hammer =
+      BuildWeapon<Mjolnir>(root, WeaponType::Mjolnir,
+                           {true, 12, false, 1.2f, R::BowlDown, 300, 0.2f, kHammerSize, {}, pic}, &body);
   hammer->headCollider = body.collider;
   hammer->destroyByExplode = true;
   AddBlast(root, 300, 1, 1);
@@ -98,7 +99,8 @@ void BuildMjolnir(engine::GameObject& root, const Pic& pic) {
 
 template <class Kind>
 Kind* BuildFlyingAnimal(engine::GameObject& root, WeaponType type, const Pic& pic) {
-  auto* animal = BuildWeapon<Kind>(root, type, {true, 0, true, 0.8f, R::Bounce, 0, 0.5f, {60, 40, 30}, {}, pic});
+  auto* animal =
+      BuildWeapon<Kind>(root, type, {true, 0, true, 0.8f, R::Bounce, 0, 0.5f, {60, 40, 30}, {}, pic});
   animal->reboundQuantity = 3;
   animal->destroyByExplode = true;
   AddBlast(root, 280, 1, 1);
@@ -107,15 +109,15 @@ Kind* BuildFlyingAnimal(engine::GameObject& root, WeaponType type, const Pic& pi
 }
 
 void BuildShovel(engine::GameObject& root, const Pic& pic) {
-  auto* shovel = BuildWeapon<WeaponShovel>(root, WeaponType::Shovel,
-                                           {true, 12, false, 1.1f, R::DriveInto, 20, 0, {90, 24, 20}, {}, pic});
+  auto* shovel = BuildWeapon<WeaponShovel>(
+      root, WeaponType::Shovel, {true, 12, false, 1.1f, R::DriveInto, 20, 0, {90, 24, 20}, {}, pic});
   shovel->activatedSpeed = 1400;
   AddTap(root, *shovel);
 }
 
 void BuildDubStepGrenade(engine::GameObject& root, const Pic& pic) {
-  auto* grenade = BuildWeapon<DubStepGrenade>(root, WeaponType::DubStepGrenade,
-                                              {true, 8, false, 0.3f, R::Bounce, 0, 0.4f, {30, 30, 30}, {}, pic});
+  auto* grenade = BuildWeapon<DubStepGrenade>(
+      root, WeaponType::DubStepGrenade, {true, 8, false, 0.3f, R::Bounce, 0, 0.4f, {30, 30, 30}, {}, pic});
   grenade->reboundQuantity = 4;
   AddBlast(root, 250, 0.5f, 0.6f);
   // Every hit explodes: the activation stays.
@@ -131,8 +133,8 @@ void BuildFireworkArrow(engine::GameObject& root, const Pic& pic) {
 }
 
 void BuildPropeller(engine::GameObject& root, const Pic& pic) {
-  auto* propeller = BuildWeapon<Propeller>(root, WeaponType::Propeller,
-                                           {true, 0, false, 0.9f, R::DriveInto, 12, 0, {80, 12, 20}, {}, pic});
+  auto* propeller = BuildWeapon<Propeller>(
+      root, WeaponType::Propeller, {true, 0, false, 0.9f, R::DriveInto, 12, 0, {80, 12, 20}, {}, pic});
   propeller->timeIdle = 2;
   propeller->rotationSpeed = 1440;
   propeller->rotationDamage = 0.4f;
@@ -154,8 +156,8 @@ void BuildAxe(engine::GameObject& root, const Pic& pic) {
 
 void BuildSword(engine::GameObject& root, const Pic& pic) {
   WeaponBody body;
-  auto* sword = BuildWeapon<Sword>(root, WeaponType::Sword,
-                                   {true, 12, false, 1.2f, R::DriveInto, 25, 0, {80, 12, 10}, {}, pic}, &body);
+  auto* sword = BuildWeapon<Sword>(
+      root, WeaponType::Sword, {true, 12, false, 1.2f, R::DriveInto, 25, 0, {80, 12, 10}, {}, pic}, &body);
   sword->headCollider = body.collider;
   sword->headCollider->transform()->set_localPosition({15, 0, 0});
   auto* handle = engine::GameObject::Create("Handle", root.transform());
@@ -168,14 +170,14 @@ void BuildSword(engine::GameObject& root, const Pic& pic) {
 
 void BuildTronDisk(engine::GameObject& root, const Pic& pic) {
   WeaponBody body;
-  auto* disk = BuildWeapon<TronDisk>(root, WeaponType::TronDisk,
-                                     {true, 20, false, 1.1f, R::DriveInto, 14, 0, {50, 50, 8}, {}, pic}, &body);
+  auto* disk = BuildWeapon<TronDisk>(
+      root, WeaponType::TronDisk, {true, 20, false, 1.1f, R::DriveInto, 14, 0, {50, 50, 8}, {}, pic}, &body);
   disk->bodyCollider = body.collider;
 }
 
 // The four faces, hidden until the card shows one, and the blast at the card's first hit.
-void AddFacesAndBlast(engine::GameObject& root, WeaponGeneral& card, std::vector<engine::Ref<engine::GameObject>>& faces,
-                      float radius, float damage) {
+void AddFacesAndBlast(engine::GameObject& root, WeaponGeneral& card,
+                      std::vector<engine::Ref<engine::GameObject>>& faces, float radius, float damage) {
   for (const char* face : {"Hearts", "Diamonds", "Clubs", "Spades"}) {
     auto* shown = engine::GameObject::Create(face, root.transform());
     shown->SetActive(false);
@@ -188,7 +190,8 @@ void AddFacesAndBlast(engine::GameObject& root, WeaponGeneral& card, std::vector
 // A card flies by its own integration: its kinematic collider is a trigger, and it finds its hits
 // by casting.
 void BuildCard(engine::GameObject& root, const Pic& pic) {
-  auto* card = BuildWeapon<Card>(root, WeaponType::Card, {false, 0, false, 0.6f, R::Bounce, 0, 0, {30, 40, 4}, {}, pic});
+  auto* card = BuildWeapon<Card>(root, WeaponType::Card,
+                                 {false, 0, false, 0.6f, R::Bounce, 0, 0, {30, 40, 4}, {}, pic});
   card->waveFrequency = 3;
   card->waveAmplitude = 25;
   AddFacesAndBlast(root, *card, card->possibleCards, 200, 0.8f);
@@ -197,8 +200,8 @@ void BuildCard(engine::GameObject& root, const Pic& pic) {
 // The card a weapon's emission shoots: physical, flying straight. Registered by name for the
 // emitting weapons' lists.
 void BuildEmittedCard(engine::GameObject& root, const Pic& pic) {
-  auto* card =
-      BuildWeapon<EmittedCard>(root, WeaponType::Card, {true, 0, true, 0.4f, R::Bounce, 0, 0, {30, 40, 4}, {}, pic});
+  auto* card = BuildWeapon<EmittedCard>(root, WeaponType::Card,
+                                        {true, 0, true, 0.4f, R::Bounce, 0, 0, {30, 40, 4}, {}, pic});
   card->set_IsEmittedWeapon(true);
   AddFacesAndBlast(root, *card, card->possibleCards, 150, 0.4f);
 }
@@ -285,8 +288,8 @@ using Build = std::function<void(engine::GameObject&, const Pic&)>;
 
 // The template of `name`, built with its picture.
 engine::TemplateRef KindTemplate(const std::string& name, Build build, KindPictures& pictures) {
-  engine::TemplateRef tmpl = engine::MakeTemplate(
-      name, [build = std::move(build), pic = pictures.Load(name)](engine::GameObject& root) { build(root, pic); });
+  engine::TemplateRef tmpl = engine::MakeTemplate(name, [build = std::move(build), pic = pictures.Load(name)](
+                                                            engine::GameObject& root) { build(root, pic); });
   engine::Templates::Register(tmpl);
   return tmpl;
 }
@@ -299,10 +302,10 @@ void Register(const std::string& name, WeaponType type, Build build, KindPicture
 // further one at each cut while it runs), the others die as their special has it.
 void RegisterFatalities(const engine::TemplateRef& hole, const engine::TemplateRef& hammer) {
   WeaponFatalityList& list = WeaponFatalities();
-  for (const auto& [type, name] : {std::pair{WeaponType::Sword, "Sword"}, std::pair{WeaponType::Chainsaw, "Chainsaw"},
-                                   std::pair{WeaponType::Lightsaber, "Lightsaber"},
-                                   std::pair{WeaponType::TronDisk, "TronDisk"},
-                                   std::pair{WeaponType::Propeller, "Propeller"}})
+  for (const auto& [type, name] :
+       {std::pair{WeaponType::Sword, "Sword"}, std::pair{WeaponType::Chainsaw, "Chainsaw"},
+        std::pair{WeaponType::Lightsaber, "Lightsaber"}, std::pair{WeaponType::TronDisk, "TronDisk"},
+        std::pair{WeaponType::Propeller, "Propeller"}})
     list.Add<FatalityBreak>(type, name);
   list.Add<FatalityHole>(WeaponType::MagicArrow, "MagicArrow", [hole](FatalityHole& k) {
     k.holeFatalityEffect = hole;
@@ -317,16 +320,18 @@ void RegisterFatalities(const engine::TemplateRef& hole, const engine::TemplateR
     k.shouldPierceInGround = true;
     k.time = 3.5f;
   });
-  for (const auto& [type, name] : {std::pair{WeaponType::NyanCat, "NyanCat"},
-                                   std::pair{WeaponType::FireworkArrow, "FireworkArrow"}})
-    list.Add<FatalityExplode>(type, name, [](FatalityExplode& k) { k.explodeForce = WeaponFatalityList::kBurstSpeed; });
+  for (const auto& [type, name] :
+       {std::pair{WeaponType::NyanCat, "NyanCat"}, std::pair{WeaponType::FireworkArrow, "FireworkArrow"}})
+    list.Add<FatalityExplode>(type, name,
+                              [](FatalityExplode& k) { k.explodeForce = WeaponFatalityList::kBurstSpeed; });
   list.Add<FatalityBleeding>(WeaponType::Dog, "Dog");
   list.Add<FatalityShovel>(WeaponType::Shovel, "Shovel");
-  list.Add<FatalityDubStepGrenade>(WeaponType::DubStepGrenade, "DubStepGrenade", [](FatalityDubStepGrenade& k) {
-    k.pulseCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 1.6f);
-    k.randomDelay = 0.6f;
-    k.time = 3;
-  });
+  list.Add<FatalityDubStepGrenade>(WeaponType::DubStepGrenade, "DubStepGrenade",
+                                   [](FatalityDubStepGrenade& k) {
+                                     k.pulseCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 1.6f);
+                                     k.randomDelay = 0.6f;
+                                     k.time = 3;
+                                   });
   list.Add<FatalityThrow>(WeaponType::Card, "Card");
 }
 
@@ -342,7 +347,9 @@ bool RegisterFlightKindTemplates() {
   Register("Mjolnir", WeaponType::Mjolnir, BuildMjolnir, pictures);
   Register(
       "NyanCat", WeaponType::NyanCat,
-      [](engine::GameObject& root, const Pic& pic) { BuildFlyingAnimal<NyanCat>(root, WeaponType::NyanCat, pic); },
+      [](engine::GameObject& root, const Pic& pic) {
+        BuildFlyingAnimal<NyanCat>(root, WeaponType::NyanCat, pic);
+      },
       pictures);
   Register(
       "Dog", WeaponType::Dog,

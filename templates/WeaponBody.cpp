@@ -16,7 +16,8 @@ engine::GameObject* AddWeaponPicture(engine::GameObject& parent, const WeaponPic
   return art;
 }
 
-WeaponBody BuildWeaponBody(engine::GameObject& root, WeaponGeneral& weapon, WeaponType type, const WeaponShape& shape) {
+WeaponBody BuildWeaponBody(engine::GameObject& root, WeaponGeneral& weapon, WeaponType type,
+                           const WeaponShape& shape) {
   weapon.type = LevelObjectType::Weapon;
   weapon.weaponType = type;
   weapon.launchType = shape.launch;

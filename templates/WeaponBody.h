@@ -44,7 +44,8 @@ struct WeaponBody {
 // The weapon's settings from the shape, its picture on a child and its damaging collider part. A
 // weapon flown by its own integration is kinematic, and kinematic solids meet no static ground: its
 // collider is a trigger, which meets both the ground and the fighters' body parts.
-WeaponBody BuildWeaponBody(engine::GameObject& root, WeaponGeneral& weapon, WeaponType type, const WeaponShape& shape);
+WeaponBody BuildWeaponBody(engine::GameObject& root, WeaponGeneral& weapon, WeaponType type,
+                           const WeaponShape& shape);
 
 // A child "Sprite" of `parent` showing the picture (an empty child without one).
 engine::GameObject* AddWeaponPicture(engine::GameObject& parent, const WeaponPicture& picture);
@@ -58,7 +59,8 @@ Kind* AddWeapon(engine::GameObject& root) {
 
 // A fresh weapon of the kind with its whole body; `body`, when given, receives the parts made.
 template <class Kind>
-Kind* BuildWeapon(engine::GameObject& root, WeaponType type, const WeaponShape& shape, WeaponBody* body = nullptr) {
+Kind* BuildWeapon(engine::GameObject& root, WeaponType type, const WeaponShape& shape,
+                  WeaponBody* body = nullptr) {
   Kind* weapon = AddWeapon<Kind>(root);
   const WeaponBody made = BuildWeaponBody(root, *weapon, type, shape);
   if (body) *body = made;

@@ -18,7 +18,8 @@ engine::TemplateRef Spray(const char* name, engine::Color color, float speed, fl
   return engine::MakeTemplate(name, [=](engine::GameObject& root) {
     const struct {
       float speed, size, angle, rate;
-    } streams[] = {{speed, size, 40, 260}, {speed * 0.6f, size * 0.8f, 75, 220}, {speed * 0.3f, size * 1.3f, 120, 120}};
+    } streams[] = {
+        {speed, size, 40, 260}, {speed * 0.6f, size * 0.8f, 75, 220}, {speed * 0.3f, size * 1.3f, 120, 120}};
     for (const auto& stream : streams) {
       engine::GameObject* go = engine::GameObject::Create("Stream", root.transform());
       auto* particles = go->AddComponent<engine::ParticleSystem>();
@@ -100,12 +101,12 @@ void WeaponFatalityList::Reset() {
 
 void WeaponFatalityList::AddTemplate(WeaponType weapon, std::string_view weaponName,
                                      std::function<FatalityBase*(engine::GameObject&)> make) {
-  engine::TemplateRef tmpl = engine::MakeTemplate(
-      "Fatality_" + std::string(weaponName),
-      [weapon, make = std::move(make), looks = looks_](engine::GameObject& root) {
-        make(root)->typeWeapon = weapon;
-        AddEffects(root, looks);
-      });
+  engine::TemplateRef tmpl =
+      engine::MakeTemplate("Fatality_" + std::string(weaponName),
+                           [weapon, make = std::move(make), looks = looks_](engine::GameObject& root) {
+                             make(root)->typeWeapon = weapon;
+                             AddEffects(root, looks);
+                           });
   engine::Templates::Register(tmpl);
   templates_.push_back(std::move(tmpl));
 }

@@ -38,8 +38,8 @@ TEST_F(WeaponFatalitiesTest, EveryPlainWeaponTearsALimbOffOrBurstsTheFighter) {
   const struct {
     WeaponType weapon;
     bool bursts;
-  } table[] = {{WeaponType::Hatchet, false}, {WeaponType::RoadSign, true}, {WeaponType::Spear, false},
-               {WeaponType::AxeGuitar, true}, {WeaponType::Arrow, false}, {WeaponType::OlympicSpear, false},
+  } table[] = {{WeaponType::Hatchet, false},  {WeaponType::RoadSign, true}, {WeaponType::Spear, false},
+               {WeaponType::AxeGuitar, true}, {WeaponType::Arrow, false},   {WeaponType::OlympicSpear, false},
                {WeaponType::Stick, true}};
   for (const auto& row : table) {
     const std::vector<FatalityBase*> list = Manager()->FatalitiesOf(row.weapon);
@@ -59,10 +59,14 @@ TEST_F(WeaponFatalitiesTest, AKillByAWeaponKindPlaysThatKindsFatality) {
     std::function<bool(FatalityBase*)> isKind;
     const char* tornOff;  // the limb the fatality breaks off, if it does
   } table[] = {
-      {WeaponType::Sword, Way::Hit, [](FatalityBase* f) { return dynamic_cast<FatalityBreak*>(f) != nullptr; }, "thigh_r"},
-      {WeaponType::Shovel, Way::Hit, [](FatalityBase* f) { return dynamic_cast<FatalityShovel*>(f) != nullptr; }, "head"},
-      {WeaponType::Phone, Way::Blast, [](FatalityBase* f) { return dynamic_cast<FatalityExplode*>(f) != nullptr; }, ""},
-      {WeaponType::Molotov, Way::Burn, [](FatalityBase* f) { return dynamic_cast<FatalityFire*>(f) != nullptr; }, ""},
+      {WeaponType::Sword, Way::Hit,
+       [](FatalityBase* f) { return dynamic_cast<FatalityBreak*>(f) != nullptr; }, "thigh_r"},
+      {WeaponType::Shovel, Way::Hit,
+       [](FatalityBase* f) { return dynamic_cast<FatalityShovel*>(f) != nullptr; }, "head"},
+      {WeaponType::Phone, Way::Blast,
+       [](FatalityBase* f) { return dynamic_cast<FatalityExplode*>(f) != nullptr; }, ""},
+      {WeaponType::Molotov, Way::Burn,
+       [](FatalityBase* f) { return dynamic_cast<FatalityFire*>(f) != nullptr; }, ""},
       {WeaponType::DubStepGrenade, Way::Blast,
        [](FatalityBase* f) { return dynamic_cast<FatalityDubStepGrenade*>(f) != nullptr; }, ""},
   };
@@ -102,7 +106,8 @@ TEST_F(WeaponFatalitiesTest, AKillByAWeaponKindPlaysThatKindsFatality) {
 // A frame of a fighter bursting from a road sign's finishing blow, written next to the test for a
 // person to look at.
 TEST_F(WeaponFatalitiesTest, AnExplodingDeathOnAFrame) {
-  auto& render = engine.AddSystem<engine::RenderSystem>(engine::RenderBackend::CreateSoftware(kWidth, kHeight));
+  auto& render =
+      engine.AddSystem<engine::RenderSystem>(engine::RenderBackend::CreateSoftware(kWidth, kHeight));
   engine::Camera* view = engine::Camera::main();
   ASSERT_NE(view, nullptr);
   view->orthographicSize = 260;

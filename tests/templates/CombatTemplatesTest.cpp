@@ -94,7 +94,8 @@ TEST_F(CombatTemplatesTest, EveryWeaponTypeBuildsWithItsPictureAndColliderAndHas
   const engine::TemplateRef listTemplate = engine::Templates::Find(WeaponFatalityList::kListTemplate);
   ASSERT_NE(listTemplate, nullptr);
   std::map<WeaponType, std::vector<FatalityBase*>> fatalities;
-  for (const engine::TemplateRef& t : engine::Instantiate(listTemplate)->GetComponent<Fatalities>()->fatalityTemplates) {
+  for (const engine::TemplateRef& t :
+       engine::Instantiate(listTemplate)->GetComponent<Fatalities>()->fatalityTemplates) {
     auto* fatality = engine::Instantiate(t)->GetComponent<FatalityBase>();
     ASSERT_NE(fatality, nullptr) << t->name;
     EXPECT_GT(fatality->time, 0) << t->name;
@@ -102,7 +103,7 @@ TEST_F(CombatTemplatesTest, EveryWeaponTypeBuildsWithItsPictureAndColliderAndHas
   }
 
   // The cutting kinds and the plain blades break off the limb they hit.
-  const WeaponType breaking[] = {WeaponType::Sword,    WeaponType::Chainsaw, WeaponType::Lightsaber,
+  const WeaponType breaking[] = {WeaponType::Sword,    WeaponType::Chainsaw,  WeaponType::Lightsaber,
                                  WeaponType::TronDisk, WeaponType::Propeller, WeaponType::Hatchet};
   for (int i = 1; i < kWeaponTypeCount; ++i) {
     const auto type = static_cast<WeaponType>(i);
@@ -120,8 +121,8 @@ TEST_F(CombatTemplatesTest, EveryWeaponTypeBuildsWithItsPictureAndColliderAndHas
       EXPECT_NE(dynamic_cast<FatalityBreak*>(fatalities[type].front()), nullptr);
   }
   // The emitted pieces, the cutting axe and the objects that fall on finished fighters.
-  for (const char* name : {"EmittedCard", "EmittedTronDisk", "EmittedFrozenShard", "EmittedAcidPart", "EmittedFire",
-                           "EmittedMolotovFire", "Axe", "FallingMjolnir", "FallingFlag"}) {
+  for (const char* name : {"EmittedCard", "EmittedTronDisk", "EmittedFrozenShard", "EmittedAcidPart",
+                           "EmittedFire", "EmittedMolotovFire", "Axe", "FallingMjolnir", "FallingFlag"}) {
     SCOPED_TRACE(name);
     const engine::TemplateRef tmpl = engine::Templates::Find(name);
     ASSERT_NE(tmpl, nullptr);
