@@ -38,7 +38,6 @@
 #include "combat/WeaponGamepad.h"
 #include "combat/WeaponKunai.h"
 #include "combat/WeaponTemplates.h"
-#include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
@@ -140,15 +139,8 @@ engine::TemplateRef FallingFlag(const Pic& pic) {
 // What finishes a fighter hit by each kind, as its special has it.
 void RegisterFatalities(const engine::TemplateRef& fallingFlag) {
   WeaponFatalityList& list = WeaponFatalities();
-  const auto burst = [](FatalityExplode& k) {
-    k.explodeForce = WeaponFatalityList::kBurstSpeed;
-    k.isExplodeCollidedObject = false;
-  };
-  const auto swell = [](FatalityPulse& k) {
-    k.pulseCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 1.6f);
-    k.randomDelay = 0.6f;
-    k.time = 3;
-  };
+  const auto burst = WeaponFatalityList::Burst;
+  const auto swell = WeaponFatalityList::Swell;
   const auto animated = [](FatalityBase& k) { k.time = 3; };
   list.Add<FatalityBreakRandom>(WeaponType::TrashCan, "TrashCan");
   list.Add<FatalityJokerGrenade>(WeaponType::JokerGrenade, "JokerGrenade", [](FatalityJokerGrenade& k) {

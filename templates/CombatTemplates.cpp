@@ -158,10 +158,7 @@ void AddPlainFatality(const PlainWeapon& kind) {
     WeaponFatalities().Add<FatalityBreak>(kind.type, kind.name);
     return;
   }
-  WeaponFatalities().Add<FatalityExplode>(kind.type, kind.name, [](FatalityExplode& burst) {
-    burst.explodeForce = WeaponFatalityList::kBurstSpeed;
-    burst.isExplodeCollidedObject = false;
-  });
+  WeaponFatalities().Add<FatalityExplode>(kind.type, kind.name, WeaponFatalityList::Burst);
 }
 
 }  // namespace

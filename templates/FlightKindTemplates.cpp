@@ -26,7 +26,6 @@
 #include "combat/WeaponColliders.h"
 #include "combat/WeaponShovel.h"
 #include "combat/WeaponTemplates.h"
-#include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
@@ -322,16 +321,10 @@ void RegisterFatalities(const engine::TemplateRef& hole, const engine::TemplateR
   });
   for (const auto& [type, name] :
        {std::pair{WeaponType::NyanCat, "NyanCat"}, std::pair{WeaponType::FireworkArrow, "FireworkArrow"}})
-    list.Add<FatalityExplode>(type, name,
-                              [](FatalityExplode& k) { k.explodeForce = WeaponFatalityList::kBurstSpeed; });
+    list.Add<FatalityExplode>(type, name, WeaponFatalityList::Burst);
   list.Add<FatalityBleeding>(WeaponType::Dog, "Dog");
   list.Add<FatalityShovel>(WeaponType::Shovel, "Shovel");
-  list.Add<FatalityDubStepGrenade>(WeaponType::DubStepGrenade, "DubStepGrenade",
-                                   [](FatalityDubStepGrenade& k) {
-                                     k.pulseCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 1.6f);
-                                     k.randomDelay = 0.6f;
-                                     k.time = 3;
-                                   });
+  list.Add<FatalityDubStepGrenade>(WeaponType::DubStepGrenade, "DubStepGrenade", WeaponFatalityList::Swell);
   list.Add<FatalityThrow>(WeaponType::Card, "Card");
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "combat/CharacterEnums.h"
+#include "engine/core/AnimationCurve.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -109,6 +110,17 @@ void WeaponFatalityList::AddTemplate(WeaponType weapon, std::string_view weaponN
                            });
   engine::Templates::Register(tmpl);
   templates_.push_back(std::move(tmpl));
+}
+
+void WeaponFatalityList::Burst(FatalityExplode& burst) {
+  burst.explodeForce = kBurstSpeed;
+  burst.isExplodeCollidedObject = false;
+}
+
+void WeaponFatalityList::Swell(FatalityPulse& swell) {
+  swell.pulseCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 1.6f);
+  swell.randomDelay = 0.6f;
+  swell.time = 3;
 }
 
 WeaponFatalityList& WeaponFatalities() {

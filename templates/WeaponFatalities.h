@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "fatalities/FatalityBase.h"
+#include "fatalities/FatalityExplodingDeaths.h"
 
 // The effect and gore templates every fatality shows, the same for every body build.
 struct FatalityLooks {
@@ -43,6 +44,11 @@ class WeaponFatalityList {
       return kind;
     });
   }
+
+  // Settings shared by several weapons' fatalities: the fighter bursts at once, every part flying
+  // off at kBurstSpeed; the fighter's parts swell one after another and burst.
+  static void Burst(FatalityExplode& burst);
+  static void Swell(FatalityPulse& swell);
 
   const FatalityLooks& Looks() const { return looks_; }
   const std::vector<engine::TemplateRef>& Templates() const { return templates_; }
