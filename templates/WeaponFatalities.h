@@ -24,7 +24,7 @@ class WeaponFatalityList {
  public:
   // The template every fighter's fatality manager links to.
   static constexpr const char* kListTemplate = "WeaponFatalities";
-  // Seconds a fatality runs before the fighter counts as dead, unless the weapon's says otherwise.
+  // Seconds a fatality runs before the fighter counts as dead, unless a weapon's fatality sets its own.
   static constexpr float kTime = 2.5f;
   // The speed a bursting fighter's parts fly off at.
   static constexpr float kBurstSpeed = 900;
@@ -49,9 +49,6 @@ class WeaponFatalityList {
   // off at kBurstSpeed; the fighter's parts swell one after another and burst.
   static void Burst(FatalityExplode& burst);
   static void Swell(FatalityPulse& swell);
-
-  const FatalityLooks& Looks() const { return looks_; }
-  const std::vector<engine::TemplateRef>& Templates() const { return templates_; }
 
  private:
   void AddTemplate(WeaponType weapon, std::string_view weaponName,
