@@ -116,8 +116,9 @@ class Painter:
 
     def polyline(self, pts, width, fill, outline=True, alpha=1.0):
         """A stroke of `width` units through the points, with round joins and ends."""
-        xs, ys, r = [p[0] for p in pts], [p[1] for p in pts], width / 2
-        self.shape(polyline_sdf(pts, r), (min(xs) - r, min(ys) - r, max(xs) + r, max(ys) + r), fill, outline, alpha)
+        x0, y0, x1, y1 = bounds_of(pts)
+        r = width / 2
+        self.shape(polyline_sdf(pts, r), (x0 - r, y0 - r, x1 + r, y1 + r), fill, outline, alpha)
 
     def ring(self, cx, cy, r_out, r_in, fill, outline=True, alpha=1.0):
         self.shape(subtract(circle_sdf(cx, cy, r_out), circle_sdf(cx, cy, r_in)),
