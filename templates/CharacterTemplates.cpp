@@ -35,6 +35,7 @@
 #include "templates/CharacterContent.h"
 #include "templates/ContentFile.h"
 #include "templates/GameTemplates.h"
+#include "templates/WeaponFatalities.h"
 #include "templates/WeaponNames.h"
 
 namespace {
@@ -136,8 +137,6 @@ struct Fighter {
   std::shared_ptr<const engine::SkeletonData> data;
 };
 
-constexpr const char* kPlainFatalities = "PlainFatalities";
-
 void BuildFighter(const Fighter& f, engine::GameObject& root) {
   root.set_layer(engine::LayerMask::NameToLayer("Character"));
   auto* fighter = root.AddComponent<Character>();
@@ -148,8 +147,8 @@ void BuildFighter(const Fighter& f, engine::GameObject& root) {
   fighter->availableWeapons = f.weapons;
   fighter->hittingProbabilities = f.entry.hittingProbabilities;
   fighter->fatalityManager = root.AddComponent<FatalityManager>();
-  // Every fighter dies by the plain weapons' fatalities (registered with the weapons).
-  if (const engine::TemplateRef list = engine::Templates::Find(kPlainFatalities))
+  // Every fighter dies by the weapons' fatalities (registered with the weapons).
+  if (const engine::TemplateRef list = engine::Templates::Find(WeaponFatalityList::kListTemplate))
     if (engine::GameObject* made = engine::Instantiate(list, root.transform()))
       fighter->fatalityManager->fatalities = made->GetComponent<Fatalities>();
 

@@ -3,11 +3,11 @@
 bool RegisterGameTemplates() {
   RegisterAudioTemplates();
   const bool weapons = RegisterCombatTemplates();
-  RegisterBlastKindTemplates();
-  RegisterFlightKindTemplates();
+  const bool blastKinds = RegisterBlastKindTemplates();
+  const bool flightKinds = RegisterFlightKindTemplates();
   const bool characters = RegisterCharacterTemplates();
   RegisterMatchTemplates();
   RegisterScreenTemplates();
   RegisterModeTemplates();
-  return weapons && characters;
+  return weapons && blastKinds && flightKinds && characters;
 }

@@ -19,10 +19,12 @@ bool RegisterGameTemplates();
 // One per builder file, in the order RegisterGameTemplates calls them; false on faulty content.
 void RegisterAudioTemplates();
 bool RegisterCombatTemplates();
-// The flying and cutting weapon kinds; after the plain weapons.
-void RegisterFlightKindTemplates();
-// The exploding, emitting, sticking, hovering and sliding weapon kinds; after the plain weapons.
-void RegisterBlastKindTemplates();
+// The flying and cutting weapon kinds with their fatalities; after the plain weapons. False when a
+// kind's picture is missing (the kind is registered without it).
+bool RegisterFlightKindTemplates();
+// The exploding, emitting, sticking, hovering and sliding weapon kinds with their fatalities; after
+// the plain weapons. False when a kind's picture is missing (the kind is registered without it).
+bool RegisterBlastKindTemplates();
 // After the weapons: a fighter's weapon list names weapon templates.
 bool RegisterCharacterTemplates();
 void RegisterMatchTemplates();

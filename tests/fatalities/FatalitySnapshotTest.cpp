@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "FatalityWorld.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "fatalities/FatalityAnimatedDeaths.h"
+#include "fatalities/FatalityBreak.h"
 #include "fatalities/FatalityExplodingDeaths.h"
 #include "fatalities/FatalityManager.h"
+#include "templates/WeaponFatalities.h"
 
 namespace fatality_test {
 namespace {
@@ -14,11 +21,11 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 480;
 
-// The plain weapons' own fatalities, as the game registers them.
-class PlainFatalitiesTest : public FatalityWorld {
+// The weapons' own fatalities, as the game registers them for every fighter.
+class WeaponFatalitiesTest : public FatalityWorld {
  protected:
   void SetUp() override {
-    if (const engine::TemplateRef list = engine::Templates::Find("PlainFatalities")) {
+    if (const engine::TemplateRef list = engine::Templates::Find(WeaponFatalityList::kListTemplate)) {
       engine::GameObject* made = engine::Instantiate(list);
       fatalityTemplates = made->GetComponent<Fatalities>()->fatalityTemplates;
       engine::Object::DestroyImmediate(made);
@@ -27,14 +34,13 @@ class PlainFatalitiesTest : public FatalityWorld {
   }
 };
 
-TEST_F(PlainFatalitiesTest, EveryPlainWeaponTearsALimbOffOrBurstsTheFighter) {
+TEST_F(WeaponFatalitiesTest, EveryPlainWeaponTearsALimbOffOrBurstsTheFighter) {
   const struct {
     WeaponType weapon;
     bool bursts;
-  } table[] = {{WeaponType::Hatchet, false}, {WeaponType::RoadSign, true}, {WeaponType::Spear, false},
-               {WeaponType::AxeGuitar, true}, {WeaponType::Arrow, false}, {WeaponType::OlympicSpear, false},
+  } table[] = {{WeaponType::Hatchet, false},  {WeaponType::RoadSign, true}, {WeaponType::Spear, false},
+               {WeaponType::AxeGuitar, true}, {WeaponType::Arrow, false},   {WeaponType::OlympicSpear, false},
                {WeaponType::Stick, true}};
-  ASSERT_EQ(fatalityTemplates.size(), std::size(table));
   for (const auto& row : table) {
     const std::vector<FatalityBase*> list = Manager()->FatalitiesOf(row.weapon);
     ASSERT_EQ(list.size(), 1u) << static_cast<int>(row.weapon);
@@ -43,10 +49,65 @@ TEST_F(PlainFatalitiesTest, EveryPlainWeaponTearsALimbOffOrBurstsTheFighter) {
   }
 }
 
+// However the finishing blow of a weapon kind arrives (its hit, its blast, its fire), the fighter
+// dies by that kind's own fatality.
+TEST_F(WeaponFatalitiesTest, AKillByAWeaponKindPlaysThatKindsFatality) {
+  enum class Way { Hit, Blast, Burn };
+  const struct {
+    WeaponType weapon;
+    Way way;
+    std::function<bool(FatalityBase*)> isKind;
+    const char* tornOff;  // the limb the fatality breaks off, if it does
+  } table[] = {
+      {WeaponType::Sword, Way::Hit,
+       [](FatalityBase* f) { return dynamic_cast<FatalityBreak*>(f) != nullptr; }, "thigh_r"},
+      {WeaponType::Shovel, Way::Hit,
+       [](FatalityBase* f) { return dynamic_cast<FatalityShovel*>(f) != nullptr; }, "head"},
+      {WeaponType::Phone, Way::Blast,
+       [](FatalityBase* f) { return dynamic_cast<FatalityExplode*>(f) != nullptr; }, ""},
+      {WeaponType::Molotov, Way::Burn,
+       [](FatalityBase* f) { return dynamic_cast<FatalityFire*>(f) != nullptr; }, ""},
+      {WeaponType::DubStepGrenade, Way::Blast,
+       [](FatalityBase* f) { return dynamic_cast<FatalityDubStepGrenade*>(f) != nullptr; }, ""},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(static_cast<int>(row.weapon));
+    FinishHim();
+    const engine::Vector3 at = second->transform()->position();
+    switch (row.way) {
+      case Way::Hit:
+        second->OnCollision(Blow(row.weapon, *row.tornOff ? row.tornOff : "body"));
+        break;
+      case Way::Blast:
+        second->ApplyExlosionForce({at, 1, 0.3f, 500, 10, row.weapon});
+        break;
+      case Way::Burn: {
+        PeriodicalDamageInfo fire;
+        fire.position = at;
+        fire.weaponType = row.weapon;
+        fire.damage = 1;
+        fire.type = PeriodicalDamageType::Fire;
+        second->ApplyPeriodicalDamage(fire);
+        break;
+      }
+    }
+    FatalityBase* running = Manager()->ActiveFatality();
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->TypeWeapon(), row.weapon);
+    EXPECT_TRUE(row.isKind(running));
+    if (*row.tornOff) {
+      const std::vector<std::string>& broken = dynamic_cast<FatalityBreak*>(running)->BreakBonesNames();
+      EXPECT_NE(std::ranges::find(broken, row.tornOff), broken.end());
+    }
+    Manager()->StopFatality();
+  }
+}
+
 // A frame of a fighter bursting from a road sign's finishing blow, written next to the test for a
 // person to look at.
-TEST_F(PlainFatalitiesTest, AnExplodingDeathOnAFrame) {
-  auto& render = engine.AddSystem<engine::RenderSystem>(engine::RenderBackend::CreateSoftware(kWidth, kHeight));
+TEST_F(WeaponFatalitiesTest, AnExplodingDeathOnAFrame) {
+  auto& render =
+      engine.AddSystem<engine::RenderSystem>(engine::RenderBackend::CreateSoftware(kWidth, kHeight));
   engine::Camera* view = engine::Camera::main();
   ASSERT_NE(view, nullptr);
   view->orthographicSize = 260;
