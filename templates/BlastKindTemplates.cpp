@@ -57,6 +57,7 @@ namespace {
 
 using R = WeaponReaction;
 using Pic = WeaponPicture;
+constexpr WeaponLaunchType kHand = WeaponLaunchType::Hand;
 
 WeaponActivation* AddActivation(engine::GameObject& root, engine::Behaviour* target,
                                 WeaponActivationType type, CollideObjectType collide, const char* method,
@@ -203,7 +204,7 @@ bool RegisterBlastKindTemplates() {
   const engine::TemplateRef shard = engine::MakeTemplate(
       "EmittedFrozenShard", [pic = pictures.Load("FrozenShard")](engine::GameObject& root) {
         auto* w = BuildWeapon<EmittedFrozenShard>(
-            root, WeaponType::FrozenSpear, {true, 0, true, 0.3f, R::DriveInto, 8, 0, {24, 6, 6}, {}, pic});
+            root, WeaponType::FrozenSpear, {true, 0, true, 0.3f, R::DriveInto, 8, 0, {24, 6, 6}, kHand, pic});
         w->minSpeedRelativeDeviation = 0.85f;
         w->maxSpeedRelativeDeviation = 1.15f;
         for (const char* look : {"ShardA", "ShardB", "ShardC"})
@@ -214,7 +215,7 @@ bool RegisterBlastKindTemplates() {
   const engine::TemplateRef heart =
       engine::MakeTemplate("EmittedHeart", [pic = pictures.Load("EmittedHeart")](engine::GameObject& root) {
         BuildWeapon<EmittedHeart>(root, WeaponType::EmittedHeart,
-                                  {false, 0, true, 0.3f, R::Bounce, 0, 0, {20, 20, 10}, {}, pic});
+                                  {false, 0, true, 0.3f, R::Bounce, 0, 0, {20, 20, 10}, kHand, pic});
         AddBlast(root, 0.3f, 150, 0.3f, "heart_explode");
       });
   for (const engine::TemplateRef& t : {fire, molotovFire, acidPool, acidPart, shard, heart})
@@ -223,7 +224,7 @@ bool RegisterBlastKindTemplates() {
   // --- the kinds ---
   kind(WeaponType::TrashCan, "TrashCan", [](engine::GameObject& root, const Pic& pic) {
     BuildWeapon<TrashCan>(root, WeaponType::TrashCan,
-                          {true, 8, false, 0.8f, R::Bounce, 0, 0.3f, {50, 60, 30}, {}, pic});
+                          {true, 8, false, 0.8f, R::Bounce, 0, 0.3f, {50, 60, 30}, kHand, pic});
     auto* junk = root.AddComponent<EmissionTrashCan>();
     // The junk is the plain weapons, thrown on weaker.
     for (WeaponType t : {WeaponType::Hatchet, WeaponType::RoadSign, WeaponType::Stick})
@@ -235,13 +236,13 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::JokerGrenade, "JokerGrenade", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<JokerGrenade>(root, WeaponType::JokerGrenade,
-                                        {true, 10, false, 0.5f, R::Bounce, 0, 0.3f, {30, 30, 20}, {}, pic});
+                                        {true, 10, false, 0.5f, R::Bounce, 0, 0.3f, {30, 30, 20}, kHand, pic});
     w->flyingSound = "joker_grenade_flying";
     AddBlast(root, 1, 400, 1.5f, "explosion");
   });
   kind(WeaponType::Snowball, "Snowball", [](engine::GameObject& root, const Pic& pic) {
     BuildWeapon<Snowball>(root, WeaponType::Snowball,
-                          {false, 0, false, 0.6f, R::Bounce, 0, 0, {30, 30, 30}, {}, pic});
+                          {false, 0, false, 0.6f, R::Bounce, 0, 0, {30, 30, 30}, kHand, pic});
     AddBlast(root, 0.5f, 250, 0.5f, "snowball_explode");
   });
   kind(WeaponType::Watermelon, "Watermelon", [](engine::GameObject& root, const Pic& pic) {
@@ -249,20 +250,20 @@ bool RegisterBlastKindTemplates() {
     WeaponBody body;
     auto* w =
         BuildWeapon<Watermelon>(root, WeaponType::Watermelon,
-                                {true, 6, true, 0.9f, R::Bounce, 0, 0.2f, {50, 50, 40}, {}, pic}, &body);
+                                {true, 6, true, 0.9f, R::Bounce, 0, 0.2f, {50, 50, 40}, kHand, pic}, &body);
     w->watermelonMesh = body.art;
     AddBlast(root, 0.8f, 300, 1, "watermelon_explode");
   });
   kind(WeaponType::Phone, "Phone", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Phone>(root, WeaponType::Phone,
-                                 {true, 10, false, 0.5f, R::Bounce, 0, 0.3f, {20, 40, 10}, {}, pic});
+                                 {true, 10, false, 0.5f, R::Bounce, 0, 0.3f, {20, 40, 10}, kHand, pic});
     w->activationTime = 2;
     AddBlast(root, 1, 400, 1.5f, "phone_explode");
     AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::Ground, "OnHitActivation");
   });
   kind(WeaponType::Molotov, "Molotov", [molotovFire](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Molotov>(root, WeaponType::Molotov,
-                                   {true, 10, false, 0.4f, R::Bounce, 0, 0, {20, 50, 20}, {}, pic});
+                                   {true, 10, false, 0.4f, R::Bounce, 0, 0, {20, 50, 20}, kHand, pic});
     AddBlast(root, 0.5f, 250, 0.5f, "molotov_explode");
     auto* emission = root.AddComponent<Emission>();
     emission->emittedObjectsTemplates.assign(3, molotovFire);
@@ -273,7 +274,7 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::Trident, "Trident", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Trident>(root, WeaponType::Trident,
-                                   {false, 0, true, 1, R::DriveInto, 25, 0, {110, 14, 10}, {}, pic});
+                                   {false, 0, true, 1, R::DriveInto, 25, 0, {110, 14, 10}, kHand, pic});
     w->sytemFountain =
         engine::MakeTemplate("TridentFountain", [](engine::GameObject& fx) { Particles(fx, 1.5f, false); });
     w->timeFountain = 1;
@@ -287,7 +288,7 @@ bool RegisterBlastKindTemplates() {
   kind(WeaponType::BurningBall, "BurningBall", [fire](engine::GameObject& root, const Pic& pic) {
     WeaponBody body;
     auto* w = BuildWeapon<WeaponBurningBall>(root, WeaponType::BurningBall,
-                                             {true, 8, true, 0.7f, R::Bounce, 0, 0.5f, {40, 40, 40}, {}, pic},
+                                             {true, 8, true, 0.7f, R::Bounce, 0, 0.5f, {40, 40, 40}, kHand, pic},
                                              &body);
     w->meshObj = body.art;  // the ball that spins in flight
     w->emittedFireTemplate = fire;
@@ -295,7 +296,7 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::AcidBottle, "AcidBottle", [acidPart](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<AcidBottle>(root, WeaponType::AcidBottle,
-                                      {true, 10, false, 0.4f, R::Bounce, 0, 0, {20, 45, 20}, {}, pic});
+                                      {true, 10, false, 0.4f, R::Bounce, 0, 0, {20, 45, 20}, kHand, pic});
     auto* emission = root.AddComponent<Emission>();
     emission->emittedObjectsTemplates.assign(3, acidPart);
     emission->isEvenlySpread = true;
@@ -305,7 +306,7 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::FrozenSpear, "FrozenSpear", [shard](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<FrozenSpear>(root, WeaponType::FrozenSpear,
-                                       {false, 0, true, 1.2f, R::DriveInto, 30, 0, {110, 10, 10}, {}, pic});
+                                       {false, 0, true, 1.2f, R::DriveInto, 30, 0, {110, 10, 10}, kHand, pic});
     w->emissionCount = 1;
     auto* emission = root.AddComponent<Emission>();
     emission->emittedObjectsTemplates.assign(3, shard);
@@ -330,7 +331,7 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::Jellyfish, "JellyFish", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<JellyFish>(root, WeaponType::Jellyfish,
-                                     {false, 0, true, 0.5f, R::DriveInto, 10, 0, {40, 30, 20}, {}, pic});
+                                     {false, 0, true, 0.5f, R::DriveInto, 10, 0, {40, 30, 20}, kHand, pic});
     w->reflectionSpeed = 600;
     w->isExplodeByHit = true;
     w->destroySound = "jellyfish_destroy";
@@ -338,25 +339,25 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::Marshmallow, "Marshmallow", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Marshmallow>(root, WeaponType::Marshmallow,
-                                       {false, 0, true, 0.4f, R::DriveInto, 10, 0, {30, 20, 20}, {}, pic});
+                                       {false, 0, true, 0.4f, R::DriveInto, 10, 0, {30, 20, 20}, kHand, pic});
     w->periodicalDamageInfo = DamageOverTime(PeriodicalDamageType::Fire, 0.4f, 2, 200);
   });
   kind(WeaponType::Syringe, "Syringe", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Syringe>(root, WeaponType::Syringe,
-                                   {false, 0, true, 0.8f, R::DriveInto, 15, 0, {70, 10, 10}, {}, pic});
+                                   {false, 0, true, 0.8f, R::DriveInto, 15, 0, {70, 10, 10}, kHand, pic});
     engine::GameObject* piston = Child(root, "Piston");
     piston->transform()->set_localPosition({-20, 0, 0});
     w->piston = piston;
   });
   kind(WeaponType::Cat, "Cat", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Cat>(root, WeaponType::Cat,
-                               {false, 0, true, 0.8f, R::DriveInto, 15, 0, {50, 30, 20}, {}, pic});
+                               {false, 0, true, 0.8f, R::DriveInto, 15, 0, {50, 30, 20}, kHand, pic});
     w->catDeathEffect =
         engine::MakeTemplate("CatDeathEffect", [](engine::GameObject& fx) { Particles(fx, 0.5f, false); });
   });
   kind(WeaponType::Swordfish, "SwordFish", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<SwordFish>(root, WeaponType::Swordfish,
-                                     {true, 0, true, 1, R::DriveInto, 25, 0.8f, {100, 20, 10}, {}, pic});
+                                     {true, 0, true, 1, R::DriveInto, 25, 0.8f, {100, 20, 10}, kHand, pic});
     w->deltaAngle = 30;
     w->minYVelosity = 50;
     w->minXVelosity = 100;
@@ -364,20 +365,20 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::Baguette, "Baguette", [](engine::GameObject& root, const Pic& pic) {
     BuildWeapon<Baguette>(root, WeaponType::Baguette,
-                          {true, 10, false, 0.6f, R::Bounce, 0, 0.2f, {80, 14, 14}, {}, pic});
+                          {true, 10, false, 0.6f, R::Bounce, 0, 0.2f, {80, 14, 14}, kHand, pic});
   });
   kind(WeaponType::Kunai, "Kunai", [](engine::GameObject& root, const Pic& pic) {
     BuildWeapon<WeaponKunai>(root, WeaponType::Kunai,
-                             {false, 0, true, 0.9f, R::DriveInto, 15, 0, {40, 8, 6}, {}, pic});
+                             {false, 0, true, 0.9f, R::DriveInto, 15, 0, {40, 8, 6}, kHand, pic});
   });
   kind(WeaponType::Flag, "Flag", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Flag>(root, WeaponType::Flag,
-                                {false, 0, true, 1, R::DriveInto, 25, 0, {100, 8, 8}, {}, pic});
+                                {false, 0, true, 1, R::DriveInto, 25, 0, {100, 8, 8}, kHand, pic});
     w->flagMesh = Child(root, "Cloth");
   });
   kind(WeaponType::AlienProbe, "AlienProbe", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<WeaponAlienProbe>(root, WeaponType::AlienProbe,
-                                            {true, 0, false, 0.5f, R::Bounce, 0, 0, {50, 20, 20}, {}, pic});
+                                            {true, 0, false, 0.5f, R::Bounce, 0, 0, {50, 20, 20}, kHand, pic});
     w->activationDelay = 0.5f;
     w->activatedSpeed = 150;
     w->shotDuration = 0.5f;
@@ -394,7 +395,7 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::Gamepad, "Gamepad", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<WeaponGamepad>(root, WeaponType::Gamepad,
-                                         {true, 10, false, 0.5f, R::Bounce, 0, 0, {40, 25, 15}, {}, pic});
+                                         {true, 10, false, 0.5f, R::Bounce, 0, 0, {40, 25, 15}, kHand, pic});
     w->activationDuration = 2;
     w->periodicalDamageInfo = DamageOverTime(PeriodicalDamageType::Electricity, 0.3f, 1.5f, 300);
     w->activationSound = "gamepad_activation";
@@ -403,7 +404,7 @@ bool RegisterBlastKindTemplates() {
   });
   kind(WeaponType::TurtleShell, "TurtleShell", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<TurtleShell>(root, WeaponType::TurtleShell,
-                                       {true, 6, false, 0.8f, R::Bounce, 0, 0.2f, {50, 25, 30}, {}, pic});
+                                       {true, 6, false, 0.8f, R::Bounce, 0, 0.2f, {50, 25, 30}, kHand, pic});
     w->groundSpeed = 600;
     w->liftPosition = 10;
     w->lifeTime = 10;

@@ -47,6 +47,7 @@ namespace {
 using R = WeaponReaction;
 using Pic = WeaponPicture;
 constexpr WeaponLaunchType kBow = WeaponLaunchType::Bow;
+constexpr WeaponLaunchType kHand = WeaponLaunchType::Hand;
 
 void AddActivation(engine::GameObject& root, WeaponGeneral& weapon, WeaponActivationType type,
                    CollideObjectType collide, const char* method, bool autoRemoved) {
@@ -89,7 +90,7 @@ void BuildMjolnir(engine::GameObject& root, const Pic& pic) {
   WeaponBody body;
   auto* hammer =
       BuildWeapon<Mjolnir>(root, WeaponType::Mjolnir,
-                           {true, 12, false, 1.2f, R::BowlDown, 300, 0.2f, kHammerSize, {}, pic}, &body);
+                           {true, 12, false, 1.2f, R::BowlDown, 300, 0.2f, kHammerSize, kHand, pic}, &body);
   hammer->headCollider = body.collider;
   hammer->destroyByExplode = true;
   AddBlast(root, 300, 1, 1);
@@ -99,7 +100,7 @@ void BuildMjolnir(engine::GameObject& root, const Pic& pic) {
 template <class Kind>
 Kind* BuildFlyingAnimal(engine::GameObject& root, WeaponType type, const Pic& pic) {
   auto* animal =
-      BuildWeapon<Kind>(root, type, {true, 0, true, 0.8f, R::Bounce, 0, 0.5f, {60, 40, 30}, {}, pic});
+      BuildWeapon<Kind>(root, type, {true, 0, true, 0.8f, R::Bounce, 0, 0.5f, {60, 40, 30}, kHand, pic});
   animal->reboundQuantity = 3;
   animal->destroyByExplode = true;
   AddBlast(root, 280, 1, 1);
@@ -109,14 +110,14 @@ Kind* BuildFlyingAnimal(engine::GameObject& root, WeaponType type, const Pic& pi
 
 void BuildShovel(engine::GameObject& root, const Pic& pic) {
   auto* shovel = BuildWeapon<WeaponShovel>(
-      root, WeaponType::Shovel, {true, 12, false, 1.1f, R::DriveInto, 20, 0, {90, 24, 20}, {}, pic});
+      root, WeaponType::Shovel, {true, 12, false, 1.1f, R::DriveInto, 20, 0, {90, 24, 20}, kHand, pic});
   shovel->activatedSpeed = 1400;
   AddTap(root, *shovel);
 }
 
 void BuildDubStepGrenade(engine::GameObject& root, const Pic& pic) {
   auto* grenade = BuildWeapon<DubStepGrenade>(
-      root, WeaponType::DubStepGrenade, {true, 8, false, 0.3f, R::Bounce, 0, 0.4f, {30, 30, 30}, {}, pic});
+      root, WeaponType::DubStepGrenade, {true, 8, false, 0.3f, R::Bounce, 0, 0.4f, {30, 30, 30}, kHand, pic});
   grenade->reboundQuantity = 4;
   AddBlast(root, 250, 0.5f, 0.6f);
   // Every hit explodes: the activation stays.
@@ -133,7 +134,7 @@ void BuildFireworkArrow(engine::GameObject& root, const Pic& pic) {
 
 void BuildPropeller(engine::GameObject& root, const Pic& pic) {
   auto* propeller = BuildWeapon<Propeller>(
-      root, WeaponType::Propeller, {true, 0, false, 0.9f, R::DriveInto, 12, 0, {80, 12, 20}, {}, pic});
+      root, WeaponType::Propeller, {true, 0, false, 0.9f, R::DriveInto, 12, 0, {80, 12, 20}, kHand, pic});
   propeller->timeIdle = 2;
   propeller->rotationSpeed = 1440;
   propeller->rotationDamage = 0.4f;
@@ -149,14 +150,14 @@ void BuildPropeller(engine::GameObject& root, const Pic& pic) {
 void BuildAxe(engine::GameObject& root, const Pic& pic) {
   WeaponBody body;
   auto* axe = BuildWeapon<Axe>(root, WeaponType::Hatchet,
-                               {true, 14, false, 1.0f, R::DriveInto, 18, 0, {60, 24, 20}, {}, pic}, &body);
+                               {true, 14, false, 1.0f, R::DriveInto, 18, 0, {60, 24, 20}, kHand, pic}, &body);
   axe->headCollider = body.collider;
 }
 
 void BuildSword(engine::GameObject& root, const Pic& pic) {
   WeaponBody body;
   auto* sword = BuildWeapon<Sword>(
-      root, WeaponType::Sword, {true, 12, false, 1.2f, R::DriveInto, 25, 0, {80, 12, 10}, {}, pic}, &body);
+      root, WeaponType::Sword, {true, 12, false, 1.2f, R::DriveInto, 25, 0, {80, 12, 10}, kHand, pic}, &body);
   sword->headCollider = body.collider;
   sword->headCollider->transform()->set_localPosition({15, 0, 0});
   auto* handle = engine::GameObject::Create("Handle", root.transform());
@@ -170,7 +171,7 @@ void BuildSword(engine::GameObject& root, const Pic& pic) {
 void BuildTronDisk(engine::GameObject& root, const Pic& pic) {
   WeaponBody body;
   auto* disk = BuildWeapon<TronDisk>(
-      root, WeaponType::TronDisk, {true, 20, false, 1.1f, R::DriveInto, 14, 0, {50, 50, 8}, {}, pic}, &body);
+      root, WeaponType::TronDisk, {true, 20, false, 1.1f, R::DriveInto, 14, 0, {50, 50, 8}, kHand, pic}, &body);
   disk->bodyCollider = body.collider;
 }
 
@@ -190,7 +191,7 @@ void AddFacesAndBlast(engine::GameObject& root, WeaponGeneral& card,
 // by casting.
 void BuildCard(engine::GameObject& root, const Pic& pic) {
   auto* card = BuildWeapon<Card>(root, WeaponType::Card,
-                                 {false, 0, false, 0.6f, R::Bounce, 0, 0, {30, 40, 4}, {}, pic});
+                                 {false, 0, false, 0.6f, R::Bounce, 0, 0, {30, 40, 4}, kHand, pic});
   card->waveFrequency = 3;
   card->waveAmplitude = 25;
   AddFacesAndBlast(root, *card, card->possibleCards, 200, 0.8f);
@@ -200,7 +201,7 @@ void BuildCard(engine::GameObject& root, const Pic& pic) {
 // emitting weapons' lists.
 void BuildEmittedCard(engine::GameObject& root, const Pic& pic) {
   auto* card = BuildWeapon<EmittedCard>(root, WeaponType::Card,
-                                        {true, 0, true, 0.4f, R::Bounce, 0, 0, {30, 40, 4}, {}, pic});
+                                        {true, 0, true, 0.4f, R::Bounce, 0, 0, {30, 40, 4}, kHand, pic});
   card->set_IsEmittedWeapon(true);
   AddFacesAndBlast(root, *card, card->possibleCards, 150, 0.4f);
 }
@@ -230,7 +231,7 @@ void BuildEmittedTronDisk(engine::GameObject& root, const Pic& pic) {
 // A body that sticks into the ground blade-down, and the blade trigger that cuts.
 void BuildChainsaw(engine::GameObject& root, const Pic& pic) {
   auto* saw = BuildWeapon<Chainsaw>(root, WeaponType::Chainsaw,
-                                    {true, 10, false, 0.3f, R::DriveInto, 15, 0, {50, 30, 20}, {}, pic});
+                                    {true, 10, false, 0.3f, R::DriveInto, 15, 0, {50, 30, 20}, kHand, pic});
   auto* blade = engine::GameObject::Create("Blade", root.transform());
   blade->transform()->set_localPosition({45, 0, 0});
   auto* trigger = blade->AddComponent<engine::BoxCollider>();
@@ -243,7 +244,7 @@ void BuildChainsaw(engine::GameObject& root, const Pic& pic) {
 // A hilt that bounces, and a blade trigger that cuts and shrinks into the hilt once it is off.
 void BuildLightsaber(engine::GameObject& root, const Pic& pic) {
   auto* saber = BuildWeapon<Lightsaber>(root, WeaponType::Lightsaber,
-                                        {true, 12, false, 0.3f, R::Bounce, 0, 0.3f, {24, 8, 8}, {}, pic});
+                                        {true, 12, false, 0.3f, R::Bounce, 0, 0.3f, {24, 8, 8}, kHand, pic});
   auto* blade = engine::GameObject::Create("Blade", root.transform());
   blade->transform()->set_localPosition({50, 0, 0});
   auto* trigger = blade->AddComponent<engine::BoxCollider>();

@@ -114,11 +114,16 @@ TEST_F(CombatTemplatesTest, EveryWeaponTypeBuildsWithItsPictureAndColliderAndHas
     auto* weapon = go->GetComponent<WeaponGeneral>();
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->Type(), type);
+    // Every weapon leaves the hand or the bow: a weapon of no launch kind is never thrown.
+    const bool bow = type == WeaponType::Arrow || type == WeaponType::MagicArrow ||
+                     type == WeaponType::FireworkArrow || type == WeaponType::LoveArrow;
+    EXPECT_EQ(weapon->LaunchType(), bow ? WeaponLaunchType::Bow : WeaponLaunchType::Hand);
     EXPECT_FALSE(weapon->Colliders().empty());
     ExpectPictureAndCollider(*go);
     ASSERT_FALSE(fatalities[type].empty());
-    if (std::ranges::find(breaking, type) != std::end(breaking))
+    if (std::ranges::find(breaking, type) != std::end(breaking)) {
       EXPECT_NE(dynamic_cast<FatalityBreak*>(fatalities[type].front()), nullptr);
+    }
   }
   // The emitted pieces, the cutting axe and the objects that fall on finished fighters.
   for (const char* name : {"EmittedCard", "EmittedTronDisk", "EmittedFrozenShard", "EmittedAcidPart",
