@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kFloorSettingsResource = "match/floor_settings.json";
 constexpr const char* kAimerTemplate = "ArrowDragger";
+constexpr float kFlightMinScale = 1.3f;
 
 template <class L>
 engine::TemplateRef DuelTemplate(GameType type) {
@@ -29,6 +30,13 @@ engine::TemplateRef DuelTemplate(GameType type) {
     level->weaponsTransform = engine::GameObject::Create("Weapons", root.transform())->transform();
     level->fxsTransform = engine::GameObject::Create("FXs", root.transform())->transform();
     level->floorSettings = floors;
+    // The camera of a duel. It centres on the thrower, so its right limit reaches the farthest
+    // spot of the second fighter (the first stands at the terrain's middle, x 0); with a tighter
+    // one the second fighter's turn shows it cut by the frame's edge, and its fallen body would
+    // count as outside the field. In flight the view keeps at least 1.3 times its width at the
+    // aim: with the weapon half-way, both fighters are in the frame at the duel's distances.
+    level->cameraSettings.maxX = level->maxEnemySpotDistance;
+    level->cameraSettings.minScale = kFlightMinScale;
     // The aimer's template is looked up when a match is built, so its registration order does not matter.
     level->arrowDraggerTemplate = engine::Templates::Find(kAimerTemplate);
   });
