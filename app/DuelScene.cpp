@@ -176,7 +176,11 @@ void DuelDirector::FixedUpdate() {
 
 void DuelDirector::AutoPlay(Level& level, float deltaTime) {
   Character* shooter = level.ActiveCharacter();
-  const bool playersDraw = shooter && shooter == level.CharacterFirst() && level.IsDraggingEnabled() &&
+  // The aimer's own switch: the match's stays on from one of the player's turns to its next when
+  // the computer's turn is skipped, before the draw lets the player aim again.
+  const LevelAimer* aimer = level.arrowDragger.get();
+  const bool draggingOn = aimer ? aimer->IsDraggingEnabled() : level.IsDraggingEnabled();
+  const bool playersDraw = shooter && shooter == level.CharacterFirst() && draggingOn &&
                            !level.IsWeaponReleased() && !level.IsLevelFinished() && level.CurrentWeapon();
   if (!playersDraw) {
     LiftHand();
@@ -260,8 +264,10 @@ bool DuelDirector::AimHand(Level& level, Character& shooter) {
 }
 
 void DuelDirector::LiftHand() {
-  if (hand == Hand::Pressed || hand == Hand::Dragging)
-    engine::Input::InjectMouseButton(0, false, handAnchor + (hand == Hand::Dragging ? handDrag : engine::Vector2{}));
+  if (hand == Hand::Pressed || hand == Hand::Dragging) {
+    const engine::Vector2 at = hand == Hand::Dragging ? handAnchor + handDrag : handAnchor;
+    engine::Input::InjectMouseButton(0, false, at);
+  }
   hand = Hand::Up;
 }
 

@@ -980,7 +980,8 @@ void Level::ShowResultScreen(Character* loser) {
   };
   GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
   // A game whose screens have no result screen (this one has none yet) stops the match here.
-  if (!screens || (!screens->GetScreenByType(GUIScreenType::Result) && !screens->ScreenWithType(GUIScreenType::Result))) {
+  if (!screens || (!screens->GetScreenByType(GUIScreenType::Result) &&
+                   !screens->ScreenWithType(GUIScreenType::Result))) {
     stop();
     return;
   }

@@ -138,7 +138,8 @@ TEST(DuelTest, TheAutoPlayerAimsThroughTheAimerWhileTheCameraFramesThePlay) {
 TEST(DuelTest, TheDuelCameraCentresOnEitherFighterAndHoldsBothHalfWayInFlight) {
   testing_support::TestWorld world;
   engine::Screen::SetSize(1136, 640);
-  engine::GameObject* duel = engine::Instantiate(engine::Templates::Find(LevelsData::TemplateName(GameType::VSComputer)));
+  engine::GameObject* duel =
+      engine::Instantiate(engine::Templates::Find(LevelsData::TemplateName(GameType::VSComputer)));
   engine::GameObject* cameraObject = engine::Instantiate(engine::Templates::Find("GameCamera"));
   ASSERT_NE(duel, nullptr);
   ASSERT_NE(cameraObject, nullptr);
