@@ -128,7 +128,8 @@ void AddGameSystems(Engine& engine, bool readDevices) {
 // The scene the game starts in; its managers come up as scene singletons.
 DuelDirector* BuildMainScene(const DuelSceneOptions& duel) {
   GameObject::Create("Main");
-  DebugMenu::Instance();     // draws only when the developer settings switch it on
+  // Draws only when the developer settings switch it on.
+  GameObject::Create("DebugMenu")->AddComponent<DebugMenu>();
   return BuildDuelScene(duel);
 }
 

@@ -1,22 +1,27 @@
 #include "app/DuelScene.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 
 #include "audio/AudioManager.h"
+#include "audio/SoundsManager.h"
+#include "combat/ArrowDragger.h"
 #include "combat/Character.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlUIManager.h"
 #include "foundation/core/Scheduler.h"
 #include "foundation/gui/GUIScreenManager.h"
+#include "foundation/render/vorlUpdateManager.h"
 #include "match/CameraController.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
@@ -31,8 +36,9 @@ namespace {
 constexpr std::string_view kWatchdogLine = "the turn did not end";
 // Where the HUD lives: far from the battlefield, so the game camera never sees it.
 constexpr float kHudX = 100000;
-// How long a decided match may wait for the result screen (none exists yet) before it is stopped.
-constexpr float kResultWait = 2;
+// Where the auto-player's hand lands on the screen, as shares of its width and height: the middle,
+// a little above, so that drags down and to the side stay on the screen.
+constexpr engine::Vector2 kHandAnchor{0.5f, 0.6f};
 
 std::uint64_t Mix(std::uint64_t h, float v, float resolution) {
   const auto q = static_cast<std::int64_t>(std::llround(static_cast<double>(v) / resolution));
@@ -123,8 +129,7 @@ void DuelDirector::StartNextMatch() {
   game->set_CurrentGameType(GameType::VSComputer);
   if (watchdogLog) watchdogLog->Clear();
   autoTimer = 0;
-  autoAimed = false;
-  finishedFor = 0;
+  hand = Hand::Up;
   matchRunning = true;
   if (!game->StartGame()) {
     engine::Log::Error("DuelDirector: the duel could not start");
@@ -135,6 +140,7 @@ void DuelDirector::StartNextMatch() {
 void DuelDirector::Finish(const Level* level, bool finished, int winner) {
   if (!matchRunning) return;
   matchRunning = false;
+  LiftHand();
   current.finished = finished;
   current.winner = winner;
   if (level) current.poseHash = FighterPosesHash(*level);
@@ -164,45 +170,115 @@ void DuelDirector::FixedUpdate() {
     game->StopGame(false);
     return;
   }
-  if (!level) return;
-  if (level->LostCharacter()) {
-    // Decided and waiting for a result screen that does not exist yet: the match is over.
-    finishedFor += dt;
-    if (finishedFor > kResultWait && game->IsGameRunning()) game->StopGame(false);
-    return;
-  }
+  if (!level || level->LostCharacter()) return;
   if (autoPlayFirst) AutoPlay(*level, dt);
 }
 
 void DuelDirector::AutoPlay(Level& level, float deltaTime) {
   Character* shooter = level.ActiveCharacter();
-  const bool playersDraw = shooter && shooter == level.CharacterFirst() && level.IsDraggingEnabled() &&
+  // The aimer's own switch: the match's stays on from one of the player's turns to its next when
+  // the computer's turn is skipped, before the draw lets the player aim again.
+  const LevelAimer* aimer = level.arrowDragger.get();
+  const bool draggingOn = aimer ? aimer->IsDraggingEnabled() : level.IsDraggingEnabled();
+  const bool playersDraw = shooter && shooter == level.CharacterFirst() && draggingOn &&
                            !level.IsWeaponReleased() && !level.IsLevelFinished() && level.CurrentWeapon();
   if (!playersDraw) {
+    LiftHand();
     autoTimer = 0;
-    autoAimed = false;
     return;
   }
   autoTimer += deltaTime;
-  if (!autoAimed && autoTimer >= kAimDelay) {
-    autoAimed = true;
-    // The computer's shot rule and its table of hitting chances (a human's guide shots and no
-    // self-activating throws otherwise); the beginner's loose aim is for a losing human, never
-    // asked here.
-    shooter->set_IsAI(true);
-    shooter->SetCurrentAngleAndVelocity(shooter->GetShootingInfo(false, false), 1, true);
+  const float releaseAt = kAimDelay + kReleaseDelay;
+  switch (hand) {
+    case Hand::Up:
+      if (autoTimer >= kAimDelay) PressHand(*shooter);
+      break;
+    case Hand::Pressed:
+      if (AimHand(level, *shooter)) {
+        hand = Hand::Dragging;
+      } else if (autoTimer >= releaseAt) {
+        // The aimer never took the press (no HUD, or the press fell off the game field): the
+        // throw goes without the aimer rather than the turn waiting for the watchdog.
+        if (!handRefusedReported)
+          engine::Log::Error("DuelDirector: the player's aimer did not take the auto-player's press; "
+                             "it throws without aiming through it");
+        handRefusedReported = true;
+        LiftHand();
+        shooter->set_IsAI(true);
+        shooter->SetCurrentAngleAndVelocity(shooter->GetShootingInfo(false, false), 1, true);
+        level.ReleaseWeapon();
+        hand = Hand::Released;
+      }
+      break;
+    case Hand::Dragging:
+      if (dragMove < kDragMoves) {
+        ++dragMove;
+        engine::Input::InjectMouseMove(handAnchor + handDrag * (static_cast<float>(dragMove) / kDragMoves));
+      } else if (autoTimer >= releaseAt) {
+        engine::Input::InjectMouseButton(0, false, handAnchor + handDrag);
+        // The computer's rules hold again for this fighter once its hand is off the field.
+        shooter->set_IsAI(true);
+        hand = Hand::Released;
+      }
+      break;
+    case Hand::Released:
+      // The release throws at the next frame; a release that did not throw tries once more.
+      if (autoTimer >= releaseAt + kReleaseDelay) {
+        hand = Hand::Up;
+        autoTimer = 0;
+      }
+      break;
   }
-  if (autoAimed && autoTimer >= kAimDelay + kReleaseDelay) {
-    autoTimer = 0;
-    autoAimed = false;
-    level.ReleaseWeapon();
+}
+
+void DuelDirector::PressHand(Character& shooter) {
+  // The aimer takes only a person's touches; the computer's shot rule is asked once it holds one.
+  shooter.set_IsAI(false);
+  shotsBeforePress = shooter.ShotsCount();
+  handAnchor = {static_cast<float>(engine::Screen::width()) * kHandAnchor.x,
+                static_cast<float>(engine::Screen::height()) * kHandAnchor.y};
+  engine::Input::InjectMouseButton(0, true, handAnchor);
+  hand = Hand::Pressed;
+}
+
+bool DuelDirector::AimHand(Level& level, Character& shooter) {
+  auto* aimer = dynamic_cast<ArrowDragger*>(level.arrowDragger.get());
+  if (!aimer || !aimer->IsPlayerDragging()) return false;
+  // The guide shot that the aimer works out at a press in a player's first matches is no throw:
+  // the hit table goes on from where the last throw left it.
+  shooter.ResetHittingSettings(shotsBeforePress);
+  shooter.set_IsAI(true);
+  const ShootingInfo shot = shooter.GetShootingInfo(false, false);
+  shooter.set_IsAI(false);
+  aimer->SetDragShotKind(shot.type, shot.autoActivation);
+  const WeaponGeneral* weapon = level.CurrentWeapon();
+  const float maxSpeed = weapon ? weapon->MaxSpeed() : 0;
+  const float ratio = maxSpeed > 0 ? shot.velocity / maxSpeed : 1;
+  // No hand pulls past the longest drag, and a drag shorter than the shortest would not throw.
+  const float length = std::clamp(ratio * aimer->maxStretch, aimer->minStretch, aimer->maxStretch);
+  // The throw goes opposite to the drag.
+  const float a = shot.angle * engine::Mathf::Deg2Rad;
+  handDrag = {-std::cos(a) * length, -std::sin(a) * length};
+  dragMove = 0;
+  return true;
+}
+
+void DuelDirector::LiftHand() {
+  if (hand == Hand::Pressed || hand == Hand::Dragging) {
+    const engine::Vector2 at = hand == Hand::Dragging ? handAnchor + handDrag : handAnchor;
+    engine::Input::InjectMouseButton(0, false, at);
   }
+  hand = Hand::Up;
 }
 
 DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   using engine::GameObject;
+  // The scene's own managers, made here so that nobody has to make them on first use.
+  GameObject::Create("vorlUpdateManager")->AddComponent<vorlUpdateManager>();
+  GameObject::Create("Scheduler")->AddComponent<Scheduler>();
+  GameObject::Create("SoundsManager")->AddComponent<SoundsManager>();
+  GameObject::Create("AudioManager")->AddComponent<AudioManager>();
   AudioManager::Instance();  // applies the stored music and sound switches
-  Scheduler::Instance();
 
   GameObject* cameraObject = engine::Instantiate(engine::Templates::Find("GameCamera"));
   CameraController* camera = cameraObject ? cameraObject->GetComponent<CameraController>() : nullptr;
@@ -222,7 +298,7 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   // The scene's start shows the main menu through the screen manager; the menus do not exist yet,
   // so it starts before the HUD's manager does.
   game->SceneStart();
-  if (options.hud) {
+  if (options.hud || options.autoPlayFirst) {
     const auto h = static_cast<float>(engine::Screen::height());
     GameObject* uiCameraObject = GameObject::Create("GUICamera");
     auto* uiCamera = uiCameraObject->AddComponent<engine::Camera>();
@@ -230,7 +306,10 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
     uiCamera->depth = 10;
     uiCamera->clearFlags = engine::CameraClearFlags::Depth;
     uiCameraObject->transform()->set_position({kHudX, 0, -400});
-    engine::vorlUIManager::Instance()->RegisterCamera(uiCamera);
+    engine::vorlUIManager* ui = engine::vorlUIManager::Instance();
+    ui->RegisterCamera(uiCamera);
+    // The camera the HUD's game field is hit through: without it no touch aims.
+    ui->uiCamera = uiCamera;
     GameObject* screensObject = GameObject::Create("GUIScreenManager");
     screensObject->transform()->set_position({kHudX, 0, 0});
     screensObject->SetActive(false);  // configured before it wakes

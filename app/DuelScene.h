@@ -1,7 +1,8 @@
 // The game's main scene until the menus exist: a duel against the computer starts at once and, when
 // it ends, the next one starts. The director picks both fighters from the roster by the match's
-// seed, can play the player's side itself (the same shot rule and timing as the computer), and
-// records each match's result: winner, turns, game time and a hash of the final fighter poses.
+// seed, can play the player's side itself (the computer's shot rule, aimed by a mouse drag through
+// the player's aimer as a person would, so the preview shows), and records each match's result:
+// winner, turns, game time and a hash of the final fighter poses.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 
+class Character;
 class GameManager;
 class Level;
 
@@ -34,9 +37,11 @@ struct DuelMatchResult {
 
 class DuelDirector : public engine::Behaviour {
  public:
-  // Seconds from the player's draw to the auto-player's aim, and from the aim to the throw.
+  // Seconds from the player's draw to the auto-player's press, and from the press to the release.
   static constexpr float kAimDelay = 1;
   static constexpr float kReleaseDelay = 1;
+  // Mouse moves, one a physics step, that carry the auto-player's drag from the press to its end.
+  static constexpr int kDragMoves = 8;
 
   std::uint32_t firstSeed = 1;   // match k plays with firstSeed + k
   bool autoPlayFirst = false;    // the director plays the player's side
@@ -55,15 +60,24 @@ class DuelDirector : public engine::Behaviour {
  private:
   void StartNextMatch();
   void AutoPlay(Level& level, float deltaTime);
+  // The auto-player's hand: the press, the moves of the drag and the release, injected as mouse
+  // input that the game reads at the next frame.
+  void PressHand(Character& shooter);
+  bool AimHand(Level& level, Character& shooter);
+  void LiftHand();
   void Finish(const Level* level, bool finished, int winner);
 
   std::vector<DuelMatchResult> results;
   DuelMatchResult current;
   bool matchRunning = false;
   bool startPending = false;
+  enum class Hand { Up, Pressed, Dragging, Released };
   float autoTimer = 0;
-  bool autoAimed = false;
-  float finishedFor = 0;
+  Hand hand = Hand::Up;
+  int dragMove = 0;
+  int shotsBeforePress = 0;
+  engine::Vector2 handAnchor, handDrag;  // screen pixels: where the press lands, and the whole drag
+  bool handRefusedReported = false;
   int physicsSteps = 0;
   engine::Subscription playerChanged, gameStopped;
   std::unique_ptr<engine::LogCapture> watchdogLog;
@@ -73,7 +87,8 @@ struct DuelSceneOptions {
   std::uint32_t seed = 1;
   bool autoPlayFirst = false;
   int matches = -1;
-  // The HUD through the screen manager, drawn by a camera of its own over the game's.
+  // The HUD through the screen manager, drawn by a camera of its own over the game's. An
+  // auto-played side has it always: its drags land on the HUD's game field.
   bool hud = true;
 };
 

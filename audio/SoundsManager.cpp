@@ -193,7 +193,8 @@ SoundObject* SoundsManager::PlayAudioSubItem(const std::shared_ptr<SoundSubItem>
   engine::GameObject* go = engine::Instantiate(*GetTemplateForSoundType(subItem->SubItemType()),
                                                worldPosition, engine::Quaternion(), parent);
   if (!go) return nullptr;
-  if (!item->DestroyOnLoad) engine::GameObject::DontDestroyOnLoad(go);
+  // Only a root object can outlive a scene load; one under a parent lives as long as the parent.
+  if (!item->DestroyOnLoad && !go->transform()->parent()) engine::GameObject::DontDestroyOnLoad(go);
   SoundObject* sound = go->GetComponent<SoundObject>();
   if (!sound) {
     engine::Log::Error("The sound template has no sound object: ", categoryName, "/", item->Name);

@@ -70,6 +70,12 @@ class ArrowDragger : public LevelAimer {
   void CancelTouch() override;
   // Throws with the aim made: dragging goes off until the match enables it again.
   void ReleaseArrow();
+  // How the drags' throws are meant to land and whether the weapon may fire its special by
+  // itself; the drag sets only the angle and the speed. A person's drag keeps the plain kind.
+  void SetDragShotKind(ShootType type, bool autoActivation) {
+    draggingShootingInfo.type = type;
+    draggingShootingInfo.autoActivation = autoActivation;
+  }
   // The guide of the computer's shot shows in the first versus-computer matches and until the
   // first fruit of apple shoot.
   bool IsTutorialTrajectoryDrawerEnabled() const;

@@ -982,7 +982,9 @@ void Level::ShowResultScreen(Character* loser) {
     if (GameManager* g = manager.get()) g->StopGame(false);
   };
   GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
-  if (!screens) {
+  // A game whose screens have no result screen (this one has none yet) stops the match here.
+  if (!screens || (!screens->GetScreenByType(GUIScreenType::Result) &&
+                   !screens->ScreenWithType(GUIScreenType::Result))) {
     stop();
     return;
   }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kFloorSettingsResource = "match/floor_settings.json";
 constexpr const char* kAimerTemplate = "ArrowDragger";
+constexpr float kFlightMinScale = 1.3f;
 
 template <class L>
 engine::TemplateRef DuelTemplate(GameType type) {
@@ -29,9 +30,13 @@ engine::TemplateRef DuelTemplate(GameType type) {
     level->weaponsTransform = engine::GameObject::Create("Weapons", root.transform())->transform();
     level->fxsTransform = engine::GameObject::Create("FXs", root.transform())->transform();
     level->floorSettings = floors;
-    // The camera may travel over the whole terrain strip the fighters stand on.
+    // The camera of a duel may travel over the whole terrain strip the fighters stand on (a tighter
+    // limit cuts the thrower by the frame's edge, and a fallen fighter's body would count as outside
+    // the field). In flight the view keeps at least 1.3 times its width at the aim: with the weapon
+    // half-way, both fighters are in the frame at the duel's distances.
     level->cameraSettings.minX = -3000;
     level->cameraSettings.maxX = 3000;
+    level->cameraSettings.minScale = kFlightMinScale;
     // The aimer's template is looked up when a match is built, so its registration order does not matter.
     level->arrowDraggerTemplate = engine::Templates::Find(kAimerTemplate);
   });

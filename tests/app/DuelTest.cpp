@@ -1,11 +1,13 @@
 // Computer-vs-computer duels of the game's own scene and content, played headless on the manual
-// clock: a match is a function of its seed, and a short seeded batch plays as recorded.
+// clock: a match is a function of its seed, a short seeded batch plays as recorded, and the
+// auto-played side aims by dragging through the player's aimer while the camera frames the play.
 //
 // Re-recording the batch after an intended change of play:
 //   THROWDOWN_RECORD_GOLDEN=1 build/test/tests/test_app --gtest_filter='*Golden*'
 // rewrites tests/app/golden/duels.txt; then check that the Release build passes with it too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,10 +15,23 @@
 #include <vector>
 
 #include "app/DuelScene.h"
+#include "combat/ArrowDragger.h"
+#include "combat/Character.h"
+#include "combat/TrajectoryDrawer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/vorl/vorlCamera.h"
+#include "match/CameraController.h"
+#include "match/GameType.h"
+#include "match/Level.h"
+#include "match/LevelsManager.h"
 #include "profile/StatisticsManager.h"
 #include "support/TestWorld.h"
 
@@ -26,16 +41,22 @@ constexpr std::uint32_t kSeed = 20;
 constexpr float kStep = 0.02f;
 const char* const kGoldenFile = THROWDOWN_SOURCE_DIR "/tests/app/golden/duels.txt";
 
+// The systems of a headless game run: input (the auto-player's drags), physics and silent sound.
+void AddDuelSystems(testing_support::TestWorld& world) {
+  engine::AudioDevice::OpenSilent();
+  world.engine().AddSystem<engine::InputSystem>(false);
+  world.engine().AddSystem<engine::PhysicsWorld>();
+  world.engine().AddSystem<engine::AudioSystem>();
+  engine::Time::set_fixedDeltaTime(kStep);
+}
+
 // Duels in a world of their own (a fresh profile each time), one physics step a frame, each
 // stopped after `seconds` of game time unless it ended before.
 std::vector<DuelMatchResult> PlayDuels(std::uint32_t seed, int matches, float seconds, int wins = 0) {
   testing_support::TestWorld world;
+  AddDuelSystems(world);
   // The profile's wins choose the terrain: more wins, higher hills between the fighters.
   if (wins > 0) engine::PlayerPrefs::SetInt(StatisticsManager::kWinsCountKey, wins);
-  engine::AudioDevice::OpenSilent();
-  world.engine().AddSystem<engine::PhysicsWorld>();
-  world.engine().AddSystem<engine::AudioSystem>();
-  engine::Time::set_fixedDeltaTime(kStep);
   DuelDirector* director =
       BuildDuelScene({.seed = seed, .autoPlayFirst = true, .matches = matches, .hud = false});
   director->gameTimeLimit = seconds;
@@ -92,6 +113,78 @@ TEST(DuelTest, AGoldenBatchPlaysAsRecorded) {
   std::ostringstream recorded;
   recorded << in.rdbuf();
   EXPECT_EQ(played.str(), recorded.str()) << "the play changed; re-record it as this file's head says";
+}
+
+// The first turns of a duel, step by step: the auto-player's press, drag and release reach the
+// player's aimer as mouse input, the preview's dots show while it aims, the throw leaves at the
+// release, and the camera frames the thrower at the aim and both fighters during the flight.
+TEST(DuelTest, TheAutoPlayerAimsThroughTheAimerWhileTheCameraFramesThePlay) {
+  testing_support::TestWorld world;
+  AddDuelSystems(world);
+  BuildDuelScene({.seed = kSeed, .autoPlayFirst = true, .matches = 1, .hud = false});
+  int aimingSteps = 0, mostDots = 0, throwerFramedWhileAiming = 0, bothFramedInFlight = 0;
+  bool thrown = false;
+  // The player's first throw and its flight come within seconds of the start.
+  for (int i = 0; i < static_cast<int>(20 / kStep) && bothFramedInFlight == 0; ++i) {
+    world.engine().Step(kStep);
+    Level* level = LevelsManager::Instance()->CurrentLevel();
+    Character* player = level ? level->CharacterFirst() : nullptr;
+    Character* opponent = level ? level->CharacterSecond() : nullptr;
+    if (!player || !opponent || level->ActiveCharacter() != player) continue;
+    auto* aimer = dynamic_cast<ArrowDragger*>(level->arrowDragger.get());
+    ASSERT_NE(aimer, nullptr);
+    if (aimer->IsPlayerDragging()) {
+      ++aimingSteps;
+      const TrajectoryDrawer* preview = aimer->PlayerTrajectoryDrawer();
+      if (preview && preview->IsTrajectoryActive()) mostDots = std::max(mostDots, preview->dotsCount);
+      if (level->IsCharacterOnScreen(*player)) ++throwerFramedWhileAiming;
+    } else if (aimingSteps > 0 && level->IsWeaponReleased()) {
+      thrown = true;
+      if (level->IsCharacterOnScreen(*player) && level->IsCharacterOnScreen(*opponent)) ++bothFramedInFlight;
+    }
+  }
+  EXPECT_GT(aimingSteps, 0) << "the aimer never held the auto-player's press";
+  EXPECT_GT(mostDots, 0) << "the preview showed no dots while the auto-player aimed";
+  EXPECT_EQ(throwerFramedWhileAiming, aimingSteps);
+  EXPECT_TRUE(thrown) << "the release did not throw";
+  EXPECT_GT(bothFramedInFlight, 0) << "no step of the flight had both fighters in the frame";
+}
+
+// The duel's camera at the duel's spawn distances: centred on either fighter, half-way between
+// them at the least zoom of a flight, it has the thrower, and then both, inside the frame.
+TEST(DuelTest, TheDuelCameraCentresOnEitherFighterAndHoldsBothHalfWayInFlight) {
+  testing_support::TestWorld world;
+  engine::Screen::SetSize(1136, 640);
+  engine::GameObject* duel =
+      engine::Instantiate(engine::Templates::Find(LevelsData::TemplateName(GameType::VSComputer)));
+  engine::GameObject* cameraObject = engine::Instantiate(engine::Templates::Find("GameCamera"));
+  ASSERT_NE(duel, nullptr);
+  ASSERT_NE(cameraObject, nullptr);
+  const Level* level = duel->GetComponent<Level>();
+  auto* camera = cameraObject->GetComponent<CameraController>();
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(camera, nullptr);
+  camera->set_LevelSettings(level->cameraSettings);
+  const engine::Camera* screen = camera->CachedCamera()->ScreenCamera();
+  constexpr float kHalfBody = 80;  // a fighter's half width and more
+  constexpr float kY = 200;
+  auto framed = [&](float x) {
+    const float left = screen->WorldToViewportPoint({x - kHalfBody, kY, 0}).x;
+    const float right = screen->WorldToViewportPoint({x + kHalfBody, kY, 0}).x;
+    return left > 0 && right < 1;
+  };
+  for (const float distance : {level->minEnemySpotDistance, level->maxEnemySpotDistance}) {
+    SCOPED_TRACE(distance);
+    camera->SetScaleImmediately(level->cameraSettings.size);
+    for (const float fighter : {0.0f, distance}) {
+      camera->set_Position({fighter, kY});
+      EXPECT_EQ(camera->Position().x, fighter) << "the camera's limits keep it off the fighter";
+      EXPECT_TRUE(framed(fighter));
+    }
+    camera->SetScaleImmediately(level->cameraSettings.minScale);
+    camera->set_Position({distance / 2, kY});
+    EXPECT_TRUE(framed(0) && framed(distance));
+  }
 }
 
 }  // namespace
