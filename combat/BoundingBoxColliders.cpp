@@ -42,11 +42,8 @@ std::optional<std::string> ProblemWith(const std::vector<engine::Vector2>& point
 
 std::optional<engine::Rect> AxisAlignedRectangle(const std::vector<engine::Vector2>& points) {
   if (points.size() != 4 || ProblemWith(points)) return std::nullopt;
-  float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-  for (const engine::Vector2& p : points) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  }
+  const engine::Rect extent = Extent(points);
+  const float x0 = extent.x, x1 = extent.x + extent.width, y0 = extent.y, y1 = extent.y + extent.height;
   // Each corner exactly once.
   int corners = 0;
   for (const engine::Vector2& p : points) {
@@ -55,7 +52,33 @@ std::optional<engine::Rect> AxisAlignedRectangle(const std::vector<engine::Vecto
     corners |= 1 << ((p.x == x1 ? 1 : 0) + (p.y == y1 ? 2 : 0));
   }
   if (corners != 0xF) return std::nullopt;
+  return extent;
+}
+
+engine::Rect Extent(const std::vector<engine::Vector2>& points) {
+  if (points.empty()) return {};
+  float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+  for (const engine::Vector2& p : points) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
   return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+std::optional<Circle> RoundOutline(const std::vector<engine::Vector2>& points) {
+  if (points.size() < 6 || ProblemWith(points)) return std::nullopt;
+  engine::Vector2 center;
+  for (const engine::Vector2& p : points) center += p;
+  center = center / static_cast<float>(points.size());
+  float nearest = (points[0] - center).magnitude(), farthest = nearest, sum = 0;
+  for (const engine::Vector2& p : points) {
+    const float d = (p - center).magnitude();
+    nearest = std::min(nearest, d), farthest = std::max(farthest, d);
+    sum += d;
+  }
+  const float radius = sum / static_cast<float>(points.size());
+  if (farthest - nearest > kRoundTolerance * radius) return std::nullopt;
+  return Circle{center, radius};
 }
 
 }  // namespace bounding_box

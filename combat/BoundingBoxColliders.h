@@ -31,6 +31,19 @@ std::optional<std::string> ProblemWith(const std::vector<engine::Vector2>& point
 // than the same shape as a convex mesh.
 std::optional<engine::Rect> AxisAlignedRectangle(const std::vector<engine::Vector2>& points);
 
+// The smallest rectangle along the axes holding every point (an empty one for no points).
+engine::Rect Extent(const std::vector<engine::Vector2>& points);
+
+struct Circle {
+  engine::Vector2 center;
+  float radius = 0;
+};
+// The circle through the points when the polygon is a round one (at least six points, each as far
+// from their mean as the others within kRoundTolerance of that distance): a head's outline, which
+// the physics engine handles as a sphere far more cheaply than as a convex mesh.
+inline constexpr float kRoundTolerance = 0.1f;
+std::optional<Circle> RoundOutline(const std::vector<engine::Vector2>& points);
+
 }  // namespace bounding_box
 
 // A collider on `object` from the box: none for no box; an unusable polygon is logged and gives none,

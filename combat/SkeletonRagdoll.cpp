@@ -158,6 +158,16 @@ void SkeletonRagdoll::Apply() {
   for (size_t i = 0; i < colliders.size(); ++i)
     for (size_t j = i + 1; j < colliders.size(); ++j)
       engine::Physics::IgnoreCollision(colliders[i], colliders[j]);
+  // The triggers riding on followers of this skeleton's bones (a standing body's hit parts) lie on
+  // the bodies for as long as the ragdoll lasts: each such pair would be a deep overlap for the
+  // physics engine to measure every step, and nothing wants to hear of it.
+  for (engine::BoneFollower* follower : GetComponentsInChildren<engine::BoneFollower>(true)) {
+    if (follower->skeletonAnimation.get() != animation) continue;
+    for (engine::Collider* part : follower->GetComponentsInChildren<engine::Collider>(true)) {
+      if (!part->isTrigger()) continue;
+      for (engine::Collider* c : colliders) engine::Physics::IgnoreCollision(c, part);
+    }
+  }
 
   DestroyOverridingFollowers();
   if (disableIK)
@@ -197,28 +207,27 @@ int SkeletonRagdoll::AttachBoundingBoxRagdollColliders(Bone& bone, GameObject& p
     for (engine::Attachment* attachment : skin->GetAttachments(slot->data().index)) {
       const auto* box = dynamic_cast<const engine::BoundingBoxAttachment*>(attachment);
       if (!box || !NamesRagdoll(box->name())) continue;
-      // A rectangle along the bone's axes extrudes into a plain box: the same shape, much cheaper to
-      // collide than as a convex mesh.
-      if (auto rect = bounding_box::AxisAlignedRectangle(bounding_box::Points(*box))) {
-        auto* cube = proxy.AddComponent<engine::BoxCollider>();
-        cube->set_size({rect->width, rect->height, 2 * thickness});
-        const Vector2 c = rect->center();
-        cube->set_center({bone.worldFlipX() ? -c.x : c.x, bone.worldFlipY() ? -c.y : c.y, 0});
-        ++made;
+      const std::vector<Vector2> points = bounding_box::Points(*box);
+      if (auto problem = bounding_box::ProblemWith(points)) {
+        engine::Log::Warning("Ragdoll box '", box->name(), "' gives no collider: ", *problem);
         continue;
       }
-      SkeletonUtilityMeshCollider* collider = AddBoundingBox3DAsComponent(box, &proxy, false, thickness);
-      if (!collider) continue;
-      ++made;
-      if (!bone.worldFlipX() && !bone.worldFlipY()) continue;
-      // The proxy carries the unflipped rotation; the flip goes into the shape.
-      auto mesh = collider->CachedMesh();
-      for (Vector3& v : mesh->vertices) {
-        if (bone.worldFlipX()) v.x = -v.x;
-        if (bone.worldFlipY()) v.y = -v.y;
+      // Boxes and spheres: the physics engine collides them far more cheaply than convex meshes, and
+      // a ragdoll's contacts (lying on the ground after every knock-down) are most of a match's cost.
+      const auto mirrored = [&](Vector2 c) {
+        return Vector3{bone.worldFlipX() ? -c.x : c.x, bone.worldFlipY() ? -c.y : c.y, 0};
+      };
+      if (auto circle = bounding_box::RoundOutline(points)) {
+        auto* ball = proxy.AddComponent<engine::SphereCollider>();
+        ball->set_radius(circle->radius);
+        ball->set_center(mirrored(circle->center));
+      } else {
+        const engine::Rect extent = bounding_box::Extent(points);
+        auto* cube = proxy.AddComponent<engine::BoxCollider>();
+        cube->set_size({extent.width, extent.height, 2 * thickness});
+        cube->set_center(mirrored(extent.center()));
       }
-      mesh->RecalculateBounds();
-      collider->set_CachedMesh(mesh);
+      ++made;
     }
   }
   return made;

@@ -72,8 +72,9 @@ class SkeletonRagdoll : public engine::Behaviour {
 
  private:
   void RecursivelyCreateBoneProxies(engine::Bone* bone);
-  // Colliders from the bone's "ragdoll" bounding boxes (a rectangle along the bone's axes as a box,
-  // any other outline as a convex mesh); returns how many were made.
+  // Colliders from the bone's "ragdoll" bounding boxes (a round outline as a sphere through its
+  // points, any other as the box of its extent along the bone's axes, extruded by the thickness
+  // either way); returns how many were made. An unusable outline gives none.
   int AttachBoundingBoxRagdollColliders(engine::Bone& bone, engine::GameObject& proxy);
   void AddDefaultCollider(engine::Bone& bone, engine::GameObject& proxy);
   void MakeRagdollRoot();

@@ -20,6 +20,7 @@ double WallSeconds() {
 
 Engine::Engine(EngineOptions options) : options_(options), previous_(g_current) {
   g_current = this;
+  NoteSearchableChange();
   Time::s_ = Time::State{};
   wallStart_ = WallSeconds();
 }
@@ -185,6 +186,7 @@ std::vector<GameObject*> Engine::RootObjects(bool includeInactive) const {
 }
 
 void Engine::OnAttached(Component* c) {
+  NoteSearchableChange();
   auto* b = dynamic_cast<Behaviour*>(c);
   if (!b) return;
   behaviours_.push_back(b);
@@ -233,6 +235,7 @@ void Engine::RefreshActive(GameObject* go, bool runHooks) {
     if (now != g->activeInHierarchy_) {
       g->activeInHierarchy_ = now;
       changed.emplace_back(g, now);
+      NoteSearchableChange();
     }
   }
   if (!runHooks) return;

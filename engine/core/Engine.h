@@ -6,6 +6,7 @@
 // destroys -> pending scene load. Tests drive it with Step(frameSeconds) and need no window.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,6 +106,11 @@ class Engine {
     return out;
   }
 
+  // Grows whenever a search by type could start finding something it did not: a component is added,
+  // a behaviour is switched on or off, an object's active state changes or an engine starts. A
+  // search that found nothing stays right while it keeps its value.
+  static uint64_t searchVersion() { return searchVersion_; }
+
   // Scene change: everything but the objects marked to survive is destroyed.
   void DestroySceneObjects();
 
@@ -129,6 +135,7 @@ class Engine {
   void PostSceneLoad(std::function<void()> load) { pendingSceneLoad_ = std::move(load); }
   bool inFrame() const { return inFrame_; }
   void RefreshActive(GameObject* go, bool runHooks);  // after a parent or active-flag change
+  static void NoteSearchableChange() { ++searchVersion_; }
 
  private:
   struct PendingInvoke {
@@ -168,6 +175,7 @@ class Engine {
   std::function<void()> pendingSceneLoad_;
   double fixedAccumulator_ = 0;
   int constructing_ = 0;
+  static inline uint64_t searchVersion_ = 0;
   int nextRoutineId_ = 1;
   bool quitRequested_ = false;
   bool inFrame_ = false;

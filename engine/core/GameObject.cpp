@@ -193,6 +193,7 @@ const Operations& Behaviour::operations() const {
 void Behaviour::set_enabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  Engine::NoteSearchableChange();
   Engine& e = Engine::Current();
   if (!gameObject()->activeInHierarchy() || e.constructing() || !awoken_) return;
   if (value)

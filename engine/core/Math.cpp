@@ -40,6 +40,11 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
   // Applied z first, then x, then y: q = qy * qx * qz.
+  if (xDeg == 0.0f && yDeg == 0.0f) {
+    // A turn in the screen plane, the common case: the same value the products give, without them.
+    const float h = zDeg * Mathf::Deg2Rad * 0.5f;
+    return {0, 0, std::sin(h), std::cos(h)};
+  }
   return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) * AngleAxis(zDeg, Vector3::forward());
 }
 

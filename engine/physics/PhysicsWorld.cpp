@@ -503,9 +503,10 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& br) {
   btVector3 inertia(0, 0, 0);
   br.solids.clear();
   br.compound.reset();
+  // One collider on the body's own object, unturned and centred on the centre of mass (a ragdoll
+  // part): the body carries its shape itself, without a compound around it.
   const bool direct = parts.size() == 1 && parts[0].cr->c->gameObject() == rb->gameObject() &&
-                      parts[0].offset == Vector3{} && com == Vector3{} &&
-                      parts[0].cr->rot == Quaternion::identity();
+                      parts[0].offset == com && parts[0].cr->rot == Quaternion::identity();
   btCollisionShape* shape = br.empty.get();
   if (direct) {
     shape = parts[0].cr->shape.shape.get();

@@ -6,8 +6,8 @@ namespace {
 // Only recent calls are kept, so a long session does not grow the record without end.
 constexpr size_t kKeptCalls = 1024;
 
-void Record(std::vector<JavaCall>& calls, JavaCall call) {
-  if (calls.size() >= kKeptCalls) calls.erase(calls.begin());
+void Record(std::deque<JavaCall>& calls, JavaCall call) {
+  if (calls.size() >= kKeptCalls) calls.pop_front();
   calls.push_back(std::move(call));
 }
 }  // namespace

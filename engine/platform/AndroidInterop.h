@@ -3,6 +3,7 @@
 // MessageRouter as messages to named objects.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,11 +35,11 @@ class DesktopAndroidInterop : public AndroidInterop {
   void CallStatic(const std::string& className, const std::string& method,
                   std::vector<JavaArgument> arguments) override;
   void CallActivity(const std::string& method, std::vector<JavaArgument> arguments) override;
-  const std::vector<JavaCall>& calls() const { return calls_; }
+  const std::deque<JavaCall>& calls() const { return calls_; }
   void Clear() { calls_.clear(); }
 
  private:
-  std::vector<JavaCall> calls_;
+  std::deque<JavaCall> calls_;
 };
 
 }  // namespace engine

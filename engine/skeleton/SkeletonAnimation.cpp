@@ -11,9 +11,11 @@ namespace engine {
 
 namespace {
 
-// One decoded atlas page per file, shared by every skeleton that draws from it.
+// One decoded atlas page per file, shared by every skeleton that draws from it and kept for the
+// whole run: fighters come back match after match (a batch would decode their pages every match),
+// and a roster's pages are a few MiB.
 std::shared_ptr<Texture> LoadAtlasPage(const SkeletonData& data) {
-  static std::map<std::string, std::weak_ptr<Texture>> cache;
+  static std::map<std::string, std::shared_ptr<Texture>> cache;
   if (data.atlas().image.empty() || data.folder().empty()) return nullptr;
   auto file = Resources::SafeJoin(data.folder(), data.atlas().image);
   if (!file) {
@@ -21,7 +23,7 @@ std::shared_ptr<Texture> LoadAtlasPage(const SkeletonData& data) {
     return nullptr;
   }
   const std::string key = file->string();
-  if (auto cached = cache[key].lock()) return cached;
+  if (const auto found = cache.find(key); found != cache.end()) return found->second;
   auto texture = Texture::LoadFromFile(*file);
   if (!texture) {
     Log::Error("Skeleton: cannot load atlas image ", key);

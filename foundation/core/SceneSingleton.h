@@ -8,6 +8,7 @@
 // "AwakeSingleton" (engine::Operations) reaches the first instance of a type once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -41,13 +42,16 @@ class SingletonRegistry {
   static T* GetSingleton(bool autoCreate) {
     if (singleton_detail::IsAlive(_instance.get())) return _instance.get();
 
-    if (engine::Engine* engine = engine::Engine::CurrentOrNull()) {
+    // The scene is searched again only when something could have appeared since it last held none.
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (engine && _searchedInVain != engine::Engine::searchVersion()) {
       for (T* candidate : engine->FindObjectsOfType<T>()) {
         if (!singleton_detail::IsAlive(candidate) || !candidate->isSingletonObject()) continue;
         SendAwakeSingleton(candidate);
         _instance = candidate;
         return candidate;
       }
+      _searchedInVain = engine::Engine::searchVersion();
     }
     if (!autoCreate) return nullptr;
     if (!engine::Engine::CurrentOrNull()) {
@@ -119,6 +123,7 @@ class SingletonRegistry {
   static inline Kind _myType = DefaultKind();
   static inline int _GlobalInstanceCount = 0;
   static inline bool _awakeSingletonCalled = false;
+  static inline uint64_t _searchedInVain = 0;  // the engine's search version when a search found none
   static inline engine::Ref<engine::Transform> autoCreateRoot;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -199,11 +200,19 @@ TEST_F(CharacterTest, AFighterThatNeverRestsStandsUpAfterTenSeconds) {
 TEST_F(CharacterTest, ARagdollBeyondTheCameraLimitIsPushedBackInsteadOfStandingUp) {
   SetCameraLimit(&LevelCameraSettings::maxX, 0);  // the second fighter lies beyond the right limit
   second->ApplyDamage(Hit("body", 1));
-  const float startX = second->RootRigidBody()->position().x;
-  StepSeconds(3);
+  // It slides on to the right before it first comes to rest; from there each rest check pushes it
+  // back to the left.
+  float farthestX = second->RootRigidBody()->position().x;
+  SecondsUntil(
+      [&] {
+        if (const engine::Rigidbody* root = second->RootRigidBody())
+          farthestX = std::max(farthestX, root->position().x);
+        return false;
+      },
+      5);
   ASSERT_NE(second->RootRigidBody(), nullptr);
   EXPECT_TRUE(second->IsRestoreNeeded());
-  EXPECT_LT(second->RootRigidBody()->position().x, startX - 50);  // pushed left
+  EXPECT_LT(second->RootRigidBody()->position().x, farthestX - 50);  // pushed left
   EXPECT_EQ(level->TurnActiveActions(), 1);
 
   SetCameraLimit(&LevelCameraSettings::maxX, 3000);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/SkeletonUtilityMeshCollider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -140,20 +139,25 @@ TEST(SkeletonRagdoll, BuildsOneBodyPerBoneWithItsJointAndLimits) {
     EXPECT_NEAR(e.body->mass(), expected[i].mass, 1e-4f);
     EXPECT_EQ(f.ragdoll->GetRigidbody(expected[i].bone), e.body.get());
 
-    // One collider from the "<part>_ragdoll" box, extruded to the thickness either way: the limbs'
-    // rectangles as boxes, the other outlines as convex meshes.
+    // One collider from the "<part>_ragdoll" box: the head's round outline as the sphere through
+    // its points, the others as the boxes of their extents, extruded to the thickness either way.
     const auto own = proxy->gameObject()->GetComponents<Collider>();
     ASSERT_EQ(own.size(), 1u);
     colliders.push_back(own[0]);
-    if (auto* mesh = dynamic_cast<MeshCollider*>(own[0])) {
-      EXPECT_TRUE(mesh->convex());
-      EXPECT_TRUE(e.boneName == "body" || e.boneName == "head");
-      for (const Vector3& v : mesh->sharedMesh().vertices) EXPECT_FLOAT_EQ(std::fabs(v.z), 10);
-    } else {
-      auto* box = dynamic_cast<BoxCollider*>(own[0]);
+    EXPECT_EQ(proxy->GetComponent<MeshCollider>(), nullptr);
+    auto* ball = dynamic_cast<SphereCollider*>(own[0]);
+    auto* box = dynamic_cast<BoxCollider*>(own[0]);
+    if (e.boneName == "head") {
+      ASSERT_NE(ball, nullptr);
+      EXPECT_NEAR(ball->radius(), 15, 1e-3f);
+      EXPECT_LT(Vector3::Distance(ball->center(), Vector3(16, 0, 0)), 1e-3f);
+    } else if (e.boneName == "body") {  // the tapered torso: its widest extent
       ASSERT_NE(box, nullptr);
-      EXPECT_FLOAT_EQ(box->size().x, e.bone->length());
-      EXPECT_FLOAT_EQ(box->size().z, 20);
+      EXPECT_EQ(box->size(), Vector3(68, 32, 20));
+      EXPECT_EQ(box->center(), Vector3(30, 0, 0));
+    } else {
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->size(), Vector3(e.bone->length(), box->size().y, 20));
       EXPECT_EQ(box->center(), Vector3(e.bone->length() / 2, 0, 0));
     }
 
@@ -216,7 +220,11 @@ TEST(SkeletonRagdoll, DefaultCollidersMassFalloffAndSettings) {
   EXPECT_EQ(bBox->size(), Vector3(40, 8, 0.25f));
   EXPECT_EQ(bBox->center(), Vector3(-20, 0, 0));  // flipped by its own flip
   EXPECT_EQ(f.ragdoll->GetRigidbody("c")->gameObject()->GetComponents<Collider>().size(), 2u);
-  EXPECT_EQ(f.ragdoll->GetRigidbody("a")->gameObject()->GetComponents<MeshCollider>().size(), 1u);
+  // "a"'s tapered outline gives the box of its extent.
+  auto* aBox = f.ragdoll->GetRigidbody("a")->GetComponent<BoxCollider>();
+  ASSERT_NE(aBox, nullptr);
+  EXPECT_EQ(aBox->size(), Vector3(40, 10, 0.25f));
+  EXPECT_EQ(aBox->center(), Vector3(20, 0, 0));
 
   // A bone without ragdoll boxes: a box along it, or a sphere when it has no length.
   auto* box = f.ragdoll->GetRigidbody("free")->GetComponent<BoxCollider>();
@@ -250,12 +258,7 @@ TEST(SkeletonRagdoll, FlippedBonesMirrorTheirColliders) {
   EXPECT_EQ(f.ragdoll->GetRigidbody("free")->GetComponent<BoxCollider>()->center(), Vector3(-25, 0, 0));
   EXPECT_EQ(f.ragdoll->GetRigidbody("b")->GetComponent<BoxCollider>()->center(), Vector3(20, 0, 0));
   EXPECT_EQ(f.ragdoll->GetRigidbody("c")->GetComponent<BoxCollider>()->center(), Vector3(15, 0, 0));
-  const auto& hull = f.ragdoll->GetRigidbody("a")->GetComponent<MeshCollider>()->sharedMesh().vertices;
-  ASSERT_FALSE(hull.empty());
-  for (const Vector3& v : hull) EXPECT_LE(v.x, 0);
-  auto* shaper = f.ragdoll->GetRigidbody("a")->GetComponent<SkeletonUtilityMeshCollider>();
-  EXPECT_EQ(shaper->meshVertices,
-            f.ragdoll->GetRigidbody("a")->GetComponent<MeshCollider>()->sharedMesh().vertices);
+  EXPECT_EQ(f.ragdoll->GetRigidbody("a")->GetComponent<BoxCollider>()->center(), Vector3(-20, 0, 0));
 }
 
 TEST(SkeletonRagdoll, DroppedOnTheGroundComesToRestWithinItsLimits) {
@@ -473,6 +476,37 @@ TEST(SkeletonRagdoll, OverridingBoneFollowersAreDestroyed) {
   EXPECT_FALSE(hat);
   EXPECT_FALSE(hand);
   EXPECT_TRUE(badge);
+}
+
+TEST(SkeletonRagdoll, IgnoresTheTriggersRidingOnItsOwnBones) {
+  Scene s;
+  Fighter f = MakeFighter(Brawler(), {0, 0, 0});
+  Fighter other = MakeFighter(Brawler(), {500, 0, 0});
+  // A collider on a child of a follower of `bone` in `skeleton`, under the fighter's object.
+  auto part = [&](const char* name, SkeletonAnimation* skeleton, bool trigger) {
+    GameObject* go = GameObject::Create(name, f.go->transform());
+    auto* follower = go->AddComponent<BoneFollower>();
+    follower->skeletonAnimation = skeleton;
+    follower->SetBone("head");
+    auto* box = GameObject::Create("box", go->transform())->AddComponent<BoxCollider>();
+    box->set_isTrigger(trigger);
+    return box;
+  };
+  const struct {
+    const char* name;
+    Collider* collider;
+    bool ignored;
+  } table[] = {
+      {"trigger on its own bone", part("hit part", f.animation, true), true},
+      {"solid on its own bone", part("shield", f.animation, false), false},
+      {"trigger on another skeleton's bone", part("borrowed", other.animation, true), false},
+  };
+  f.ragdoll->Apply();
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.name);
+    for (Rigidbody* body : f.ragdoll->GetRigidbodyArray())
+      EXPECT_EQ(Physics::GetIgnoreCollision(body->GetComponent<Collider>(), row.collider), row.ignored);
+  }
 }
 
 TEST(SkeletonRagdoll, RebuiltSkeletonDropsTheRagdoll) {

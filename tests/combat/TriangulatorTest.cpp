@@ -139,6 +139,45 @@ TEST(BoundingBoxColliders, RecognisesRectanglesAlongTheAxes) {
             engine::Rect(0, -2, 46, 4));
 }
 
+TEST(BoundingBoxColliders, RecognisesRoundOutlinesAndMeasuresExtents) {
+  // Regular polygons of n points on the circle of radius 10 about (20, 5).
+  const auto regular = [](int n) {
+    Points points;
+    for (int i = 0; i < n; ++i) {
+      const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
+      points.push_back({20 + 10 * std::cos(a), 5 + 10 * std::sin(a)});
+    }
+    return points;
+  };
+  const Points torso{{-4, -14}, {58, -16}, {64, -10}, {64, 10}, {58, 16}, {-4, 14}};
+  Points squashed = regular(10);
+  for (engine::Vector2& p : squashed) p.y = 5 + (p.y - 5) * 0.7f;
+  const struct {
+    const char* name;
+    Points points;
+    bool round;
+  } table[] = {
+      {"octagon", regular(8), true},
+      {"decagon", regular(10), true},
+      {"hexagon", regular(6), true},
+      {"pentagon: too few points", regular(5), false},
+      {"square", kSquare, false},
+      {"tapered torso", torso, false},
+      {"squashed decagon", squashed, false},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.name);
+    const auto circle = bounding_box::RoundOutline(row.points);
+    ASSERT_EQ(circle.has_value(), row.round);
+    if (!circle) continue;
+    EXPECT_NEAR(circle->center.x, 20, 1e-3f);
+    EXPECT_NEAR(circle->center.y, 5, 1e-3f);
+    EXPECT_NEAR(circle->radius, 10, 1e-3f);
+  }
+  EXPECT_EQ(bounding_box::Extent(torso), engine::Rect(-4, -16, 68, 32));
+  EXPECT_EQ(bounding_box::Extent({}), engine::Rect());
+}
+
 struct ColliderScene {
   testing_support::TestWorld world;
   engine::PhysicsWorld& physics = world.engine().AddSystem<engine::PhysicsWorld>();

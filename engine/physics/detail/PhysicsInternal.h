@@ -3,10 +3,12 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
-#include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -152,6 +154,12 @@ struct PairContacts {
 };
 
 using PairKey = std::pair<int, int>;
+struct PairKeyHash {
+  std::size_t operator()(const PairKey& k) const {
+    return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.first)) << 32) |
+                                      static_cast<std::uint32_t>(k.second));
+  }
+};
 
 }  // namespace engine::detail
 
@@ -182,7 +190,7 @@ struct PhysicsWorld::Impl {
   Vector3 gravity{0, -981, 0};
   bool queriesHitTriggers = true;
   std::uint32_t layerCollides[32];
-  std::set<detail::PairKey> ignorePairs;
+  std::unordered_set<detail::PairKey, detail::PairKeyHash> ignorePairs;  // asked for every pair met
   std::map<detail::PairKey, detail::PairState> touching;
 
   bool Allowed(const Collider* a, const Collider* b) const;

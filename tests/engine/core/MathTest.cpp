@@ -24,6 +24,16 @@ TEST(QuaternionTest, EulerRoundTripsAndRotatesAsDocumented) {
   EXPECT_NEAR(r.y, 1, 1e-6) << "positive z turns counter-clockwise in the x-y plane";
 }
 
+TEST(QuaternionTest, EulerInThePlaneIsExactlyTheComposedTurn) {
+  // The turn about z alone equals the y * x * z product of the general case bit for bit.
+  for (float z : {0.0f, 90.0f, -37.5f, 179.9f, 720.25f, -1e-3f}) {
+    const Quaternion plane = Quaternion::Euler(0, 0, z);
+    const Quaternion composed = Quaternion::AngleAxis(0, Vector3::up()) * Quaternion::AngleAxis(0, Vector3::right()) *
+                                Quaternion::AngleAxis(z, Vector3::forward());
+    EXPECT_EQ(plane, composed) << z;
+  }
+}
+
 TEST(MatrixTest, InverseUndoesTRS) {
   Matrix4x4 m = Matrix4x4::TRS({5, -3, 2}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
   Vector3 p{1, 2, 3};

@@ -104,6 +104,30 @@ TEST(SceneSingletonTest, ASecondInstanceIsRefusedAndTakesOverOnlyWhenTheFirstIsG
   EXPECT_EQ(M::awakened, (std::vector<std::string>{"First", "Third"}));
 }
 
+TEST(SceneSingletonTest, AFailedSearchIsRepeatedOnceSomethingCouldBeFound) {
+  testing_support::TestWorld world;
+  using M = Manager<9>;
+  auto* first = engine::GameObject::Create("First")->AddComponent<M>();
+  engine::LogCapture log;  // the second instance's refusal
+  auto* second = engine::GameObject::Create("Second")->AddComponent<M>();
+  second->set_enabled(false);
+  engine::GameObject* switchedOff = engine::GameObject::Create("Switched off");
+  switchedOff->SetActive(false);
+  auto* third = switchedOff->AddComponent<M>();
+  engine::Object::DestroyImmediate(first->gameObject());
+
+  // The one left registered is disabled, and the other is inactive: nothing is found, twice.
+  EXPECT_EQ(M::InstanceIfExist(), nullptr);
+  EXPECT_EQ(M::InstanceIfExist(), nullptr);
+  // Switched on, each is found again (the scene is searched anew).
+  second->set_enabled(true);
+  EXPECT_EQ(M::InstanceIfExist(), second);
+  engine::Object::DestroyImmediate(second->gameObject());
+  EXPECT_EQ(M::InstanceIfExist(), nullptr);
+  switchedOff->SetActive(true);
+  EXPECT_EQ(M::InstanceIfExist(), third);
+}
+
 TEST(SceneSingletonTest, AnObjectPendingDestroyIsNotReturned) {
   testing_support::TestWorld world;
   using M = Manager<6>;
