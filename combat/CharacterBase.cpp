@@ -108,19 +108,35 @@ bool CharacterBase::IsAffectedInRadius(engine::Vector3 position, float radius) {
   return !AffectedObjects(position, radius).empty();
 }
 
-std::vector<engine::Ref<engine::Collider>> CharacterBase::AffectedObjects(engine::Vector3 position,
-                                                                          float radius) {
-  std::vector<engine::Ref<engine::Collider>> affected;
-  for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>()) {
-    if (collider->GetComponentInParent<WeaponGeneral>() != nullptr) continue;
+namespace {
+
+// Depth first, own components first, active objects only: the first collider outside any weapon
+// whose bounds come within the radius in the screen plane. A weapon's subtree is skipped whole.
+engine::Collider* FirstAffected(const engine::GameObject& go, engine::Vector3 position, float radius) {
+  if (!go.activeInHierarchy()) return nullptr;
+  for (const auto& component : go.components())
+    if (dynamic_cast<WeaponGeneral*>(component.get())) return nullptr;
+  for (const auto& component : go.components()) {
+    auto* collider = dynamic_cast<engine::Collider*>(component.get());
+    if (!collider) continue;
     const engine::Vector3 closest = collider->ClosestPointOnBounds(position);
     const float dx = closest.x - position.x;
     const float dy = closest.y - position.y;
-    if (std::sqrt(dx * dx + dy * dy) <= radius) {
-      affected.emplace_back(collider);
-      break;
-    }
+    if (std::sqrt(dx * dx + dy * dy) <= radius) return collider;
   }
+  for (engine::Transform* child : go.transform()->children())
+    if (engine::Collider* found = FirstAffected(*child->gameObject(), position, radius)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<engine::Ref<engine::Collider>> CharacterBase::AffectedObjects(engine::Vector3 position,
+                                                                          float radius) {
+  std::vector<engine::Ref<engine::Collider>> affected;
+  // A fighter carried by a weapon has nothing of its own to be hit.
+  if (GetComponentInParent<WeaponGeneral>() != nullptr) return affected;
+  if (engine::Collider* collider = FirstAffected(*gameObject(), position, radius)) affected.emplace_back(collider);
   return affected;
 }
 
