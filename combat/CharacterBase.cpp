@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "audio/AudioManager.h"
 #include "audio/SoundObject.h"
@@ -112,13 +115,31 @@ namespace {
 
 // Depth first, own components first, active objects only: the first collider outside any weapon
 // whose bounds come within the radius in the screen plane. A weapon's subtree is skipped whole.
+struct ComponentKind {
+  bool collider = false;
+  bool weapon = false;
+};
+
+// Whether a component is a collider or a weapon follows from its type alone, so each type is
+// asked once (a fighter's tree holds a few dozen types and is walked for every blast and shot).
+ComponentKind KindOf(const engine::Component& component) {
+  thread_local std::vector<std::pair<const std::type_info*, ComponentKind>> known;
+  const std::type_info* type = &typeid(component);
+  for (const auto& [seen, kind] : known)
+    if (seen == type) return kind;
+  const ComponentKind kind{dynamic_cast<const engine::Collider*>(&component) != nullptr,
+                           dynamic_cast<const WeaponGeneral*>(&component) != nullptr};
+  known.emplace_back(type, kind);
+  return kind;
+}
+
 engine::Collider* FirstAffected(const engine::GameObject& go, engine::Vector3 position, float radius) {
   if (!go.activeInHierarchy()) return nullptr;
   for (const auto& component : go.components())
-    if (dynamic_cast<WeaponGeneral*>(component.get())) return nullptr;
+    if (KindOf(*component).weapon) return nullptr;
   for (const auto& component : go.components()) {
+    if (!KindOf(*component).collider) continue;
     auto* collider = dynamic_cast<engine::Collider*>(component.get());
-    if (!collider) continue;
     const engine::Vector3 closest = collider->ClosestPointOnBounds(position);
     const float dx = closest.x - position.x;
     const float dy = closest.y - position.y;
