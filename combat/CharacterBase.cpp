@@ -113,8 +113,6 @@ bool CharacterBase::IsAffectedInRadius(engine::Vector3 position, float radius) {
 
 namespace {
 
-// Depth first, own components first, active objects only: the first collider outside any weapon
-// whose bounds come within the radius in the screen plane. A weapon's subtree is skipped whole.
 struct ComponentKind {
   bool collider = false;
   bool weapon = false;
@@ -133,6 +131,8 @@ ComponentKind KindOf(const engine::Component& component) {
   return kind;
 }
 
+// Depth first, own components first, active objects only: the first collider outside any weapon
+// whose bounds come within the radius in the screen plane. A weapon's subtree is skipped whole.
 engine::Collider* FirstAffected(const engine::GameObject& go, engine::Vector3 position, float radius) {
   if (!go.activeInHierarchy()) return nullptr;
   for (const auto& component : go.components())
