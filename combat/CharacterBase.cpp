@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "audio/AudioManager.h"
 #include "audio/SoundObject.h"
@@ -108,19 +111,53 @@ bool CharacterBase::IsAffectedInRadius(engine::Vector3 position, float radius) {
   return !AffectedObjects(position, radius).empty();
 }
 
-std::vector<engine::Ref<engine::Collider>> CharacterBase::AffectedObjects(engine::Vector3 position,
-                                                                          float radius) {
-  std::vector<engine::Ref<engine::Collider>> affected;
-  for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>()) {
-    if (collider->GetComponentInParent<WeaponGeneral>() != nullptr) continue;
+namespace {
+
+struct ComponentKind {
+  bool collider = false;
+  bool weapon = false;
+};
+
+// Whether a component is a collider or a weapon follows from its type alone, so each type is
+// asked once (a fighter's tree holds a few dozen types and is walked for every blast and shot).
+ComponentKind KindOf(const engine::Component& component) {
+  thread_local std::vector<std::pair<const std::type_info*, ComponentKind>> known;
+  const std::type_info* type = &typeid(component);
+  for (const auto& [seen, kind] : known)
+    if (seen == type) return kind;
+  const ComponentKind kind{dynamic_cast<const engine::Collider*>(&component) != nullptr,
+                           dynamic_cast<const WeaponGeneral*>(&component) != nullptr};
+  known.emplace_back(type, kind);
+  return kind;
+}
+
+// Depth first, own components first, active objects only: the first collider outside any weapon
+// whose bounds come within the radius in the screen plane. A weapon's subtree is skipped whole.
+engine::Collider* FirstAffected(const engine::GameObject& go, engine::Vector3 position, float radius) {
+  if (!go.activeInHierarchy()) return nullptr;
+  for (const auto& component : go.components())
+    if (KindOf(*component).weapon) return nullptr;
+  for (const auto& component : go.components()) {
+    if (!KindOf(*component).collider) continue;
+    auto* collider = dynamic_cast<engine::Collider*>(component.get());
     const engine::Vector3 closest = collider->ClosestPointOnBounds(position);
     const float dx = closest.x - position.x;
     const float dy = closest.y - position.y;
-    if (std::sqrt(dx * dx + dy * dy) <= radius) {
-      affected.emplace_back(collider);
-      break;
-    }
+    if (std::sqrt(dx * dx + dy * dy) <= radius) return collider;
   }
+  for (engine::Transform* child : go.transform()->children())
+    if (engine::Collider* found = FirstAffected(*child->gameObject(), position, radius)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<engine::Ref<engine::Collider>> CharacterBase::AffectedObjects(engine::Vector3 position,
+                                                                          float radius) {
+  std::vector<engine::Ref<engine::Collider>> affected;
+  // A fighter carried by a weapon has nothing of its own to be hit.
+  if (GetComponentInParent<WeaponGeneral>() != nullptr) return affected;
+  if (engine::Collider* collider = FirstAffected(*gameObject(), position, radius)) affected.emplace_back(collider);
   return affected;
 }
 

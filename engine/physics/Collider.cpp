@@ -43,7 +43,9 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 Bounds Collider::bounds() const {
-  std::vector<Vector3> corners;
+  // Kept between calls: hit tests ask for the bounds of many colliders every frame.
+  thread_local std::vector<Vector3> corners;
+  corners.clear();
   LocalCorners(corners);
   Transform* t = transform();
   if (corners.empty()) return Bounds(t->position(), Vector3{});

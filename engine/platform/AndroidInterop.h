@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -21,10 +22,10 @@ struct JavaCall {
 class AndroidInterop {
  public:
   virtual ~AndroidInterop() = default;
-  virtual void CallStatic(const std::string& className, const std::string& method,
+  virtual void CallStatic(std::string_view className, std::string_view method,
                           std::vector<JavaArgument> arguments) = 0;
   // An instance method of the host's current activity.
-  virtual void CallActivity(const std::string& method, std::vector<JavaArgument> arguments) = 0;
+  virtual void CallActivity(std::string_view method, std::vector<JavaArgument> arguments) = 0;
 
   // The interop in use (the desktop recorder unless replaced).
   static AndroidInterop& Current();
@@ -32,9 +33,9 @@ class AndroidInterop {
 
 class DesktopAndroidInterop : public AndroidInterop {
  public:
-  void CallStatic(const std::string& className, const std::string& method,
+  void CallStatic(std::string_view className, std::string_view method,
                   std::vector<JavaArgument> arguments) override;
-  void CallActivity(const std::string& method, std::vector<JavaArgument> arguments) override;
+  void CallActivity(std::string_view method, std::vector<JavaArgument> arguments) override;
   const std::deque<JavaCall>& calls() const { return calls_; }
   void Clear() { calls_.clear(); }
 

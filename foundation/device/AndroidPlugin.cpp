@@ -17,8 +17,7 @@ void AndroidPlugin::Call(std::string_view /*className*/, std::string_view /*meth
 
 void AndroidPlugin::CallStatic(std::string_view className, std::string_view methodName,
                                std::vector<Arg> args) {
-  engine::AndroidInterop::Current().CallStatic(std::string(className), std::string(methodName),
-                                               std::move(args));
+  engine::AndroidInterop::Current().CallStatic(className, methodName, std::move(args));
 }
 
 void AndroidPlugin::RegisterCallback(std::string_view /*androidClass*/, const Callback& /*processor*/) {}

@@ -269,6 +269,26 @@ TEST_F(CharacterTest, BlastReachIsOneColliderWithinTheRadius) {
   EXPECT_FLOAT_EQ(second->Health(), 3);
 }
 
+TEST_F(CharacterTest, BlastReachIgnoresCarriedWeaponsAndWhatTheyHold) {
+  // Far from the body: only colliders placed here can be within reach.
+  const engine::Vector3 away = second->HeadCollider()->bounds().center + engine::Vector3(0, 3000, 0);
+  auto place = [&](const char* name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->set_position(away);
+    go->AddComponent<engine::BoxCollider>();
+    return go;
+  };
+  engine::GameObject* weapon = place("weapon", second->transform());
+  weapon->AddComponent<RecordingWeapon>();
+  place("blade", weapon->transform());
+  EXPECT_TRUE(second->AffectedObjects(away, 10).empty());
+
+  engine::Collider* own = place("plate", second->transform())->GetComponent<engine::Collider>();
+  const auto hit = second->AffectedObjects(away, 10);
+  ASSERT_EQ(hit.size(), 1u);
+  EXPECT_EQ(hit[0].get(), own);
+}
+
 TEST_F(CharacterTest, KnockBackPushesTheHitPartAndHalfAsMuchSidewaysTheOther) {
   second->ApplyDamage(Hit("body", 0));
   engine::Rigidbody* root = second->RootRigidBody();
