@@ -59,24 +59,6 @@ using R = WeaponReaction;
 using Pic = WeaponPicture;
 constexpr WeaponLaunchType kHand = WeaponLaunchType::Hand;
 
-WeaponActivation* AddActivation(engine::GameObject& root, engine::Behaviour* target,
-                                WeaponActivationType type, CollideObjectType collide, const char* method,
-                                float time = -1) {
-  auto* a = root.AddComponent<WeaponActivation>();
-  a->Init(type, collide, target, method);
-  a->set_IsAutoRemoved(true);
-  a->set_ActivationTime(time);
-  return a;
-}
-
-void AddBlast(engine::GameObject& root, float force, float radius, float damage, const char* sound) {
-  auto* blast = root.AddComponent<ExplodeComponent>();
-  blast->explodeForce = force;
-  blast->explodeRadius = radius;
-  blast->explodeDamage = damage;
-  blast->explosionSound = sound;
-}
-
 engine::GameObject* Child(engine::GameObject& root, const char* name, bool active = true) {
   engine::GameObject* go = engine::GameObject::Create(name, root.transform());
   go->SetActive(active);
@@ -209,14 +191,14 @@ bool RegisterBlastKindTemplates() {
         w->maxSpeedRelativeDeviation = 1.15f;
         for (const char* look : {"ShardA", "ShardB", "ShardC"})
           w->possibleShards.emplace_back(Child(root, look, false));
-        AddBlast(root, 0.3f, 150, 0.3f, "frozen_spear_explode");
-        AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation");
+        AddWeaponBlast(root, {150, 0.3f, 0.3f, "frozen_spear_explode"});
+        AddWeaponActivation(root, w, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation");
       });
   const engine::TemplateRef heart =
       engine::MakeTemplate("EmittedHeart", [pic = pictures.Load("EmittedHeart")](engine::GameObject& root) {
         BuildWeapon<EmittedHeart>(root, WeaponType::EmittedHeart,
                                   {false, 0, true, 0.3f, R::Bounce, 0, 0, {20, 20, 10}, kHand, pic});
-        AddBlast(root, 0.3f, 150, 0.3f, "heart_explode");
+        AddWeaponBlast(root, {150, 0.3f, 0.3f, "heart_explode"});
       });
   for (const engine::TemplateRef& t : {fire, molotovFire, acidPool, acidPart, shard, heart})
     parts.push_back(t);
@@ -238,12 +220,12 @@ bool RegisterBlastKindTemplates() {
     auto* w = BuildWeapon<JokerGrenade>(root, WeaponType::JokerGrenade,
                                         {true, 10, false, 0.5f, R::Bounce, 0, 0.3f, {30, 30, 20}, kHand, pic});
     w->flyingSound = "joker_grenade_flying";
-    AddBlast(root, 1, 400, 1.5f, "explosion");
+    AddWeaponBlast(root, {400, 1.5f, 1, "explosion"});
   });
   kind(WeaponType::Snowball, "Snowball", [](engine::GameObject& root, const Pic& pic) {
     BuildWeapon<Snowball>(root, WeaponType::Snowball,
                           {false, 0, false, 0.6f, R::Bounce, 0, 0, {30, 30, 30}, kHand, pic});
-    AddBlast(root, 0.5f, 250, 0.5f, "snowball_explode");
+    AddWeaponBlast(root, {250, 0.5f, 0.5f, "snowball_explode"});
   });
   kind(WeaponType::Watermelon, "Watermelon", [](engine::GameObject& root, const Pic& pic) {
     // The picture is the melon that spins in flight.
@@ -252,25 +234,25 @@ bool RegisterBlastKindTemplates() {
         BuildWeapon<Watermelon>(root, WeaponType::Watermelon,
                                 {true, 6, true, 0.9f, R::Bounce, 0, 0.2f, {50, 50, 40}, kHand, pic}, &body);
     w->watermelonMesh = body.art;
-    AddBlast(root, 0.8f, 300, 1, "watermelon_explode");
+    AddWeaponBlast(root, {300, 1, 0.8f, "watermelon_explode"});
   });
   kind(WeaponType::Phone, "Phone", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Phone>(root, WeaponType::Phone,
                                  {true, 10, false, 0.5f, R::Bounce, 0, 0.3f, {20, 40, 10}, kHand, pic});
     w->activationTime = 2;
-    AddBlast(root, 1, 400, 1.5f, "phone_explode");
-    AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::Ground, "OnHitActivation");
+    AddWeaponBlast(root, {400, 1.5f, 1, "phone_explode"});
+    AddWeaponActivation(root, w, WeaponActivationType::Hit, CollideObjectType::Ground, "OnHitActivation");
   });
   kind(WeaponType::Molotov, "Molotov", [molotovFire](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Molotov>(root, WeaponType::Molotov,
                                    {true, 10, false, 0.4f, R::Bounce, 0, 0, {20, 50, 20}, kHand, pic});
-    AddBlast(root, 0.5f, 250, 0.5f, "molotov_explode");
+    AddWeaponBlast(root, {250, 0.5f, 0.5f, "molotov_explode"});
     auto* emission = root.AddComponent<Emission>();
     emission->emittedObjectsTemplates.assign(3, molotovFire);
     emission->isEvenlySpread = true;
     emission->spreadAngle = 90;
     emission->velocity = 300;
-    AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation");
+    AddWeaponActivation(root, w, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation");
   });
   kind(WeaponType::Trident, "Trident", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<Trident>(root, WeaponType::Trident,
@@ -283,7 +265,7 @@ bool RegisterBlastKindTemplates() {
     w->radiusFountain = 300;
     w->activationTimer = 1;
     w->activationFatalityTimer = 2;
-    AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::Character, "OnHitActivation");
+    AddWeaponActivation(root, w, WeaponActivationType::Hit, CollideObjectType::Character, "OnHitActivation");
   });
   kind(WeaponType::BurningBall, "BurningBall", [fire](engine::GameObject& root, const Pic& pic) {
     WeaponBody body;
@@ -302,7 +284,7 @@ bool RegisterBlastKindTemplates() {
     emission->isEvenlySpread = true;
     emission->spreadAngle = 90;
     emission->velocity = 250;
-    AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::All, "EmitObjects");
+    AddWeaponActivation(root, w, WeaponActivationType::Hit, CollideObjectType::All, "EmitObjects");
   });
   kind(WeaponType::FrozenSpear, "FrozenSpear", [shard](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<FrozenSpear>(root, WeaponType::FrozenSpear,
@@ -314,8 +296,7 @@ bool RegisterBlastKindTemplates() {
     emission->isDependentByEmitAngle = true;
     emission->spreadAngle = 30;
     emission->velocity = -1;
-    AddActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "EmitObjects")
-        ->set_IsAutoRemoved(false);
+    AddWeaponActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "EmitObjects", false);
   });
   kind(WeaponType::LoveArrow, "LoveArrow", [heart](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<LoveArrow>(
@@ -327,7 +308,7 @@ bool RegisterBlastKindTemplates() {
     emission->spreadAngle = 120;
     emission->angle = 90;
     emission->velocity = 500;
-    AddActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
+    AddWeaponActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
   });
   kind(WeaponType::Jellyfish, "JellyFish", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<JellyFish>(root, WeaponType::Jellyfish,
@@ -391,7 +372,7 @@ bool RegisterBlastKindTemplates() {
     w->activationFlyingSound = "alien_probe_flying";
     // Hovering takes it out of its flight: its lifetime ends a special that never comes down.
     w->lifeTime = 12;
-    AddActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
+    AddWeaponActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
   });
   kind(WeaponType::Gamepad, "Gamepad", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<WeaponGamepad>(root, WeaponType::Gamepad,
@@ -400,7 +381,7 @@ bool RegisterBlastKindTemplates() {
     w->periodicalDamageInfo = DamageOverTime(PeriodicalDamageType::Electricity, 0.3f, 1.5f, 300);
     w->activationSound = "gamepad_activation";
     w->lifeTime = 10;
-    AddActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
+    AddWeaponActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
   });
   kind(WeaponType::TurtleShell, "TurtleShell", [](engine::GameObject& root, const Pic& pic) {
     auto* w = BuildWeapon<TurtleShell>(root, WeaponType::TurtleShell,
@@ -409,7 +390,7 @@ bool RegisterBlastKindTemplates() {
     w->liftPosition = 10;
     w->lifeTime = 10;
     w->mainCollider = root.GetComponentInChildren<engine::BoxCollider>();
-    AddActivation(root, w, WeaponActivationType::Hit, CollideObjectType::Ground, "OnHitActivation");
+    AddWeaponActivation(root, w, WeaponActivationType::Hit, CollideObjectType::Ground, "OnHitActivation");
   });
 
   const engine::TemplateRef fallingFlag = FallingFlag(pictures.Load("Flag"));

@@ -49,22 +49,8 @@ using Pic = WeaponPicture;
 constexpr WeaponLaunchType kBow = WeaponLaunchType::Bow;
 constexpr WeaponLaunchType kHand = WeaponLaunchType::Hand;
 
-void AddActivation(engine::GameObject& root, WeaponGeneral& weapon, WeaponActivationType type,
-                   CollideObjectType collide, const char* method, bool autoRemoved) {
-  auto* activation = root.AddComponent<WeaponActivation>();
-  activation->Init(type, collide, &weapon, method);
-  activation->set_IsAutoRemoved(autoRemoved);
-}
-
 void AddTap(engine::GameObject& root, WeaponGeneral& weapon) {
-  AddActivation(root, weapon, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation", true);
-}
-
-void AddBlast(engine::GameObject& root, float radius, float damage, float force) {
-  auto* explode = root.AddComponent<ExplodeComponent>();
-  explode->explodeRadius = radius;
-  explode->explodeDamage = damage;
-  explode->explodeForce = force;
+  AddWeaponActivation(root, &weapon, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
 }
 
 void BuildMagicArrow(engine::GameObject& root, const engine::TemplateRef& hole, const Pic& pic) {
@@ -93,7 +79,7 @@ void BuildMjolnir(engine::GameObject& root, const Pic& pic) {
                            {true, 12, false, 1.2f, R::BowlDown, 300, 0.2f, kHammerSize, kHand, pic}, &body);
   hammer->headCollider = body.collider;
   hammer->destroyByExplode = true;
-  AddBlast(root, 300, 1, 1);
+  AddWeaponBlast(root, {300, 1, 1});
   AddTap(root, *hammer);
 }
 
@@ -103,7 +89,7 @@ Kind* BuildFlyingAnimal(engine::GameObject& root, WeaponType type, const Pic& pi
       BuildWeapon<Kind>(root, type, {true, 0, true, 0.8f, R::Bounce, 0, 0.5f, {60, 40, 30}, kHand, pic});
   animal->reboundQuantity = 3;
   animal->destroyByExplode = true;
-  AddBlast(root, 280, 1, 1);
+  AddWeaponBlast(root, {280, 1, 1});
   AddTap(root, *animal);
   return animal;
 }
@@ -119,16 +105,16 @@ void BuildDubStepGrenade(engine::GameObject& root, const Pic& pic) {
   auto* grenade = BuildWeapon<DubStepGrenade>(
       root, WeaponType::DubStepGrenade, {true, 8, false, 0.3f, R::Bounce, 0, 0.4f, {30, 30, 30}, kHand, pic});
   grenade->reboundQuantity = 4;
-  AddBlast(root, 250, 0.5f, 0.6f);
+  AddWeaponBlast(root, {250, 0.5f, 0.6f});
   // Every hit explodes: the activation stays.
-  AddActivation(root, *grenade, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation", false);
+  AddWeaponActivation(root, grenade, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation", false);
 }
 
 void BuildFireworkArrow(engine::GameObject& root, const Pic& pic) {
   auto* arrow = BuildWeapon<FireworkArrow>(root, WeaponType::FireworkArrow,
                                            {true, 0, true, 0.8f, R::DriveInto, 15, 0, {60, 6, 6}, kBow, pic});
   arrow->activationTimer = 0.6f;
-  AddBlast(root, 300, 1, 1);
+  AddWeaponBlast(root, {300, 1, 1});
   AddTap(root, *arrow);
 }
 
@@ -183,8 +169,8 @@ void AddFacesAndBlast(engine::GameObject& root, WeaponGeneral& card,
     shown->SetActive(false);
     faces.emplace_back(shown);
   }
-  AddBlast(root, radius, damage, damage);
-  AddActivation(root, card, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation", true);
+  AddWeaponBlast(root, {radius, damage, damage});
+  AddWeaponActivation(root, &card, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation");
 }
 
 // A card flies by its own integration: its kinematic collider is a trigger, and it finds its hits

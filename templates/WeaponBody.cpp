@@ -50,6 +50,24 @@ WeaponBody BuildWeaponBody(engine::GameObject& root, WeaponGeneral& weapon, Weap
   return body;
 }
 
+WeaponActivation* AddWeaponActivation(engine::GameObject& root, engine::Behaviour* target,
+                                      WeaponActivationType type, CollideObjectType collide, const char* method,
+                                      bool autoRemoved) {
+  auto* activation = root.AddComponent<WeaponActivation>();
+  activation->Init(type, collide, target, method);
+  activation->set_IsAutoRemoved(autoRemoved);
+  return activation;
+}
+
+ExplodeComponent* AddWeaponBlast(engine::GameObject& root, const WeaponBlast& blast) {
+  auto* explode = root.AddComponent<ExplodeComponent>();
+  explode->explodeRadius = blast.radius;
+  explode->explodeDamage = blast.damage;
+  explode->explodeForce = blast.force;
+  explode->explosionSound = blast.sound;
+  return explode;
+}
+
 WeaponPicture LoadWeaponPicture(std::string_view resource, float pixelsPerUnit, std::string_view file,
                                 std::string_view owner) {
   std::optional<std::filesystem::path> found = engine::Resources::Locate(std::string(resource) + ".png");

@@ -10,12 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "combat/CollideObjectType.h"
+#include "combat/WeaponActivation.h"
 #include "combat/WeaponGeneral.h"
 #include "combat/WeaponType.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/vorl/vorlSpriteCollectionData.h"
+#include "fatalities/ExplodeComponent.h"
 
 // What the damaging part does on a hit: bounce off, stick in, or knock the other away.
 enum class WeaponReaction { Bounce, DriveInto, BowlDown };
@@ -66,6 +69,21 @@ Kind* BuildWeapon(engine::GameObject& root, WeaponType type, const WeaponShape& 
   if (body) *body = made;
   return weapon;
 }
+
+// The activation that fires `method` of `target` on a tap, or on a hit of what `collide` names; an
+// auto-removed one goes once it has fired.
+WeaponActivation* AddWeaponActivation(engine::GameObject& root, engine::Behaviour* target,
+                                      WeaponActivationType type, CollideObjectType collide, const char* method,
+                                      bool autoRemoved = true);
+
+// The blast a weapon sets off: its reach, the health it takes, its push and the sound it makes.
+struct WeaponBlast {
+  float radius = 500;
+  float damage = 10;
+  float force = 1;
+  const char* sound = "";
+};
+ExplodeComponent* AddWeaponBlast(engine::GameObject& root, const WeaponBlast& blast);
 
 // The packaged image `resource` (named without its ".png") as a picture centred on its middle, at
 // `pixelsPerUnit`. None when it cannot be read: one logged error naming `file`, the image and the
