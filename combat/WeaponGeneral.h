@@ -30,7 +30,7 @@
 #include "fatalities/PeriodicalDamageInfo.h"
 #include "match/LevelObject.h"
 #include "match/TurnAction.h"
-#include "match/TutorialType.h"
+#include "profile/TutorialType.h"
 
 class AutoActivation;
 class Character;

@@ -11,8 +11,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "foundation/core/GameType.h"
 #include "foundation/core/SceneSingleton.h"
-#include "match/GameType.h"
 
 class CameraController;
 class LevelsManager;

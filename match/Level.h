@@ -24,8 +24,8 @@
 #include "engine/core/Transform.h"
 #include "fatalities/ExplosionInfo.h"
 #include "fatalities/PeriodicalDamageInfo.h"
+#include "foundation/core/GameType.h"
 #include "match/FloorSettings.h"
-#include "match/GameType.h"
 #include "match/LevelCameraSettings.h"
 
 class CameraController;

@@ -11,9 +11,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "foundation/core/GameType.h"
 #include "foundation/core/SceneSingleton.h"
 #include "foundation/core/TemplateRegistry.h"
-#include "match/GameType.h"
 #include "match/Level.h"
 
 class CameraController;

@@ -1,6 +1,6 @@
 #include "profile/CloudSaveMerge.h"
 
-#include "match/GameType.h"
+#include "foundation/core/GameType.h"
 #include "profile/ProfilePrefs.h"
 #include "profile/StatisticsManager.h"
 

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "match/GameType.h"
-#include "match/TutorialType.h"
+#include "foundation/core/GameType.h"
+#include "profile/TutorialType.h"
 
 enum class WeaponType : int;  // defined with the weapons
 class MicroachievementsManager;

@@ -12,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
-#include "match/GameType.h"
+#include "foundation/core/GameType.h"
 
 class StatisticsManager : public engine::Behaviour {
  public:

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "foundation/core/GameType.h"
 #include "match/FloorSettings.h"
-#include "match/GameType.h"
 #include "match/LevelTournament.h"
 #include "match/LevelVSComputer.h"
 #include "match/LevelVSHuman.h"
