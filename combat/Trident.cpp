@@ -64,7 +64,7 @@ void Trident::RaiseFountain(CharacterBase& fighter) {
     }
   }
   ExplosionInfo info;
-  info.position = {p.x, p.y - kFountainDepth, p.z};
+  info.position = {p.x, p.y - fountainDepth, p.z};
   info.force = forceFountain * ExplodeComponent::kForceScale;
   info.minForce = minForceFountain;
   info.radius = radiusFountain;

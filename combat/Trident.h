@@ -18,7 +18,7 @@ class Trident : public WeaponGeneral {
   float activationTimer = 0;          // seconds of the fuse
   float activationFatalityTimer = 0;  // seconds of the fuse on a fighter waiting to be finished
   // The fountain's blast starts this far under the fighter's body.
-  static constexpr float kFountainDepth = 100;
+  float fountainDepth = 100;
 
   ICollidable* Collided(CollisionInfo& hit) override;
   void OnHitActivation() override;

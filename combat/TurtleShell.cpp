@@ -9,8 +9,6 @@
 namespace {
 constexpr const char* kRollSounds[] = {"turtle_shell_ground_roll1", "turtle_shell_ground_roll2",
                                        "turtle_shell_ground_roll3", "turtle_shell_ground_hit"};
-constexpr float kTossSpeed = 2500;
-constexpr float kTossSpin = 5;
 }  // namespace
 
 void TurtleShell::PrepareBeforeShoot(Character& shooter) {
@@ -59,8 +57,8 @@ void TurtleShell::OnTriggerEnter(engine::Collider* other) {
       if (auto* fighter = dynamic_cast<Character*>(c)) {
         fighter->ApplyCharacterRagdoll(false);
         if (engine::Rigidbody* root = fighter->RootRigidBody()) {
-          root->AddForce({0, kTossSpeed, 0}, engine::ForceMode::VelocityChange);
-          root->AddTorque({0, 0, kTossSpin}, engine::ForceMode::VelocityChange);
+          root->AddForce({0, tossSpeed, 0}, engine::ForceMode::VelocityChange);
+          root->AddTorque({0, 0, tossSpin}, engine::ForceMode::VelocityChange);
         }
         Collided(hit);
         return;

@@ -12,6 +12,9 @@ class TurtleShell : public WeaponGeneral {
 
   float groundSpeed = 0;
   float liftPosition = 0;
+  // The toss of a fighter it runs into: upward speed and spin (radians per second).
+  float tossSpeed = 2500;
+  float tossSpin = 5;
   engine::Ref<engine::Collider> mainCollider;
 
   void OnCollisionEnter(const engine::Collision& collision) override;

@@ -44,7 +44,7 @@ void WeaponBurningBall::SpawnFire(engine::Vector3 hitPoint) {
   const Location* location = lvl ? lvl->location.get() : nullptr;
   const engine::Vector3 p = location ? location->GetPositionOnFloor(hitPoint.x) : hitPoint;
   for (const engine::Vector3& earlier : spawnFirePositions)
-    if (std::abs(earlier.x - p.x) <= kFireSpacing) return;
+    if (std::abs(earlier.x - p.x) <= fireSpacing) return;
   engine::GameObject* go = emittedFireTemplate ? engine::Instantiate(emittedFireTemplate) : nullptr;
   auto* fire = go ? go->GetComponent<EmittedObject>() : nullptr;
   if (!fire) {

@@ -11,7 +11,7 @@
 class WeaponBurningBall : public WeaponGeneral {
  public:
   // Fires closer than this in x to an earlier one are not lit.
-  static constexpr float kFireSpacing = 20;
+  float fireSpacing = 20;
 
   engine::Ref<engine::GameObject> meshObj;
   engine::TemplateRef emittedFireTemplate;  // an emitted object

@@ -18,7 +18,7 @@ void WeaponGamepad::OnTapActivation() {
   const float omega = body && dt > 0 ? body->angularVelocity().z / dt : 0;
   angVelocity = {0, 0, omega};
   // A pad that does not spin turns back upright in the extra time alone.
-  const float d = std::abs(omega) > 1e-6f ? a / std::abs(omega) + kTurnExtraTime : kTurnExtraTime;
+  const float d = std::abs(omega) > 1e-6f ? a / std::abs(omega) + turnExtraTime : turnExtraTime;
   angAcceleration = {0, 0, 2 * (-a - omega * d) / (d * d)};
   isRotationWillFinish = true;
   if (body) {

@@ -7,7 +7,7 @@
 class WeaponGamepad : public WeaponGeneral {
  public:
   // Seconds the upright turn takes beyond the spin's own run-out.
-  static constexpr float kTurnExtraTime = 0.2f;
+  float turnExtraTime = 0.2f;
 
   float activationDuration = 0;  // seconds in the air after the tap
   engine::Ref<engine::Behaviour> activationAnimation;

@@ -3,11 +3,10 @@
 bool RegisterGameTemplates() {
   RegisterAudioTemplates();
   const bool weapons = RegisterCombatTemplates();
-  const bool blastKinds = RegisterBlastKindTemplates();
-  const bool flightKinds = RegisterFlightKindTemplates();
+  const bool kinds = RegisterWeaponKindTemplates();
   const bool characters = RegisterCharacterTemplates();
   RegisterMatchTemplates();
   RegisterScreenTemplates();
   RegisterModeTemplates();
-  return weapons && blastKinds && flightKinds && characters;
+  return weapons && kinds && characters;
 }

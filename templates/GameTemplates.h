@@ -19,12 +19,10 @@ bool RegisterGameTemplates();
 // One per builder file, in the order RegisterGameTemplates calls them; false on faulty content.
 void RegisterAudioTemplates();
 bool RegisterCombatTemplates();
-// The flying and cutting weapon kinds with their fatalities; after the plain weapons. False when a
-// kind's picture is missing (the kind is registered without it).
-bool RegisterFlightKindTemplates();
-// The exploding, emitting, sticking, hovering and sliding weapon kinds with their fatalities; after
-// the plain weapons. False when a kind's picture is missing (the kind is registered without it).
-bool RegisterBlastKindTemplates();
+// The weapon kinds with the sub-objects they throw and their fatalities; after the plain weapons.
+// False when their tuning table is faulty (the faulty rows' kinds keep their defaults) or a kind's
+// picture is missing (the kind is registered without it).
+bool RegisterWeaponKindTemplates();
 // After the weapons: a fighter's weapon list names weapon templates.
 bool RegisterCharacterTemplates();
 void RegisterMatchTemplates();

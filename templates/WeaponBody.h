@@ -81,7 +81,7 @@ struct WeaponBlast {
   float radius = 500;
   float damage = 10;
   float force = 1;
-  const char* sound = "";
+  std::string sound;
 };
 ExplodeComponent* AddWeaponBlast(engine::GameObject& root, const WeaponBlast& blast);
 
