@@ -24,7 +24,7 @@ void DubStepGrenade::OnCollisionEnter(const engine::Collision& collision) {
     direction = angle - engine::Mathf::PI + kOnlineReflectTurn;
     strength = (minReflectStrength + maxReflectStrength) / 2;
   } else {
-    direction = angle - engine::Mathf::PI + engine::Random::Range(-kReflectSpread, kReflectSpread);
+    direction = angle - engine::Mathf::PI + engine::Random::Range(-reflectSpread, reflectSpread);
     strength = engine::Random::Range(minReflectStrength, maxReflectStrength);
   }
   weapon_kind::SetVelocity(*this, {strength * std::cos(direction), strength * std::sin(direction), 0});
@@ -34,7 +34,7 @@ void DubStepGrenade::UpdateWeapon(float deltaTime) {
   WeaponGeneral::UpdateWeapon(deltaTime);
   if (!IsActive()) return;
   delayBetweenCollisions += deltaTime;
-  if (delayBetweenCollisions >= kRearmDelay && !isCollideEnabled) {
+  if (delayBetweenCollisions >= rearmDelay && !isCollideEnabled) {
     delayBetweenCollisions = 0;
     isCollideEnabled = true;
   }

@@ -13,14 +13,14 @@ class SoundItem;
 class DubStepGrenade : public WeaponGeneral {
  public:
   static constexpr int EXPLOSION_SOUNDS_COUNT = 8;
-  static constexpr float kReflectSpread = 0.31415927f;  // radians either way
   static constexpr float kOnlineReflectTurn = 0.02f;
-  static constexpr float kRearmDelay = 0.1f;
 
   // --- settings ---
   int reboundQuantity = 0;
   float minReflectStrength = 500;
   float maxReflectStrength = 1000;
+  float reflectSpread = 0.31415927f;  // radians either way
+  float rearmDelay = 0.1f;
 
   void OnCollisionEnter(const engine::Collision& collision) override;
   void UpdateWeapon(float deltaTime) override;

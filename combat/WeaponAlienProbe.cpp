@@ -131,7 +131,7 @@ void WeaponAlienProbe::DamageCharacter(CharacterBase* fighter, float deltaTime) 
     if (CharacterDamageHandler* handler = fighter->DamageHandler()) handler->ApplyPeriodicalDamage(info, c);
     affectedColliders.emplace_back(c);
   }
-  if (any) curDelayBetweenPeriodicalDamage = DELAY_BETWEEN_PERIODICAL_DAMAGE;
+  if (any) curDelayBetweenPeriodicalDamage = delayBetweenPeriodicalDamage;
 }
 
 ICollidable* WeaponAlienProbe::Collided(CollisionInfo& hit) {

@@ -11,8 +11,8 @@
 class WeaponAlienProbe : public WeaponGeneral {
  public:
   // Half the width of the band under the probe in which a fighter burns.
-  static constexpr float characterOffset = 50;
-  static constexpr float DELAY_BETWEEN_PERIODICAL_DAMAGE = 0.1f;
+  float characterOffset = 50;
+  float delayBetweenPeriodicalDamage = 0.1f;
 
   float activationDelay = 0;  // seconds of slowing down to the hover
   float activatedSpeed = 0;

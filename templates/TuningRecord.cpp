@@ -11,7 +11,8 @@ bool Names(const JsonRecordInfo& info, std::string_view name) {
 }
 }  // namespace
 
-void CheckMembers(const JsonRecordInfo& info, const JsonNode& node, JsonReadContext& ctx) {
+void CheckMembers(const JsonRecordInfo& info, const JsonNode& node, JsonReadContext& ctx,
+                  std::string_view unknown) {
   for (const JsonRecordInfo* r = &info; r != nullptr; r = r->base) {
     for (const JsonFieldInfo& f : r->fields) {
       if (!f.options.jsonMember || node.Find(f.name) != nullptr) continue;
@@ -23,7 +24,7 @@ void CheckMembers(const JsonRecordInfo& info, const JsonNode& node, JsonReadCont
     const JsonNode& key = node.Key(i);
     if (key.kind == JsonNode::Kind::String && Names(info, key.text)) continue;
     JsonReadContext::Place place = ctx.Member(key.text);
-    ctx.Reject(node.Value(i), "is unknown here");
+    ctx.Reject(node.Value(i), unknown);
   }
 }
 

@@ -5,7 +5,8 @@
 // naming the file, the field and the value.
 //
 // A record opts in with `static constexpr bool kTuningWhole`: true for a row that falls back whole,
-// false for a table of rows, whose other rows stay as read.
+// false for a table of rows, whose other rows stay as read. It may say what a member it does not
+// know is with `static constexpr std::string_view kUnknownMember` ("names no weapon kind").
 #pragma once
 
 #include <concepts>
@@ -20,8 +21,10 @@ concept TuningRecord = JsonRecordType<T> && requires {
 };
 
 namespace tuning_detail {
-// Reports each field of `info` that `node` lacks, and each member of `node` no field of `info` names.
-void CheckMembers(const JsonRecordInfo& info, const JsonNode& node, JsonReadContext& ctx);
+// Reports each field of `info` that `node` lacks, and each member of `node` no field of `info` names
+// (as `unknown`).
+void CheckMembers(const JsonRecordInfo& info, const JsonNode& node, JsonReadContext& ctx,
+                  std::string_view unknown);
 }  // namespace tuning_detail
 
 template <class T>
@@ -34,9 +37,18 @@ struct JsonType<T> {
     T value{};
     if (json_detail::ReadRecord(T::JsonDescription(), n, &value, ctx) == JsonRead::Fail)
       return JsonRead::Fail;
-    tuning_detail::CheckMembers(T::JsonDescription(), n, ctx);
+    tuning_detail::CheckMembers(T::JsonDescription(), n, ctx, UnknownMember());
     if (T::kTuningWhole && ctx.errors() != before) return JsonRead::Skip;  // the defaults stay, whole
     out = std::move(value);
     return JsonRead::Set;
+  }
+
+ private:
+  static constexpr std::string_view UnknownMember() {
+    if constexpr (requires { T::kUnknownMember; }) {
+      return T::kUnknownMember;
+    } else {
+      return "is unknown here";
+    }
   }
 };

@@ -296,6 +296,7 @@ void BuildTrident(engine::GameObject& root, const TridentRow& row, const KindCon
   w->radiusFountain = row.radiusFountain;
   w->activationTimer = row.activationTimer;
   w->activationFatalityTimer = row.activationFatalityTimer;
+  w->minForceFountain = row.minForceFountain;
   w->fountainDepth = row.fountainDepth;
   AddWeaponActivation(root, w, WeaponActivationType::Hit, CollideObjectType::Character, "OnHitActivation");
 }
@@ -387,6 +388,8 @@ void BuildAlienProbe(engine::GameObject& root, const AlienProbeRow& row, const K
   w->activationFlyingSound = "alien_probe_flying";
   // Hovering takes it out of its flight: its lifetime ends a special that never comes down.
   w->lifeTime = row.lifeTime;
+  w->characterOffset = row.characterOffset;
+  w->delayBetweenPeriodicalDamage = row.delayBetweenPeriodicalDamage;
   AddWeaponActivation(root, w, WeaponActivationType::Tap, CollideObjectType::None, "OnTapActivation");
 }
 
@@ -463,6 +466,10 @@ void BuildShovel(engine::GameObject& root, const ShovelRow& row, const KindConte
 void BuildDubStepGrenade(engine::GameObject& root, const DubStepGrenadeRow& row, const KindContext& k) {
   auto* grenade = BuildWeapon<DubStepGrenade>(root, k.type, row.shape.With(k.pic));
   grenade->reboundQuantity = row.reboundQuantity;
+  grenade->minReflectStrength = row.minReflectStrength;
+  grenade->maxReflectStrength = row.maxReflectStrength;
+  grenade->reflectSpread = row.reflectSpread;
+  grenade->rearmDelay = row.rearmDelay;
   AddWeaponBlast(root, row.blast.blast());
   // Every hit explodes: the activation stays.
   AddWeaponActivation(root, grenade, WeaponActivationType::Hit, CollideObjectType::All, "OnHitActivation",

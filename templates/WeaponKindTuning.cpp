@@ -155,11 +155,16 @@ const JsonRecordInfo& ShovelRow::JsonDescription() {
 
 const JsonRecordInfo& DubStepGrenadeRow::JsonDescription() {
   using R = DubStepGrenadeRow;
-  static const JsonRecordInfo info = JsonRecord<R>("DubStepGrenadeRow")
-                                         .Field("shape", &R::shape)
-                                         .Field("reboundQuantity", &R::reboundQuantity, Count())
-                                         .Field("blast", &R::blast)
-                                         .Build();
+  static const JsonRecordInfo info =
+      JsonRecord<R>("DubStepGrenadeRow")
+          .Field("shape", &R::shape)
+          .Field("reboundQuantity", &R::reboundQuantity, Count())
+          .Field("blast", &R::blast)
+          .Field("minReflectStrength", &R::minReflectStrength, Speed())
+          .Field("maxReflectStrength", &R::maxReflectStrength, Speed())
+          .Field("reflectSpread", &R::reflectSpread, JsonFieldOptions::Between(0, 3.2))
+          .Field("rearmDelay", &R::rearmDelay, Seconds())
+          .Build();
   return info;
 }
 
@@ -318,6 +323,7 @@ const JsonRecordInfo& TridentRow::JsonDescription() {
           .Field("radiusFountain", &R::radiusFountain, Reach())
           .Field("activationTimer", &R::activationTimer, Seconds())
           .Field("activationFatalityTimer", &R::activationFatalityTimer, Seconds())
+          .Field("minForceFountain", &R::minForceFountain, Health())
           .Field("fountainDepth", &R::fountainDepth, Reach())
           .Build();
   return info;
@@ -375,15 +381,19 @@ const JsonRecordInfo& SwordFishRow::JsonDescription() {
 
 const JsonRecordInfo& AlienProbeRow::JsonDescription() {
   using R = AlienProbeRow;
-  static const JsonRecordInfo info = JsonRecord<R>("AlienProbeRow")
-                                         .Field("shape", &R::shape)
-                                         .Field("activationDelay", &R::activationDelay, Seconds())
-                                         .Field("activatedSpeed", &R::activatedSpeed, Speed())
-                                         .Field("shotDuration", &R::shotDuration, Seconds())
-                                         .Field("shotsDelay", &R::shotsDelay, Seconds())
-                                         .Field("rayDamage", &R::rayDamage, Health())
-                                         .Field("lifeTime", &R::lifeTime, Seconds())
-                                         .Build();
+  static const JsonRecordInfo info =
+      JsonRecord<R>("AlienProbeRow")
+          .Field("shape", &R::shape)
+          .Field("activationDelay", &R::activationDelay, Seconds())
+          .Field("activatedSpeed", &R::activatedSpeed, Speed())
+          .Field("shotDuration", &R::shotDuration, Seconds())
+          .Field("shotsDelay", &R::shotsDelay, Seconds())
+          .Field("rayDamage", &R::rayDamage, Health())
+          .Field("lifeTime", &R::lifeTime, Seconds())
+          .Field("characterOffset", &R::characterOffset, Reach())
+          .Field("delayBetweenPeriodicalDamage", &R::delayBetweenPeriodicalDamage,
+                 JsonFieldOptions::Between(0.01, 600))
+          .Build();
   return info;
 }
 

@@ -150,6 +150,10 @@ struct DubStepGrenadeRow {
   KindShape shape;
   int reboundQuantity = 0;
   KindBlast blast;
+  float minReflectStrength = 500;
+  float maxReflectStrength = 1000;
+  float reflectSpread = 0.31415927f;  // radians either way
+  float rearmDelay = 0.1f;
   static const JsonRecordInfo& JsonDescription();
 };
 
@@ -279,6 +283,7 @@ struct TridentRow {
   float radiusFountain = 0;
   float activationTimer = 0;
   float activationFatalityTimer = 0;
+  float minForceFountain = 0.3f;
   float fountainDepth = 100;
   static const JsonRecordInfo& JsonDescription();
 };
@@ -332,6 +337,8 @@ struct AlienProbeRow {
   float shotsDelay = 0;
   float rayDamage = 0;
   float lifeTime = std::numeric_limits<float>::infinity();
+  float characterOffset = 50;  // half the width of the band under it in which a fighter burns
+  float delayBetweenPeriodicalDamage = 0.1f;
   static const JsonRecordInfo& JsonDescription();
 };
 
@@ -360,6 +367,7 @@ struct TurtleShellRow {
 // or cannot read leaves that kind at its defaults; the other rows stay as read.
 struct WeaponKindRows {
   static constexpr bool kTuningWhole = false;
+  static constexpr std::string_view kUnknownMember = "names no weapon kind";
   // Sub-objects the kinds throw.
   DropRow emittedFire;
   DropRow emittedMolotovFire;
