@@ -33,7 +33,7 @@ void NyanCat::Activate(WeaponActivationType type, ICollidable* collided) {
 
 void NyanCat::OnTapActivation() {
   if (engine::Rigidbody* body = CachedRigidbody()) body->set_useGravity(false);
-  weapon_kind::SetVelocity(*this, velocity.normalized() * (2 * velocity.magnitude()));
+  weapon_kind::SetVelocity(*this, velocity.normalized() * (tapSpeedRatio * velocity.magnitude()));
   weapon_kind::AddHitActivation(*this, CollideObjectType::All);
 }
 

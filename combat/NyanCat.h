@@ -8,6 +8,7 @@ class NyanCat : public Mjolnir {
  public:
   // --- settings ---
   int reboundQuantity = 0;
+  float tapSpeedRatio = 2;  // what the tap multiplies its speed by
 
   void set_IsWeaponVisible(bool value) override;
   // The standing fighters' body parts are triggers: they are routed as contacts, without the

@@ -449,8 +449,8 @@ Kind* BuildFlyingAnimal(engine::GameObject& root, const FlyingAnimalRow& row, co
   return animal;
 }
 
-void BuildNyanCat(engine::GameObject& root, const FlyingAnimalRow& row, const KindContext& k) {
-  BuildFlyingAnimal<NyanCat>(root, row, k);
+void BuildNyanCat(engine::GameObject& root, const NyanCatRow& row, const KindContext& k) {
+  BuildFlyingAnimal<NyanCat>(root, row, k)->tapSpeedRatio = row.tapSpeedRatio;
 }
 
 void BuildDog(engine::GameObject& root, const DogRow& row, const KindContext& k) {

@@ -135,6 +135,16 @@ const JsonRecordInfo& FlyingAnimalRow::JsonDescription() {
   return info;
 }
 
+const JsonRecordInfo& NyanCatRow::JsonDescription() {
+  using R = NyanCatRow;
+  static const JsonRecordInfo info =
+      JsonRecord<R>("NyanCatRow")
+          .Field("tapSpeedRatio", &R::tapSpeedRatio, JsonFieldOptions::Between(0, 10))
+          .Base<FlyingAnimalRow>()
+          .Build();
+  return info;
+}
+
 const JsonRecordInfo& DogRow::JsonDescription() {
   using R = DogRow;
   static const JsonRecordInfo info = JsonRecord<R>("DogRow")

@@ -133,6 +133,11 @@ struct FlyingAnimalRow {
   static const JsonRecordInfo& JsonDescription();
 };
 
+struct NyanCatRow : FlyingAnimalRow {
+  float tapSpeedRatio = 2;
+  static const JsonRecordInfo& JsonDescription();
+};
+
 struct DogRow : FlyingAnimalRow {
   float activatedSpeed = 0;
   static const JsonRecordInfo& JsonDescription();
@@ -399,7 +404,7 @@ struct WeaponKindRows {
   TurtleShellRow turtleShell;
   MagicArrowRow magicArrow;
   BlastRow mjolnir;
-  FlyingAnimalRow nyanCat;
+  NyanCatRow nyanCat;
   DogRow dog;
   ShovelRow shovel;
   DubStepGrenadeRow dubStepGrenade;

@@ -148,6 +148,7 @@ TEST_F(WeaponKindTemplatesTest, TheLoadedValuesEqualThePreviousLiterals) {
       {"MagicArrow.rotationTime", [](const WeaponKindRows& r) { return r.magicArrow.rotationTime; }, 1.2f},
       {"MagicArrow.activationRadius", [](const WeaponKindRows& r) { return r.magicArrow.activationRadius; },
        450},
+      {"NyanCat.tapSpeedRatio", [](const WeaponKindRows& r) { return r.nyanCat.tapSpeedRatio; }, 2},
       {"Mjolnir.shape.bounciness", [](const WeaponKindRows& r) { return r.mjolnir.shape.bounciness; }, 0.2f},
       {"Mjolnir.shape.reactionValue", [](const WeaponKindRows& r) { return r.mjolnir.shape.reactionValue; },
        300},
