@@ -7,7 +7,6 @@
 #include "match/Level.h"
 #include "match/LevelsManager.h"
 #include "profile/GameCenterManager.h"
-#include "profile/ProfileLinks.h"
 #include "profile/ShopManager.h"
 
 namespace {
@@ -23,6 +22,7 @@ struct AchievementTable {
 }  // namespace
 
 void MicroachievementsManager::Awake() {
+  SceneSingleton::Awake();
   std::optional<std::string> text = engine::Resources::LoadText(tableResource);
   if (!text) {
     engine::Log::Error("MicroachievementsManager: the table '", tableResource,

@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "foundation/core/SceneSingleton.h"
 #include "profile/MicroachievementInfo.h"
 
-class MicroachievementsManager : public engine::Behaviour {
+// One per scene (among the game manager's children), found by InstanceIfExist().
+class MicroachievementsManager : public SceneSingleton<MicroachievementsManager> {
  public:
   static constexpr std::string_view kTableResource = "profile/achievements.json";
   // The table file read when the component is created (tests point it elsewhere).
