@@ -21,6 +21,10 @@ class MicroachievementsManager : public SceneSingleton<MicroachievementsManager>
 
   // Raised with the queue after each reach.
   static inline engine::Event<std::deque<MicroachievementInfo>&> OnReachedAchievement;
+  // Raised before each report with a flag that starts true; a listener clears it when the report is
+  // not the player's (the running match does in the computer's or the online opponent's turn and
+  // in a match of two people), and the report is dropped.
+  static inline engine::Event<bool&> OnReportCounting;
 
   std::vector<MicroachievementInfo> achievements;  // the authored table
 
