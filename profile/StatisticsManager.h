@@ -1,7 +1,7 @@
 // The player's profile: the coin wallet, the current match's score and the persisted counters and
 // dates the match, the modes, the screens, the offers and the achievements read and advance. Every
 // value lives in the preferences store: each get reads it, each set writes it with an immediate
-// save, and the setters carry their side effects (unlock checks, gift characters, win date,
+// save, and the setters carry their side effects (unlock checks, gift-progress news, win date,
 // achievement checks).
 #pragma once
 
