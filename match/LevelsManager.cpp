@@ -85,7 +85,8 @@ void LevelsManager::Awake() {
 bool LevelsManager::PlayerReportsCount() const {
   const Level* level = CurrentLevel();
   if (level == nullptr) return true;
-  if (const Character* active = level->ActiveCharacter(); active && (active->IsAI() || active->IsMultiplayerEnemy))
+  if (const Character* active = level->ActiveCharacter();
+      active && (active->IsAI() || active->IsMultiplayerEnemy))
     return false;
   return level->gameType != GameType::VSHuman && level->gameType != GameType::Multiplayer;
 }

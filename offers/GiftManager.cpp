@@ -5,9 +5,10 @@
 
 void GiftManager::Awake() {
   SceneSingleton::Awake();
-  statisticsNews += StatisticsManager::OnVideoGiftProgress.Add([this](int videos) { CheckVideoCharacterUnlock(videos); });
   statisticsNews +=
-      StatisticsManager::OnMultiplayerGiftProgress.Add([this](int wins) { CheckMultiplayerCharacterUnlock(wins); });
+      StatisticsManager::OnVideoGiftProgress.Add([this](int videos) { CheckVideoCharacterUnlock(videos); });
+  statisticsNews += StatisticsManager::OnMultiplayerGiftProgress.Add(
+      [this](int wins) { CheckMultiplayerCharacterUnlock(wins); });
 }
 
 void GiftManager::CheckVideoCharacterUnlock(int videosWatched) {

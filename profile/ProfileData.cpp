@@ -19,7 +19,9 @@ std::string ProfileData::TutorialKey(Tutorial tutorial) {
   return {};
 }
 
-bool ProfileData::IsTutorialFinished(Tutorial tutorial) { return profile_prefs::ReadBool(TutorialKey(tutorial)); }
+bool ProfileData::IsTutorialFinished(Tutorial tutorial) {
+  return profile_prefs::ReadBool(TutorialKey(tutorial));
+}
 
 void ProfileData::MarkTutorialFinished(Tutorial tutorial) {
   if (!profile_prefs::ReadBool(TutorialKey(tutorial))) profile_prefs::WriteBool(TutorialKey(tutorial), true);

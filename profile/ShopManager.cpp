@@ -211,7 +211,8 @@ std::vector<ShopItemCharacter*> ShopManager::UnlockedCharacters() {
 std::vector<WeaponType> ShopManager::AvailableWeapons() {
   std::vector<WeaponType> list;
   for (ShopItemCharacter* c : UnlockedCharacters()) {
-    if (auto it = firstWeapons.find(c->characterTemplate); it != firstWeapons.end()) list.push_back(it->second);
+    if (auto it = firstWeapons.find(c->characterTemplate); it != firstWeapons.end())
+      list.push_back(it->second);
   }
   return list;
 }

@@ -25,8 +25,8 @@ StatisticsManager::StatisticsManager() : gameStartTime(engine::DateTime::Now()) 
 void StatisticsManager::OnEnable() {
   subscriptions += GameCenterManager::OnAuthentication.Add(
       [this](bool success) { GameCenterManager_OnAuthentication(success); });
-  subscriptions +=
-      SuperSonicManager::OnVideoFinish.Add([this](bool watched) { SuperSonicManager_OnVideoFinish(watched); });
+  subscriptions += SuperSonicManager::OnVideoFinish.Add(
+      [this](bool watched) { SuperSonicManager_OnVideoFinish(watched); });
 }
 
 void StatisticsManager::OnDisable() { subscriptions.Clear(); }

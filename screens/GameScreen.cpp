@@ -492,7 +492,8 @@ void GameScreen::PayAndDequeue(const MicroachievementInfo& achievement) {
     return;
   queue.pop_front();
   if (achievement.award <= 0) return;
-  if (StatisticsManager* statistics = StatisticsManager::InstanceIfExist()) statistics->AddCoins(achievement.award);
+  if (StatisticsManager* statistics = StatisticsManager::InstanceIfExist())
+    statistics->AddCoins(achievement.award);
 }
 
 // --- finish him ---

@@ -38,7 +38,8 @@ TEST_F(ProfileDataTest, WeaponActivationsAreAListStoredOnceEach) {
   ProfileData::AddWeaponActivation(TutorialType::Disk);
   ProfileData::AddWeaponActivation(TutorialType::Cat);
   ReloadStore();
-  EXPECT_EQ(ProfileData::UnlockedActivations(), (std::vector<TutorialType>{TutorialType::Cat, TutorialType::Disk}));
+  EXPECT_EQ(ProfileData::UnlockedActivations(),
+            (std::vector<TutorialType>{TutorialType::Cat, TutorialType::Disk}));
   EXPECT_FALSE(CustomPlayerPrefs::GetString(ProfileData::kUnlockedActivationsKey, "").empty());
 }
 
