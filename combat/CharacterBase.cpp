@@ -27,7 +27,7 @@
 #include "match/Level.h"
 #include "match/Location.h"
 #include "profile/MicroachievementsManager.h"
-#include "profile/ProfileLinks.h"
+#include "profile/ProfileData.h"
 #include "profile/StatisticsManager.h"
 #include "screens/GameScreen.h"
 
@@ -88,7 +88,7 @@ void CharacterBase::ApplyDamage(const CollisionInfo& hit) {
   AudioManager::PlayAudioWithKey("character_hit_body");
   Level* lvl = level.get();
   if (lvl && IsDuel(lvl) && lvl->ActiveCharacter() != this)
-    ProfileLinks::MarkTutorialFinished(ProfileLinks::Tutorial::VSComp);
+    ProfileData::MarkTutorialFinished(ProfileData::Tutorial::VSComp);
 }
 
 void CharacterBase::ApplyForce(float force, engine::ForceMode mode, const CollisionInfo& hit) {

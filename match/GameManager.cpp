@@ -125,6 +125,7 @@ void GameManager::BeginMatch() {
     StartMenu();
     return;
   }
+  if (::StatisticsManager* stats = statisticsManager()) stats->GameManager_OnGameStart();
   OnGameStart.Invoke();
 }
 

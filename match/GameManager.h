@@ -42,14 +42,6 @@ class GameManager : public SceneSingleton<GameManager> {
   std::vector<engine::TemplateRef> managers;
   std::vector<engine::Ref<engine::GameObject>> loadedManagers;
 
-  // Unlock settings, read by the mode-unlock rule and the menu.
-  int defaultUnlockedGameType = 1;  // the GameType bits of a fresh profile
-  int vsHumanUnlockBorder = 15;
-  int birdsHuntUnlockBorder = 7;
-  int appleShootUnlockBorder = 10;
-  int tournamentUnlockBorder = 20;
-  int multiplayerUnlockBorder = 30;
-
   GameType currentGameType = GameType::None;  // the mode of the current or last started match
   engine::DateTime gameStartTime;             // when the running match started
   bool IsTapToStartScreenExist = false;       // from the scene start until the overlay is tapped

@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "combat/Character.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "match/GameManager.h"
 #include "match/LocationsManager.h"
 #include "match/ObjectsSpawner.h"
+#include "profile/MicroachievementsManager.h"
 
 namespace {
 constexpr std::array<GameType, 6> kGameTypes{GameType::VSComputer, GameType::VSHuman,
@@ -75,6 +77,18 @@ void LevelsManager::Awake() {
   SceneSingleton<LevelsManager>::Awake();
   GetLevelsData()->Init();
   GetLocationsManager()->Init();
+  achievementReports = MicroachievementsManager::OnReportCounting.Add([this](bool& counts) {
+    if (!PlayerReportsCount()) counts = false;
+  });
+}
+
+bool LevelsManager::PlayerReportsCount() const {
+  const Level* level = CurrentLevel();
+  if (level == nullptr) return true;
+  if (const Character* active = level->ActiveCharacter();
+      active && (active->IsAI() || active->IsMultiplayerEnemy))
+    return false;
+  return level->gameType != GameType::VSHuman && level->gameType != GameType::Multiplayer;
 }
 
 LevelsData* LevelsManager::GetLevelsData() { return OwnOrAdd(*gameObject(), levelsData); }

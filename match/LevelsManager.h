@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "foundation/core/GameType.h"
@@ -68,12 +69,17 @@ class LevelsManager : public SceneSingleton<LevelsManager> {
   void UpdateLevel(float deltaTime);
   void RemoveLevel();
 
+  // Whether an achievement report is the player's: not in the computer's or the online opponent's
+  // turn, nor in a match of two people; any report outside a match is.
+  bool PlayerReportsCount() const;
+
   // The seed the next matches draw their seeds from (the headless runner replays by it).
   void SetMatchSeed(std::uint32_t seed);
   std::uint32_t LastMatchSeed() const { return lastMatchSeed; }
 
  private:
   engine::Ref<ObjectsSpawner> objectsSpawner;
+  engine::Subscription achievementReports;
   engine::RandomGenerator seeds{0x4A7C4u};
   std::uint32_t lastMatchSeed = 0;
 };

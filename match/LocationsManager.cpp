@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "match/Location.h"
-#include "profile/ProfileLinks.h"
 #include "profile/StatisticsManager.h"
 
 void LocationsManager::Init() {
@@ -13,7 +12,7 @@ void LocationsManager::Init() {
 }
 
 bool LocationsManager::IsFirstLaunch() const {
-  const StatisticsManager* statistics = ProfileLinks::Statistics();
+  const StatisticsManager* statistics = StatisticsManager::InstanceIfExist();
   return statistics && statistics->TotalSeesionCount() == 1;
 }
 

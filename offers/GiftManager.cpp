@@ -1,14 +1,26 @@
 #include "offers/GiftManager.h"
 
-#include "foundation/core/CustomPlayerPrefs.h"
 #include "profile/ShopItem.h"
+#include "profile/StatisticsManager.h"
 
-engine::DateTime GiftManager::DateLastGift() {
-  return CustomPlayerPrefs::GetDateTime(LAST_GIFT_DATE, engine::DateTime::MinValue());
+void GiftManager::Awake() {
+  SceneSingleton::Awake();
+  statisticsNews +=
+      StatisticsManager::OnVideoGiftProgress.Add([this](int videos) { CheckVideoCharacterUnlock(videos); });
+  statisticsNews += StatisticsManager::OnMultiplayerGiftProgress.Add(
+      [this](int wins) { CheckMultiplayerCharacterUnlock(wins); });
 }
 
-void GiftManager::set_DateLastGift(engine::DateTime date) {
-  CustomPlayerPrefs::SetDateTime(LAST_GIFT_DATE, date, true);
+void GiftManager::CheckVideoCharacterUnlock(int videosWatched) {
+  ShopItemCharacter* character = VideoGiftCharacter();
+  if (character && videosWatched >= VideosForGiftCharacter() && !character->Availible())
+    OpenSpecialGiftCharacter(*character);
+}
+
+void GiftManager::CheckMultiplayerCharacterUnlock(int multiplayerWins) {
+  ShopItemCharacter* character = MultiplayerGiftCharacter();
+  if (character && multiplayerWins >= MultiplayerWinsForGiftCharacter() && !character->Availible())
+    OpenSpecialGiftCharacter(*character);
 }
 
 void GiftManager::OpenSpecialGiftCharacter(ShopItemCharacter& character) {

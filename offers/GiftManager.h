@@ -9,15 +9,16 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "foundation/core/SceneSingleton.h"
+#include "profile/ProfileData.h"
 
 class ShopItemCharacter;
 
 class GiftManager : public SceneSingleton<GiftManager> {
  public:
-  static constexpr std::string_view LAST_GIFT_DATE = "GiftDate";
+  static constexpr std::string_view LAST_GIFT_DATE = ProfileData::kLastGiftDateKey;
   static constexpr std::string_view LAST_GIFT_NUMBER = "GiftNumber";
   static constexpr std::string_view LAST_GIFT_CHAIN = "GiftChain";
-  static constexpr int DAY_BETWEENGIFT = 1;
+  static constexpr int DAY_BETWEENGIFT = ProfileData::kDaysBetweenGifts;
 
   // Raised with a special-gift character just granted.
   static inline engine::Event<ShopItemCharacter&> OnSpecialGiftCharacterOpen;
@@ -28,11 +29,11 @@ class GiftManager : public SceneSingleton<GiftManager> {
   int videosForGiftCharacter = 15;
   int multiplayerWinsForGiftCharacter = 10;
 
-  // When the last daily gift was opened (the minimum date before any); stored under "GiftDate"
-  // and saved at once when written.
-  static engine::DateTime DateLastGift();
-  static void set_DateLastGift(engine::DateTime date);
-  static engine::DateTime DateNextGift() { return DateLastGift().AddDays(DAY_BETWEENGIFT); }
+  // When the last daily gift was opened (the minimum date before any): profile data, stored under
+  // "GiftDate" and saved at once when written.
+  static engine::DateTime DateLastGift() { return ProfileData::LastGiftDate(); }
+  static void set_DateLastGift(engine::DateTime date) { ProfileData::SetLastGiftDate(date); }
+  static engine::DateTime DateNextGift() { return ProfileData::NextGiftDate(); }
 
   ShopItemCharacter* VideoGiftCharacter() const { return videoGiftCharacter.get(); }
   ShopItemCharacter* MultiplayerGiftCharacter() const { return multiplayerGiftCharacter.get(); }
@@ -45,6 +46,13 @@ class GiftManager : public SceneSingleton<GiftManager> {
   // Grants the character, remembers it for the menu and raises OnSpecialGiftCharacterOpen.
   void OpenSpecialGiftCharacter(ShopItemCharacter& character);
 
+  // Listens to the statistics' gift progress while the manager exists.
+  void Awake() override;
+  // Each grants its special-gift character once the count reaches the setting.
+  void CheckVideoCharacterUnlock(int videosWatched);
+  void CheckMultiplayerCharacterUnlock(int multiplayerWins);
+
  private:
   engine::Ref<ShopItemCharacter> lastOpenedSpecialGiftCharacter;
+  engine::Subscriptions statisticsNews;
 };

@@ -5,7 +5,6 @@
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/data/JSONSerializer.h"
 #include "profile/CloudSaveMerge.h"
-#include "profile/ProfileLinks.h"
 #include "profile/StatisticsManager.h"
 
 namespace {
@@ -59,7 +58,7 @@ std::string ValueText(const T& value) {
 }  // namespace
 
 CloudSaveDataObject::CloudSaveDataObject() {
-  StatisticsManager* s = ProfileLinks::Statistics();
+  StatisticsManager* s = StatisticsManager::InstanceIfExist();
   if (s == nullptr) {
     engine::Log::Error("[CloudSave] no statistics component; the old record starts empty");
     return;
@@ -146,7 +145,7 @@ std::optional<CloudSaveDataObject> CloudSaveDataObject::FromBytes(std::span<cons
 }
 
 void CloudSaveDataObject::Save() const {
-  StatisticsManager* stats = ProfileLinks::Statistics();
+  StatisticsManager* stats = StatisticsManager::InstanceIfExist();
   if (stats == nullptr) {
     engine::Log::Error("[CloudSave] no statistics component; the old record is not merged");
     return;

@@ -5,15 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Nrbf.h"
 #include "foundation/core/CustomPlayerPrefs.h"
-#include "offers/GiftManager.h"
 #include "profile/CloudSaveMerge.h"
 #include "profile/GUICharacter.h"
-#include "profile/ProfileLinks.h"
+#include "profile/ProfileData.h"
 #include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
 
 CloudSaveJsonDTO::CloudSaveJsonDTO() {
-  StatisticsManager* stats = ProfileLinks::Statistics();
+  StatisticsManager* stats = StatisticsManager::InstanceIfExist();
   if (stats == nullptr) {
     engine::Log::Error("[CloudSaveJsonDTO] no statistics component; the record starts empty");
     return;
@@ -45,12 +44,12 @@ CloudSaveJsonDTO::CloudSaveJsonDTO() {
   if (ShopManager* shop = ShopManager::InstanceIfExist()) {
     for (ShopItemCharacter* c : shop->UnlockedCharacters()) unlockedCharacters.push_back(c->ProductID());
   }
-  isVSCompTutorialFinished = ProfileLinks::IsTutorialFinished(ProfileLinks::Tutorial::VSComp);
-  isVSHumanTutorialFinished = ProfileLinks::IsTutorialFinished(ProfileLinks::Tutorial::VSHuman);
-  isAppleGameTutorialFinished = ProfileLinks::IsTutorialFinished(ProfileLinks::Tutorial::AppleGame);
-  for (TutorialType t : ProfileLinks::UnlockedActivations())
+  isVSCompTutorialFinished = ProfileData::IsTutorialFinished(ProfileData::Tutorial::VSComp);
+  isVSHumanTutorialFinished = ProfileData::IsTutorialFinished(ProfileData::Tutorial::VSHuman);
+  isAppleGameTutorialFinished = ProfileData::IsTutorialFinished(ProfileData::Tutorial::AppleGame);
+  for (TutorialType t : ProfileData::UnlockedActivations())
     unlockedActivations.push_back(static_cast<int>(t));
-  lastDailyGift = GiftManager::DateLastGift().ToBinary();
+  lastDailyGift = ProfileData::LastGiftDate().ToBinary();
 }
 
 std::string CloudSaveJsonDTO::ToString() const { return JsonConvert::SerializeObject(*this); }
@@ -82,7 +81,7 @@ bool CloudSaveJsonDTO::TryFromBytes(std::optional<CloudSaveJsonDTO>& record, std
 }
 
 void CloudSaveJsonDTO::Save() const {
-  StatisticsManager* stats = ProfileLinks::Statistics();
+  StatisticsManager* stats = StatisticsManager::InstanceIfExist();
   if (stats == nullptr) {
     engine::Log::Error("[CloudSaveJsonDTO] no statistics component; the record is not merged");
     return;
@@ -94,17 +93,17 @@ void CloudSaveJsonDTO::Save() const {
       cloud_merge::CountersOf(*this, span.value_or(engine::TimeSpan::MinValue()));
   cloud_merge::MergeCounters(*stats, counters, cloud_merge::CoinsWrite::ThroughSetter);
 
-  using Tutorial = ProfileLinks::Tutorial;
+  using Tutorial = ProfileData::Tutorial;
   const std::pair<Tutorial, bool> tutorials[] = {{Tutorial::VSComp, isVSCompTutorialFinished},
                                                  {Tutorial::VSHuman, isVSHumanTutorialFinished},
                                                  {Tutorial::AppleGame, isAppleGameTutorialFinished}};
   for (const auto& [tutorial, finished] : tutorials) {
-    if (finished && !ProfileLinks::IsTutorialFinished(tutorial)) ProfileLinks::MarkTutorialFinished(tutorial);
+    if (finished && !ProfileData::IsTutorialFinished(tutorial)) ProfileData::MarkTutorialFinished(tutorial);
   }
 
   if (std::optional<engine::DateTime> giftDate = engine::DateTime::FromBinary(lastDailyGift)) {
-    const engine::DateTime local = GiftManager::DateLastGift();
-    if (local == engine::DateTime::MinValue() || *giftDate > local) GiftManager::set_DateLastGift(*giftDate);
+    const engine::DateTime local = ProfileData::LastGiftDate();
+    if (local == engine::DateTime::MinValue() || *giftDate > local) ProfileData::SetLastGiftDate(*giftDate);
   } else {
     engine::Log::Warning("[CloudSaveJsonDTO] daily-gift date ", lastDailyGift,
                          " is out of range; kept the local one");
@@ -130,7 +129,7 @@ void CloudSaveJsonDTO::Save() const {
       engine::Log::Warning("[CloudSaveJsonDTO] unknown activation tutorial ", value, " skipped");
       continue;
     }
-    ProfileLinks::AddWeaponActivation(static_cast<TutorialType>(value));
+    ProfileData::AddWeaponActivation(static_cast<TutorialType>(value));
   }
 
   engine::Log::Info("[CloudSaveJsonDTO] - Save - ", ToString());

@@ -11,7 +11,6 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "foundation/core/Scheduler.h"
 #include "foundation/gui/GUILayoutCell.h"
-#include "match/GameManager.h"
 #include "profile/ShopItem.h"
 #include "profile/ShopScrollView.h"
 
@@ -121,10 +120,7 @@ void GUICharacter::SetParameters(Vector3 position, Vector3 scale, Color newColor
   const ShopItemCharacter* item = shopItem.get();
   const bool available = item && item->Availible();
   const bool secondTurn = seconPlayeMustChoose;
-  const bool versusHuman = [] {
-    const GameManager* manager = GameManager::InstanceIfExist();
-    return manager && manager->CurrentGameType() == GameType::VSHuman;
-  }();
+  const bool versusHuman = isVersusHumanChoice;
   const float denominator = 1 - inactiveIconScale;
   const float grey = denominator != 0 ? (1 - scale.x) / denominator : 0;
 

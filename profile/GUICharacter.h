@@ -66,6 +66,9 @@ class GUICharacter : public engine::Behaviour {
   void AddedIconShop(ShopScrollView* scrollView, engine::Vector3 cellPosition);
   // Forgets every icon, mark, choose animation and avatar; destroys none of them.
   void ClearAll();
+  // The choice is made by two players on one device (a versus-human match): written by the
+  // choosing screen, it lets the second player's marks show.
+  bool isVersusHumanChoice = false;
   void SetParameters(engine::Vector3 position, engine::Vector3 scale, engine::Color newColor,
                      bool seconPlayeMustChoose);
   // Owned look (check mark, full colour) or not-available look (no mark, grey and tinted).

@@ -1,13 +1,9 @@
 #include "profile/MicroachievementsManager.h"
 
-#include "combat/Character.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "foundation/data/Json.h"
-#include "match/Level.h"
-#include "match/LevelsManager.h"
 #include "profile/GameCenterManager.h"
-#include "profile/ProfileLinks.h"
 #include "profile/ShopManager.h"
 
 namespace {
@@ -23,6 +19,7 @@ struct AchievementTable {
 }  // namespace
 
 void MicroachievementsManager::Awake() {
+  SceneSingleton::Awake();
   std::optional<std::string> text = engine::Resources::LoadText(tableResource);
   if (!text) {
     engine::Log::Error("MicroachievementsManager: the table '", tableResource,
@@ -51,15 +48,9 @@ MicroachievementInfo MicroachievementsManager::InfoByType(MicroachievementType t
 }
 
 void MicroachievementsManager::CheckLevelAchievementReaching(MicroachievementType type, int value) {
-  if (LevelsManager* levels = LevelsManager::InstanceIfExist()) {
-    if (const Level* level = levels->CurrentLevel()) {
-      // Nothing counts for the player in the computer's or the online opponent's turn.
-      if (const Character* active = level->ActiveCharacter();
-          active && (active->IsAI() || active->IsMultiplayerEnemy))
-        return;
-      if (level->gameType == GameType::VSHuman || level->gameType == GameType::Multiplayer) return;
-    }
-  }
+  bool counts = true;
+  OnReportCounting.Invoke(counts);
+  if (!counts) return;
   MicroachievementInfo record = InfoByType(type);
   if (record.type == MicroachievementType::None) return;
   if (value != 0) {

@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "foundation/core/SceneSingleton.h"
 #include "profile/MicroachievementInfo.h"
 
-class MicroachievementsManager : public engine::Behaviour {
+// One per scene (among the game manager's children), found by InstanceIfExist().
+class MicroachievementsManager : public SceneSingleton<MicroachievementsManager> {
  public:
   static constexpr std::string_view kTableResource = "profile/achievements.json";
   // The table file read when the component is created (tests point it elsewhere).
@@ -20,6 +21,10 @@ class MicroachievementsManager : public engine::Behaviour {
 
   // Raised with the queue after each reach.
   static inline engine::Event<std::deque<MicroachievementInfo>&> OnReachedAchievement;
+  // Raised before each report with a flag that starts true; a listener clears it when the report is
+  // not the player's (the running match does in the computer's or the online opponent's turn and
+  // in a match of two people), and the report is dropped.
+  static inline engine::Event<bool&> OnReportCounting;
 
   std::vector<MicroachievementInfo> achievements;  // the authored table
 

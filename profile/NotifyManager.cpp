@@ -4,8 +4,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "foundation/data/LocalisationManager.h"
-#include "offers/GiftManager.h"
-#include "profile/ProfileLinks.h"
+#include "profile/ProfileData.h"
 #include "profile/ProfilePrefs.h"
 #include "profile/StatisticsManager.h"
 
@@ -52,11 +51,10 @@ void NotifyManager::set_IsDailyGiftNotificationEnabled(bool value) {
   profile_prefs::WriteBool(DAILY_GIFT_NOTIFICATION_ENABLED, value);
 }
 
-bool NotifyManager::IsFreeChestNotificationEnabled() {
-  const StatisticsManager* stats = ProfileLinks::Statistics();
-  const std::optional<FreeChestOffer> offer = freeChestOffer ? freeChestOffer() : std::nullopt;
-  if (stats == nullptr || !offer) return false;
-  return stats->FreeChestsOpened() > 0 && stats->MathesCount() >= offer->minMatchesForFreeChest;
+bool NotifyManager::IsFreeChestNotificationEnabled() const {
+  const StatisticsManager* stats = StatisticsManager::InstanceIfExist();
+  if (stats == nullptr || !freeChestOffer) return false;
+  return stats->FreeChestsOpened() > 0 && stats->MathesCount() >= freeChestOffer->minMatchesForFreeChest;
 }
 
 void NotifyManager::TryToRegisterForLocalNotifications() {
@@ -99,14 +97,14 @@ std::optional<engine::DateTime> NotifyManager::RegisterDailyNotification(int hou
 
 std::optional<engine::DateTime> NotifyManager::RegisterDailyGiftNotification() {
   if (!IsDailyGiftNotificationEnabled()) return std::nullopt;
-  const engine::DateTime nextGift = AsLocal(GiftManager::DateNextGift());
+  const engine::DateTime nextGift = AsLocal(ProfileData::NextGiftDate());
   const engine::DateTime fire = Max(nextGift, EarliestAllowed());
   Schedule(fire, notificationDailyGiftNotifTitleKey, PickForDay(notificationDailyGiftNotifContentKey, fire));
   return fire;
 }
 
 std::optional<engine::DateTime> NotifyManager::RegisterFirstDailyWinNotification() {
-  const StatisticsManager* stats = ProfileLinks::Statistics();
+  const StatisticsManager* stats = StatisticsManager::InstanceIfExist();
   if (stats == nullptr) return std::nullopt;
   const engine::DateTime fire = Max(AsLocal(stats->LastWinDate()).AddDays(1), EarliestAllowed());
   Schedule(fire, notificationFirstDailyWinTitleKey, PickForDay(notificationFirstDailyWinContentKey, fire));
@@ -115,8 +113,7 @@ std::optional<engine::DateTime> NotifyManager::RegisterFirstDailyWinNotification
 
 std::optional<engine::DateTime> NotifyManager::RegisterFreeChestNotification() {
   if (!IsFreeChestNotificationEnabled()) return std::nullopt;
-  const FreeChestOffer offer =
-      freeChestOffer ? freeChestOffer().value_or(FreeChestOffer{}) : FreeChestOffer{};
+  const FreeChestOffer offer = freeChestOffer.value_or(FreeChestOffer{});
   const engine::DateTime fire =
       Max(engine::DateTime::Now().AddSeconds(offer.timerInSeconds), EarliestAllowed());
   Schedule(fire, notificationFreeChestTitleKey, notificationFreeChestContentKey);

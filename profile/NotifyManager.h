@@ -3,7 +3,6 @@
 // The times go to engine::LocalNotifications, which on desktop shows nothing.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +21,13 @@ class NotifyManager : public SceneSingleton<NotifyManager> {
   static constexpr int kDailyMinutes = 45;
 
   // What the notifications need of the offer manager (ProposalManager): the finished matches before
-  // the free chest is offered and its countdown length. Not set: no free chest is offered. A slot
-  // only until the offer manager exists; then a direct call replaces it (see ProfileLinks.h).
+  // the free chest is offered and its countdown length, written by the offer manager. Not set: no
+  // free chest is offered.
   struct FreeChestOffer {
     int minMatchesForFreeChest = 0;
     double timerInSeconds = 0;
   };
-  static inline std::function<std::optional<FreeChestOffer>()> freeChestOffer;
+  std::optional<FreeChestOffer> freeChestOffer;
 
   // Raised with the new value when the main switch changes.
   static inline engine::Event<bool> OnLocalNotificationsEnabled;
@@ -71,7 +70,7 @@ class NotifyManager : public SceneSingleton<NotifyManager> {
   static void set_IsDailyGiftNotificationEnabled(bool value);
 
   // A free chest was taken and enough matches are finished for the offer manager.
-  static bool IsFreeChestNotificationEnabled();
+  bool IsFreeChestNotificationEnabled() const;
 
   void TryToRegisterForLocalNotifications();
   void RegisterForLocalNotifications();

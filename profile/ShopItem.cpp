@@ -6,7 +6,7 @@
 #include "foundation/data/LocalisationManager.h"
 #include "profile/CloudSaveManager.h"
 #include "profile/MicroachievementsManager.h"
-#include "profile/ProfileLinks.h"
+#include "profile/ProfileData.h"
 #include "profile/ProfilePrefs.h"
 #include "profile/ShopManager.h"
 
@@ -16,7 +16,7 @@ void ShopItem::OpenShopItem(bool isPlayHappySound) {
   profile_prefs::WriteBool(ProductID(), true);
   if (CloudSaveManager* cloud = CloudSaveManager::Instance()) cloud->SaveToCloud();
   if (isPlayHappySound) AudioManager::PlayAudioWithKey(AudioKeys::UI::ROULETTE_WIN);
-  ProfileLinks::SetMatchesForCoinsReminder(0);
+  ProfileData::SetMatchesForCoinsReminder(0);
 }
 
 std::string ShopItemCharacter::LocalizedName() const {
@@ -34,8 +34,8 @@ std::string ShopItemPack::LocalizedDescription() const {
 
 void ShopItemCharacter::OpenCharacter() {
   OpenShopItem(false);
-  if (ProfileLinks::loadBuyCharacterOnCoinsTutorial) ProfileLinks::loadBuyCharacterOnCoinsTutorial();
-  if (MicroachievementsManager* achievements = ProfileLinks::Achievements()) {
+  OnCharacterOpened.Invoke(*this);
+  if (MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist()) {
     achievements->CheckPackAchievementsReaching();
     int owned = 0;
     if (ShopManager* shop = ShopManager::InstanceIfExist())

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "profile/MicroachievementType.h"
 
@@ -63,6 +64,10 @@ class ShopItemCharacter : public ShopItem {
   // Owned, a default character, or the current try character: may be chosen for a match.
   bool Availible() const { return Bought() || defaultCharacter || isTryCharacter; }
   bool CanBuyInShop() const { return !isDailySpecialGift && !isVideoSpecialGift && !isMultiplayerWinsGift; }
+
+  // Raised with the character just made owned, before the achievements are checked (the menu
+  // loads its buy-a-character-for-coins tutorial on it).
+  static inline engine::Event<ShopItemCharacter&> OnCharacterOpened;
 
   // The one way a character becomes owned; runs its checks even when it was owned already.
   void OpenCharacter();

@@ -166,10 +166,7 @@ void ShopManager::AdjustEntries() {
   }
   for (const engine::Ref<ShopItem>& item : availibleInApps) {
     if (auto* c = dynamic_cast<ShopItemCharacter*>(item.get()); c && c->shopItemID == "robinhood") {
-      if (ProfileLinks::newRobinHoodTemplate) {
-        if (std::optional<std::string> fighter = ProfileLinks::newRobinHoodTemplate())
-          c->characterTemplate = *fighter;
-      }
+      if (!newRobinHoodTemplate.empty()) c->characterTemplate = newRobinHoodTemplate;
       break;
     }
   }
@@ -213,10 +210,9 @@ std::vector<ShopItemCharacter*> ShopManager::UnlockedCharacters() {
 
 std::vector<WeaponType> ShopManager::AvailableWeapons() {
   std::vector<WeaponType> list;
-  if (!ProfileLinks::firstWeaponOf) return list;
   for (ShopItemCharacter* c : UnlockedCharacters()) {
-    if (std::optional<WeaponType> weapon = ProfileLinks::firstWeaponOf(c->characterTemplate))
-      list.push_back(*weapon);
+    if (auto it = firstWeapons.find(c->characterTemplate); it != firstWeapons.end())
+      list.push_back(it->second);
   }
   return list;
 }

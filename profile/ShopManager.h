@@ -3,6 +3,8 @@
 // its catalogue index (the defeated-characters bit set uses it).
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +12,9 @@
 
 #include "engine/core/Object.h"
 #include "foundation/core/SceneSingleton.h"
-#include "profile/ProfileLinks.h"
 #include "profile/ShopItem.h"
+
+enum class WeaponType : int;  // defined with the weapons
 
 class ShopManager : public SceneSingleton<ShopManager> {
  public:
@@ -20,6 +23,12 @@ class ShopManager : public SceneSingleton<ShopManager> {
 
   // The catalogue file to read when the manager is created (tests point it elsewhere).
   static inline std::string catalogueResource{kCatalogueResource};
+  // The first weapon of each fighter template's weapon list, written by the templates when they
+  // register the fighters; a fighter not in it has none known.
+  static inline std::map<std::string, WeaponType, std::less<>> firstWeapons;
+  // The publisher's fighter for the "robinhood" entry, written before the catalogue is read by the
+  // holder of the publisher's templates; empty: the entry keeps its own.
+  static inline std::string newRobinHoodTemplate;
 
   std::vector<engine::Ref<ShopItem>> availibleInApps;
   std::vector<engine::Ref<ShopItemCharacter>> easyCharacters;

@@ -7,14 +7,11 @@
 #include "audio/AudioManager.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/gui/GUIScreenManager.h"
-#include "match/GameManager.h"
-#include "offers/GiftManager.h"
 #include "profile/GameCenterManager.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/NotifyManager.h"
-#include "profile/ProfileLinks.h"
 #include "profile/ProfilePrefs.h"
-#include "profile/ShopItem.h"
+#include "services/SuperSonicManager.h"
 
 using profile_prefs::ReadInt;
 using profile_prefs::WriteInt;
@@ -28,19 +25,13 @@ StatisticsManager::StatisticsManager() : gameStartTime(engine::DateTime::Now()) 
 void StatisticsManager::OnEnable() {
   subscriptions += GameCenterManager::OnAuthentication.Add(
       [this](bool success) { GameCenterManager_OnAuthentication(success); });
-  if (ProfileLinks::onVideoFinish != nullptr) {
-    subscriptions +=
-        ProfileLinks::onVideoFinish->Add([this](bool watched) { SuperSonicManager_OnVideoFinish(watched); });
-  }
-  subscriptions += GameManager::OnGameStart.Add([this] { GameManager_OnGameStart(); });
+  subscriptions += SuperSonicManager::OnVideoFinish.Add(
+      [this](bool watched) { SuperSonicManager_OnVideoFinish(watched); });
 }
 
 void StatisticsManager::OnDisable() { subscriptions.Clear(); }
 
-void StatisticsManager::Start() {
-  gameStartTime = engine::DateTime::Now();
-  if (ProfileLinks::initializeOfferwall) ProfileLinks::initializeOfferwall();
-}
+void StatisticsManager::Start() { gameStartTime = engine::DateTime::Now(); }
 
 void StatisticsManager::OnApplicationPause(bool paused) {
   if (paused) {
@@ -138,7 +129,7 @@ void StatisticsManager::set_MathesCount(int value) {
 }
 
 int StatisticsManager::UnlockedGameTypes() const {
-  return ReadInt(kUnlockedGameTypesKey, CurrentUnlockSettings().defaultUnlockedGameType);
+  return ReadInt(kUnlockedGameTypesKey, unlockSettings.defaultUnlockedGameType);
 }
 
 int StatisticsManager::TotalSeesionCount() const { return ReadInt(TOTAOL_SESSION_COUNT); }
@@ -150,7 +141,7 @@ void StatisticsManager::set_TotalSeesionCount(int value) {
 int StatisticsManager::OpenedChestsCount() const { return ReadInt(kOpenedChestsCountKey); }
 void StatisticsManager::set_OpenedChestsCount(int value) {
   WriteInt(kOpenedChestsCountKey, value);
-  if (MicroachievementsManager* achievements = ProfileLinks::Achievements()) {
+  if (MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist()) {
     achievements->CheckLevelAchievementReaching(MicroachievementType::ComeBack, value);
   }
 }
@@ -239,7 +230,7 @@ void StatisticsManager::CheckUnlockMode(GameType mode) {
       mode == GameType::Tournament
           ? static_cast<long long>(WinsCount()) + MatchesCountVSHuman()
           : static_cast<long long>(MathesCount()) - LosesCount() - MatchesCountVSHuman();
-  const UnlockSettings settings = CurrentUnlockSettings();
+  const UnlockSettings& settings = unlockSettings;
   int border = 0;
   switch (mode) {
     case GameType::VSHuman:
@@ -288,19 +279,10 @@ void StatisticsManager::UnlockMode(GameType mode) {
   }
 }
 
-void StatisticsManager::CheckVideoCharacterUnlock() {
-  GiftManager* gifts = GiftManager::InstanceIfExist();
-  ShopItemCharacter* character = gifts ? gifts->VideoGiftCharacter() : nullptr;
-  if (character && VideosWatched() >= gifts->VideosForGiftCharacter() && !character->Availible())
-    gifts->OpenSpecialGiftCharacter(*character);
-}
+void StatisticsManager::CheckVideoCharacterUnlock() { OnVideoGiftProgress.Invoke(VideosWatched()); }
 
 void StatisticsManager::CheckMultiplayerCharacterUnlock() {
-  GiftManager* gifts = GiftManager::InstanceIfExist();
-  ShopItemCharacter* character = gifts ? gifts->MultiplayerGiftCharacter() : nullptr;
-  if (character && MatchesWinsMultiplayer() >= gifts->MultiplayerWinsForGiftCharacter() &&
-      !character->Availible())
-    gifts->OpenSpecialGiftCharacter(*character);
+  OnMultiplayerGiftProgress.Invoke(MatchesWinsMultiplayer());
 }
 
 engine::TimeSpan StatisticsManager::GameTime() {
@@ -330,17 +312,4 @@ void StatisticsManager::GameCenterManager_OnAuthentication(bool success) {
 
 void StatisticsManager::SuperSonicManager_OnVideoFinish(bool watched) {
   if (watched) set_VideosWatched(VideosWatched() + 1);
-}
-
-StatisticsManager::UnlockSettings StatisticsManager::CurrentUnlockSettings() {
-  UnlockSettings settings;
-  if (GameManager* manager = GameManager::InstanceIfExist()) {
-    settings.defaultUnlockedGameType = manager->defaultUnlockedGameType;
-    settings.vsHumanUnlockBorder = manager->vsHumanUnlockBorder;
-    settings.birdsHuntUnlockBorder = manager->birdsHuntUnlockBorder;
-    settings.appleShootUnlockBorder = manager->appleShootUnlockBorder;
-    settings.tournamentUnlockBorder = manager->tournamentUnlockBorder;
-    settings.multiplayerUnlockBorder = manager->multiplayerUnlockBorder;
-  }
-  return settings;
 }

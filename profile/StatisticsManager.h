@@ -1,7 +1,7 @@
 // The player's profile: the coin wallet, the current match's score and the persisted counters and
 // dates the match, the modes, the screens, the offers and the achievements read and advance. Every
 // value lives in the preferences store: each get reads it, each set writes it with an immediate
-// save, and the setters carry their side effects (unlock checks, gift characters, win date,
+// save, and the setters carry their side effects (unlock checks, gift-progress news, win date,
 // achievement checks).
 #pragma once
 
@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "foundation/core/GameType.h"
+#include "foundation/core/SceneSingleton.h"
 
-class StatisticsManager : public engine::Behaviour {
+// One per scene (among the game manager's children), found by InstanceIfExist().
+class StatisticsManager : public SceneSingleton<StatisticsManager> {
  public:
   static constexpr std::string_view kCoinsKey = "Coins";
   static constexpr std::string_view kBirdsKilledKey = "birds_killed";
@@ -50,6 +51,10 @@ class StatisticsManager : public engine::Behaviour {
 
   static inline engine::Event<int> OnCoinsChanged;  // the new balance
   static inline engine::Event<int> OnScoreChanged;  // the new score
+  // The special gifts' progress, for the gift manager: the videos watched, raised when they or the
+  // matches change, and the online wins, raised when they change.
+  static inline engine::Event<int> OnVideoGiftProgress;
+  static inline engine::Event<int> OnMultiplayerGiftProgress;
 
   StatisticsManager();
 
@@ -141,18 +146,19 @@ class StatisticsManager : public engine::Behaviour {
 
   void GameCenterManager_OnAuthentication(bool success);
   void SuperSonicManager_OnVideoFinish(bool watched);
+  // The game manager calls it when a match starts: the coins of the last game start again from 0.
   void GameManager_OnGameStart() { coinsFromLastGame = 0; }
 
-  // The game manager's unlock settings, or their defaults without a game manager.
+  // The mode-unlock rule's settings, read by the rule and the menu.
   struct UnlockSettings {
-    int defaultUnlockedGameType = 1;
+    int defaultUnlockedGameType = 1;  // the GameType bits of a fresh profile
     int vsHumanUnlockBorder = 15;
     int birdsHuntUnlockBorder = 7;
     int appleShootUnlockBorder = 10;
     int tournamentUnlockBorder = 20;
     int multiplayerUnlockBorder = 30;
   };
-  static UnlockSettings CurrentUnlockSettings();
+  UnlockSettings unlockSettings;
 
  private:
   int score = 0;

@@ -10,7 +10,6 @@
 #include "foundation/render/vorlTextMesh.h"
 #include "offers/ProposalManager.h"
 #include "profile/GameCenterManager.h"
-#include "profile/ProfileLinks.h"
 #include "profile/ShopScrollView.h"
 #include "profile/StatisticsManager.h"
 #include "screens/GUIAchievement.h"
@@ -45,7 +44,7 @@ void AchievementsScreen::OnEnable() {
 void AchievementsScreen::OnDisable() { subscriptions.Clear(); }
 
 void AchievementsScreen::UpdateCoins() {
-  const StatisticsManager* statistics = ProfileLinks::Statistics();
+  const StatisticsManager* statistics = StatisticsManager::InstanceIfExist();
   const std::string text = std::to_string(statistics ? statistics->Coins() : 0);
   for (const engine::Ref<vorlTextMesh>& label : coinsLabels) {
     if (vorlTextMesh* l = label.get()) l->set_text(text);

@@ -6,7 +6,6 @@
 #include "foundation/gui/GUILayouter.h"
 #include "foundation/render/vorlTextMesh.h"
 #include "profile/MicroachievementsManager.h"
-#include "profile/ProfileLinks.h"
 
 void GUIAchievement::Init(MicroachievementType type, int level, GUILayoutCell* parentCell) {
   if (isInit) return;
@@ -15,7 +14,7 @@ void GUIAchievement::Init(MicroachievementType type, int level, GUILayoutCell* p
   if (GUILayouter* layouter = internallayouter.get(); layouter && parentCell)
     parentCell->layoutHandlerObjects.emplace_back(layouter->gameObject());
 
-  const MicroachievementsManager* achievements = ProfileLinks::Achievements();
+  const MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist();
   cachedInfo = achievements ? achievements->InfoByType(type) : MicroachievementInfo{};
   std::string name = LocalisationManager::LocalizedStringOrSource(cachedInfo.localisationName);
   std::string description = LocalisationManager::LocalizedStringOrSource(cachedInfo.localisationDescription);

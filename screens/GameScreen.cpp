@@ -24,7 +24,6 @@
 #include "match/LevelsManager.h"
 #include "profile/GUICharacter.h"
 #include "profile/MicroachievementsManager.h"
-#include "profile/ProfileLinks.h"
 #include "profile/ShopItem.h"
 #include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
@@ -90,7 +89,7 @@ void GameScreen::OnEnable() {
   subscriptions += Level::OnPlayerChanged.Add([this](int player) { OnPlayerChanged(player); });
   subscriptions += MicroachievementsManager::OnReachedAchievement.Add(
       [this](std::deque<MicroachievementInfo>& queue) { OnAchievementReached(queue); });
-  if (MicroachievementsManager* achievements = ProfileLinks::Achievements()) {
+  if (MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist()) {
     if (!achievements->QueueAhievements().empty()) OnAchievementReached(achievements->QueueAhievements());
   }
   ListenToTurnBanner();
@@ -121,7 +120,7 @@ void GameScreen::OnDisable() {
 
 void GameScreen::OnApplicationPause(bool paused) {
   if (paused || isToastBusy) return;
-  MicroachievementsManager* achievements = ProfileLinks::Achievements();
+  MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist();
   if (achievements && !achievements->QueueAhievements().empty()) ShowAchievementHead();
 }
 
@@ -162,7 +161,7 @@ void GameScreen::Show(Callback onFinished, bool immediately, float delay, bool c
       break;
   }
 
-  StatisticsManager* statistics = ProfileLinks::Statistics();
+  StatisticsManager* statistics = StatisticsManager::InstanceIfExist();
   OnScoreChanged(statistics ? statistics->Score() : 0);
   OnCoinsChanged(statistics ? statistics->Coins() : 0);
   OnTimerChanged(0);
@@ -347,7 +346,7 @@ void GameScreen::HideTurnBanner() { SetTurnAnimation(kTurnDisappear); }
 // --- score, coins, countdown ---
 
 void GameScreen::OnScoreChanged(int /*score*/) {
-  StatisticsManager* statistics = ProfileLinks::Statistics();
+  StatisticsManager* statistics = StatisticsManager::InstanceIfExist();
   const std::string text = std::to_string(statistics ? statistics->Score() : 0);
   for (const engine::Ref<vorlTextMesh>& label : scorelabels) {
     if (vorlTextMesh* l = label.get()) l->set_text(text);
@@ -359,7 +358,7 @@ void GameScreen::OnScoreChanged(int /*score*/) {
 }
 
 void GameScreen::OnCoinsChanged(int /*coins*/) {
-  StatisticsManager* statistics = ProfileLinks::Statistics();
+  StatisticsManager* statistics = StatisticsManager::InstanceIfExist();
   const std::string text = std::to_string(statistics ? statistics->Coins() : 0);
   for (const engine::Ref<vorlTextMesh>& label : coinsLabels) {
     if (vorlTextMesh* l = label.get()) l->set_text(text);
@@ -407,7 +406,7 @@ void GameScreen::OnAchievementReached(std::deque<MicroachievementInfo>& queue) {
 }
 
 void GameScreen::ShowAchievementHead() {
-  MicroachievementsManager* achievements = ProfileLinks::Achievements();
+  MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist();
   if (!achievements || achievements->QueueAhievements().empty()) {
     isToastBusy = false;
     shownAchievement = {};
@@ -483,7 +482,7 @@ engine::Routine GameScreen::CoinRoutine(MicroachievementInfo achievement) {
 }
 
 void GameScreen::PayAndDequeue(const MicroachievementInfo& achievement) {
-  MicroachievementsManager* achievements = ProfileLinks::Achievements();
+  MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist();
   if (!achievements) return;
   std::deque<MicroachievementInfo>& queue = achievements->QueueAhievements();
   // The shown entry is the head unless someone else took it meanwhile; then there is nothing left
@@ -493,7 +492,8 @@ void GameScreen::PayAndDequeue(const MicroachievementInfo& achievement) {
     return;
   queue.pop_front();
   if (achievement.award <= 0) return;
-  if (StatisticsManager* statistics = ProfileLinks::Statistics()) statistics->AddCoins(achievement.award);
+  if (StatisticsManager* statistics = StatisticsManager::InstanceIfExist())
+    statistics->AddCoins(achievement.award);
 }
 
 // --- finish him ---

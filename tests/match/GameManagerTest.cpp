@@ -49,12 +49,6 @@ TEST_F(GameManagerTest, PausingSetsTheTimeScaleAndRaisesTheEventOnChangesOnly) {
 
 TEST_F(GameManagerTest, DefaultsAndSingletonAccess) {
   EXPECT_EQ(GameManager::Instance(), manager);
-  EXPECT_EQ(manager->defaultUnlockedGameType, 1);
-  EXPECT_EQ(manager->vsHumanUnlockBorder, 15);
-  EXPECT_EQ(manager->birdsHuntUnlockBorder, 7);
-  EXPECT_EQ(manager->appleShootUnlockBorder, 10);
-  EXPECT_EQ(manager->tournamentUnlockBorder, 20);
-  EXPECT_EQ(manager->multiplayerUnlockBorder, 30);
   EXPECT_FALSE(manager->IsGameRunning());
   engine::LogCapture quiet;
   ::LevelsManager* levels = manager->levelsManager();

@@ -8,6 +8,7 @@
 #include "MatchWorld.h"
 #include "combat/WeaponTemplates.h"
 #include "engine/core/Log.h"
+#include "profile/StatisticsManager.h"
 
 namespace match_test {
 namespace {
@@ -64,6 +65,13 @@ TEST_F(LevelsManagerTest, AMatchWithoutTemplateIsRefusedAndTheGameStaysWhereItWa
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be set up"));
   EXPECT_EQ(starts, 0);
   StepSeconds(3);  // no first turn comes
+}
+
+TEST_F(LevelsManagerTest, AStartedMatchStartsTheCoinsOfTheLastGameAgain) {
+  stats->AddCoins(25);
+  ASSERT_GT(stats->CoinsFromLastGame(), 0);
+  ASSERT_TRUE(StartMatch(1));
+  EXPECT_EQ(stats->CoinsFromLastGame(), 0);
 }
 
 TEST_F(LevelsManagerTest, AWeaponWithoutTemplateEndsTheMatchInsteadOfTheGame) {

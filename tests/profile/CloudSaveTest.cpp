@@ -10,7 +10,6 @@
 #include "engine/platform/Nrbf.h"
 #include "engine/platform/SocialService.h"
 #include "foundation/core/CustomPlayerPrefs.h"
-#include "offers/GiftManager.h"
 #include "profile/CloudSaveDataObject.h"
 #include "profile/CloudSaveJsonDTO.h"
 #include "profile/GUICharacter.h"
@@ -44,9 +43,9 @@ class CloudSaveTest : public ProfileTest {
     stats->set_SpentBucks(3);
     stats->set_DefeatedCharacters(6);
     shop->CharacterByID("thor")->OpenCharacter();
-    ProfileLinks::AddWeaponActivation(TutorialType::Cat);
-    ProfileLinks::MarkTutorialFinished(ProfileLinks::Tutorial::VSComp);
-    GiftManager::set_DateLastGift(engine::DateTime(2026, 3, 1, 8, 0, 0, 0, engine::DateTimeKind::Utc));
+    ProfileData::AddWeaponActivation(TutorialType::Cat);
+    ProfileData::MarkTutorialFinished(ProfileData::Tutorial::VSComp);
+    ProfileData::SetLastGiftDate(engine::DateTime(2026, 3, 1, 8, 0, 0, 0, engine::DateTimeKind::Utc));
   }
 
   // Everything the record carries, as text: equal snapshots mean an untouched profile.
@@ -199,7 +198,7 @@ TEST_F(CloudSaveTest, TheOlderRecordIsConvertedOverTheLocalProfile) {
   EXPECT_EQ(record->unlockedCharacters.size(), 3u);
   EXPECT_EQ(record->unlockedActivations, std::vector<int>{2});
   EXPECT_TRUE(record->isVSCompTutorialFinished);
-  EXPECT_EQ(record->lastDailyGift, GiftManager::DateLastGift().ToBinary());
+  EXPECT_EQ(record->lastDailyGift, ProfileData::LastGiftDate().ToBinary());
 }
 
 TEST_F(CloudSaveTest, MergeKeepsTheLargerCountersThroughTheSetters) {
@@ -244,7 +243,7 @@ TEST_F(CloudSaveTest, MergeKeepsTheLargerCountersThroughTheSetters) {
 
 TEST_F(CloudSaveTest, BitSetsMergeAsTheUnion) {
   // Compared as numbers, 3 against 5 would keep 5 and lose versus human.
-  gameManager->defaultUnlockedGameType = 5;
+  stats->unlockSettings.defaultUnlockedGameType = 5;
   CloudSaveJsonDTO record;
   record.unlockedGameTypes = 3;
   record.defeatedCharacters = -1;
@@ -288,7 +287,7 @@ TEST_F(CloudSaveTest, MergeGrantsCatalogueCharactersTutorialsGiftDateAndActivati
   record.isVSHumanTutorialFinished = true;
   record.unlockedActivations = {3, 3, 99};
   record.lastDailyGift = engine::DateTime(2026, 3, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc).ToBinary();
-  GiftManager::set_DateLastGift(localGift);
+  ProfileData::SetLastGiftDate(localGift);
   record.Save();
 
   EXPECT_EQ(stats->LastCharacterID(), std::string(kIap) + "zeus");
@@ -297,18 +296,18 @@ TEST_F(CloudSaveTest, MergeGrantsCatalogueCharactersTutorialsGiftDateAndActivati
   EXPECT_EQ(checkScale("zeus"), 1) << "granted characters take the owned look";
   EXPECT_EQ(checkScale("thor"), 1);
   EXPECT_EQ(checkScale("alien"), 0);
-  EXPECT_TRUE(ProfileLinks::IsTutorialFinished(ProfileLinks::Tutorial::VSHuman));
-  EXPECT_FALSE(ProfileLinks::IsTutorialFinished(ProfileLinks::Tutorial::VSComp));
-  EXPECT_EQ(ProfileLinks::UnlockedActivations(), std::vector<TutorialType>{TutorialType::Disk});
-  EXPECT_EQ(GiftManager::DateLastGift(), localGift);  // the record's date is earlier
+  EXPECT_TRUE(ProfileData::IsTutorialFinished(ProfileData::Tutorial::VSHuman));
+  EXPECT_FALSE(ProfileData::IsTutorialFinished(ProfileData::Tutorial::VSComp));
+  EXPECT_EQ(ProfileData::UnlockedActivations(), std::vector<TutorialType>{TutorialType::Disk});
+  EXPECT_EQ(ProfileData::LastGiftDate(), localGift);  // the record's date is earlier
 
   ReloadStore();  // a profile that never received a gift takes the record's date
-  engine::PlayerPrefs::DeleteKey(GiftManager::LAST_GIFT_DATE);
+  engine::PlayerPrefs::DeleteKey(ProfileData::kLastGiftDateKey);
   CloudSaveJsonDTO again;
   again.lastDailyGift = record.lastDailyGift;
   again.unlockedCharacters.clear();
   again.Save();
-  EXPECT_EQ(GiftManager::DateLastGift().ToBinary(), record.lastDailyGift);
+  EXPECT_EQ(ProfileData::LastGiftDate().ToBinary(), record.lastDailyGift);
 }
 
 TEST_F(CloudSaveTest, TheOlderRecordMergesCountersWithoutTheCoinEvent) {

@@ -183,11 +183,11 @@ TEST_F(GUICharacterTest, ChoiceMarksFollowWhoseTurnItIsToChoose) {
   thor->SetParameters({0, 0, 0}, full, Color::white(), false);
   EXPECT_EQ(marks(), (std::vector<float>{1, 0, 0}));
 
-  gameManager->set_CurrentGameType(GameType::VSComputer);
+  thor->isVersusHumanChoice = false;
   thor->SetParameters({0, 0, 0}, full, Color::white(), true);
   EXPECT_EQ(marks(), (std::vector<float>{1, 0, 0})) << "only versus human has a second chooser";
 
-  gameManager->set_CurrentGameType(GameType::VSHuman);
+  thor->isVersusHumanChoice = true;
   thor->SetParameters({0, 0, 0}, full, Color::white(), true);
   EXPECT_EQ(marks(), (std::vector<float>{0, 1, 0}));
   thor->set_IsChoicedFirstPlayer(true);

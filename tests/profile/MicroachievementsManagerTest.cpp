@@ -143,6 +143,15 @@ TEST_F(MicroachievementsManagerTest, ReportsAreRefusedInTheOpponentsTurnAndInTwo
   before = achievements->QueueAhievements().size();
   achievements->CheckLevelAchievementReaching(MicroachievementType::Win, 0);
   EXPECT_EQ(achievements->QueueAhievements().size(), before + 1);
+
+  // The match's answer leaves with the levels manager: a two-person match no longer vetoes.
+  levels->currentLevel = level;
+  level->gameType = GameType::VSHuman;
+  engine::Object::DestroyImmediate(levels->gameObject());
+  achievements->ResetReachedLevelAchievements();
+  before = achievements->QueueAhievements().size();
+  achievements->CheckLevelAchievementReaching(MicroachievementType::Win, 0);
+  EXPECT_EQ(achievements->QueueAhievements().size(), before + 1);
 }
 
 TEST_F(MicroachievementsManagerTest, UnknownTypesAreIgnored) {

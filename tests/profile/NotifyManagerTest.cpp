@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/LocalNotifications.h"
 #include "foundation/core/CustomPlayerPrefs.h"
-#include "offers/GiftManager.h"
 #include "profile/NotifyManager.h"
 
 using engine::DateTime;
@@ -42,7 +41,7 @@ TEST_F(NotifyManagerTest, FreshProfileSwitches) {
   EXPECT_TRUE(NotifyManager::IsLocalNotificationsEnable());
   EXPECT_FALSE(NotifyManager::IsNotificationsRegistered());
   EXPECT_FALSE(NotifyManager::IsDailyGiftNotificationEnabled());
-  EXPECT_FALSE(NotifyManager::IsFreeChestNotificationEnabled());
+  EXPECT_FALSE(notify->IsFreeChestNotificationEnabled());
 }
 
 TEST_F(NotifyManagerTest, PlainSwitchesReadAnyNonZeroAsOn) {
@@ -146,12 +145,12 @@ TEST_F(NotifyManagerTest, DailyGiftTime) {
     double fireInMinutes;
   };
   for (const Case c : {Case{1, 23 * 60}, Case{72, 5}, Case{24, 5}, Case{23.95, 5}, Case{23.9, 6}}) {
-    GiftManager::set_DateLastGift(DateTime::Now().AddHours(-c.lastGiftHoursAgo));
+    ProfileData::SetLastGiftDate(DateTime::Now().AddHours(-c.lastGiftHoursAgo));
     EXPECT_EQ(notify->RegisterDailyGiftNotification(), InMinutes(c.fireInMinutes)) << c.lastGiftHoursAgo;
   }
 
   // A gift date kept in UTC is the same instant.
-  GiftManager::set_DateLastGift(DateTime::UtcNow().AddHours(-2));
+  ProfileData::SetLastGiftDate(DateTime::UtcNow().AddHours(-2));
   EXPECT_EQ(notify->RegisterDailyGiftNotification(), InMinutes(22 * 60));
 }
 
@@ -177,17 +176,16 @@ TEST_F(NotifyManagerTest, AWinReschedulesTheFirstWinOfTheNextDay) {
 
 TEST_F(NotifyManagerTest, FreeChestTime) {
   EXPECT_EQ(notify->RegisterFreeChestNotification(), std::nullopt);  // no offer manager
-  NotifyManager::FreeChestOffer offer{3, 3600};
-  NotifyManager::freeChestOffer = [&] { return offer; };
+  notify->freeChestOffer = NotifyManager::FreeChestOffer{3, 3600};
   stats->set_MathesCount(5);
   EXPECT_EQ(notify->RegisterFreeChestNotification(), std::nullopt);  // no chest taken yet
   stats->set_FreeChestsOpened(1);
   stats->set_MathesCount(2);
   EXPECT_EQ(notify->RegisterFreeChestNotification(), std::nullopt);  // too few matches
   stats->set_MathesCount(3);
-  EXPECT_TRUE(NotifyManager::IsFreeChestNotificationEnabled());
+  EXPECT_TRUE(notify->IsFreeChestNotificationEnabled());
   EXPECT_EQ(notify->RegisterFreeChestNotification(), InMinutes(60));
-  offer.timerInSeconds = 60;
+  notify->freeChestOffer->timerInSeconds = 60;
   EXPECT_EQ(notify->RegisterFreeChestNotification(), InMinutes(5));
 }
 
@@ -201,8 +199,8 @@ TEST_F(NotifyManagerTest, LeadTimeIsASetting) {
 TEST_F(NotifyManagerTest, UpdateReplacesThePendingNotificationsInOrder) {
   SetLocalNow(2026, 3, 10, 9, 0);
   NotifyManager::set_IsDailyGiftNotificationEnabled(true);
-  GiftManager::set_DateLastGift(DateTime::Now().AddHours(-1));
-  NotifyManager::freeChestOffer = [] { return NotifyManager::FreeChestOffer{0, 7200}; };
+  ProfileData::SetLastGiftDate(DateTime::Now().AddHours(-1));
+  notify->freeChestOffer = NotifyManager::FreeChestOffer{0, 7200};
   stats->set_FreeChestsOpened(1);
 
   notify->UpdateNotifications();

@@ -24,7 +24,7 @@
 #include "match/GameManager.h"
 #include "profile/CloudSaveManager.h"
 #include "profile/MicroachievementsManager.h"
-#include "profile/ProfileLinks.h"
+#include "profile/ProfileData.h"
 #include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
 #include "support/TestWorld.h"

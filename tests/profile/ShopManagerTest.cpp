@@ -59,17 +59,18 @@ TEST_F(ShopManagerTest, DefaultCharactersArePlayableButNotBought) {
 TEST_F(ShopManagerTest, OwnershipIsGrantedAndSurvivesAReloadOfTheStore) {
   ASSERT_TRUE(shop->LoadCatalogue(kSmallCatalogue));
   ShopItemCharacter* lumberjack = shop->CharacterByID("lumberjack");
-  CustomPlayerPrefs::SetInt(ProfileLinks::kMatchesForCoinsReminderKey, 4);
-  int menuRefreshes = 0;
-  ProfileLinks::loadBuyCharacterOnCoinsTutorial = [&] { ++menuRefreshes; };
+  CustomPlayerPrefs::SetInt(ProfileData::kMatchesForCoinsReminderKey, 4);
+  std::vector<ShopItemCharacter*> opened;
+  engine::Subscription news =
+      ShopItemCharacter::OnCharacterOpened.Add([&](ShopItemCharacter& c) { opened.push_back(&c); });
 
   lumberjack->OpenCharacter();
 
   EXPECT_TRUE(lumberjack->Bought());
   EXPECT_TRUE(lumberjack->Availible());
-  EXPECT_EQ(CustomPlayerPrefs::GetInt(ProfileLinks::kMatchesForCoinsReminderKey), 0);
+  EXPECT_EQ(CustomPlayerPrefs::GetInt(ProfileData::kMatchesForCoinsReminderKey), 0);
   EXPECT_EQ(cloudSaves->saves, 1);
-  EXPECT_EQ(menuRefreshes, 1);
+  EXPECT_EQ(opened, std::vector<ShopItemCharacter*>{lumberjack});
   EXPECT_EQ(Count("roulette_win"), 0);  // a character grant is silent
 
   ReloadStore();
@@ -131,18 +132,17 @@ TEST_F(ShopManagerTest, TheTryCharacterIsUnlockedOnlyWhileLent) {
 
 TEST_F(ShopManagerTest, AvailableWeaponsListTheFirstWeaponOfEachUnlockedCharacter) {
   ASSERT_TRUE(shop->LoadCatalogue(kSmallCatalogue));
-  ProfileLinks::firstWeaponOf = [](const std::string& fighter) -> std::optional<WeaponType> {
-    if (fighter.empty()) return std::nullopt;
-    return WeaponType::Axe;
-  };
-  EXPECT_EQ(shop->AvailableWeapons(), (std::vector<WeaponType>{WeaponType::Axe, WeaponType::Axe}));
+  ShopManager::firstWeapons = {{"Character_robinhood", WeaponType::Bow},
+                               {"Character_viking", WeaponType::Axe},
+                               {"Character_lumberjack", WeaponType::Axe}};
+  EXPECT_EQ(shop->AvailableWeapons(), (std::vector<WeaponType>{WeaponType::Bow, WeaponType::Axe}));
   shop->CharacterByID("lumberjack")->OpenCharacter();
   shop->CharacterByID("zeus")->OpenCharacter();  // no fighter template known
   EXPECT_EQ(shop->AvailableWeapons().size(), 3u);
 }
 
 TEST_F(ShopManagerTest, ThePublishersRobinHoodReplacesTheFighter) {
-  ProfileLinks::newRobinHoodTemplate = [] { return std::optional<std::string>("NewRobinHood"); };
+  ShopManager::newRobinHoodTemplate = "NewRobinHood";
   ASSERT_TRUE(shop->LoadCatalogue(kSmallCatalogue));
   EXPECT_EQ(shop->CharacterByID("robinhood")->CharacterTemplate(), "NewRobinHood");
   EXPECT_EQ(shop->CharacterByID("viking")->CharacterTemplate(), "Character_viking");

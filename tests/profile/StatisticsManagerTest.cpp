@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "offers/GiftManager.h"
+#include "services/SuperSonicManager.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(StatisticsManagerTest, AddCoinsRoundsDownToFivesAndDoubles) {
                         {25, 50}, {-4, 0}, {-7, -10}, {-25, -50}};
   for (const Case& c : cases) {
     CustomPlayerPrefs::SetInt(StatisticsManager::kCoinsKey, 100, true);
-    GameManager::OnGameStart.Invoke();  // clears the coins of the last game
+    stats->GameManager_OnGameStart();  // clears the coins of the last game
     ASSERT_EQ(stats->CoinsFromLastGame(), 0);
     std::vector<int> changes;
     engine::Subscription s = StatisticsManager::OnCoinsChanged.Add([&](int v) { changes.push_back(v); });
@@ -42,7 +43,7 @@ TEST_F(StatisticsManagerTest, AwardsAccumulateInCoinsFromLastGameUntilTheNextGam
   stats->DecreaseCoins(30);  // spending is no award
   EXPECT_EQ(stats->CoinsFromLastGame(), 70);
   EXPECT_EQ(stats->Coins(), 40);
-  GameManager::OnGameStart.Invoke();
+  stats->GameManager_OnGameStart();
   EXPECT_EQ(stats->CoinsFromLastGame(), 0);
   EXPECT_EQ(stats->Coins(), 40);
 }
@@ -144,9 +145,16 @@ TEST_F(StatisticsManagerTest, EachUnlockAsksTheMenuForItsEffectEvenForMultiplaye
                                                     GameType::Tournament, GameType::Multiplayer}));
 }
 
-TEST_F(StatisticsManagerTest, BordersComeFromTheGameManager) {
-  gameManager->birdsHuntUnlockBorder = 2;
-  gameManager->defaultUnlockedGameType = 1 | 2;
+TEST_F(StatisticsManagerTest, BordersAreSettings) {
+  const StatisticsManager::UnlockSettings defaults;
+  EXPECT_EQ(defaults.defaultUnlockedGameType, 1);
+  EXPECT_EQ(defaults.vsHumanUnlockBorder, 15);
+  EXPECT_EQ(defaults.birdsHuntUnlockBorder, 7);
+  EXPECT_EQ(defaults.appleShootUnlockBorder, 10);
+  EXPECT_EQ(defaults.tournamentUnlockBorder, 20);
+  EXPECT_EQ(defaults.multiplayerUnlockBorder, 30);
+  stats->unlockSettings.birdsHuntUnlockBorder = 2;
+  stats->unlockSettings.defaultUnlockedGameType = 1 | 2;
   EXPECT_TRUE(stats->IsUnlockedMode(GameType::VSHuman));
   stats->set_MathesCount(2);
   EXPECT_TRUE(stats->IsUnlockedMode(GameType::BirdsHunt));
@@ -255,10 +263,7 @@ TEST_F(StatisticsManagerTest, WatchedVideosOpenTheVideoGiftCharacterOnce) {
   gifts->videoGiftCharacter = alien;
   engine::Subscription announced =
       GiftManager::OnSpecialGiftCharacterOpen.Add([&](ShopItemCharacter& c) { opened.push_back(&c); });
-  engine::Event<bool> videoFinished;
-  ProfileLinks::onVideoFinish = &videoFinished;
-  stats->OnDisable();
-  stats->OnEnable();  // subscribes to the ad facade's event
+  engine::Event<bool>& videoFinished = SuperSonicManager::OnVideoFinish;  // the ad facade's news
 
   videoFinished.Invoke(false);
   EXPECT_EQ(stats->VideosWatched(), 0);

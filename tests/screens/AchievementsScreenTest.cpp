@@ -46,7 +46,7 @@ class AchievementsScreenTest : public ProfileTest {
   }
   void Frames(int n) { engine.StepFrames(n, 0.02f); }
   static void Reach(T type, int count, int value) {
-    const MicroachievementInfo info = ProfileLinks::Achievements()->InfoByType(type);
+    const MicroachievementInfo info = MicroachievementsManager::InstanceIfExist()->InfoByType(type);
     info.set_ReachedCount(count);
     info.set_ReachedValue(value);
   }

@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "profile/ShopManager.h"
 #include "support/TestWorld.h"
 #include "templates/CharacterContent.h"
 #include "templates/GameTemplates.h"
@@ -52,6 +53,9 @@ TEST_F(CharacterTemplatesTest, EveryFighterBuildsWithWhatTheFighterCodeLooksUp) 
     ASSERT_FALSE(fighter->AvailableWeapons().empty());
     for (WeaponType weapon : fighter->AvailableWeapons()) EXPECT_NE(WeaponTemplates().Find(weapon), nullptr);
     EXPECT_EQ(FirstWeaponOfCharacter(name), fighter->AvailableWeapons().front());
+    const auto shopCopy = ShopManager::firstWeapons.find(name);  // the profile's copy, for the shop
+    ASSERT_NE(shopCopy, ShopManager::firstWeapons.end());
+    EXPECT_EQ(shopCopy->second, fighter->AvailableWeapons().front());
     ASSERT_NE(fighter->WeaponAnchorTransform(), nullptr);
     EXPECT_GT(fighter->WeaponAnchorTransform()->localPosition().y, 100);  // about shoulder height
     ASSERT_NE(fighter->HeadCollider(), nullptr);

@@ -25,8 +25,6 @@
 #include "match/GameSettings.h"
 #include "match/Level.h"
 #include "profile/MicroachievementsManager.h"
-#include "profile/NotifyManager.h"
-#include "profile/ProfileLinks.h"
 #include "profile/ShopManager.h"
 #include "support/TestWorld.h"
 #include "templates/GameTemplates.h"
@@ -39,8 +37,6 @@ namespace {
 
 // Slots that hold callbacks, which may capture the test's own objects.
 void DropSlots() {
-  ProfileLinks::Reset();
-  NotifyManager::freeChestOffer = nullptr;
   GameManager::frameDuties = {};
   GameManager::trackMatchEnd = nullptr;
   Level::tutorial = {};
@@ -81,6 +77,8 @@ void ResetGameState() {
   GameSettings::NeedShowDebug = false;
   GameSettings::isInitialized = false;
   ShopManager::catalogueResource = std::string(ShopManager::kCatalogueResource);
+  ShopManager::firstWeapons.clear();  // the templates write it again
+  ShopManager::newRobinHoodTemplate.clear();
   MicroachievementsManager::tableResource = std::string(MicroachievementsManager::kTableResource);
 
   SoundsManager::systemTime = -1;
