@@ -17,6 +17,7 @@
 #include "services/PlayerFigures.h"
 #include "services/ServicesSettings.h"
 #include "services/SuperSonicManager.h"
+#include "services/KeepAcrossScenes.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void GameBramoth::Awake() {
   BramothManager::Awake();
   GEOIP_URL = ServicesSettings::Instance()->geoIpUrl;
   instance_ = this;
-  engine::GameObject::DontDestroyOnLoad(gameObject());
+  KeepAcrossScenes(gameObject());
   BramothStart();
 }
 

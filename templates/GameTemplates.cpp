@@ -9,5 +9,6 @@ bool RegisterGameTemplates() {
   RegisterMatchTemplates();
   RegisterScreenTemplates();
   RegisterModeTemplates();
+  RegisterServicesTemplates();
   return weapons && blastKinds && flightKinds && characters;
 }
