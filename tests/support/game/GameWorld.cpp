@@ -28,6 +28,8 @@
 #include "profile/NotifyManager.h"
 #include "profile/ProfileLinks.h"
 #include "profile/ShopManager.h"
+#include "services/BramothManager.h"
+#include "services/PlayerFigures.h"
 #include "support/TestWorld.h"
 #include "templates/GameTemplates.h"
 
@@ -44,6 +46,7 @@ void DropSlots() {
   GameManager::frameDuties = {};
   GameManager::trackMatchEnd = nullptr;
   Level::tutorial = {};
+  CnativeBramothImplementation::ClearCallbacks();
 }
 
 void ResetGameState() {
@@ -88,6 +91,9 @@ void ResetGameState() {
   SoundsManager::lastSystemTime = -1;
   NativeSoundObject::globalCounter = 0;
   ZuSoundManager::initialized = false;
+
+  PlayerFigures::Current() = {};
+  BramothManager::backEndChoice = BramothManager::kDefaultBackEnd;
 }
 
 class GameLayer : public WorldLayer {
