@@ -69,7 +69,7 @@ TEST(CallbackEvents, FourThreadsAndReentrantActionsEachRunOnceOnTheMainThread) {
           if (id % 3 == 0) {
             queue.AddEvent([&, id] {
               if (std::this_thread::get_id() != mainThread) ++offThread;
-              ++runs[static_cast<size_t>(kOriginal + id)];
+              ++runs[static_cast<size_t>(kOriginal) + static_cast<size_t>(id)];
               ++ranTotal;
             });
           }
@@ -93,7 +93,7 @@ TEST(CallbackEvents, FourThreadsAndReentrantActionsEachRunOnceOnTheMainThread) {
   int wrong = 0;
   for (int id = 0; id < kOriginal; ++id) {
     wrong += runs[static_cast<size_t>(id)] != 1;
-    wrong += runs[static_cast<size_t>(kOriginal + id)] != (id % 3 == 0 ? 1 : 0);
+    wrong += runs[static_cast<size_t>(kOriginal) + static_cast<size_t>(id)] != (id % 3 == 0 ? 1 : 0);
   }
   EXPECT_EQ(wrong, 0);
 }
