@@ -111,7 +111,8 @@ const Ids::AdReward Ids::AdReward::CHEST_ROULETTE{"chest_roulette"};
 const Ids::AdReward Ids::AdReward::COINS{"coins"};
 const Ids::AdReward Ids::AdReward::CHARACTER{"try_character"};
 
-const Ids::GameMode& Ids::GameMode::GameTypeToGameMode(GameType gameType, TournamentDifficultType difficulty) {
+const Ids::GameMode& Ids::GameMode::GameTypeToGameMode(GameType gameType,
+                                                       TournamentDifficultType difficulty) {
   switch (gameType) {
     case GameType::VSComputer:
       return VS_ROBOT;

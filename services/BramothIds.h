@@ -114,8 +114,8 @@ struct BramothIds {
   class GameMode : public BramothValueSet<GameMode> {
    public:
     using BramothValueSet::BramothValueSet;
-    static const GameMode VS_ROBOT, VS_FRIEND, TOURNMENT_EASY, TOURNMENT_NOMAL, TOURNAMENT_LEGENDARY, BIRDS_HUNT,
-        APPLE_SHOOTING, INVALID;
+    static const GameMode VS_ROBOT, VS_FRIEND, TOURNMENT_EASY, TOURNMENT_NOMAL, TOURNAMENT_LEGENDARY,
+        BIRDS_HUNT, APPLE_SHOOTING, INVALID;
     // A tournament by its difficulty; a combination of modes or a mode without a report is INVALID.
     static const GameMode& GameTypeToGameMode(GameType gameType, TournamentDifficultType difficulty);
   };

@@ -70,7 +70,8 @@ void CnativeBramothImplementation::OnStopNative() {
 
 void CnativeBramothImplementation::OnTransmissionSuccessNative(const uint8_t* data, unsigned size,
                                                                const char* request) {
-  std::string received = data && size > 0 ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
+  std::string received =
+      data && size > 0 ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
   std::string requestText = FromLibrary(request);
   NativeCallbacks& n = Native();
   const std::lock_guard lock(n.mutex);
@@ -105,14 +106,20 @@ void CnativeBramothImplementation::SetTransmissionFailureCallback(BramothTransmi
   Native().gameTransmissionFailureCallback = std::move(action);
 }
 
-std::string CnativeBramothImplementation::GetAppVersion() { return FromLibrary(Lib().bramothWrapperAppVersion()); }
+std::string CnativeBramothImplementation::GetAppVersion() {
+  return FromLibrary(Lib().bramothWrapperAppVersion());
+}
 void CnativeBramothImplementation::SetAppVersion(const std::string& value) {
   Lib().bramothWrapperSetAppVersion(value.c_str());
 }
 std::string CnativeBramothImplementation::GetUserId() { return FromLibrary(Lib().bramothWrapperUserID()); }
-std::string CnativeBramothImplementation::GetSessionId() { return FromLibrary(Lib().bramothWrapperSessionID()); }
+std::string CnativeBramothImplementation::GetSessionId() {
+  return FromLibrary(Lib().bramothWrapperSessionID());
+}
 std::string CnativeBramothImplementation::GetHost() { return FromLibrary(Lib().bramothWrapperHost()); }
-void CnativeBramothImplementation::SetHost(const std::string& value) { Lib().bramothWrapperSetHost(value.c_str()); }
+void CnativeBramothImplementation::SetHost(const std::string& value) {
+  Lib().bramothWrapperSetHost(value.c_str());
+}
 std::string CnativeBramothImplementation::GetGameId() { return FromLibrary(Lib().bramothWrapperGameID()); }
 void CnativeBramothImplementation::SetGameId(const std::string& value) {
   Lib().bramothWrapperSetGameID(value.c_str());
@@ -134,10 +141,15 @@ void CnativeBramothImplementation::SetPathForSavedFile(const std::string& value)
 int CnativeBramothImplementation::GetMaxNumberOfEventsPerPackage() {
   return Lib().bramothWrapperMaxNumberOfEventsPerPackage();
 }
-int CnativeBramothImplementation::GetTransmissionInterval() { return Lib().bramothWrapperTransmissionInterval(); }
-int CnativeBramothImplementation::GetSerializationInterval() { return Lib().bramothWrapperSerializationInterval(); }
+int CnativeBramothImplementation::GetTransmissionInterval() {
+  return Lib().bramothWrapperTransmissionInterval();
+}
+int CnativeBramothImplementation::GetSerializationInterval() {
+  return Lib().bramothWrapperSerializationInterval();
+}
 
-int CnativeBramothImplementation::PostEvent(std::string_view /*eventName*/, const BramothParameters& parameters) {
+int CnativeBramothImplementation::PostEvent(std::string_view /*eventName*/,
+                                            const BramothParameters& parameters) {
   // The event's text as the library would take it; this platform's library transmits nothing.
   const std::string contents = parameters.ToJson();
   (void)contents;
@@ -159,14 +171,15 @@ PostResult CnativeBramothImplementation::PostSimpleInitEvent(const OptText& coun
 }
 
 PostResult CnativeBramothImplementation::PostSimpleClientInit(
-    OptionalBool userVar, OptionalBool notificationsEnabled, const OptText& pushToken, const OptText& facebookId,
-    const OptText& facebookIdForBusiness, const OptText& googleGamerId, const OptText& googlePlusId,
-    const OptText& corvantaId, const OptText& dateOfBirth, const OptText& gender) {
+    OptionalBool userVar, OptionalBool notificationsEnabled, const OptText& pushToken,
+    const OptText& facebookId, const OptText& facebookIdForBusiness, const OptText& googleGamerId,
+    const OptText& googlePlusId, const OptText& corvantaId, const OptText& dateOfBirth,
+    const OptText& gender) {
   return castIntToPostResult(Lib().bramothSimpleClientInitPostWithParams(
       static_cast<int>(userVar), static_cast<int>(notificationsEnabled), OptString(pushToken).c_str(),
-      OptString(facebookId).c_str(), OptString(facebookIdForBusiness).c_str(), OptString(googleGamerId).c_str(),
-      OptString(googlePlusId).c_str(), OptString(corvantaId).c_str(), OptString(dateOfBirth).c_str(),
-      OptString(gender).c_str()));
+      OptString(facebookId).c_str(), OptString(facebookIdForBusiness).c_str(),
+      OptString(googleGamerId).c_str(), OptString(googlePlusId).c_str(), OptString(corvantaId).c_str(),
+      OptString(dateOfBirth).c_str(), OptString(gender).c_str()));
 }
 
 PostResult CnativeBramothImplementation::PostSimpleSession() {
@@ -228,7 +241,8 @@ void CnativeBramothImplementation::SetGlobalParameters(const BramothParameters* 
   }
   keyTexts.push_back(nullptr);
   valueTexts.push_back(nullptr);
-  Lib().bramothWrapperSetGlobalParameters(keyTexts.data(), valueTexts.data(), static_cast<intptr_t>(keys.size()));
+  Lib().bramothWrapperSetGlobalParameters(keyTexts.data(), valueTexts.data(),
+                                          static_cast<intptr_t>(keys.size()));
 }
 
 void CnativeBramothImplementation::AddGlobalParameter(const std::string& key, const std::string& value) {
@@ -243,12 +257,14 @@ void LogOnlyBramothImplementation::Update() { callbackEvents_.TryInvokeEvents();
 
 void LogOnlyBramothImplementation::OnTransmissionSuccess(const std::string& request) {
   if (transmissionSuccess_)
-    callbackEvents_.AddEvent([action = transmissionSuccess_, request] { action("_receivedDataString_", request); });
+    callbackEvents_.AddEvent(
+        [action = transmissionSuccess_, request] { action("_receivedDataString_", request); });
 }
 
 void LogOnlyBramothImplementation::OnTransmissionFailure(int errorCode, const std::string& request) {
   if (transmissionFailure_)
-    callbackEvents_.AddEvent([action = transmissionFailure_, errorCode, request] { action(errorCode, request); });
+    callbackEvents_.AddEvent(
+        [action = transmissionFailure_, errorCode, request] { action(errorCode, request); });
 }
 
 int LogOnlyBramothImplementation::PostEvent(std::string_view eventName, const BramothParameters& parameters) {
@@ -259,9 +275,10 @@ int LogOnlyBramothImplementation::PostEvent(std::string_view eventName, const Br
 }
 
 int LogOnlyBramothImplementation::PostClientInitEvent(int, const std::string&, const std::string&,
-                                                      const std::string&, const std::string&, const std::string&,
-                                                      const std::string&, const std::string&, const std::string&,
-                                                      int, const std::string&, const std::string&) {
+                                                      const std::string&, const std::string&,
+                                                      const std::string&, const std::string&,
+                                                      const std::string&, const std::string&, int,
+                                                      const std::string&, const std::string&) {
   // The user and session ids stay out of the log.
   engine::Log::Info("Analytics ", BramothIds::Evt_client_init);
   ++clientInitPosts_;
@@ -292,15 +309,15 @@ void BramothManager::Awake() {
   maxTransmissionInterval = settings.maxTransmissionInterval;
   maxSerializationInterval = settings.maxSerializationInterval;
 
-  SetImplementation();                                  // 1
-  apikey = apikeyProduction;                            // 2
+  SetImplementation();        // 1
+  apikey = apikeyProduction;  // 2
   hmacKey = hmacKeyProduction;
-  environment = "production";                           // 3
+  environment = "production";  // 3
   implementation_->SetEnvironment(environment);
   implementation_->SetSender(std::string(SENDER_TYPE));  // 4
   implementation_->SetGameName(gameName);
   implementation_->Setup(gameId, apikey, version, endpointUrl, hmacKey);  // 5
-  SetMaxNumberOfEventsPerPackage(maxNumberOfEventsPerPackage);           // 6
+  SetMaxNumberOfEventsPerPackage(maxNumberOfEventsPerPackage);            // 6
   SetTransmissionInterval(maxTransmissionInterval);
   SetSerializationInterval(maxSerializationInterval);
   SetCallbacks();  // 7
@@ -338,12 +355,12 @@ BramothImplementation* BramothManager::implementation() const {
 }
 
 // Every forward is dropped once the back end's component is gone.
-#define BRAMOTH_FORWARD(fallback, call)                      \
-  do {                                                       \
-    if (BramothImplementation* impl = implementation()) {    \
-      return impl->call;                                     \
-    }                                                        \
-    return fallback;                                         \
+#define BRAMOTH_FORWARD(fallback, call)                   \
+  do {                                                    \
+    if (BramothImplementation* impl = implementation()) { \
+      return impl->call;                                  \
+    }                                                     \
+    return fallback;                                      \
   } while (false)
 
 void BramothManager::SetUserId(const std::string& value) { BRAMOTH_FORWARD(void(), SetUserId(value)); }
@@ -365,7 +382,9 @@ void BramothManager::AddGlobalParameter(const std::string& key, const std::strin
 void BramothManager::SetMaxNumberOfEventsPerPackage(int value) {
   BRAMOTH_FORWARD(void(), SetMaxNumberOfEventsPerPackage(value));
 }
-void BramothManager::SetTransmissionInterval(int value) { BRAMOTH_FORWARD(void(), SetTransmissionInterval(value)); }
+void BramothManager::SetTransmissionInterval(int value) {
+  BRAMOTH_FORWARD(void(), SetTransmissionInterval(value));
+}
 void BramothManager::SetSerializationInterval(int value) {
   BRAMOTH_FORWARD(void(), SetSerializationInterval(value));
 }
@@ -378,21 +397,24 @@ PostResult BramothManager::PostSimpleInitEvent(const OptText& country, const Opt
 }
 PostResult BramothManager::PostSimpleClientInit(OptionalBool userVar, OptionalBool notificationsEnabled,
                                                 const OptText& pushToken, const OptText& facebookId,
-                                                const OptText& facebookIdForBusiness, const OptText& googleGamerId,
-                                                const OptText& googlePlusId, const OptText& corvantaId,
-                                                const OptText& dateOfBirth, const OptText& gender) {
-  BRAMOTH_FORWARD(PostResult::NotImplemented,
-                  PostSimpleClientInit(userVar, notificationsEnabled, pushToken, facebookId, facebookIdForBusiness,
-                                       googleGamerId, googlePlusId, corvantaId, dateOfBirth, gender));
+                                                const OptText& facebookIdForBusiness,
+                                                const OptText& googleGamerId, const OptText& googlePlusId,
+                                                const OptText& corvantaId, const OptText& dateOfBirth,
+                                                const OptText& gender) {
+  BRAMOTH_FORWARD(
+      PostResult::NotImplemented,
+      PostSimpleClientInit(userVar, notificationsEnabled, pushToken, facebookId, facebookIdForBusiness,
+                           googleGamerId, googlePlusId, corvantaId, dateOfBirth, gender));
 }
-PostResult BramothManager::PostSimpleSession() { BRAMOTH_FORWARD(PostResult::NotImplemented, PostSimpleSession()); }
-PostResult BramothManager::PostSimpleVirtualCurrencyPurchase(const OptText& currencyName,
-                                                             const OptText& currencyAmount, const OptText& productId,
-                                                             const OptText& productFamily, const OptText& eventId,
-                                                             const OptText& productSubfamily) {
+PostResult BramothManager::PostSimpleSession() {
+  BRAMOTH_FORWARD(PostResult::NotImplemented, PostSimpleSession());
+}
+PostResult BramothManager::PostSimpleVirtualCurrencyPurchase(
+    const OptText& currencyName, const OptText& currencyAmount, const OptText& productId,
+    const OptText& productFamily, const OptText& eventId, const OptText& productSubfamily) {
   BRAMOTH_FORWARD(PostResult::NotImplemented,
-                  PostSimpleVirtualCurrencyPurchase(currencyName, currencyAmount, productId, productFamily, eventId,
-                                                    productSubfamily));
+                  PostSimpleVirtualCurrencyPurchase(currencyName, currencyAmount, productId, productFamily,
+                                                    eventId, productSubfamily));
 }
 PostResult BramothManager::PostSimpleMatch(int64_t duration, const OptText& matchId) {
   BRAMOTH_FORWARD(PostResult::NotImplemented, PostSimpleMatch(duration, matchId));
@@ -404,10 +426,11 @@ int BramothManager::PostClientInitEvent(int pushNotificationsEnabled, const OptT
                                         const OptText& corvantaID, const OptText& dob, const OptText& gender,
                                         int isDeviceCompromised, const std::string& userID,
                                         const std::string& sessionID) {
-  BRAMOTH_FORWARD(-1, PostClientInitEvent(pushNotificationsEnabled, OptString(pushToken), OptString(facebookID),
-                                          OptString(facebookIDforBusiness), OptString(googlePlusID),
-                                          OptString(googleGamerID), OptString(corvantaID), OptString(dob),
-                                          OptString(gender), isDeviceCompromised, userID, sessionID));
+  BRAMOTH_FORWARD(-1,
+                  PostClientInitEvent(pushNotificationsEnabled, OptString(pushToken), OptString(facebookID),
+                                      OptString(facebookIDforBusiness), OptString(googlePlusID),
+                                      OptString(googleGamerID), OptString(corvantaID), OptString(dob),
+                                      OptString(gender), isDeviceCompromised, userID, sessionID));
 }
 
 int BramothManager::PostClientInitEvent(const OptText& facebookID, const OptText& tokenForBusiness,

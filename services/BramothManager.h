@@ -63,46 +63,47 @@ enum class OptionalBool : int { False = 0, True = 1, Undefined = 2 };
 using OptText = std::optional<std::string>;
 
 using BramothAction = std::function<void()>;
-using BramothTransmissionSuccess = std::function<void(const std::string& received, const std::string& request)>;
+using BramothTransmissionSuccess =
+    std::function<void(const std::string& received, const std::string& request)>;
 using BramothTransmissionFailure = std::function<void(int errorCode, const std::string& request)>;
 
 // The back ends' operations, in slot order (there is no slot 38).
 class BramothImplementation {
  public:
   virtual ~BramothImplementation() = default;
-  virtual void SetOnStartCallback(BramothAction action) = 0;                       // 0
-  virtual void SetOnStopCallback(BramothAction action) = 0;                        // 1
-  virtual void SetSendSuccessCallback(BramothAction action) = 0;                   // 2
-  virtual void SetSendErrorCallback(BramothAction action) = 0;                     // 3
+  virtual void SetOnStartCallback(BramothAction action) = 0;                           // 0
+  virtual void SetOnStopCallback(BramothAction action) = 0;                            // 1
+  virtual void SetSendSuccessCallback(BramothAction action) = 0;                       // 2
+  virtual void SetSendErrorCallback(BramothAction action) = 0;                         // 3
   virtual void SetTransmissionSuccessCallback(BramothTransmissionSuccess action) = 0;  // 4
   virtual void SetTransmissionFailureCallback(BramothTransmissionFailure action) = 0;  // 5
   virtual void Setup(const std::string& gameId, const std::string& apiKey, const std::string& version,
-                     const std::string& endpointUrl, const std::string& hmacKey) = 0;  // 6
-  virtual std::string GetAppVersion() = 0;                          // 7
-  virtual void SetAppVersion(const std::string& value) = 0;         // 8
-  virtual std::string GetUserId() = 0;                              // 9
-  virtual void SetUserId(const std::string& value) = 0;             // 10
-  virtual std::string GetSessionId() = 0;                           // 11
-  virtual void SetSessionId(const std::string& value) = 0;          // 12
-  virtual std::string GetHost() = 0;                                // 13
-  virtual void SetHost(const std::string& value) = 0;               // 14
-  virtual std::string GetGameId() = 0;                              // 15
-  virtual void SetGameId(const std::string& value) = 0;             // 16
-  virtual std::string GetApiKey() = 0;                              // 17
-  virtual void SetApiKey(const std::string& value) = 0;             // 18
-  virtual std::string GetHmacKey() = 0;                             // 19
-  virtual void SetHmacKey(const std::string& value) = 0;            // 20
-  virtual std::string GetPathForSavedFile() = 0;                    // 21
-  virtual void SetPathForSavedFile(const std::string& value) = 0;   // 22
-  virtual int GetMaxNumberOfEventsPerPackage() = 0;                 // 23
-  virtual void SetMaxNumberOfEventsPerPackage(int value) = 0;       // 24
-  virtual int GetTransmissionInterval() = 0;                        // 25
-  virtual void SetTransmissionInterval(int value) = 0;              // 26
-  virtual int GetSerializationInterval() = 0;                       // 27
-  virtual void SetSerializationInterval(int value) = 0;             // 28
-  virtual void SetGameName(const std::string& value) = 0;           // 29
-  virtual void SetEnvironment(const std::string& value) = 0;        // 30
-  virtual void SetSender(const std::string& value) = 0;             // 31
+                     const std::string& endpointUrl, const std::string& hmacKey) = 0;          // 6
+  virtual std::string GetAppVersion() = 0;                                                     // 7
+  virtual void SetAppVersion(const std::string& value) = 0;                                    // 8
+  virtual std::string GetUserId() = 0;                                                         // 9
+  virtual void SetUserId(const std::string& value) = 0;                                        // 10
+  virtual std::string GetSessionId() = 0;                                                      // 11
+  virtual void SetSessionId(const std::string& value) = 0;                                     // 12
+  virtual std::string GetHost() = 0;                                                           // 13
+  virtual void SetHost(const std::string& value) = 0;                                          // 14
+  virtual std::string GetGameId() = 0;                                                         // 15
+  virtual void SetGameId(const std::string& value) = 0;                                        // 16
+  virtual std::string GetApiKey() = 0;                                                         // 17
+  virtual void SetApiKey(const std::string& value) = 0;                                        // 18
+  virtual std::string GetHmacKey() = 0;                                                        // 19
+  virtual void SetHmacKey(const std::string& value) = 0;                                       // 20
+  virtual std::string GetPathForSavedFile() = 0;                                               // 21
+  virtual void SetPathForSavedFile(const std::string& value) = 0;                              // 22
+  virtual int GetMaxNumberOfEventsPerPackage() = 0;                                            // 23
+  virtual void SetMaxNumberOfEventsPerPackage(int value) = 0;                                  // 24
+  virtual int GetTransmissionInterval() = 0;                                                   // 25
+  virtual void SetTransmissionInterval(int value) = 0;                                         // 26
+  virtual int GetSerializationInterval() = 0;                                                  // 27
+  virtual void SetSerializationInterval(int value) = 0;                                        // 28
+  virtual void SetGameName(const std::string& value) = 0;                                      // 29
+  virtual void SetEnvironment(const std::string& value) = 0;                                   // 30
+  virtual void SetSender(const std::string& value) = 0;                                        // 31
   virtual int PostEvent(std::string_view eventName, const BramothParameters& parameters) = 0;  // 32
   virtual int PostClientInitEvent(int pushNotificationsEnabled, const std::string& pushToken,
                                   const std::string& facebookID, const std::string& facebookIDforBusiness,
@@ -114,21 +115,23 @@ class BramothImplementation {
                                            const std::string& previousVersion) = 0;  // 34
   virtual PostResult PostSimpleInitEvent(const OptText& country, const OptText& loginType,
                                          const OptText& displayName, const OptText& email,
-                                         const OptText& notificationId, const OptText& serverVersion) = 0;  // 35
+                                         const OptText& notificationId,
+                                         const OptText& serverVersion) = 0;  // 35
   virtual PostResult PostSimpleClientInit(OptionalBool userVar, OptionalBool notificationsEnabled,
                                           const OptText& pushToken, const OptText& facebookId,
                                           const OptText& facebookIdForBusiness, const OptText& googleGamerId,
                                           const OptText& googlePlusId, const OptText& corvantaId,
                                           const OptText& dateOfBirth, const OptText& gender) = 0;  // 36
   virtual PostResult PostSimpleSession() = 0;                                                      // 37
-  virtual PostResult PostSimpleVirtualCurrencyPurchase(const OptText& currencyName, const OptText& currencyAmount,
+  virtual PostResult PostSimpleVirtualCurrencyPurchase(const OptText& currencyName,
+                                                       const OptText& currencyAmount,
                                                        const OptText& productId, const OptText& productFamily,
                                                        const OptText& eventId,
                                                        const OptText& productSubfamily) = 0;  // 39
   virtual PostResult PostSimpleMatch(int64_t duration, const OptText& matchId) = 0;           // 40
   virtual std::optional<std::map<std::string, std::string>> GetGlobalParameters() = 0;        // 41
   virtual void SetGlobalParameters(const BramothParameters* parameters) = 0;                  // 42
-  virtual void AddGlobalParameter(const std::string& key, const std::string& value) = 0;     // 43
+  virtual void AddGlobalParameter(const std::string& key, const std::string& value) = 0;      // 43
   virtual void BramothStart() = 0;                                                            // 44
   virtual void BramothStop() = 0;                                                             // 45
 };
@@ -190,19 +193,21 @@ class CnativeBramothImplementation : public engine::Behaviour, public BramothImp
                           const std::string&, const std::string&) override {
     return 0;
   }
-  int PostConfigurationUpdateEvent(const std::string& latestVersion, const std::string& previousVersion) override;
+  int PostConfigurationUpdateEvent(const std::string& latestVersion,
+                                   const std::string& previousVersion) override;
   PostResult PostSimpleInitEvent(const OptText& country, const OptText& loginType, const OptText& displayName,
                                  const OptText& email, const OptText& notificationId,
                                  const OptText& serverVersion) override;
-  PostResult PostSimpleClientInit(OptionalBool userVar, OptionalBool notificationsEnabled, const OptText& pushToken,
-                                  const OptText& facebookId, const OptText& facebookIdForBusiness,
-                                  const OptText& googleGamerId, const OptText& googlePlusId,
-                                  const OptText& corvantaId, const OptText& dateOfBirth,
-                                  const OptText& gender) override;
+  PostResult PostSimpleClientInit(OptionalBool userVar, OptionalBool notificationsEnabled,
+                                  const OptText& pushToken, const OptText& facebookId,
+                                  const OptText& facebookIdForBusiness, const OptText& googleGamerId,
+                                  const OptText& googlePlusId, const OptText& corvantaId,
+                                  const OptText& dateOfBirth, const OptText& gender) override;
   PostResult PostSimpleSession() override;
   PostResult PostSimpleVirtualCurrencyPurchase(const OptText& currencyName, const OptText& currencyAmount,
                                                const OptText& productId, const OptText& productFamily,
-                                               const OptText& eventId, const OptText& productSubfamily) override;
+                                               const OptText& eventId,
+                                               const OptText& productSubfamily) override;
   PostResult PostSimpleMatch(int64_t duration, const OptText& matchId) override;
   std::optional<std::map<std::string, std::string>> GetGlobalParameters() override;
   void SetGlobalParameters(const BramothParameters* parameters) override;
@@ -274,8 +279,8 @@ class LogOnlyBramothImplementation : public engine::Behaviour, public BramothImp
                           const std::string&, const std::string&, const std::string&, const std::string&, int,
                           const std::string&, const std::string&) override;
   int PostConfigurationUpdateEvent(const std::string&, const std::string&) override { return -1; }
-  PostResult PostSimpleInitEvent(const OptText&, const OptText&, const OptText&, const OptText&, const OptText&,
-                                 const OptText&) override {
+  PostResult PostSimpleInitEvent(const OptText&, const OptText&, const OptText&, const OptText&,
+                                 const OptText&, const OptText&) override {
     return PostResult::NotImplemented;
   }
   PostResult PostSimpleClientInit(OptionalBool, OptionalBool, const OptText&, const OptText&, const OptText&,
@@ -346,11 +351,13 @@ class BramothManager : public engine::Behaviour {
   void SetSerializationInterval(int value);
   std::string GetPathForSavedFile();
   PostResult PostSimpleInitEvent(const OptText& country, const OptText& loginType, const OptText& displayName,
-                                 const OptText& email, const OptText& notificationId, const OptText& serverVersion);
-  PostResult PostSimpleClientInit(OptionalBool userVar, OptionalBool notificationsEnabled, const OptText& pushToken,
-                                  const OptText& facebookId, const OptText& facebookIdForBusiness,
-                                  const OptText& googleGamerId, const OptText& googlePlusId,
-                                  const OptText& corvantaId, const OptText& dateOfBirth, const OptText& gender);
+                                 const OptText& email, const OptText& notificationId,
+                                 const OptText& serverVersion);
+  PostResult PostSimpleClientInit(OptionalBool userVar, OptionalBool notificationsEnabled,
+                                  const OptText& pushToken, const OptText& facebookId,
+                                  const OptText& facebookIdForBusiness, const OptText& googleGamerId,
+                                  const OptText& googlePlusId, const OptText& corvantaId,
+                                  const OptText& dateOfBirth, const OptText& gender);
   PostResult PostSimpleSession();
   PostResult PostSimpleVirtualCurrencyPurchase(const OptText& currencyName, const OptText& currencyAmount,
                                                const OptText& productId, const OptText& productFamily,
@@ -363,8 +370,8 @@ class BramothManager : public engine::Behaviour {
                           const OptText& gender, int isDeviceCompromised, const std::string& userID,
                           const std::string& sessionID);
   // The short form: both flags -1, every other text empty.
-  int PostClientInitEvent(const OptText& facebookID, const OptText& tokenForBusiness, const std::string& userID,
-                          const std::string& sessionID);
+  int PostClientInitEvent(const OptText& facebookID, const OptText& tokenForBusiness,
+                          const std::string& userID, const std::string& sessionID);
 
   static std::string GetPlatform();
 

@@ -9,7 +9,8 @@ int64_t CorvantaUtils::GetUnixTimeMilliseconds() {
 }
 
 int64_t CorvantaUtils::GetUnixTimeSeconds() {
-  return (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerSecond;
+  return (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) /
+         engine::TimeSpan::TicksPerSecond;
 }
 
 bool CorvantaUtils::isNetworkAvailable() {

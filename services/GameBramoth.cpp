@@ -11,13 +11,13 @@
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "foundation/data/JSONParser.h"
-#include "foundation/data/Json.h"
 #include "foundation/data/JSONSerializer.h"
+#include "foundation/data/Json.h"
 #include "services/CorvantaUtils.h"
+#include "services/KeepAcrossScenes.h"
 #include "services/PlayerFigures.h"
 #include "services/ServicesSettings.h"
 #include "services/SuperSonicManager.h"
-#include "services/KeepAcrossScenes.h"
 
 namespace {
 
@@ -226,9 +226,9 @@ void GameBramoth::OnApplicationPause(bool paused) {
 void GameBramoth::OnApplicationQuit() { OnSessionEnd(false); }
 
 void GameBramoth::TrackCurrencyFlow(const Ids::CurrencyMovement& movement, const Ids::Context& context,
-                                    const Ids::CurrencyName& currency, int amount, const Ids::Placement& placement,
-                                    std::string_view productName, std::string_view promotionID,
-                                    int walletCoinsBefore) {
+                                    const Ids::CurrencyName& currency, int amount,
+                                    const Ids::Placement& placement, std::string_view productName,
+                                    std::string_view promotionID, int walletCoinsBefore) {
   BramothParameters p;
   p.Set(Ids::Param_timestamp, CorvantaUtils::GetUnixTimeMilliseconds());
   p.Set(Ids::Param_currency_movement, movement.ToString());
@@ -243,8 +243,9 @@ void GameBramoth::TrackCurrencyFlow(const Ids::CurrencyMovement& movement, const
   PostEvent(Ids::Evt_currency_flow, p);
 }
 
-void GameBramoth::TrackMatchEnd(const Ids::GameMode& gameMode, int matchDuration, std::string_view characterID,
-                                const Ids::MatchResult* result, const Ids::MatchEndReason* endReason) {
+void GameBramoth::TrackMatchEnd(const Ids::GameMode& gameMode, int matchDuration,
+                                std::string_view characterID, const Ids::MatchResult* result,
+                                const Ids::MatchEndReason* endReason) {
   BramothParameters p;
   p.Set(Ids::Param_timestamp, CorvantaUtils::GetUnixTimeMilliseconds());
   p.Set(Ids::Param_game_mode, gameMode.ToString());

@@ -51,7 +51,8 @@ class GameBramoth : public BramothManager {
                          std::string_view productName, std::string_view promotionID, int walletCoinsBefore);
   void TrackMatchEnd(const Ids::GameMode& gameMode, int matchDuration, std::string_view characterID,
                      const Ids::MatchResult* result, const Ids::MatchEndReason* endReason);
-  void TrackAdvertising(const Ids::AdType& adType, const Ids::AdPhase& adPhase, const Ids::AdReward* adReward);
+  void TrackAdvertising(const Ids::AdType& adType, const Ids::AdPhase& adPhase,
+                        const Ids::AdReward* adReward);
 
   void BlockSessionEnd() { blockSessionEnd = true; }
   void UnblockSessionEnd() { blockSessionEnd = false; }

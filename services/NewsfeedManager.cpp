@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/NativeLibraries.h"
-#include "services/ServicesSettings.h"
 #include "services/KeepAcrossScenes.h"
+#include "services/ServicesSettings.h"
 
 namespace {
 
@@ -38,17 +38,25 @@ void CApiNewsfeedImplementation::SetManager(NewsfeedManager* manager) { ManagerR
 bool CApiNewsfeedImplementation::ShowBoard() { return Lib().vy_newsfeed_showBoard() != 0; }
 bool CApiNewsfeedImplementation::ShowUrgentBoard() { return Lib().vy_newsfeed_showUrgentBoard() != 0; }
 void CApiNewsfeedImplementation::DismissBoard() { Lib().vy_newsfeed_dismissBoard(); }
-void CApiNewsfeedImplementation::SetPayingUser(unsigned payingUser) { Lib().vy_newsfeed_setPayingUser(payingUser); }
+void CApiNewsfeedImplementation::SetPayingUser(unsigned payingUser) {
+  Lib().vy_newsfeed_setPayingUser(payingUser);
+}
 int CApiNewsfeedImplementation::GetUnreadMessagesCount() { return Lib().vy_newsfeed_unreadMessagesCount(); }
 int CApiNewsfeedImplementation::GetMessagesCount() { return Lib().vy_newsfeed_messagesCount(); }
-int CApiNewsfeedImplementation::GetMinimumSessionDuration() { return Lib().vy_newsfeed_minimumSessionDuration(); }
+int CApiNewsfeedImplementation::GetMinimumSessionDuration() {
+  return Lib().vy_newsfeed_minimumSessionDuration();
+}
 void CApiNewsfeedImplementation::SetMinimumSessionDuration(int seconds) {
   Lib().vy_newsfeed_setMinimumSessionDuration(seconds);
 }
 int CApiNewsfeedImplementation::GetUrgentMessagesDelay() { return Lib().vy_newsfeed_urgentMessagesDelay(); }
 void CApiNewsfeedImplementation::SetSandBox(unsigned sandbox) { Lib().vy_newsfeed_setSandBox(sandbox); }
-void CApiNewsfeedImplementation::SetLogsEnabled(bool enabled) { Lib().vy_newsfeed_setLogsEnabled(enabled ? 1 : 0); }
-void CApiNewsfeedImplementation::SetShowBadge(unsigned showBadge) { Lib().vy_newsfeed_setShowBadge(showBadge); }
+void CApiNewsfeedImplementation::SetLogsEnabled(bool enabled) {
+  Lib().vy_newsfeed_setLogsEnabled(enabled ? 1 : 0);
+}
+void CApiNewsfeedImplementation::SetShowBadge(unsigned showBadge) {
+  Lib().vy_newsfeed_setShowBadge(showBadge);
+}
 bool CApiNewsfeedImplementation::CanShowUrgentBoard() { return Lib().vy_newsfeed_canShowUrgentBoard() != 0; }
 bool CApiNewsfeedImplementation::IsRunning() { return Lib().vy_newsfeed_isRunning() != 0; }
 void CApiNewsfeedImplementation::Reset() { Lib().vy_newsfeed_reset(); }

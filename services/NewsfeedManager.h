@@ -36,23 +36,23 @@ class NewsfeedImplementation {
  public:
   virtual ~NewsfeedImplementation() = default;
   virtual void StartNewsfeed(NewsfeedManagerDeleagate& manager) = 0;  // 0
-  virtual bool ShowBoard() = 0;                                         // 1
-  virtual bool ShowUrgentBoard() = 0;                                   // 2
-  virtual void DismissBoard() = 0;                                      // 3
-  virtual void SetPayingUser(unsigned payingUser) = 0;                  // 4
-  virtual int GetUnreadMessagesCount() = 0;                             // 5
-  virtual int GetUnreadUrgentMessagesCount() = 0;                       // 6
-  virtual int GetMessagesCount() = 0;                                   // 7
-  virtual int GetMinimumSessionDuration() = 0;                          // 8
-  virtual void SetMinimumSessionDuration(int seconds) = 0;              // 9
-  virtual int GetUrgentMessagesDelay() = 0;                             // 10
-  virtual void SetUrgentMessagesDelay(int seconds) = 0;                 // 11
-  virtual void SetSandBox(unsigned sandbox) = 0;                        // 12
-  virtual void SetLogsEnabled(bool enabled) = 0;                        // 13
-  virtual void SetShowBadge(unsigned showBadge) = 0;                    // 14
-  virtual bool CanShowUrgentBoard() = 0;                                // 15
-  virtual bool IsRunning() = 0;                                         // 16
-  virtual void Reset() = 0;                                             // 17
+  virtual bool ShowBoard() = 0;                                       // 1
+  virtual bool ShowUrgentBoard() = 0;                                 // 2
+  virtual void DismissBoard() = 0;                                    // 3
+  virtual void SetPayingUser(unsigned payingUser) = 0;                // 4
+  virtual int GetUnreadMessagesCount() = 0;                           // 5
+  virtual int GetUnreadUrgentMessagesCount() = 0;                     // 6
+  virtual int GetMessagesCount() = 0;                                 // 7
+  virtual int GetMinimumSessionDuration() = 0;                        // 8
+  virtual void SetMinimumSessionDuration(int seconds) = 0;            // 9
+  virtual int GetUrgentMessagesDelay() = 0;                           // 10
+  virtual void SetUrgentMessagesDelay(int seconds) = 0;               // 11
+  virtual void SetSandBox(unsigned sandbox) = 0;                      // 12
+  virtual void SetLogsEnabled(bool enabled) = 0;                      // 13
+  virtual void SetShowBadge(unsigned showBadge) = 0;                  // 14
+  virtual bool CanShowUrgentBoard() = 0;                              // 15
+  virtual bool IsRunning() = 0;                                       // 16
+  virtual void Reset() = 0;                                           // 17
 };
 
 class NewsfeedManager;

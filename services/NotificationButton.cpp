@@ -52,7 +52,8 @@ void NotificationButton::disable() { click_.Reset(); }
 
 void NotificationButton::show(bool visible) {
   if (engine::GameObject* cell = buttonCellObj.get()) cell->SetActive(visible);
-  if (engine::vorlSlicedSprite* back = backSprite.get(); visible && back) back->set_dimensions(correctDimensions);
+  if (engine::vorlSlicedSprite* back = backSprite.get(); visible && back)
+    back->set_dimensions(correctDimensions);
 }
 
 void NotificationButton::setUnreadMessagesCounter(unsigned count) {

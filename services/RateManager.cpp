@@ -6,8 +6,8 @@
 #include "engine/platform/NativeLibraries.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "services/CorvantaManager.h"
-#include "services/ServicesSettings.h"
 #include "services/KeepAcrossScenes.h"
+#include "services/ServicesSettings.h"
 
 namespace {
 
@@ -52,12 +52,12 @@ void CApiRateImplementation::StartWithDelegate(RateManagerDeleagate& manager) {
   const RateSettings settings = manager.GetSettings();
   VyRateCustomPromptCallback customPrompt = settings.WillUseNativePopup ? nullptr : &CustomPromptNative;
   Lib().vy_rate_startWithDelegate(
-      static_cast<unsigned>(std::max(0, settings.QuestionLimitPerVersion)), settings.MinimumActiveTimePerSession,
-      static_cast<unsigned>(std::max(0, settings.MinimumSessionStarts)), settings.MinimumDaysInterval,
-      static_cast<unsigned>(std::max(0, settings.MinimumPositiveExperiences)), settings.Texts.Title().c_str(),
-      settings.Texts.Message().c_str(), settings.Texts.LaterButton().c_str(), settings.Texts.OkButton().c_str(),
-      &WillAppearNative, &DidAppearNative, &WillDisappearNative, &DidDisappearNative, customPrompt,
-      settings.ShouldUseIOSNativePopup ? 1u : 0u);
+      static_cast<unsigned>(std::max(0, settings.QuestionLimitPerVersion)),
+      settings.MinimumActiveTimePerSession, static_cast<unsigned>(std::max(0, settings.MinimumSessionStarts)),
+      settings.MinimumDaysInterval, static_cast<unsigned>(std::max(0, settings.MinimumPositiveExperiences)),
+      settings.Texts.Title().c_str(), settings.Texts.Message().c_str(), settings.Texts.LaterButton().c_str(),
+      settings.Texts.OkButton().c_str(), &WillAppearNative, &DidAppearNative, &WillDisappearNative,
+      &DidDisappearNative, customPrompt, settings.ShouldUseIOSNativePopup ? 1u : 0u);
 }
 
 bool CApiRateImplementation::CanShowRatePopup() { return Lib().vy_rate_canShowRatePopup(); }
@@ -140,7 +140,8 @@ bool RateManager::ShowPopupOnConditions() {
 }
 
 bool RateManager::ShowPopupOnConditions(const std::string& identifier) {
-  return ShowWhenAllowed([&identifier](RateImplementation& impl) { return impl.ShowRatePopupWithId(identifier); });
+  return ShowWhenAllowed(
+      [&identifier](RateImplementation& impl) { return impl.ShowRatePopupWithId(identifier); });
 }
 
 void RateManager::Disable() {
@@ -214,7 +215,8 @@ std::string GameRate::GetVersionString() { return ServicesSettings::Instance()->
 
 // --- the older bridge ---
 
-void VYRateCNativeImplementation::ShowRatePopupBehaviourCallback(void (*rateCallback)(), void (*cancelCallback)()) {
+void VYRateCNativeImplementation::ShowRatePopupBehaviourCallback(void (*rateCallback)(),
+                                                                 void (*cancelCallback)()) {
   (void)cancelCallback;  // the game's prompt keeps only the rate action
   CorvantaManager* root = CorvantaManager::InstanceIfExist();
   if (!root) return;

@@ -15,7 +15,9 @@ class RateTexts {
  public:
   RateTexts() = default;
   RateTexts(std::string title, std::string message, std::string laterButton, std::string okButton)
-      : title(std::move(title)), message(std::move(message)), laterButton(std::move(laterButton)),
+      : title(std::move(title)),
+        message(std::move(message)),
+        laterButton(std::move(laterButton)),
         okButton(std::move(okButton)) {}
   const std::string& Title() const { return title; }
   const std::string& Message() const { return message; }
@@ -53,14 +55,14 @@ class RateManagerDeleagate {
 class RateImplementation {
  public:
   virtual ~RateImplementation() = default;
-  virtual void StartWithDelegate(RateManagerDeleagate& manager) = 0;  // 0
-  virtual bool CanShowRatePopup() = 0;                                // 1
-  virtual bool ShowRatePopup() = 0;                                   // 2
+  virtual void StartWithDelegate(RateManagerDeleagate& manager) = 0;    // 0
+  virtual bool CanShowRatePopup() = 0;                                  // 1
+  virtual bool ShowRatePopup() = 0;                                     // 2
   virtual bool ShowRatePopupWithId(const std::string& identifier) = 0;  // 3
-  virtual void Disable() = 0;                                         // 4
-  virtual void Enable() = 0;                                          // 5
-  virtual void ExperienceCompleted() = 0;                             // 6
-  virtual bool RequestIgnoreAppOnBackgroundOnce() = 0;                // 7
+  virtual void Disable() = 0;                                           // 4
+  virtual void Enable() = 0;                                            // 5
+  virtual void ExperienceCompleted() = 0;                               // 6
+  virtual bool RequestIgnoreAppOnBackgroundOnce() = 0;                  // 7
 };
 
 class RateManager;

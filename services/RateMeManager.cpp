@@ -24,7 +24,8 @@ engine::Routine RateMeManager::PeriodicCheck() {
 bool RateMeManager::WinsQualify(int sessions, int wins) {
   const ServicesSettings& s = *ServicesSettings::Instance();
   if (sessions <= 0) return false;
-  return wins == s.rateFirstWins || (wins > s.rateFirstWins && (wins - s.rateFirstWins) % s.rateWinsStep == 0);
+  return wins == s.rateFirstWins ||
+         (wins > s.rateFirstWins && (wins - s.rateFirstWins) % s.rateWinsStep == 0);
 }
 
 bool RateMeManager::WinRuleHolds() const {
@@ -61,5 +62,6 @@ bool RateMeManager::RateAppAction() {
 }
 
 void RateMeManager::RatePopupShown() {
-  CustomPlayerPrefs::SetInt(std::string(kRateGameKey) + std::to_string(PlayerFigures::Current().wins), 1, true);
+  CustomPlayerPrefs::SetInt(std::string(kRateGameKey) + std::to_string(PlayerFigures::Current().wins), 1,
+                            true);
 }

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/NativeLibraries.h"
 #include "engine/platform/UrlOpener.h"
-#include "services/ServicesSettings.h"
 #include "services/KeepAcrossScenes.h"
+#include "services/ServicesSettings.h"
 
 bool VYServices::ShowCustomerSupportWebView() {
   return engine::UrlOpener::Current().Open(ServicesSettings::Instance()->customerSupportUrl);
@@ -18,7 +18,9 @@ bool VYServices::ShowTermsPopupWebView() {
   return engine::UrlOpener::Current().Open(ServicesSettings::Instance()->corporateInfoUrl);
 }
 
-void CApiCompanyInfoImplementation::Initialize() { engine::NativeLibraries::vyprime().vy_connection_load_helper(); }
+void CApiCompanyInfoImplementation::Initialize() {
+  engine::NativeLibraries::vyprime().vy_connection_load_helper();
+}
 void CApiCompanyInfoImplementation::DisplayCustomerSupportPage() {
   engine::NativeLibraries::vyservices().vy_displayCustomerSupportPage();
 }

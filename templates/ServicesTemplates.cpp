@@ -17,16 +17,17 @@ constexpr std::string_view kNewRobinHoodTemplate = "Character_robinhood";
 }  // namespace
 
 void RegisterServicesTemplates() {
-  engine::TemplateRef managers = engine::MakeTemplate(std::string(kManagersTemplate), [](engine::GameObject& root) {
-    root.AddComponent<CorvantaManager>();
-    root.AddComponent<GameBramoth>();
-    root.AddComponent<FletchgardNewsfeed>();
-    root.AddComponent<GameRate>();
-    root.AddComponent<CompanyInfoManager>();
-  });
+  engine::TemplateRef managers =
+      engine::MakeTemplate(std::string(kManagersTemplate), [](engine::GameObject& root) {
+        root.AddComponent<CorvantaManager>();
+        root.AddComponent<GameBramoth>();
+        root.AddComponent<FletchgardNewsfeed>();
+        root.AddComponent<GameRate>();
+        root.AddComponent<CompanyInfoManager>();
+      });
   engine::Templates::Register(managers);
-  engine::Templates::Register(
-      engine::MakeTemplate(std::string(CorvantaTemplates::kTemplateName), [managers](engine::GameObject& root) {
+  engine::Templates::Register(engine::MakeTemplate(
+      std::string(CorvantaTemplates::kTemplateName), [managers](engine::GameObject& root) {
         auto* holder = root.AddComponent<CorvantaTemplates>();
         holder->corvantaManagers = managers;
         holder->newRobinHood = engine::Templates::Find(kNewRobinHoodTemplate);

@@ -17,7 +17,9 @@ UrlOpener& UrlOpener::Current() {
   return Slot().Get(desktop);
 }
 
-ServiceSlot<UrlOpener>::Override UrlOpener::Install(UrlOpener& replacement) { return Slot().Install(replacement); }
+ServiceSlot<UrlOpener>::Override UrlOpener::Install(UrlOpener& replacement) {
+  return Slot().Install(replacement);
+}
 
 bool UrlOpener::IsOpenable(std::string_view url) {
   if (url.size() > kMaxUrlBytes) return false;

@@ -21,7 +21,8 @@ class MatchAnalytics : public MatchWorld {
     return found;
   }
   GameBramoth* analytics = engine::GameObject::Create("Analytics")->AddComponent<GameBramoth>();
-  LogOnlyBramothImplementation* backEnd = analytics->gameObject()->GetComponent<LogOnlyBramothImplementation>();
+  LogOnlyBramothImplementation* backEnd =
+      analytics->gameObject()->GetComponent<LogOnlyBramothImplementation>();
 };
 
 std::string Text(const BramothParameters& p, std::string_view key) {
@@ -34,7 +35,8 @@ TEST_F(MatchAnalytics, AWonMatchIsReportedWithItsModeLengthAndResult) {
   ASSERT_TRUE(StartMatch(13));
   const double started = engine::Time::realtimeAsDouble();
   double stopped = -1;
-  engine::Subscription stop = GameManager::OnGameStop.Add([&] { stopped = engine::Time::realtimeAsDouble(); });
+  engine::Subscription stop =
+      GameManager::OnGameStop.Add([&] { stopped = engine::Time::realtimeAsDouble(); });
   world.AdvanceClock(2LL * 3600 * 10'000'000);  // the wall clock jumps: not part of the length
   duel->OnCharacterDead(second);
   StepSeconds(7);

@@ -26,17 +26,17 @@ TEST_P(GameModeOfAMatch, FollowsTheModeAndTheTournamentsDifficulty) {
 using D = TournamentDifficultType;
 INSTANTIATE_TEST_SUITE_P(
     Analytics, GameModeOfAMatch,
-    testing::Values(ModeCase{"versus computer", GameType::VSComputer, D::Hard, "vs robot"},
-                    ModeCase{"versus human", GameType::VSHuman, D::None, "vs friend"},
-                    ModeCase{"birds hunt", GameType::BirdsHunt, D::Easy, "birds hunt"},
-                    ModeCase{"apple shoot", GameType::AppleShoot, D::None, "apple shooting"},
-                    ModeCase{"tournament easy", GameType::Tournament, D::Easy, "tournament easy"},
-                    ModeCase{"tournament medium", GameType::Tournament, D::Medium, "tournament normal"},
-                    ModeCase{"tournament hard", GameType::Tournament, D::Hard, "tournament legendary"},
-                    ModeCase{"tournament without difficulty", GameType::Tournament, D::None, "invalid game mode"},
-                    ModeCase{"multiplayer", GameType::Multiplayer, D::None, "invalid game mode"},
-                    ModeCase{"a combination", GameType::VSComputer | GameType::Tournament, D::Easy,
-                             "invalid game mode"}),
+    testing::Values(
+        ModeCase{"versus computer", GameType::VSComputer, D::Hard, "vs robot"},
+        ModeCase{"versus human", GameType::VSHuman, D::None, "vs friend"},
+        ModeCase{"birds hunt", GameType::BirdsHunt, D::Easy, "birds hunt"},
+        ModeCase{"apple shoot", GameType::AppleShoot, D::None, "apple shooting"},
+        ModeCase{"tournament easy", GameType::Tournament, D::Easy, "tournament easy"},
+        ModeCase{"tournament medium", GameType::Tournament, D::Medium, "tournament normal"},
+        ModeCase{"tournament hard", GameType::Tournament, D::Hard, "tournament legendary"},
+        ModeCase{"tournament without difficulty", GameType::Tournament, D::None, "invalid game mode"},
+        ModeCase{"multiplayer", GameType::Multiplayer, D::None, "invalid game mode"},
+        ModeCase{"a combination", GameType::VSComputer | GameType::Tournament, D::Easy, "invalid game mode"}),
     testing_support::NameFromWhat());
 
 TEST(AnalyticsVocabulary, ValueSetsKeepThePeersSpellings) {
@@ -77,7 +77,8 @@ TEST_P(LibraryResult, IsAMemberOrInvalid) {
 
 INSTANTIATE_TEST_SUITE_P(Analytics, LibraryResult,
                          testing::Values(ResultCase{"ok", 0, PostResult::Ok},
-                                         ResultCase{"last of the first run", 25, PostResult::ProductSubFamilyTooBig},
+                                         ResultCase{"last of the first run", 25,
+                                                    PostResult::ProductSubFamilyTooBig},
                                          ResultCase{"gap below event id", 26, PostResult::InvalidResult},
                                          ResultCase{"gap top", 32, PostResult::InvalidResult},
                                          ResultCase{"event id", 33, PostResult::EventIdTooBig},

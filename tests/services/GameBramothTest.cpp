@@ -78,7 +78,8 @@ TEST_F(GameBramothTest, TheSessionBeginsOneSecondAfterStartWithAnEmptyUserId) {
   EXPECT_EQ(analytics->sessionId, "session_" + std::to_string(testing_support::TestWorld::kStartTicks));
   // The init event is built, never posted.
   EXPECT_EQ(analytics->initEvent.Keys(),
-            (std::vector<std::string>{"timestamp", "player_wins", "game_language", "wallet_coins", "nb_characters"}));
+            (std::vector<std::string>{"timestamp", "player_wins", "game_language", "wallet_coins",
+                                      "nb_characters"}));
   EXPECT_EQ(Text(analytics->initEvent, "game_language"), "en");
   EXPECT_TRUE(Posted(Ids::Evt_init).empty());
   StepSeconds(2);
@@ -102,12 +103,13 @@ TEST_F(GameBramothTest, AScriptedSessionReportsEachEventWithItsFields) {
   stats->AddCoins(25);
   const int credited = stats->Coins() - before;
   EXPECT_EQ(credited, 50);
-  analytics->TrackCurrencyFlow(Ids::CurrencyMovement::EARNED, Ids::Context::GAME_PLAYED, Ids::CurrencyName::COINS,
-                               credited, Ids::Placement::END_GAME, "", "", before);
+  analytics->TrackCurrencyFlow(Ids::CurrencyMovement::EARNED, Ids::Context::GAME_PLAYED,
+                               Ids::CurrencyName::COINS, credited, Ids::Placement::END_GAME, "", "", before);
 
   // A purchase reports before paying, without a balance: the current one is taken.
-  analytics->TrackCurrencyFlow(Ids::CurrencyMovement::SPENT, Ids::Context::SOFT_PURCHASE, Ids::CurrencyName::COINS,
-                               30, Ids::Placement::CHARACTER_SELECTION, "viking", "", -1);
+  analytics->TrackCurrencyFlow(Ids::CurrencyMovement::SPENT, Ids::Context::SOFT_PURCHASE,
+                               Ids::CurrencyName::COINS, 30, Ids::Placement::CHARACTER_SELECTION, "viking",
+                               "", -1);
   stats->DecreaseCoins(30);
 
   analytics->TrackAdvertising(Ids::AdType::INTERTITIAL, Ids::AdPhase::SHOW, nullptr);
@@ -122,8 +124,8 @@ TEST_F(GameBramothTest, AScriptedSessionReportsEachEventWithItsFields) {
   const auto matches = Posted(Ids::Evt_match);
   ASSERT_EQ(matches.size(), 1u);
   const BramothParameters& m = matches[0]->parameters;
-  EXPECT_EQ(m.Keys(), (std::vector<std::string>{"timestamp", "game_mode", "match_duration", "character", "result",
-                                                "end_reason"}));
+  EXPECT_EQ(m.Keys(), (std::vector<std::string>{"timestamp", "game_mode", "match_duration", "character",
+                                                "result", "end_reason"}));
   EXPECT_EQ(Integer(m, "timestamp"), kStartMs);
   EXPECT_EQ(Text(m, "game_mode"), "vs robot");
   EXPECT_EQ(Integer(m, "match_duration"), 42);
@@ -134,8 +136,9 @@ TEST_F(GameBramothTest, AScriptedSessionReportsEachEventWithItsFields) {
   const auto flows = Posted(Ids::Evt_currency_flow);
   ASSERT_EQ(flows.size(), 2u);
   const BramothParameters& earned = flows[0]->parameters;
-  EXPECT_EQ(earned.Keys(), (std::vector<std::string>{"timestamp", "currency_movement", "context", "currency_name",
-                                                     "currency_amount", "placement", "wallet_coins_before"}));
+  EXPECT_EQ(earned.Keys(),
+            (std::vector<std::string>{"timestamp", "currency_movement", "context", "currency_name",
+                                      "currency_amount", "placement", "wallet_coins_before"}));
   EXPECT_EQ(Text(earned, "currency_movement"), "earned");
   EXPECT_EQ(Text(earned, "context"), "game_played");
   EXPECT_EQ(Text(earned, "currency_name"), "coins");
@@ -172,7 +175,8 @@ TEST_F(GameBramothTest, AScriptedSessionReportsEachEventWithItsFields) {
   int infoEvents = 0;
   for (const engine::LogEntry& e : log.entries()) {
     if (e.level == engine::LogLevel::Info && e.text.starts_with("Analytics ")) ++infoEvents;
-    for (const std::string& secret : {settings.apikeyProduction, settings.hmacKeyProduction, analytics->sessionId})
+    for (const std::string& secret :
+         {settings.apikeyProduction, settings.hmacKeyProduction, analytics->sessionId})
       if (!secret.empty()) {
         EXPECT_EQ(e.text.find(secret), std::string::npos) << e.text;
       }
@@ -183,8 +187,8 @@ TEST_F(GameBramothTest, AScriptedSessionReportsEachEventWithItsFields) {
 
 TEST_F(GameBramothTest, AWalletBeforeOfZeroIsReportedAsZero) {
   stats->set_Coins(70);
-  analytics->TrackCurrencyFlow(Ids::CurrencyMovement::EARNED, Ids::Context::DAILY_GIFT, Ids::CurrencyName::COINS, 70,
-                               Ids::Placement::MAIN_MENU, "", "gift", 0);
+  analytics->TrackCurrencyFlow(Ids::CurrencyMovement::EARNED, Ids::Context::DAILY_GIFT,
+                               Ids::CurrencyName::COINS, 70, Ids::Placement::MAIN_MENU, "", "gift", 0);
   const auto flows = Posted(Ids::Evt_currency_flow);
   ASSERT_EQ(flows.size(), 1u);
   EXPECT_EQ(Integer(flows[0]->parameters, "wallet_coins_before"), 0);
@@ -207,8 +211,9 @@ TEST_F(GameBramothTest, APauseDuringAnAdIsHeldAndPostedAtTheNextLaunch) {
   engine.SetApplicationPaused(true);
   EXPECT_TRUE(Posted(Ids::Evt_session).empty());
   ASSERT_TRUE(engine::PlayerPrefs::HasKey(GameBramoth::SESSION_END_KEY));
-  EXPECT_EQ(engine::PlayerPrefs::GetString(GameBramoth::SESSION_END_KEY),
-            R"({"timestamp":")" + std::to_string(kStartMs) + R"(","session_length":"4","wallet_coins":"35"})");
+  EXPECT_EQ(
+      engine::PlayerPrefs::GetString(GameBramoth::SESSION_END_KEY),
+      R"({"timestamp":")" + std::to_string(kStartMs) + R"(","session_length":"4","wallet_coins":"35"})");
 
   // The process is killed; the next launch posts the held end once, as integers.
   world.RestartEngine();

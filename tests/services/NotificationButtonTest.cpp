@@ -48,7 +48,8 @@ class NotificationButtonTest : public testing_support::WorldTest {
     auto* back = cell->AddComponent<engine::vorlSlicedSprite>();
     back->set_dimensions({120, 60});
     bubble = engine::GameObject::Create("Bubble", cell->transform());
-    auto* label = engine::GameObject::Create("Counter", bubble->transform())->AddComponent<engine::vorlTextMesh>();
+    auto* label =
+        engine::GameObject::Create("Counter", bubble->transform())->AddComponent<engine::vorlTextMesh>();
     button = root->AddComponent<NotificationButton>();
     button->buttonCellObj = cell;
     button->buttonItem = item;
@@ -59,7 +60,8 @@ class NotificationButtonTest : public testing_support::WorldTest {
     root->SetActive(true);
     // The menu follows the board's news.
     subscription = FletchgardNewsfeed::OnMessagesAvailabilityChanged.Add([this](bool a) { button->show(a); });
-    counts = FletchgardNewsfeed::OnUnreadCountChanged.Add([this](unsigned c) { button->setUnreadMessagesCounter(c); });
+    counts = FletchgardNewsfeed::OnUnreadCountChanged.Add(
+        [this](unsigned c) { button->setUnreadMessagesCounter(c); });
     engine.Step(kFrame);
   }
   void TearDown() override { CApiNewsfeedImplementation::SetManager(nullptr); }

@@ -95,7 +95,8 @@ TEST_F(PublisherTest, TheNewsBoardFollowsTheLibrarysCallbacksOnTheMainThread) {
   std::vector<bool> availability;
   std::vector<unsigned> counts;
   engine::Subscriptions subscriptions;
-  subscriptions += FletchgardNewsfeed::OnMessagesAvailabilityChanged.Add([&](bool a) { availability.push_back(a); });
+  subscriptions +=
+      FletchgardNewsfeed::OnMessagesAvailabilityChanged.Add([&](bool a) { availability.push_back(a); });
   subscriptions += FletchgardNewsfeed::OnUnreadCountChanged.Add([&](unsigned c) { counts.push_back(c); });
 
   // Nothing registers these on this platform; a build that did would hand them over like this.

@@ -53,18 +53,18 @@ TEST_P(RateRule, AnswersOncePerQualifyingWinCount) {
   EXPECT_EQ(rate->IsRateMeAvalaible(), c.second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rate, RateRule,
-    testing::Values(RuleCase{"three wins", 1, 3, false, true, false},
-                    RuleCase{"eight wins", 2, 8, false, true, false},
-                    RuleCase{"thirteen wins", 5, 13, false, true, false},
-                    RuleCase{"four wins", 1, 4, false, false, false},
-                    RuleCase{"seven wins", 1, 7, false, false, false},
-                    RuleCase{"nine wins", 1, 9, false, false, false},
-                    RuleCase{"no session", 0, 3, false, false, false},
-                    RuleCase{"no session but pending", 0, 4, true, true, false},
-                    RuleCase{"pending then a qualifying count already answered", 1, 3, true, true, false}),
-    testing_support::NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(Rate, RateRule,
+                         testing::Values(RuleCase{"three wins", 1, 3, false, true, false},
+                                         RuleCase{"eight wins", 2, 8, false, true, false},
+                                         RuleCase{"thirteen wins", 5, 13, false, true, false},
+                                         RuleCase{"four wins", 1, 4, false, false, false},
+                                         RuleCase{"seven wins", 1, 7, false, false, false},
+                                         RuleCase{"nine wins", 1, 9, false, false, false},
+                                         RuleCase{"no session", 0, 3, false, false, false},
+                                         RuleCase{"no session but pending", 0, 4, true, true, false},
+                                         RuleCase{"pending then a qualifying count already answered", 1, 3,
+                                                  true, true, false}),
+                         testing_support::NameFromWhat());
 
 TEST_F(RateMeTest, AQuestionBeforeTheStartIsNoRequest) {
   PlayerFigures::Current() = {.wins = 4, .sessions = 1};
@@ -102,8 +102,9 @@ TEST_F(RateMeTest, TheStoreAndCompanyPagesOpenThroughTheUrlOpener) {
   EXPECT_TRUE(VYServices::ShowMoreGamesWebView());
   EXPECT_TRUE(VYServices::ShowTermsPopupWebView());
   const ServicesSettings& s = *ServicesSettings::Instance();
-  EXPECT_EQ(opener.opened(), (std::vector<std::string>{s.storeDetailsUrl + "?id=" + s.applicationIdentifier,
-                                                      s.customerSupportUrl, s.moreGamesUrl, s.corporateInfoUrl}));
+  EXPECT_EQ(opener.opened(),
+            (std::vector<std::string>{s.storeDetailsUrl + "?id=" + s.applicationIdentifier,
+                                      s.customerSupportUrl, s.moreGamesUrl, s.corporateInfoUrl}));
   EXPECT_TRUE(opener.opened().front().starts_with("https://"));
   rate->RatePopupShown();
   EXPECT_EQ(CustomPlayerPrefs::GetInt("rate_game6"), 1);
@@ -140,7 +141,8 @@ class GameRateTest : public testing_support::WorldTest {
   }
   GameRate* Make() { return engine::GameObject::Create("Rate")->AddComponent<GameRate>(); }
   engine::VyservicesApi table = ServicesThatCan();
-  engine::ServiceSlot<const engine::VyservicesApi>::Override installed = engine::NativeLibraries::Install(table);
+  engine::ServiceSlot<const engine::VyservicesApi>::Override installed =
+      engine::NativeLibraries::Install(table);
 };
 
 TEST_F(GameRateTest, StartsTheLibraryWithTheGamesSettings) {
@@ -149,7 +151,8 @@ TEST_F(GameRateTest, StartsTheLibraryWithTheGamesSettings) {
   for (const engine::NativeCall& call : engine::NativeLibraries::DesktopCalls())
     if (call.entry == "vy_rate_startWithDelegate") {
       started = true;
-      EXPECT_EQ(call.arguments, "1, 100, 2, 0, 0, rate_descr, rate_invite, rate_later, rate_ok, no custom prompt, 0");
+      EXPECT_EQ(call.arguments,
+                "1, 100, 2, 0, 0, rate_descr, rate_invite, rate_later, rate_ok, no custom prompt, 0");
     }
   EXPECT_TRUE(started);
 }
