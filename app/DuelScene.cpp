@@ -29,6 +29,7 @@
 #include "match/ObjectsSpawner.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/StatisticsManager.h"
+#include "services/CorvantaTemplates.h"
 #include "templates/GameTemplates.h"
 
 namespace {
@@ -294,6 +295,10 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   spawner->charactersTemplates.clear();
   for (const std::string& name : CharacterTemplateNames())
     if (engine::TemplateRef t = engine::Templates::Find(name)) spawner->charactersTemplates.push_back(t);
+
+  // The publisher's managers (analytics first of all) come up with the scene's start.
+  if (const CorvantaTemplates* publisher = CorvantaTemplates::Instance(); publisher && publisher->corvantaManagers)
+    game->managers.push_back(publisher->corvantaManagers);
 
   // The scene's start shows the main menu through the screen manager; the menus do not exist yet,
   // so it starts before the HUD's manager does.

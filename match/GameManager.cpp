@@ -14,11 +14,13 @@
 #include "match/CameraController.h"
 #include "match/LevelsManager.h"
 #include "match/ObjectsSpawner.h"
+#include "match/TournamentManager.h"
 #include "profile/CloudSaveManager.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/ShopItem.h"
 #include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
+#include "services/GameBramoth.h"
 
 namespace {
 template <class T>
@@ -31,6 +33,26 @@ T* ChildOrInstance(engine::GameObject& owner, engine::Ref<T>& kept, const engine
   }
   kept = found;
   return found;
+}
+
+// The match as the analytics report it; dropped when there is no analytics manager.
+void ReportMatchToAnalytics(const GameManager::MatchEndReport& report) {
+  GameBramoth* analytics = GameBramoth::InstanceIfExist();
+  if (!analytics) return;
+  using Ids = BramothIds;
+  const TournamentManager* tournament = TournamentManager::InstanceIfExist();
+  const TournamentDifficultType difficulty =
+      tournament ? tournament->CurrentTournament().settings.difficultType : TournamentDifficultType::None;
+  const Ids::MatchResult* result = report.result == "WON"    ? &Ids::MatchResult::WON
+                                   : report.result == "LOST" ? &Ids::MatchResult::LOST
+                                                             : nullptr;
+  const Ids::MatchEndReason* reason = report.reason == "WON"              ? &Ids::MatchEndReason::WON
+                                      : report.reason == "LOST"           ? &Ids::MatchEndReason::LOST
+                                      : report.reason == "LEFT"           ? &Ids::MatchEndReason::LEFT
+                                      : report.reason == "LEFT_MAIN_MENU" ? &Ids::MatchEndReason::LEFT_MAIN_MENU
+                                                                          : nullptr;
+  analytics->TrackMatchEnd(Ids::GameMode::GameTypeToGameMode(report.gameType, difficulty), report.durationSeconds,
+                           report.characterId, result, reason);
 }
 }  // namespace
 
@@ -136,6 +158,7 @@ bool GameManager::StartGame() {
     return false;
   }
   gameStartTime = engine::DateTime::Now();
+  gameStartRealtime = engine::Time::realtimeAsDouble();
   isGameRunning = true;
   if (::StatisticsManager* stats = statisticsManager()) stats->ResetStatistics();
   GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
@@ -164,7 +187,8 @@ GameManager::MatchEndReport GameManager::MakeMatchEndReport(std::string_view rea
   const ::LevelsManager* levels = ::LevelsManager::InstanceIfExist();
   const Level* level = levels ? levels->CurrentLevel() : nullptr;
   report.gameType = level ? level->GetGameType() : currentGameType;
-  const double seconds = (engine::DateTime::Now() - gameStartTime).TotalSeconds();
+  // The monotonic clock: a change of the wall clock during the match does not count.
+  const double seconds = engine::Time::realtimeAsDouble() - gameStartRealtime;
   report.durationSeconds = static_cast<int>(std::clamp(seconds, 0.0, static_cast<double>(INT32_MAX)));
   if (report.gameType == GameType::VSHuman) return report;
   std::string id;
@@ -187,6 +211,7 @@ GameManager::MatchEndReport GameManager::MakeMatchEndReport(std::string_view rea
 
 void GameManager::SendMatchEnd(std::string_view reason) {
   const MatchEndReport report = MakeMatchEndReport(reason);
+  ReportMatchToAnalytics(report);
   if (trackMatchEnd) trackMatchEnd(report);
 }
 

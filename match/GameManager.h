@@ -44,6 +44,7 @@ class GameManager : public SceneSingleton<GameManager> {
 
   GameType currentGameType = GameType::None;  // the mode of the current or last started match
   engine::DateTime gameStartTime;             // when the running match started
+  double gameStartRealtime = 0;               // the same on the monotonic clock; measures the match
   bool IsTapToStartScreenExist = false;       // from the scene start until the overlay is tapped
 
   // What a finished or left match reports: its mode, length, the player's character and how it

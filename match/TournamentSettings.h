@@ -7,17 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/TournamentDifficultType.h"
 #include "foundation/data/Json.h"
 #include "match/FloorSettings.h"
 
 #include "combat/HittingPobability.h"
-
-enum class TournamentDifficultType : int32_t {
-  None = 0,
-  Easy = 1,
-  Medium = 2,
-  Hard = 3,
-};
 
 struct TournamentSettings {
   TournamentDifficultType difficultType = TournamentDifficultType::None;

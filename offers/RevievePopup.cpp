@@ -6,6 +6,7 @@
 #include "match/LevelsManager.h"
 #include "offers/ProposalManager.h"
 #include "profile/StatisticsManager.h"
+#include "services/GameBramoth.h"
 
 namespace {
 StatisticsManager* Statistics() {
@@ -29,7 +30,16 @@ void RevievePopup::Prepare() {
 
 void RevievePopup::ButtonBuy_OnClick() {
   if (!isCoinsButtonEnabled) return;
-  if (StatisticsManager* stats = Statistics()) stats->DecreaseCoins(currentPrice);
+  if (StatisticsManager* stats = Statistics()) {
+    // Reported before the payment, with the balance it is taken from.
+    if (GameBramoth* analytics = GameBramoth::InstanceIfExist()) {
+      using Ids = BramothIds;
+      analytics->TrackCurrencyFlow(Ids::CurrencyMovement::SPENT, Ids::Context::SOFT_PURCHASE,
+                                   Ids::CurrencyName::COINS, currentPrice, Ids::Placement::POPUP_PACKAGE,
+                                   Ids::CustomProductIDs::REVIVE.ToString(), "", stats->Coins());
+    }
+    stats->DecreaseCoins(currentPrice);
+  }
   Revive(true);
   Hide();
 }

@@ -11,6 +11,8 @@
 #include "profile/MicroachievementsManager.h"
 #include "profile/NotifyManager.h"
 #include "profile/ProfilePrefs.h"
+#include "profile/ShopItem.h"
+#include "services/PlayerFigures.h"
 #include "services/SuperSonicManager.h"
 
 using profile_prefs::ReadInt;
@@ -23,6 +25,10 @@ int ClampToInt(long long value) { return static_cast<int>(std::clamp<long long>(
 StatisticsManager::StatisticsManager() : gameStartTime(engine::DateTime::Now()) {}
 
 void StatisticsManager::OnEnable() {
+  // The services report these figures; they sit below the profile, so it tells them.
+  PlayerFigures::Current().coins = Coins();
+  PlayerFigures::Current().wins = WinsCount();
+  PlayerFigures::Current().sessions = TotalSeesionCount();
   subscriptions += GameCenterManager::OnAuthentication.Add(
       [this](bool success) { GameCenterManager_OnAuthentication(success); });
   subscriptions += SuperSonicManager::OnVideoFinish.Add(
@@ -52,6 +58,7 @@ void StatisticsManager::set_Coins(int value) {
   if (value == Coins()) return;
   value = std::max(0, value);
   WriteInt(kCoinsKey, value);
+  PlayerFigures::Current().coins = value;
   OnCoinsChanged.Invoke(value);
   AudioManager::PlayAudioWithKey(AudioKeys::UI::COINS_CHANGING);
 }
@@ -109,6 +116,7 @@ void StatisticsManager::set_MatchesWinsMultiplayer(int value) {
 int StatisticsManager::WinsCount() const { return ReadInt(kWinsCountKey); }
 void StatisticsManager::set_WinsCount(int value) {
   WriteInt(kWinsCountKey, value);
+  PlayerFigures::Current().wins = value;
   profile_prefs::WriteDateTime(kLastWinDateKey, engine::DateTime::Now());
   if (NotifyManager* notify = NotifyManager::InstanceIfExist()) notify->UpdateNotifications();
   GameCenterManager::ReportWinsLeaderboardScore(value);
@@ -136,6 +144,7 @@ int StatisticsManager::TotalSeesionCount() const { return ReadInt(TOTAOL_SESSION
 void StatisticsManager::set_TotalSeesionCount(int value) {
   if (value == TotalSeesionCount()) return;
   WriteInt(TOTAOL_SESSION_COUNT, value);
+  PlayerFigures::Current().sessions = value;
 }
 
 int StatisticsManager::OpenedChestsCount() const { return ReadInt(kOpenedChestsCountKey); }

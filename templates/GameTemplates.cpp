@@ -22,5 +22,6 @@ bool RegisterGameTemplates() {
   RegisterMatchTemplates();
   RegisterScreenTemplates();
   RegisterModeTemplates();
+  RegisterServicesTemplates();
   return weapons && kinds && characters;
 }

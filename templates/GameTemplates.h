@@ -28,6 +28,8 @@ bool RegisterCharacterTemplates();
 void RegisterMatchTemplates();
 void RegisterScreenTemplates();
 void RegisterModeTemplates();
+// The publisher's template holder and managers; after the fighters (it names one).
+void RegisterServicesTemplates();
 
 // The fighter templates the last RegisterCharacterTemplates registered, in the roster's order.
 const std::vector<std::string>& CharacterTemplateNames();

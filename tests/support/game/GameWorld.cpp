@@ -26,6 +26,8 @@
 #include "match/Level.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/ShopManager.h"
+#include "services/BramothManager.h"
+#include "services/PlayerFigures.h"
 #include "support/TestWorld.h"
 #include "templates/GameTemplates.h"
 
@@ -40,6 +42,7 @@ void DropSlots() {
   GameManager::frameDuties = {};
   GameManager::trackMatchEnd = nullptr;
   Level::tutorial = {};
+  CnativeBramothImplementation::ClearCallbacks();
 }
 
 void ResetGameState() {
@@ -86,6 +89,9 @@ void ResetGameState() {
   SoundsManager::lastSystemTime = -1;
   NativeSoundObject::globalCounter = 0;
   ZuSoundManager::initialized = false;
+
+  PlayerFigures::Current() = {};
+  BramothManager::backEndChoice = BramothManager::kDefaultBackEnd;
 }
 
 class GameLayer : public WorldLayer {
