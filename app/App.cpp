@@ -248,9 +248,6 @@ int RunApp(const AppOptions& options) {
       last = now;
       engine.Step(i == 0 ? 1.0f / 60.0f : dt);
       ++presented;
-      if (Input::GetKeyDown(KeyCode::Escape)) {
-        if (GameManager* game = GameManager::InstanceIfExist()) game->set_IsGamePaused(!game->IsGamePaused());
-      }
     }
   } else if (options.matches > 0 && director) {
     code = RunDuelBatch(engine, options, render, director);

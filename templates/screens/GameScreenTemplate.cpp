@@ -12,6 +12,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "foundation/gui/GUILayoutCell.h"
 #include "foundation/gui/GUILayouter.h"
+#include "foundation/gui/GUIViewFit.h"
 #include "foundation/gui/ProgressBar.h"
 #include "foundation/render/vorlProgressBar.h"
 #include "screens/GameScreen.h"
@@ -133,18 +134,23 @@ void BuildGameScreen(GameObject& go) {
   for (const Frame& f : frames) {
     const bool landscape = f.rotation == GUILayouterRotationType::Landscape;
     const float top = f.halfHeight - 60;
-    GameObject* common = OrientationLayout(go, std::string("common ") + f.name, f.rotation);
+    // Each layout shrinks into a view narrower than the one it was drawn for (4:3, square).
+    const auto fitted = [&f](GameObject* layout) {
+      layout->AddComponent<GUIViewFit>()->authoredSize = {f.halfWidth * 2, f.halfHeight * 2};
+      return layout;
+    };
+    GameObject* common = fitted(OrientationLayout(go, std::string("common ") + f.name, f.rotation));
     common->transform()->set_localPosition({0, 0, -10});
     PauseButton(*common, *hud, landscape ? Vector3{0, top, 0} : Vector3{f.halfWidth - 60, top - 100, 0});
     CoinsCounter(*common, *hud, landscape ? Vector3{0, top - 70, 0} : Vector3{0, top - 100, 0});
 
-    GameObject* corners = OrientationLayout(*versus, f.name, f.rotation);
+    GameObject* corners = fitted(OrientationLayout(*versus, f.name, f.rotation));
     FighterCorner(*corners, *hud, true, {-f.halfWidth + 62, top, 0}, f.barWidth);
     FighterCorner(*corners, *hud, false, {f.halfWidth - 62, top, 0}, f.barWidth);
 
-    GameObject* birdsLayout = OrientationLayout(*birds, f.name, f.rotation);
+    GameObject* birdsLayout = fitted(OrientationLayout(*birds, f.name, f.rotation));
     ScoreCounter(*birdsLayout, *hud, {-f.halfWidth + 100, top, 0});
-    GameObject* applesLayout = OrientationLayout(*apples, f.name, f.rotation);
+    GameObject* applesLayout = fitted(OrientationLayout(*apples, f.name, f.rotation));
     ScoreCounter(*applesLayout, *hud, {-f.halfWidth + 100, top, 0});
   }
 
