@@ -80,6 +80,8 @@ void ResetGameState() {
   GameSettings::NeedSkipIntroScene = false;
   GameSettings::NeedShowDebug = false;
   GameSettings::isInitialized = false;
+  GameSettingsManager::NeedShowDebug = false;
+  GameSettingsManager::isInitialized = false;
   ShopManager::catalogueResource = std::string(ShopManager::kCatalogueResource);
   MicroachievementsManager::tableResource = std::string(MicroachievementsManager::kTableResource);
 
