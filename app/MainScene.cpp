@@ -16,23 +16,33 @@
 namespace {
 
 // Every screen type, with its template's name ("<Type>Screen").
-constexpr GUIScreenType kScreenTypes[] = {GUIScreenType::Main,   GUIScreenType::Settings, GUIScreenType::Result,
-                                          GUIScreenType::Game,   GUIScreenType::Pause,    GUIScreenType::Roulette,
-                                          GUIScreenType::Gift,   GUIScreenType::Versus,   GUIScreenType::Achievements};
+constexpr GUIScreenType kScreenTypes[] = {
+    GUIScreenType::Main, GUIScreenType::Settings, GUIScreenType::Result,
+    GUIScreenType::Game, GUIScreenType::Pause,    GUIScreenType::Roulette,
+    GUIScreenType::Gift, GUIScreenType::Versus,   GUIScreenType::Achievements};
 
 // Every popup type, with its template's name ("<Type>Popup").
-constexpr PopupType kPopupTypes[] = {
-    PopupType::Timer,        PopupType::Ammo,
-    PopupType::Time,         PopupType::Revieve,
-    PopupType::BuyCharacter, PopupType::TryCharacter,
-    PopupType::ResumeTournament, PopupType::LeavingTournament,
-    PopupType::SpecialGiftCharacter, PopupType::NoInternet,
-    PopupType::NoVideo,      PopupType::TryCharacterProposal,
-    PopupType::LeavingBattle, PopupType::NoInternetOpponent,
-    PopupType::WaitForOpponentChoosing, PopupType::MultiplayerBuildVersion,
-    PopupType::GiftPopup,    PopupType::SocialPopup,
-    PopupType::Rate,         PopupType::VideoNotAvailablePopup,
-    PopupType::LoadingVideos};
+constexpr PopupType kPopupTypes[] = {PopupType::Timer,
+                                     PopupType::Ammo,
+                                     PopupType::Time,
+                                     PopupType::Revieve,
+                                     PopupType::BuyCharacter,
+                                     PopupType::TryCharacter,
+                                     PopupType::ResumeTournament,
+                                     PopupType::LeavingTournament,
+                                     PopupType::SpecialGiftCharacter,
+                                     PopupType::NoInternet,
+                                     PopupType::NoVideo,
+                                     PopupType::TryCharacterProposal,
+                                     PopupType::LeavingBattle,
+                                     PopupType::NoInternetOpponent,
+                                     PopupType::WaitForOpponentChoosing,
+                                     PopupType::MultiplayerBuildVersion,
+                                     PopupType::GiftPopup,
+                                     PopupType::SocialPopup,
+                                     PopupType::Rate,
+                                     PopupType::VideoNotAvailablePopup,
+                                     PopupType::LoadingVideos};
 
 std::string ScreenTemplateName(GUIScreenType type) { return ToString(type) + "Screen"; }
 std::string PopupTemplateName(PopupType type) {
@@ -49,7 +59,8 @@ GameShell BuildGameShell() {
   shell.gui = GUIRoot::Build();
 
   std::string absentScreens;
-  engine::GameObject* screensObject = engine::GameObject::Create("GUIScreenManager", shell.gui.root->transform());
+  engine::GameObject* screensObject =
+      engine::GameObject::Create("GUIScreenManager", shell.gui.root->transform());
   screensObject->SetActive(false);  // configured before it wakes
   shell.screens = screensObject->AddComponent<GUIScreenManager>();
   for (GUIScreenType type : kScreenTypes) {
@@ -61,7 +72,8 @@ GameShell BuildGameShell() {
   screensObject->SetActive(true);
 
   std::string absentPopups;
-  engine::GameObject* popupsObject = engine::GameObject::Create("GUIPopupManager", shell.gui.root->transform());
+  engine::GameObject* popupsObject =
+      engine::GameObject::Create("GUIPopupManager", shell.gui.root->transform());
   popupsObject->SetActive(false);
   shell.popups = popupsObject->AddComponent<GUIPopupManager>();
   for (PopupType type : kPopupTypes) {

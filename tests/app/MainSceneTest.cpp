@@ -74,7 +74,8 @@ TEST_F(MainSceneTest, TheSplashHandsOverToTheMainSceneKeepingOnlyTheSurvivors) {
   ASSERT_NE(camera->GetComponent<engine::vorlCamera>(), nullptr);
   EXPECT_EQ(ScreenDimentions::Height(), ScreenDimentions::kLandscapeHeight);
   ASSERT_NE(GUIOrientationManger::InstanceIfExist(), nullptr);
-  EXPECT_EQ(GUIOrientationManger::InstanceIfExist()->CurrentRotationType(), GUILayouterRotationType::Landscape);
+  EXPECT_EQ(GUIOrientationManger::InstanceIfExist()->CurrentRotationType(),
+            GUILayouterRotationType::Landscape);
   GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
   ASSERT_NE(screens, nullptr);
   EXPECT_NE(screens->ScreenWithType(GUIScreenType::Game), nullptr);

@@ -43,7 +43,8 @@ class HudLayoutTest : public ProfileTest, public testing::WithParamInterface<Vie
     ProfileTest::SetUp();
     const View& v = GetParam();
     engine::Screen::SetSize(v.width, v.height);
-    render = &engine.AddSystem<engine::RenderSystem>(engine::RenderBackend::CreateSoftware(v.width, v.height));
+    render =
+        &engine.AddSystem<engine::RenderSystem>(engine::RenderBackend::CreateSoftware(v.width, v.height));
     ASSERT_TRUE(
         localisation.LoadKeysFile((engine::Resources::ResourcesPath() / "localisation" / "en.csv").string()));
     orientation = engine::GameObject::Create("GUIOrientationManger")->AddComponent<GUIOrientationManger>();
@@ -69,8 +70,8 @@ class HudLayoutTest : public ProfileTest, public testing::WithParamInterface<Vie
       const engine::Vector3 hi = gui.camera->WorldToViewportPoint(b.max());
       constexpr float kSlack = 1e-3f;
       EXPECT_TRUE(lo.x >= -kSlack && lo.y >= -kSlack && hi.x <= 1 + kSlack && hi.y <= 1 + kSlack)
-          << what << ": " << r->gameObject()->name() << " spans " << lo.x << "," << lo.y << " to " << hi.x << ","
-          << hi.y;
+          << what << ": " << r->gameObject()->name() << " spans " << lo.x << "," << lo.y << " to " << hi.x
+          << "," << hi.y;
       ++checked;
     }
     EXPECT_GT(checked, 0) << what << " draws nothing";
@@ -82,7 +83,8 @@ class HudLayoutTest : public ProfileTest, public testing::WithParamInterface<Vie
     for (GUILayouter* layout : parent.GetComponentsInChildren<GUILayouter>(true)) {
       if (!layout->isRootLayouter || layout->transform()->parent() != parent.transform()) continue;
       const bool mine = (layout->rotationType == GUILayouterRotationType::Landscape) == GetParam().landscape;
-      EXPECT_EQ(layout->gameObject()->activeInHierarchy(), mine) << what << " " << layout->gameObject()->name();
+      EXPECT_EQ(layout->gameObject()->activeInHierarchy(), mine)
+          << what << " " << layout->gameObject()->name();
       if (!mine) continue;
       ++showing;
       ExpectInside(*layout->gameObject(), what + " " + layout->gameObject()->name());
@@ -127,6 +129,8 @@ TEST_P(HudLayoutTest, EveryControlLiesInsideTheView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, HudLayoutTest, testing::ValuesIn(kViews),
-                         [](const testing::TestParamInfo<View>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<View>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

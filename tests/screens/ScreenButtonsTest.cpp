@@ -95,7 +95,8 @@ class ScreenButtonsTest : public ProfileTest, public testing::WithParamInterface
 
   // Where nothing but the game field lies: below the middle of the view.
   static Vector2 AwayFromEveryButton() {
-    return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.3f};
+    return {static_cast<float>(engine::Screen::width()) * 0.5f,
+            static_cast<float>(engine::Screen::height()) * 0.3f};
   }
 
   LocalisationManager localisation;
