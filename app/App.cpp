@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/DuelScene.h"
+#include "app/MainScene.h"
 #include "foundation/data/LocalisationManager.h"
 #include "foundation/debug/DebugMenu.h"
 #include "engine/audio/AudioSystem.h"
@@ -23,7 +24,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "match/GameManager.h"
+#include "match/GameSettings.h"
+#include "match/Level.h"
+#include "match/LevelsManager.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
 #include "engine/render/vorl/vorlSlicedSprite.h"
 #include "engine/render/vorl/vorlTextMesh.h"
@@ -125,12 +128,23 @@ void AddGameSystems(Engine& engine, bool readDevices) {
   engine.AddSystem<AudioSystem>();
 }
 
-// The scene the game starts in; its managers come up as scene singletons.
+// The scene the game plays in; its managers come up as scene singletons.
 DuelDirector* BuildMainScene(const DuelSceneOptions& duel) {
   GameObject::Create("Main");
-  // Draws only when the developer settings switch it on.
+  // The developer settings, read once per run; the debug menu draws only when they switch it on.
+  GameObject::Create("GameSettings")->AddComponent<GameSettings>();
+  GameObject::Create("GameSettingsManager")->AddComponent<GameSettingsManager>();
   GameObject::Create("DebugMenu")->AddComponent<DebugMenu>();
   return BuildDuelScene(duel);
+}
+
+// The match goes before the rest of the scene, while the managers its pieces report to still
+// exist: a weapon torn down after the scheduler would make a new scheduler during shutdown.
+void RemoveMatch() {
+  LevelsManager* levels = LevelsManager::InstanceIfExist();
+  Level* level = levels ? levels->CurrentLevel() : nullptr;
+  if (level) Object::DestroyImmediate(level->gameObject());
+  if (levels) levels->RemoveLevel();
 }
 
 // Frame size of the offscreen snapshots of a headless batch.
@@ -229,10 +243,13 @@ int RunApp(const AppOptions& options) {
   const DuelSceneOptions duel{.seed = options.seed,
                               .autoPlayFirst = options.demo || !windowed,
                               .matches = options.matches > 0 ? options.matches : -1,
-                              .hud = windowed || offscreen};
+                              .hud = windowed || offscreen,
+                              .mode = options.mode};
   DuelDirector* director = nullptr;
-  SceneManager::Register("Main", [&] { director = BuildMainScene(duel); });
-  SceneManager::LoadScene("Main");
+  RegisterGameScenes([&] { director = BuildMainScene(duel); });
+  // The window opens on the splash, which loads the main scene behind it; runs without one (and
+  // their recorded frames) start in the main scene at once.
+  SceneManager::LoadScene(windowed ? kSplashSceneName : kMainSceneName);
 
   int code = 0;
   long long presented = 0;
@@ -248,9 +265,6 @@ int RunApp(const AppOptions& options) {
       last = now;
       engine.Step(i == 0 ? 1.0f / 60.0f : dt);
       ++presented;
-      if (Input::GetKeyDown(KeyCode::Escape)) {
-        if (GameManager* game = GameManager::InstanceIfExist()) game->set_IsGamePaused(!game->IsGamePaused());
-      }
     }
   } else if (options.matches > 0 && director) {
     code = RunDuelBatch(engine, options, render, director);
@@ -260,6 +274,7 @@ int RunApp(const AppOptions& options) {
     for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.Step(1.0f / 60.0f);
   }
   engine.Quit();
+  RemoveMatch();
   PlayerPrefs::Save();  // the player's profile; a batch's in-memory one keeps nothing
   Log::Info("Ran ", Time::frameCount(), " frames");
   if (windowed) Log::Info("Presented ", presented, " frames");

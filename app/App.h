@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/core/GameType.h"
+
 struct AppOptions {
   bool headless = false;
   int frames = -1;       // < 0: until the game quits
@@ -17,6 +19,8 @@ struct AppOptions {
   std::string snapshotDir;
   // The windowed game plays the player's side itself (a drag for each of its throws).
   bool demo = false;
+  // The game type of a headless batch's duels or of the windowed game's.
+  GameType mode = GameType::VSComputer;
 };
 
 int RunApp(const AppOptions& options);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/MainScene.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundsManager.h"
 #include "combat/ArrowDragger.h"
@@ -35,8 +36,6 @@
 namespace {
 
 constexpr std::string_view kWatchdogLine = "the turn did not end";
-// Where the HUD lives: far from the battlefield, so the game camera never sees it.
-constexpr float kHudX = 100000;
 // Where the auto-player's hand lands on the screen, as shares of its width and height: the middle,
 // a little above, so that drags down and to the side stay on the screen.
 constexpr engine::Vector2 kHandAnchor{0.5f, 0.6f};
@@ -127,7 +126,7 @@ void DuelDirector::StartNextMatch() {
     current.second = spawner->charactersTemplates[static_cast<size_t>(b)]->name;
   }
   levels->SetMatchSeed(current.seed);
-  game->set_CurrentGameType(GameType::VSComputer);
+  game->set_CurrentGameType(gameType);
   if (watchdogLog) watchdogLog->Clear();
   autoTimer = 0;
   hand = Hand::Up;
@@ -300,32 +299,15 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   if (const CorvantaTemplates* publisher = CorvantaTemplates::Instance(); publisher && publisher->corvantaManagers)
     game->managers.push_back(publisher->corvantaManagers);
 
-  // The scene's start shows the main menu through the screen manager; the menus do not exist yet,
-  // so it starts before the HUD's manager does.
+  // The shell first (GUI root, screens, popups, orientation): the scene's start then shows the
+  // main menu through the screen manager, once the menu exists.
+  if (options.hud || options.autoPlayFirst) BuildGameShell();
   game->SceneStart();
-  if (options.hud || options.autoPlayFirst) {
-    const auto h = static_cast<float>(engine::Screen::height());
-    GameObject* uiCameraObject = GameObject::Create("GUICamera");
-    auto* uiCamera = uiCameraObject->AddComponent<engine::Camera>();
-    uiCamera->orthographicSize = h / 2;
-    uiCamera->depth = 10;
-    uiCamera->clearFlags = engine::CameraClearFlags::Depth;
-    uiCameraObject->transform()->set_position({kHudX, 0, -400});
-    engine::vorlUIManager* ui = engine::vorlUIManager::Instance();
-    ui->RegisterCamera(uiCamera);
-    // The camera the HUD's game field is hit through: without it no touch aims.
-    ui->uiCamera = uiCamera;
-    GameObject* screensObject = GameObject::Create("GUIScreenManager");
-    screensObject->transform()->set_position({kHudX, 0, 0});
-    screensObject->SetActive(false);  // configured before it wakes
-    auto* screens = screensObject->AddComponent<GUIScreenManager>();
-    screens->screensTemplates = {{GUIScreenType::Game, engine::Templates::Find("GameScreen")}};
-    screensObject->SetActive(true);
-  }
 
   auto* director = managerObject->AddComponent<DuelDirector>();
   director->firstSeed = options.seed;
   director->autoPlayFirst = options.autoPlayFirst;
   director->matchesToPlay = options.matches;
+  director->gameType = options.mode;
   return director;
 }

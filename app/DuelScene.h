@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "foundation/core/GameType.h"
 
 class Character;
 class GameManager;
@@ -47,6 +48,7 @@ class DuelDirector : public engine::Behaviour {
   bool autoPlayFirst = false;    // the director plays the player's side
   float gameTimeLimit = 900;     // a match still running after this many game seconds is stopped
   int matchesToPlay = -1;        // < 0: without end
+  GameType gameType = GameType::VSComputer;  // the mode of every match it starts
   std::function<void(const DuelMatchResult&)> onMatchEnd;
 
   const std::vector<DuelMatchResult>& Results() const { return results; }
@@ -90,6 +92,7 @@ struct DuelSceneOptions {
   // The HUD through the screen manager, drawn by a camera of its own over the game's. An
   // auto-played side has it always: its drags land on the HUD's game field.
   bool hud = true;
+  GameType mode = GameType::VSComputer;
 };
 
 // Builds the duel scene in the current scene (the game's templates registered already) and

@@ -4,12 +4,14 @@
 #include <limits>
 
 const char* const kUsage =
-    "throwdown [--headless] [--frames N] [--snapshot out.png] [--demo]\n"
+    "throwdown [--headless] [--frames N] [--snapshot out.png] [--demo] [--mode M]\n"
     "          [--matches N [--seed S] [--snapshot-every K DIR]]\n"
     "  --headless            run without a window or sound device\n"
     "  --frames N            stop after N frames (0 to 2147483647)\n"
     "  --snapshot F          render the engine test scene offscreen to the PNG file F and exit\n"
     "  --demo                in the window, the computer plays the player's side too\n"
+    "  --mode M              the game type of the window's or the batch's duels: vscomputer\n"
+    "                        (the default; the other modes are not built yet)\n"
     "  --matches N           play N duels of the computer against itself without a window, as fast\n"
     "                        as the machine allows, and print each result and a summary\n"
     "  --seed S              the seed of the first duel (0 to 4294967295, default 1); duel k plays\n"
@@ -37,6 +39,26 @@ bool ParseWhole(std::string_view text, T min, T* out) {
   return true;
 }
 
+// The modes by their command-line names, and whether the game can play them yet.
+struct ModeName {
+  std::string_view name;
+  GameType type;
+  bool built;
+};
+constexpr ModeName kModes[] = {{"vscomputer", GameType::VSComputer, true},
+                               {"vshuman", GameType::VSHuman, false},
+                               {"birdshunt", GameType::BirdsHunt, false},
+                               {"appleshoot", GameType::AppleShoot, false},
+                               {"tournament", GameType::Tournament, false},
+                               {"multiplayer", GameType::Multiplayer, false}};
+
+std::string BuiltModes() {
+  std::string names;
+  for (const ModeName& m : kModes)
+    if (m.built) names += (names.empty() ? "" : ", ") + std::string(m.name);
+  return names;
+}
+
 template <typename T>
 std::string RangeText(T min) {
   return std::to_string(min) + " to " + std::to_string(std::numeric_limits<T>::max());
@@ -47,7 +69,7 @@ std::string RangeText(T min) {
 ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   ParsedOptions parsed;
   bool framesSeen = false, snapshotSeen = false, matchesSeen = false, seedSeen = false,
-       everySeen = false;
+       everySeen = false, modeSeen = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];
     auto value = [&](std::string_view* out) {
@@ -92,6 +114,17 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       }
       if (!value(&v) || v.empty()) return Fail("--snapshot-every needs a folder after the step count");
       parsed.options.snapshotDir = std::string(v);
+    } else if (a == "--mode") {
+      if (modeSeen) return Fail("--mode is given twice");
+      modeSeen = true;
+      if (!value(&v)) return Fail("--mode needs a value");
+      const ModeName* mode = nullptr;
+      for (const ModeName& m : kModes)
+        if (m.name == v) mode = &m;
+      if (!mode) return Fail("unknown mode '" + std::string(v) + "' (modes: " + BuiltModes() + ")");
+      if (!mode->built)
+        return Fail("the mode '" + std::string(v) + "' is not built yet (modes: " + BuiltModes() + ")");
+      parsed.options.mode = mode->type;
     } else if (a == "--demo") {
       parsed.options.demo = true;
     } else if (a == "--snapshot") {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/gui/GUIPopupManager.h"
 #include "foundation/gui/GUIScreenManager.h"
@@ -111,6 +112,14 @@ void GameManager::FixedUpdate() {
 }
 
 void GameManager::SceneStart() {
+  if (sceneStarted_) return;  // the menu shows once per scene
+  sceneStarted_ = true;
+  // Every orientation the device can turn to; the GUI follows it (the orientation manager).
+  engine::Screen::autorotateToLandscapeLeft = true;
+  engine::Screen::autorotateToLandscapeRight = true;
+  engine::Screen::autorotateToPortrait = true;
+  engine::Screen::autorotateToPortraitUpsideDown = true;
+  engine::Screen::set_orientation(engine::ScreenOrientation::AutoRotation);
   if (::StatisticsManager* stats = statisticsManager()) {
     stats->set_TotalSeesionCount(stats->TotalSeesionCount() + 1);
     stats->CheckUnlockGameModes();
@@ -122,9 +131,45 @@ void GameManager::SceneStart() {
       loadedManagers.emplace_back(made);
     }
   }
+  // The attribution manager and the publisher's manager template come first here once the
+  // services that hold them exist; until then there is nothing to make.
   managers.clear();
+  // The offer scheduler hears this and asks for its forced timer popup.
+  OnSceneStarted.Invoke();
   StartMenu();
   IsTapToStartScreenExist = true;
+}
+
+void GameManager::OnEnable() {
+  saveLoaded_ = CloudSaveManager::OnSaveLoaded.Add([this] { OnSaveLoaded(); });
+}
+
+void GameManager::OnDisable() { saveLoaded_.Reset(); }
+
+bool GameManager::IsTutorialMatchesEnded() {
+  // No tutorial exists yet: nothing is left to play.
+  return true;
+}
+
+void GameManager::OnLoaderRemoved() {
+  if (!IsTutorialMatchesEnded()) StartTutorialMatch();
+  IsTapToStartScreenExist = false;
+}
+
+void GameManager::OnSaveLoaded() {
+  if (IsGameRunning() && IsTutorialMatchesEnded()) {
+    CustomPlayerPrefs::Save();
+    SendToast(saveLoadedTextKey);
+    return;
+  }
+  SendToast(saveLoadedTutorialTextKey);
+  GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
+  if (screens && !screens->CurrentActiveScreen()) StartMenu();
+}
+
+void GameManager::SendToast(std::string_view textKey) {
+  // Toasts show nothing on this platform.
+  engine::Log::Info("GameManager: toast ", textKey);
 }
 
 void GameManager::StartMenu() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -25,6 +26,12 @@ class GameManager : public SceneSingleton<GameManager> {
   static inline engine::Event<> OnGameStart;
   static inline engine::Event<> OnGameStop;
   static inline engine::Event<bool> OnGamePause;  // the new paused state
+  // The scene start is under way (the managers made, the menu about to show): the offer
+  // scheduler asks for its forced timer popup then.
+  static inline engine::Event<> OnSceneStarted;
+
+  static constexpr std::string_view saveLoadedTextKey = "ui.toast.save.loaded";
+  static constexpr std::string_view saveLoadedTutorialTextKey = "ui.toast.save.loaded.tutorial";
 
   // The pieces offered the device back key, in the order they are asked; an empty slot is skipped.
   // Scaffolding until those pieces exist (none does yet): a slot holding a lambda that captures an
@@ -75,9 +82,14 @@ class GameManager : public SceneSingleton<GameManager> {
   ::StatisticsManager* statisticsManager();
   ::MicroachievementsManager* microachievementsManager();
 
-  // The main scene has started: a session more, the mode unlocks checked, the managers made, the
-  // main menu shown.
+  // The main scene has started: every rotation allowed, a session more, the mode unlocks checked,
+  // the managers made, the main menu shown; once per scene.
   void SceneStart();
+  // The tap-to-start overlay was tapped away: the tutorial duel while the tutorial matches are
+  // not done.
+  void OnLoaderRemoved();
+  // A cloud save was loaded (never on this platform).
+  void OnSaveLoaded();
   // The match score back to 0 and the main menu shown.
   void StartMenu();
   // The screen changes to the HUD and the match of the current game type starts. False (logged,
@@ -98,6 +110,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void Update() override;
   // Each physics step while not paused: the match, then the game camera.
   void FixedUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
@@ -109,5 +123,9 @@ class GameManager : public SceneSingleton<GameManager> {
   engine::Ref<::StatisticsManager> statistics_;
   engine::Ref<::MicroachievementsManager> microachievements_;
   void SendMatchEnd(std::string_view reason);
+  static bool IsTutorialMatchesEnded();
+  static void SendToast(std::string_view textKey);
+  bool sceneStarted_ = false;
+  engine::Subscription saveLoaded_;
   void BeginMatch();
 };

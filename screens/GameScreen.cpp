@@ -553,6 +553,13 @@ bool GameScreen::IsTouchOnGameField(const TouchInfo& touch) const {
 
 void GameScreen::PauseAction() {
   GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
+  // Without a pause screen to go to, pausing would leave the duel frozen behind nothing (or, with
+  // the HUD hidden, running on without it): the duel goes on as it is.
+  if (screens && !screens->ScreenWithType(GUIScreenType::Pause) && !screens->GetScreenByType(GUIScreenType::Pause)) {
+    if (!pauseAbsenceReported) engine::Log::Warning("[GameScreen] there is no pause screen yet: the duel goes on");
+    pauseAbsenceReported = true;
+    return;
+  }
   if (CurrentGameType() == GameType::Multiplayer) {
     if (screens) screens->ShowScreen(GUIScreenType::Pause);
     return;
@@ -561,4 +568,13 @@ void GameScreen::PauseAction() {
   if (screens) screens->HideCurrentAndShow(GUIScreenType::Pause);
 }
 
-void GameScreen::BackButtonPressed() { PauseAction(); }
+void GameScreen::BackButtonPressed() {
+  // A tutorial overlay that is showing takes the key (it closes its animation).
+  if (engine::GameObject* overlay = tutorial.get(); overlay && overlay->activeInHierarchy()) {
+    if (auto* control = overlay->GetComponent<GUIControl>(); control && control->IsShown()) {
+      control->BackButtonPressed();
+      return;
+    }
+  }
+  PauseAction();
+}

@@ -214,6 +214,7 @@ class GameScreen : public GUIScreen {
   bool isToastBusy = false;
   bool isAwardPending = false;
   bool isHideDone = false;
+  bool pauseAbsenceReported = false;
   // The banner skeleton's state the event listener was added to (rebuilt skeletons drop it).
   const engine::AnimationState* turnsState = nullptr;
   engine::Subscriptions subscriptions;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real window path under a virtual X server: the game opens its window, plays both sides by
 # itself (--demo) for a number of frames and quits. Passes when it exits with 0 and its log shows
-# that it presented every frame in a window.
+# that it presented every frame in a window and that nothing was made on demand during shutdown.
 #   scripts/window-check.sh [path/to/throwdown]      FRAMES=N to change the 300 frames
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,4 +23,6 @@ grep -q "No window could be opened" "$LOG" && fail "no window was opened"
 presented=$(sed -n 's/.*Presented \([0-9][0-9]*\) frames.*/\1/p' "$LOG" | tail -n 1)
 [[ -n "$presented" ]] || fail "the log names no presented frames"
 [[ "$presented" -ge "$FRAMES" ]] || fail "only $presented of $FRAMES frames were presented"
+# Nothing is made on demand while the scene is torn down after the loop.
+sed -n '/Presented [0-9][0-9]* frames/,$p' "$LOG" | grep -q "Create singleton" && fail "a singleton was created during shutdown"
 echo "window check: $presented frames presented in a window, clean exit"

@@ -12,14 +12,25 @@ void GUIOrientationManger::Awake() {
   else
     RotateToLandscape();
   SceneSingleton<GUIOrientationManger>::Awake();
+  // Made before the screens, it hears of a resize before their layouters do, so they lay out in
+  // the orientation it settles on.
+  screenChanged_ = engine::Screen::OnSizeChanged.Add([this](int w, int h) { Follow(w, h); });
 }
 
-void GUIOrientationManger::Update() {
-  const int w = engine::Screen::width(), h = engine::Screen::height();
+void GUIOrientationManger::OnDestroy() {
+  screenChanged_.Reset();
+  SceneSingleton<GUIOrientationManger>::OnDestroy();
+}
+
+void GUIOrientationManger::Update() { Follow(engine::Screen::width(), engine::Screen::height()); }
+
+void GUIOrientationManger::Follow(int w, int h) {
   if (w > h && currentRotationType != GUILayouterRotationType::Landscape)
     RotateToLandscape();
   else if (h > w && currentRotationType != GUILayouterRotationType::Portrait)
     RotateToPortrait();
+  else
+    ScreenDimentions::UpdateUICamera();  // a resize in the same orientation changes the virtual width
 }
 
 void GUIOrientationManger::RotateToPortrait() { Rotate(GUILayouterRotationType::Portrait); }

@@ -113,7 +113,8 @@ void GUIScreenManager::ShowStep(GUIScreenType type, Callback onFinished, HoldPtr
         engine::Log::Error("Screen template ", entry->tmpl->name, " has no screen component");
         engine::Object::Destroy(go);
       }
-    } else {
+    } else if (reportedAbsent_.insert(type).second) {
+      // Said once per type: a screen not built yet is asked for again and again (the menu).
       engine::Log::Error("No screen template for ", ToString(type));
     }
   }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/Template.h"
@@ -90,4 +91,5 @@ class GUIScreenManager : public SceneSingleton<GUIScreenManager> {
   float guiScale = -1;
   // Input held by the show steps until the plane has shrunk after them.
   std::shared_ptr<std::vector<HoldPtr>> planeHolds_ = std::make_shared<std::vector<HoldPtr>>();
+  std::set<GUIScreenType> reportedAbsent_;
 };

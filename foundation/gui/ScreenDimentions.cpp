@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "foundation/gui/GUIOrientationManger.h"
 
 int ScreenDimentions::Width() {
   UpdateUICamera();
@@ -18,7 +19,15 @@ void ScreenDimentions::Reset() {
   uiWidth_ = uiHeight_ = nativeResolutionWidth_ = nativeResolutionHeight_ = 0;
 }
 
-bool ScreenDimentions::IsInLandscape() { return engine::Screen::width() > engine::Screen::height(); }
+bool ScreenDimentions::IsInLandscape() {
+  // One answer for the whole GUI: the orientation manager's, which keeps a square screen in the
+  // orientation it had (landscape when seen first). Before it exists, a square is landscape too.
+  if (const GUIOrientationManger* orientation = GUIOrientationManger::InstanceIfExist()) {
+    const GUILayouterRotationType type = orientation->CurrentRotationType();
+    if (type != GUILayouterRotationType::Both) return type == GUILayouterRotationType::Landscape;
+  }
+  return engine::Screen::width() >= engine::Screen::height();
+}
 
 void ScreenDimentions::FindUICamera() {
   // Found once per scene: the handle reads null again when that camera is gone.

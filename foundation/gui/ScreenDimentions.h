@@ -20,7 +20,9 @@ class ScreenDimentions {
   static int Height();
   // Recomputes the virtual size from the screen and forces the UI camera (when there is one) to it.
   static void UpdateUICamera();
-  static bool IsInLandscape();  // screen wider than high
+  // The orientation manager's answer (a square screen keeps its orientation); a screen at least
+  // as wide as high while there is none.
+  static bool IsInLandscape();
   static int NativeResolutionWidth() { return nativeResolutionWidth_; }
   static int NativeResolutionHeight() { return nativeResolutionHeight_; }
   // The UI's toolkit camera, or null while the scene has none.

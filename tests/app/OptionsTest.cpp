@@ -24,6 +24,31 @@ TEST(OptionsTest, GoodArgumentsGiveTheirOptions) {
   EXPECT_EQ(Parse({"--frames", "100", "--help"}).action, ParsedOptions::Action::Help);
   EXPECT_EQ(Parse({"-h"}).action, ParsedOptions::Action::Help);
   EXPECT_TRUE(Parse({"--demo"}).options.demo);
+  EXPECT_EQ(none.options.mode, GameType::VSComputer);
+  EXPECT_EQ(Parse({"--mode", "vscomputer"}).options.mode, GameType::VSComputer);
+  ParsedOptions batch = Parse({"--matches", "2", "--mode", "vscomputer"});
+  ASSERT_EQ(batch.action, ParsedOptions::Action::Run) << batch.message;
+  EXPECT_EQ(batch.options.mode, GameType::VSComputer);
+}
+
+TEST(OptionsTest, AModeThatIsUnknownOrNotBuiltIsRefused) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--mode", "chess"}, "unknown mode 'chess' (modes: vscomputer)"},
+      {{"--mode", "VSComputer"}, "unknown mode 'VSComputer'"},
+      {{"--mode", "vshuman"}, "the mode 'vshuman' is not built yet (modes: vscomputer)"},
+      {{"--matches", "1", "--mode", "birdshunt"}, "the mode 'birdshunt' is not built yet"},
+      {{"--mode"}, "--mode needs a value"},
+      {{"--mode", "vscomputer", "--mode", "vscomputer"}, "--mode is given twice"},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions parsed = Parse(c.args);
+    EXPECT_EQ(parsed.action, ParsedOptions::Action::Fail) << c.message;
+    EXPECT_NE(parsed.message.find(c.message), std::string::npos) << parsed.message;
+  }
 }
 
 TEST(OptionsTest, DuelBatchesRunHeadlessWithTheirSeedAndSnapshots) {

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/Screen.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/gui/GUIPopupManager.h"
 #include "foundation/gui/GUIScreenManager.h"
@@ -127,6 +128,45 @@ TEST_F(GameManagerTest, TheBackKeyGoesToTheFirstPieceThatTakesIt) {
   engine::Input::InjectKey(engine::KeyCode::Escape, true);
   engine.Step(1.0f / 60);
   EXPECT_FALSE(asked.empty());
+}
+
+TEST_F(GameManagerTest, TheSceneStartAllowsEveryRotationAndShowsTheMenuOnce) {
+  engine::Screen::autorotateToPortrait = false;
+  engine::Screen::autorotateToLandscapeLeft = false;
+  engine::Screen::set_orientation(engine::ScreenOrientation::LandscapeLeft);
+  auto* screens = engine::GameObject::Create("GUIScreenManager")->AddComponent<GUIScreenManager>();
+  int menus = 0;
+  screens->screensTemplates.push_back({GUIScreenType::Main, engine::MakeTemplate("Main", [&](engine::GameObject& go) {
+                                         ++menus;
+                                         go.AddComponent<GUIScreen>()->type = GUIScreenType::Main;
+                                       })});
+  auto* stats = engine::GameObject::Create("Statistics", manager->transform())->AddComponent<StatisticsManager>();
+  const int sessions = stats->TotalSeesionCount();
+  int started = 0;
+  engine::Subscription sceneStarted = GameManager::OnSceneStarted.Add([&] {
+    ++started;
+    EXPECT_FALSE(manager->IsTapToStartScreenExist) << "raised before the menu step";
+  });
+
+  manager->SceneStart();
+  manager->SceneStart();  // once per scene
+  engine.StepFrames(30);
+  EXPECT_TRUE(engine::Screen::autorotateToPortrait);
+  EXPECT_TRUE(engine::Screen::autorotateToPortraitUpsideDown);
+  EXPECT_TRUE(engine::Screen::autorotateToLandscapeLeft);
+  EXPECT_TRUE(engine::Screen::autorotateToLandscapeRight);
+  EXPECT_EQ(engine::Screen::requestedOrientation(), engine::ScreenOrientation::AutoRotation);
+  EXPECT_EQ(stats->TotalSeesionCount(), sessions + 1);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(screens->ActiveScreen(), GUIScreenType::Main);
+  EXPECT_TRUE(manager->IsTapToStartScreenExist);
+
+  // The overlay tapped away: no tutorial to play yet, so only the flag clears.
+  manager->OnLoaderRemoved();
+  engine.StepFrames(30);
+  EXPECT_FALSE(manager->IsTapToStartScreenExist);
+  EXPECT_EQ(screens->ActiveScreen(), GUIScreenType::Main);
 }
 
 TEST_F(GameManagerTest, PreferencesAreSavedWhenPausedAndOnQuitButNotOnResume) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
@@ -78,6 +79,8 @@ Bounds vorlUIItem::HitBounds() const {
       b.Encapsulate(m.MultiplyPoint3x4({(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z}));
     return b;
   }
+  // A button's pictures usually sit on children; its collider on its own object is its hit area.
+  if (auto* c = GetComponent<Collider>(); c && c->enabled()) return c->bounds();
   if (auto* r = GetComponent<Renderer>()) return r->bounds();
   return Bounds(transform()->position(), Vector3::zero());
 }

@@ -1,5 +1,5 @@
 // The toolkit's touchable item. Its hit area is an explicit local box when set, else the bounds
-// of the renderer on its object; vorlUIManager hit-tests it. Every click of any item is also
+// of the enabled collider on its object, else those of the renderer on its object; vorlUIManager hit-tests it. Every click of any item is also
 // raised once on the static OnStaticClick with the item's sound type (the game's click sounds).
 #pragma once
 

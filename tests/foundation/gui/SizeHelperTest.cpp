@@ -31,14 +31,14 @@ TEST_F(SizeHelperTest, VirtualResolutionOfScreens) {
       {1080, 1920, 735, 1308},  // 1308 x 1080 / 1920 = 735.75
       {1536, 2048, 770, 1026},  // 981 is above 770: 770 x 2048 / 1536 = 1026.7
       {1440, 2960, 636, 1308}, {2960, 1440, 1512, 736},
-      {2048, 1536, 981, 736},  {1000, 1000, 770, 770},  // square counts as portrait
+      {2048, 1536, 981, 736},  {1000, 1000, 736, 736},  // square is landscape, as the orientation takes it
   };
   for (const Case& c : cases) {
     engine::Screen::SetSize(c.screenW, c.screenH);
     SCOPED_TRACE(std::to_string(c.screenW) + "x" + std::to_string(c.screenH));
     EXPECT_EQ(ScreenDimentions::Width(), c.width);
     EXPECT_EQ(ScreenDimentions::Height(), c.height);
-    EXPECT_EQ(ScreenDimentions::IsInLandscape(), c.screenW > c.screenH);
+    EXPECT_EQ(ScreenDimentions::IsInLandscape(), c.screenW >= c.screenH);
   }
 }
 

@@ -79,6 +79,8 @@ void ResetGameState() {
   GameSettings::NeedSkipIntroScene = false;
   GameSettings::NeedShowDebug = false;
   GameSettings::isInitialized = false;
+  GameSettingsManager::NeedShowDebug = false;
+  GameSettingsManager::isInitialized = false;
   ShopManager::catalogueResource = std::string(ShopManager::kCatalogueResource);
   ShopManager::firstWeapons.clear();  // the templates write it again
   ShopManager::newRobinHoodTemplate.clear();

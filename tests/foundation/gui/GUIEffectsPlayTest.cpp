@@ -1,0 +1,85 @@
+// The effects of an object as one (its particle systems, its own and its children's): played,
+// stopped with and without clearing, restarted and sped up together; and an object that plays its
+// effects when it is created.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/render/ParticleSystem.h"
+#include "foundation/gui/GUIEffectPlayOnCreate.h"
+#include "foundation/render/SceneObjectAnimationExtension.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+namespace fx = SceneObjectAnimationExtension;
+
+class GUIEffectsPlayTest : public testing_support::WorldTest {
+ protected:
+  // An effect: a particle system on the root and on a child.
+  static void BuildEffect(engine::GameObject& root) {
+    auto* own = root.AddComponent<engine::ParticleSystem>();
+    own->playOnAwake = false;
+    auto* child =
+        engine::GameObject::Create("sparks", root.transform())->AddComponent<engine::ParticleSystem>();
+    child->playOnAwake = false;
+  }
+  // Built as a template builds, so the systems wake with the settings given here.
+  static engine::GameObject* MakeEffect() {
+    return engine::Instantiate(
+        engine::ObjectTemplate{"effect", [](engine::GameObject& go) { BuildEffect(go); }});
+  }
+  static std::vector<engine::ParticleSystem*> Systems(engine::GameObject* root) {
+    return root->GetComponentsInChildren<engine::ParticleSystem>();
+  }
+};
+
+TEST_F(GUIEffectsPlayTest, PlayAndStopReachEveryPartAndACleanStopClearsTheParticles) {
+  engine::GameObject* effect = MakeEffect();
+  fx::PlayFX(effect);
+  ASSERT_EQ(Systems(effect).size(), 2u);
+  for (engine::ParticleSystem* s : Systems(effect)) EXPECT_TRUE(s->isPlaying());
+  engine.StepFrames(30, 0.02f);
+  for (engine::ParticleSystem* s : Systems(effect)) EXPECT_GT(s->particleCount(), 0);
+
+  fx::StopFX(effect);
+  for (engine::ParticleSystem* s : Systems(effect)) {
+    EXPECT_FALSE(s->isEmitting());
+    EXPECT_GT(s->particleCount(), 0) << "a plain stop lets the particles live out";
+  }
+
+  fx::PlayFX(effect);
+  engine.StepFrames(5, 0.02f);
+  fx::StopFX(effect, true);
+  for (engine::ParticleSystem* s : Systems(effect)) EXPECT_EQ(s->particleCount(), 0);
+}
+
+TEST_F(GUIEffectsPlayTest, ResetRestartsEmptyAndSpeedSetsEveryPart) {
+  engine::GameObject* effect = MakeEffect();
+  fx::PlayFX(effect);
+  engine.StepFrames(25, 0.02f);
+  fx::ResetFX(effect);
+  for (engine::ParticleSystem* s : Systems(effect)) {
+    EXPECT_TRUE(s->isEmitting());
+    EXPECT_EQ(s->particleCount(), 0);
+  }
+  fx::SpeedFX(effect, 2.5f);
+  for (engine::ParticleSystem* s : Systems(effect)) EXPECT_FLOAT_EQ(s->playbackSpeed, 2.5f);
+}
+
+TEST_F(GUIEffectsPlayTest, AnEffectMadeWithPlayOnCreatePlaysAtOnce) {
+  engine::GameObject* made =
+      engine::Instantiate(engine::ObjectTemplate{"effect", [](engine::GameObject& go) {
+                                                   BuildEffect(go);
+                                                   go.AddComponent<GUIEffectPlayOnCreate>();
+                                                 }});
+  engine.Step(0.02f);
+  ASSERT_EQ(Systems(made).size(), 2u);
+  for (engine::ParticleSystem* s : Systems(made)) EXPECT_TRUE(s->isPlaying());
+  for (engine::ParticleSystem* s : Systems(MakeEffect()))
+    EXPECT_FALSE(s->isPlaying()) << "without it nothing plays";
+}
+
+}  // namespace
