@@ -186,7 +186,7 @@ GameManager::MatchEndReport GameManager::MakeMatchEndReport(std::string_view rea
 
 void GameManager::SendMatchEnd(std::string_view reason) {
   const MatchEndReport report = MakeMatchEndReport(reason);
-  if (trackMatchEnd) trackMatchEnd(report);
+  OnMatchEnd.Invoke(report);
 }
 
 void GameManager::StopGame(bool quitFromPauseScreen) {

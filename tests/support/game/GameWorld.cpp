@@ -42,7 +42,6 @@ void DropSlots() {
   ProfileLinks::Reset();
   NotifyManager::freeChestOffer = nullptr;
   GameManager::frameDuties = {};
-  GameManager::trackMatchEnd = nullptr;
   Level::tutorial = {};
 }
 
