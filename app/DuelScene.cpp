@@ -89,17 +89,18 @@ void DuelDirector::Start() {
     startPending = !Done();
   });
   // The match reports its end before its objects go: the last chance to read the poses.
-  GameManager::trackMatchEnd = [this](const GameManager::MatchEndReport& report) {
-    if (!matchRunning || (!report.reason.empty() && report.reason != "WON" && report.reason != "LOST")) return;
+  matchEnded = GameManager::OnMatchEnd.Add([this](const GameManager::MatchEndReport& report) {
+    if (!matchRunning || (!report.reason.empty() && report.reason != "WON" && report.reason != "LOST"))
+      return;
     const LevelsManager* levels = LevelsManager::InstanceIfExist();
     const Level* level = levels ? levels->CurrentLevel() : nullptr;
     Finish(level, true, report.result == "WON" ? 0 : 1);
-  };
+  });
   startPending = matchesToPlay != 0;
 }
 
 void DuelDirector::OnDestroy() {
-  GameManager::trackMatchEnd = nullptr;
+  matchEnded.Reset();
   playerChanged.Reset();
   gameStopped.Reset();
   watchdogLog.reset();

@@ -81,7 +81,7 @@ class DuelDirector : public engine::Behaviour {
   engine::Vector2 handAnchor, handDrag;  // screen pixels: where the press lands, and the whole drag
   bool handRefusedReported = false;
   int physicsSteps = 0;
-  engine::Subscription playerChanged, gameStopped;
+  engine::Subscription playerChanged, gameStopped, matchEnded;
   std::unique_ptr<engine::LogCapture> watchdogLog;
 };
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "combat/ArenaGround.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "match/Ground.h"
 
 void AcidPool::Update() {
   if (lifeTime < 0) return;
@@ -15,8 +15,8 @@ void AcidPool::Update() {
 }
 
 engine::Vector3 AcidPool::PositionOnFloor(engine::Vector3 position, const engine::Collider* groundCollider) {
-  const Ground* ground =
-      groundCollider ? groundCollider->gameObject()->GetComponentInParent<Ground>() : nullptr;
+  const ArenaGround* ground =
+      groundCollider ? groundCollider->gameObject()->GetComponentInParent<ArenaGround>() : nullptr;
   if (!ground) return position;
   engine::Vector3 result = ground->GroundPosition(position.x);
   const FloorPartType type = ground->Type();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/Arena.h"
+#include "combat/ArenaCamera.h"
 #include "combat/Character.h"
 #include "combat/DraggerGizmos.h"
 #include "combat/TrajectoryDrawer.h"
@@ -16,12 +18,7 @@
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/input/TouchInfo.h"
 #include "foundation/input/TouchManager.h"
-#include "match/CameraController.h"
-#include "match/GameManager.h"
-#include "match/Level.h"
-#include "match/LevelsManager.h"
 #include "profile/StatisticsManager.h"
-#include "screens/GameScreen.h"
 
 namespace {
 constexpr float kDegreesToRadians = engine::Mathf::Deg2Rad;
@@ -40,34 +37,26 @@ void ArrowDragger::OnEnable() {
 
 void ArrowDragger::OnDisable() { touchSubscriptions.Clear(); }
 
-void ArrowDragger::Init(GameManager* game, CameraController* camera) {
-  gameManager = game;
+void ArrowDragger::Init(Arena* match, ArenaCamera* camera) {
+  arena = match;
   cameraController = camera;
 }
 
 // --- what the aimer reaches ---
 
-Level* ArrowDragger::CurrentLevel() const {
-  if (Level* parent = GetComponentInParent<Level>()) return parent;
-  const LevelsManager* levels = LevelsManager::InstanceIfExist();
-  return levels ? levels->CurrentLevel() : nullptr;
+Arena* ArrowDragger::CurrentLevel() const {
+  if (Arena* parent = GetComponentInParent<Arena>()) return parent;
+  return arena.get();
 }
 
-GameManager* ArrowDragger::Game() const {
-  if (GameManager* game = gameManager.get()) return game;
-  return GameManager::InstanceIfExist();
-}
-
-CameraController* ArrowDragger::Camera() const {
-  if (CameraController* camera = cameraController.get()) return camera;
-  if (const GameManager* game = Game(); game && game->cameraController.get())
-    return game->cameraController.get();
-  const Level* level = CurrentLevel();
-  return level ? level->cameraController.get() : nullptr;
+ArenaCamera* ArrowDragger::Camera() const {
+  if (ArenaCamera* camera = cameraController.get()) return camera;
+  const Arena* level = CurrentLevel();
+  return level ? level->Camera() : nullptr;
 }
 
 bool ArrowDragger::IsBirdsHunt() const {
-  const Level* level = CurrentLevel();
+  const Arena* level = CurrentLevel();
   return level && level->gameType == GameType::BirdsHunt;
 }
 
@@ -77,7 +66,10 @@ bool ArrowDragger::IsHumanTurn(const Character* active) {
 
 DraggerGizmos* ArrowDragger::Gizmos() {
   if (!cachedGizmos.get()) {
-    if (const GameScreen* hud = GameScreen::Find()) cachedGizmos = hud->draggerGizmos;
+    if (Arena* level = CurrentLevel()) {
+      cachedGizmos = level->AimerGizmos();
+      if (DraggerGizmos* gizmos = cachedGizmos.get()) gizmos->arena = level;
+    }
   }
   return cachedGizmos.get();
 }
@@ -86,7 +78,7 @@ TrajectoryDrawer* ArrowDragger::PlayerTrajectoryDrawer() const { return trajecto
 TrajectoryDrawer* ArrowDragger::TutorialTrajectoryDrawer() const { return tutorialTrajectoryDrawer.get(); }
 
 TrajectoryDrawer* ArrowDragger::MakeDrawer(bool isTutorial) {
-  const Level* level = CurrentLevel();
+  Arena* level = CurrentLevel();
   const bool apple = level && level->gameType == GameType::AppleShoot;
   const engine::TemplateRef& tmpl = apple ? trajectoryDrawerAppleTemplate : trajectoryDrawerTemplate;
   engine::GameObject* object = tmpl ? engine::Instantiate(tmpl, transform()) : nullptr;
@@ -99,6 +91,7 @@ TrajectoryDrawer* ArrowDragger::MakeDrawer(bool isTutorial) {
     if (object) engine::Object::Destroy(object);
     return nullptr;
   }
+  drawer->arena = level;
   drawer->IsTutorialDrawer = isTutorial;
   drawer->Init();
   // Hidden until the first aim long enough to throw.
@@ -152,10 +145,9 @@ void ArrowDragger::CancelTouch() {
 }
 
 bool ArrowDragger::IsTutorialTrajectoryDrawerEnabled() const {
-  const Level* level = CurrentLevel();
+  const Arena* level = CurrentLevel();
   if (!level) return false;
-  GameManager* game = Game();
-  const StatisticsManager* stats = game ? game->statisticsManager() : nullptr;
+  const StatisticsManager* stats = level->Statistics();
   switch (level->gameType) {
     case GameType::VSComputer:
       return !CustomPlayerPrefs::GetBool(kVsComputerTutorialFinishedKey) ||
@@ -170,9 +162,8 @@ bool ArrowDragger::IsTutorialTrajectoryDrawerEnabled() const {
 // --- geometry ---
 
 const engine::Camera* ArrowDragger::GameScreenCamera() const {
-  CameraController* controller = Camera();
-  const engine::vorlCamera* tk = controller ? controller->CachedCamera() : nullptr;
-  const engine::Camera* screen = tk ? tk->ScreenCamera() : nullptr;
+  ArenaCamera* controller = Camera();
+  const engine::Camera* screen = controller ? controller->ScreenCamera() : nullptr;
   return screen ? screen : engine::Camera::main();
 }
 
@@ -193,7 +184,7 @@ engine::Vector3 ArrowDragger::BodyScreenPoint(const Character& active, float loc
 }
 
 engine::Vector3 ArrowDragger::GizmoPosition(float scale, float g) const {
-  const Level* level = CurrentLevel();
+  const Arena* level = CurrentLevel();
   const Character* active = level ? level->ActiveCharacter() : nullptr;
   if (!active) return {0, 0, depthGizmos - 1};
   const float a = (g > 90 && g < 270 ? g - 90 : g + 90) * kDegreesToRadians;
@@ -218,12 +209,11 @@ void ArrowDragger::OnTouchBegan(TouchInfo& touch) {
   PaintDrawer(PlayerDrawer(), engine::Color::white());
   if (DraggerGizmos* gizmos = Gizmos()) gizmos->SetColor(kLabelColor);
 
-  Level* level = CurrentLevel();
+  Arena* level = CurrentLevel();
   if (!level || level->IsLevelFinished()) return;
   Character* active = level->ActiveCharacter();
   if (!IsHumanTurn(active)) return;
-  const GameScreen* hud = GameScreen::Find();
-  if (!hud || !hud->IsTouchOnGameField(touch)) return;
+  if (!level->IsTouchOnGameField(touch)) return;
   WeaponGeneral* weapon = level->CurrentWeapon();
   if (!weapon) return;
 
@@ -238,7 +228,7 @@ void ArrowDragger::OnTouchBegan(TouchInfo& touch) {
       gizmos->SetPosition(BodyScreenPoint(*active, gizmoVerticalOffset));
       gizmos->SetParametrs(0, 0);
     }
-    const CameraController* camera = Camera();
+    const ArenaCamera* camera = Camera();
     initialCameraScale = camera ? camera->Scale() : 1;
     if (!weapon->IsActive()) active->UserAimingActionDetected();
     if (IsTutorialTrajectoryDrawerEnabled()) playerShootingInfo = active->GetShootingInfo(false, true);
@@ -252,9 +242,8 @@ void ArrowDragger::OnTouchMoved(TouchInfo& touch) {
 }
 
 void ArrowDragger::OnDragging(const TouchInfo& touch) {
-  const GameManager* game = Game();
-  if (!game || !game->IsGameRunning() || !isDraggingEnabled) return;
-  Level* level = CurrentLevel();
+  Arena* level = CurrentLevel();
+  if (!level || !level->IsGameRunning() || !isDraggingEnabled) return;
   WeaponGeneral* weapon = level ? level->CurrentWeapon() : nullptr;
   Character* active = level ? level->ActiveCharacter() : nullptr;
   if (!weapon || !active) return;
@@ -275,7 +264,7 @@ void ArrowDragger::OnDragging(const TouchInfo& touch) {
     if (!IsBirdsHunt()) {
       const float m = level->gameType == GameType::AppleShoot ? maxCameraScaleAppleLevel : maxCameraScale;
       scale = initialCameraScale * (1 + ratio * (m - 1));
-      if (CameraController* camera = Camera()) camera->SetScaleImmediately(scale);
+      if (ArenaCamera* camera = Camera()) camera->SetScaleImmediately(scale);
     }
     set_IsGizmosEnabled(true);
     const engine::Vector3 start = active->WeaponReleasePosition();
@@ -325,13 +314,13 @@ void ArrowDragger::OnTouchEnded(TouchInfo& touch) {
 void ArrowDragger::ReleaseArrow() {
   isStretchedEnough = false;
   isDraggingEnabled = false;
-  if (Level* level = CurrentLevel()) level->ReleaseWeapon();
+  if (Arena* level = CurrentLevel()) level->ReleaseWeapon();
 }
 
 // --- each physics step ---
 
 void ArrowDragger::CustomUpdate(float deltaTime) {
-  const Level* level = CurrentLevel();
+  const Arena* level = CurrentLevel();
   Character* active = level ? level->ActiveCharacter() : nullptr;
   if (IsHumanTurn(active) && isDraggingEnabled && reservedTouchId == -1) {
     inactivityTime += deltaTime;

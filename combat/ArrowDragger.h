@@ -9,6 +9,7 @@
 // switches dragging on and off.
 #pragma once
 
+#include "combat/LevelAimer.h"
 #include "combat/ShootingInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -16,16 +17,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
-#include "match/LevelAimer.h"
 
 namespace engine {
 class Camera;
 }
-class CameraController;
+class ArenaCamera;
 class Character;
 class DraggerGizmos;
-class GameManager;
-class Level;
+class Arena;
 class TouchInfo;
 class TrajectoryDrawer;
 
@@ -52,7 +51,7 @@ class ArrowDragger : public LevelAimer {
   float maxStretch = 350;  // pixels; longer drags count as this
   float tutorialTrajectoryDrawerAlpha = 0.6f;
 
-  void Init(GameManager* gameManager, CameraController* cameraController) override;
+  void Init(Arena* arena, ArenaCamera* cameraController) override;
 
   bool IsDraggingEnabled() const override { return isDraggingEnabled; }
   // A change to false hides the player's preview.
@@ -107,9 +106,8 @@ class ArrowDragger : public LevelAimer {
   void OnTouchEnded(TouchInfo& touch);
   void OnDragging(const TouchInfo& touch);
 
-  Level* CurrentLevel() const;
-  GameManager* Game() const;
-  CameraController* Camera() const;
+  Arena* CurrentLevel() const;
+  ArenaCamera* Camera() const;
   // The game camera's screen camera: what the player sees the field through.
   const engine::Camera* GameScreenCamera() const;
   bool IsBirdsHunt() const;
@@ -128,8 +126,8 @@ class ArrowDragger : public LevelAimer {
   bool isDraggingEnabled = false;
   ShootingInfo draggingShootingInfo;
   float initialCameraScale = 1;
-  engine::Ref<CameraController> cameraController;
-  engine::Ref<GameManager> gameManager;
+  engine::Ref<ArenaCamera> cameraController;
+  engine::Ref<Arena> arena;
   engine::Ref<DraggerGizmos> cachedGizmos;
   engine::Ref<TrajectoryDrawer> trajectoryDrawer;
   engine::Ref<TrajectoryDrawer> tutorialTrajectoryDrawer;

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "combat/Arena.h"
+#include "combat/ArenaFloor.h"
 #include "combat/Ballistics.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/Random.h"
-#include "match/Level.h"
-#include "match/Location.h"
 
 bool AutoActivation::AutoActivationEnabled(ShootType shootType) {
   isActivationEnabled = (activateShootType == ShootType::None || activateShootType == shootType) &&
@@ -16,7 +16,7 @@ bool AutoActivation::AutoActivationEnabled(ShootType shootType) {
   return isActivationEnabled;
 }
 
-void AutoActivation::CalculateActivationTime(WeaponGeneral& /*weapon*/, Level* /*level*/,
+void AutoActivation::CalculateActivationTime(WeaponGeneral& /*weapon*/, Arena* /*level*/,
                                              engine::Vector3 /*startPosition*/,
                                              engine::Vector3 /*enemyPosition*/) {}
 
@@ -27,7 +27,7 @@ bool AutoActivation::IsNeedActivate(engine::Vector3 /*position*/, engine::Vector
 
 // --- after the peak ---
 
-void PeakAutoActivation::CalculateActivationTime(WeaponGeneral& weapon, Level* /*level*/,
+void PeakAutoActivation::CalculateActivationTime(WeaponGeneral& weapon, Arena* /*level*/,
                                                  engine::Vector3 /*startPosition*/,
                                                  engine::Vector3 /*enemyPosition*/) {
   const float peak = weapon.GetTimeForTrajectoryPeak();
@@ -47,7 +47,7 @@ bool PeakAutoActivation::IsNeedActivate(engine::Vector3 /*position*/, engine::Ve
 
 // --- near the enemy ---
 
-void RadialAutoActivation::CalculateActivationTime(WeaponGeneral& /*weapon*/, Level* /*level*/,
+void RadialAutoActivation::CalculateActivationTime(WeaponGeneral& /*weapon*/, Arena* /*level*/,
                                                    engine::Vector3 /*startPosition*/,
                                                    engine::Vector3 /*enemyPosition*/) {
   activationRadius = engine::Random::Range(minRadius, maxRadius);
@@ -60,7 +60,7 @@ bool RadialAutoActivation::IsNeedActivate(engine::Vector3 position, engine::Vect
 
 // --- past a line near the enemy ---
 
-void HorizontalAutoActivation::CalculateActivationTime(WeaponGeneral& /*weapon*/, Level* /*level*/,
+void HorizontalAutoActivation::CalculateActivationTime(WeaponGeneral& /*weapon*/, Arena* /*level*/,
                                                        engine::Vector3 start, engine::Vector3 enemyPosition) {
   startPosition = start;
   activationPositionX =
@@ -76,7 +76,7 @@ bool HorizontalAutoActivation::IsNeedActivate(engine::Vector3 position, engine::
 
 // --- coming down near the enemy ---
 
-void VerticalAutoActivation::CalculateActivationTime(WeaponGeneral& weapon, Level* level,
+void VerticalAutoActivation::CalculateActivationTime(WeaponGeneral& weapon, Arena* level,
                                                      engine::Vector3 startPosition,
                                                      engine::Vector3 enemyPosition) {
   float top = enemyPosition.y + activationHeightOffset + activationHeight;
@@ -85,7 +85,7 @@ void VerticalAutoActivation::CalculateActivationTime(WeaponGeneral& weapon, Leve
     const float height = weapon.GetPositionYForTime(peak, startPosition.y);
     if (height < top) top = height;
   }
-  const Location* location = level ? level->location.get() : nullptr;
+  const ArenaFloor* location = level ? level->Floor() : nullptr;
   if (location) {
     // A floor that the shot comes down onto exactly where it lies raises the band's lower edge to
     // it; the last such floor wins.

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-class Level;
+class Arena;
 class WeaponGeneral;
 
 class AutoActivation : public engine::Behaviour {
@@ -21,7 +21,7 @@ class AutoActivation : public engine::Behaviour {
 
   // Arms or disarms the rule for a shot of that type; returns whether it is armed.
   virtual bool AutoActivationEnabled(ShootType shootType);
-  virtual void CalculateActivationTime(WeaponGeneral& weapon, Level* level, engine::Vector3 startPosition,
+  virtual void CalculateActivationTime(WeaponGeneral& weapon, Arena* level, engine::Vector3 startPosition,
                                        engine::Vector3 enemyPosition);
   virtual bool IsNeedActivate(engine::Vector3 position, engine::Vector3 enemyPosition, float deltaTime);
 };
@@ -33,7 +33,7 @@ class PeakAutoActivation : public AutoActivation {
   float maxTimeAfterPeak = 0.5f;
   float activationTime = 0;
 
-  void CalculateActivationTime(WeaponGeneral& weapon, Level* level, engine::Vector3 startPosition,
+  void CalculateActivationTime(WeaponGeneral& weapon, Arena* level, engine::Vector3 startPosition,
                                engine::Vector3 enemyPosition) override;
   bool IsNeedActivate(engine::Vector3 position, engine::Vector3 enemyPosition, float deltaTime) override;
 };
@@ -45,7 +45,7 @@ class RadialAutoActivation : public AutoActivation {
   float minRadius = 300;
   float activationRadius = 0;
 
-  void CalculateActivationTime(WeaponGeneral& weapon, Level* level, engine::Vector3 startPosition,
+  void CalculateActivationTime(WeaponGeneral& weapon, Arena* level, engine::Vector3 startPosition,
                                engine::Vector3 enemyPosition) override;
   bool IsNeedActivate(engine::Vector3 position, engine::Vector3 enemyPosition, float deltaTime) override;
 };
@@ -57,7 +57,7 @@ class HorizontalAutoActivation : public AutoActivation {
   engine::Vector3 startPosition;
   float activationPositionX = 0;
 
-  void CalculateActivationTime(WeaponGeneral& weapon, Level* level, engine::Vector3 start,
+  void CalculateActivationTime(WeaponGeneral& weapon, Arena* level, engine::Vector3 start,
                                engine::Vector3 enemyPosition) override;
   bool IsNeedActivate(engine::Vector3 position, engine::Vector3 enemyPosition, float deltaTime) override;
 };
@@ -70,7 +70,7 @@ class VerticalAutoActivation : public AutoActivation {
   float activationHeightOffset = 0;
   float activationPositionY = 0;
 
-  void CalculateActivationTime(WeaponGeneral& weapon, Level* level, engine::Vector3 startPosition,
+  void CalculateActivationTime(WeaponGeneral& weapon, Arena* level, engine::Vector3 startPosition,
                                engine::Vector3 enemyPosition) override;
   bool IsNeedActivate(engine::Vector3 position, engine::Vector3 enemyPosition, float deltaTime) override;
 };

@@ -1,15 +1,15 @@
 #include "combat/Axe.h"
 
 #include "audio/AudioManager.h"
+#include "combat/ArenaGround.h"
 #include "combat/Character.h"
 #include "combat/WeaponKindParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
-#include "match/Ground.h"
 
 ICollidable* Axe::Collided(CollisionInfo& hit) {
   ICollidable* collided = WeaponGeneral::Collided(hit);
-  if (dynamic_cast<Ground*>(collided) || dynamic_cast<CharacterBase*>(collided))
+  if (dynamic_cast<ArenaGround*>(collided) || dynamic_cast<CharacterBase*>(collided))
     AudioManager::StopAudioWithKey(idleSound, kIdleSoundFade);
   return collided;
 }

@@ -1,28 +1,27 @@
 #include "combat/BlastKindSupport.h"
 
 #include "audio/AudioManager.h"
+#include "combat/Arena.h"
+#include "combat/ArenaCamera.h"
+#include "combat/ArenaGround.h"
 #include "combat/CharacterBase.h"
 #include "combat/ICollidable.h"
+#include "combat/LevelObject.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
 #include "fatalities/ExplodeComponent.h"
 #include "foundation/core/Scheduler.h"
-#include "match/CameraController.h"
-#include "match/GameManager.h"
-#include "match/Ground.h"
-#include "match/Level.h"
-#include "match/LevelObject.h"
 
 namespace blast_kinds {
 
 bool IsGroundObject(const engine::GameObject* object) {
   for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
     for (ICollidable* c : t->gameObject()->GetComponents<ICollidable>())
-      if (dynamic_cast<Ground*>(c)) return true;
+      if (dynamic_cast<ArenaGround*>(c)) return true;
   return false;
 }
 
-bool IsGround(const ICollidable* collided) { return dynamic_cast<const Ground*>(collided) != nullptr; }
+bool IsGround(const ICollidable* collided) { return dynamic_cast<const ArenaGround*>(collided) != nullptr; }
 
 bool IsFighter(const ICollidable* collided) {
   return dynamic_cast<const CharacterBase*>(collided) != nullptr;
@@ -42,15 +41,10 @@ bool Blast(WeaponGeneral& weapon, bool withDestroy, bool withDisable) {
   return true;
 }
 
-CameraController* GameCamera(const Level* level) {
-  if (level && level->cameraController) return level->cameraController.get();
-  const GameManager* game = GameManager::InstanceIfExist();
-  return game ? game->cameraController.get() : nullptr;
-}
+ArenaCamera* GameCamera(const Arena* level) { return level ? level->Camera() : nullptr; }
 
-void Shake(const Level* level, float duration, float amplitude) {
-  if (CameraController* camera = GameCamera(level))
-    camera->ApplyShakeWithDuration(duration, amplitude, false);
+void Shake(const Arena* level, float duration, float amplitude) {
+  if (ArenaCamera* camera = GameCamera(level)) camera->ApplyShakeWithDuration(duration, amplitude, false);
 }
 
 void Play(const std::string& key) {
@@ -81,6 +75,6 @@ void SpinMesh(const engine::Ref<engine::GameObject>& mesh, float angle) {
 
 void ApplyWeaponPeriodicalDamage(WeaponGeneral& weapon) {
   weapon.periodicalDamageInfo.position = weapon.transform()->position();
-  if (Level* lvl = weapon.GetLevel()) lvl->ApplyPeriodicalDamage(weapon.periodicalDamageInfo);
+  if (Arena* lvl = weapon.GetLevel()) lvl->ApplyPeriodicalDamage(weapon.periodicalDamageInfo);
 }
 }  // namespace blast_kinds

@@ -6,9 +6,9 @@
 
 #include "engine/core/Object.h"
 
-class CameraController;
+class ArenaCamera;
 class ICollidable;
-class Level;
+class Arena;
 class WeaponGeneral;
 namespace engine {
 class GameObject;
@@ -28,9 +28,9 @@ bool IsFighterOrBird(const ICollidable* collided);
 bool Blast(WeaponGeneral& weapon, bool withDestroy = true, bool withDisable = true);
 
 // The match's camera, else the game manager's.
-CameraController* GameCamera(const Level* level);
+ArenaCamera* GameCamera(const Arena* level);
 // A shake that does not settle back afterwards.
-void Shake(const Level* level, float duration, float amplitude);
+void Shake(const Arena* level, float duration, float amplitude);
 
 // Nothing for an empty key.
 void Play(const std::string& key);

@@ -1,15 +1,13 @@
 #include "combat/Cat.h"
 
+#include "combat/Arena.h"
 #include "combat/BlastKindSupport.h"
-#include "match/Level.h"
-#include "match/LevelsManager.h"
 
 void Cat::DriveInto(ICollidable* collided, const CollisionInfo& hit, float depth) {
   if (blast_kinds::IsGround(collided)) {
     RemoveAllActivations();
     transform()->set_localScale({0, 0, 0});
-    const LevelsManager* levels = LevelsManager::InstanceIfExist();
-    const Level* match = levels && levels->CurrentLevel() ? levels->CurrentLevel() : GetLevel();
+    const Arena* match = GetLevel();
     if (catDeathEffect) {
       deathEffect = engine::Instantiate(catDeathEffect, match ? match->transform() : nullptr);
       if (engine::GameObject* puff = deathEffect.get())

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "combat/ArenaGround.h"
 #include "combat/Character.h"
 #include "combat/Emission.h"
 #include "combat/WeaponColliders.h"
 #include "combat/WeaponKindParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
-#include "match/Ground.h"
 
 void Chainsaw::set_IsCharacterDamaged(bool value) {
   if (value == isCharacterDamaged) return;
@@ -42,7 +42,7 @@ void Chainsaw::UpdateWeapon(float deltaTime) {
 ICollidable* Chainsaw::Collided(CollisionInfo& hit) {
   ICollidable* collided = WeaponGeneral::Collided(hit);
   if (!collided) return nullptr;
-  if (!dynamic_cast<Ground*>(collided)) {
+  if (!dynamic_cast<ArenaGround*>(collided)) {
     isCollideEnabled = true;
     set_IsCharacterDamaged(true);
     return collided;
@@ -63,7 +63,7 @@ ICollidable* Chainsaw::Collided(CollisionInfo& hit) {
 void Chainsaw::DriveInto(ICollidable* collided, const CollisionInfo& hit, float depth) {
   // Only blade-down (between 210 and 330 degrees) into the ground.
   const float z = transform()->eulerAngles().z * engine::Mathf::Deg2Rad;
-  if (std::sin(z) > -0.5f || !dynamic_cast<Ground*>(collided)) return;
+  if (std::sin(z) > -0.5f || !dynamic_cast<ArenaGround*>(collided)) return;
   WeaponGeneral::DriveInto(collided, hit, depth);
   if (engine::SkeletonAnimation* skeleton = ChainsawAnimation())
     if (engine::AnimationState* state = skeleton->state()) state->ClearTracks();

@@ -3,17 +3,13 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "combat/Arena.h"
+#include "combat/ArenaCamera.h"
+#include "combat/ArenaFloor.h"
 #include "combat/SkeletonRagdoll.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/Random.h"
 #include "foundation/core/Scheduler.h"
-#include "match/CameraController.h"
-#include "match/GameManager.h"
-#include "match/Level.h"
-#include "match/Location.h"
-#include "match/LevelVSComputer.h"
-#include "match/TournamentManager.h"
-#include "offers/ProposalManager.h"
 #include "profile/StatisticsManager.h"
 
 namespace {
@@ -60,7 +56,7 @@ void Character::OnEnable() {
 
 bool Character::OnCollision(const CollisionInfo& hit) {
   CharacterBase::OnCollision(hit);
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (lvl && (lvl->gameType == GameType::VSComputer || lvl->gameType == GameType::Tournament) &&
       lvl->ActiveCharacter() == lvl->CharacterFirst()) {
     const BodyPartsHelper::BodyPartsType part = BodyPartsHelper::TypeByName(hit.boneName);
@@ -68,13 +64,13 @@ bool Character::OnCollision(const CollisionInfo& hit) {
       lvl->IncreaseShotStatisticsForBodyType(part);
   }
   // A hit during the computer's turn starts its aim table again.
-  if (auto* versus = dynamic_cast<LevelVSComputer*>(lvl)) versus->ResetShotSettings();
+  if (lvl) lvl->ResetShotSettings();
   return true;
 }
 
 void Character::FatalityManager_OnFatalityEnd(WeaponType weaponType) {
   CharacterBase::FatalityManager_OnFatalityEnd(weaponType);
-  if (Level* lvl = level.get()) lvl->OnCharacterDead(this);
+  if (Arena* lvl = level.get()) lvl->OnCharacterDead(this);
 }
 
 void Character::set_IsActive(bool value) {
@@ -84,16 +80,11 @@ void Character::set_IsActive(bool value) {
 }
 
 void Character::RestoreArcher() {
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (health <= 0) {
     health = kFinishedHealth;
     const bool duel = lvl && (lvl->gameType == GameType::VSComputer || lvl->gameType == GameType::Tournament);
-    const ProposalManager* offers = ProposalManager::InstanceIfExist();
-    if (duel && lvl->CharacterFirst() == this && offers && offers->IsAvalaibleMoreLife() &&
-        lvl->ShowRevivePopup()) {
-      if (GameManager* game = GameManager::InstanceIfExist()) game->set_IsGamePaused(true);
-      return;
-    }
+    if (duel && lvl->CharacterFirst() == this && lvl->OfferSecondLife()) return;
     set_IsFinishHim(true);
   }
 
@@ -126,7 +117,7 @@ void Character::StartOnTurnBeginAnimations() {
   const bool played = animationCache && animationCache->SetAnimation(emote, 0, CharacterAnimationType::None);
   if (isSuicide) {
     PlayIdleAnimation();
-    if (Level* lvl = level.get()) lvl->EnableDragging();
+    if (Arena* lvl = level.get()) lvl->EnableDragging();
   } else {
     BeginCharge(played);
   }
@@ -134,7 +125,7 @@ void Character::StartOnTurnBeginAnimations() {
 }
 
 WeaponLaunchType Character::CurrentLaunchType() const {
-  const Level* lvl = level.get();
+  const Arena* lvl = level.get();
   const WeaponGeneral* weapon = lvl ? lvl->CurrentWeapon() : nullptr;
   return weapon ? weapon->LaunchType() : WeaponLaunchType::None;
 }
@@ -148,7 +139,7 @@ void Character::BeginCharge(bool isNeedToAdd) {
       SetAnimation(0, draw, false, false);
     }
   }
-  if (Level* lvl = level.get()) lvl->EnableDragging();
+  if (Arena* lvl = level.get()) lvl->EnableDragging();
 }
 
 void Character::UserAimingActionDetected() {
@@ -168,7 +159,7 @@ void Character::SetCurrentAngleAndVelocity(const ShootingInfo& info, float /*str
   set_IsFlipped(a < -90);
   const float pose = isFlipped ? -a - 180 : a;
   UpdateAimingAnimationWithRatioAndAngle(1, pose, isAnimated);
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (WeaponGeneral* weapon = lvl ? lvl->CurrentWeapon() : nullptr) {
     const engine::Transform* anchor = WeaponAnchorTransform();
     const engine::Vector3 at = anchor ? anchor->position() : transform()->position();
@@ -202,7 +193,7 @@ void Character::AnimationState_Event(engine::AnimationState& state, int trackInd
                                      const engine::SkeletonEvent& e) {
   CharacterBase::AnimationState_Event(state, trackIndex, e);
   if (!e.data) return;
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   WeaponGeneral* weapon = lvl ? lvl->CurrentWeapon() : nullptr;
   const std::string_view name = e.data->name;
   if (name == SPAWN_END_EVENT) {
@@ -224,18 +215,18 @@ void Character::StartInactivityAnimation() {
   if (!animationCache || !animationCache->SetAnimation(RandomReaction(), 100, CharacterAnimationType::None))
     return;
   BeginCharge(true);
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (WeaponGeneral* weapon = lvl ? lvl->CurrentWeapon() : nullptr) weapon->set_IsWeaponVisible(false);
 }
 
 void Character::StartRandomAfterShootingAnimation() {
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (!lvl || !lvl->IsCharacterOnScreen(*this) || !animationCache) return;
   animationCache->SetAnimation(RandomReaction(), kAfterShotEmoteProbability, CharacterAnimationType::Idle);
 }
 
 void Character::TimeOutWithPrepareShooting() {
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (!lvl || !lvl->IsCharacterOnScreen(*this) || !animationCache) return;
   animationCache->SetAnimation(CharacterAnimationType::EmoteAnger, 100, CharacterAnimationType::Idle);
 }
@@ -267,18 +258,18 @@ void Character::KillCharacter() {
   ApplyCharacterRagdoll(false);
   if (engine::Rigidbody* root = RootRigidBody())
     root->AddForce(kKnockoutPush, engine::ForceMode::VelocityChange);
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (lvl && (isAI || IsMultiplayerEnemy || lvl->gameType == GameType::VSHuman)) {
     Scheduler::Instance()->CallMethodWithDelay(
         this, SchedulerMethod([] {
           AudioManager::PlayAudioWithKey("crowd_glee");
           AudioManager::PlayAudioWithKey("crowd_loop");
         }),
-        lvl->cameraMoveToWinnerDuration * 0.5f + kCrowdDelayAfterCamera);
+        lvl->CameraMoveToWinnerDuration() * 0.5f + kCrowdDelayAfterCamera);
   }
   if (lvl) lvl->OnCharacterDead(this);
   set_IsKnockoutSoundPlayed(true);
-  if (CameraController* camera = GameCamera()) camera->RemoveBlur();
+  if (ArenaCamera* camera = GameCamera()) camera->RemoveBlur();
 }
 
 void Character::Revive(int percents) {
@@ -311,27 +302,9 @@ constexpr float kTournamentOffsetFrom = 0.85f;
 constexpr float kShootAtTargetFrom = 0.9f;
 constexpr float kMinClearance = 10, kMaxClearance = 50;  // degrees steeper than the steepest obstacle
 
-ComputerAimContext CurrentAimContext() {
-  ComputerAimContext context;
-  if (GameManager* game = GameManager::InstanceIfExist()) {
-    if (const StatisticsManager* stats = game->statisticsManager()) {
-      context.winsCount = stats->WinsCount();
-      context.matchesCount = stats->MathesCount();
-      context.fruitsSmashed = stats->FruitsSmashed();
-    }
-    if (game->CurrentGameType() == GameType::Tournament)
-      if (const TournamentManager* tournament = TournamentManager::InstanceIfExist()) {
-        context.tournamentDifficulty = static_cast<int>(tournament->CurrentTournament().settings.difficultType);
-        context.hittingOffset = tournament->HittingOffset();
-        context.hittingOffsetProbability = tournament->HittingOffsetProbability();
-      }
-  }
-  if (const ProposalManager* offers = ProposalManager::InstanceIfExist()) {
-    context.minProbabilityAfterMoreLife = offers->MinProbabilityAfterMoreLife();
-    context.maxProbabilityAfterMoreLife = offers->MaxProbabilityAfterMoreLife();
-  }
-  if (Character::aimContextHook) Character::aimContextHook(context);
-  return context;
+// The match hands the context down; a fighter outside a match aims as for no surroundings.
+ComputerAimContext AimContextOf(const Arena* arena) {
+  return arena ? arena->CurrentAimContext() : ComputerAimContext{};
 }
 
 engine::Vector3 BodyPosition(const CharacterBase& fighter) {
@@ -341,7 +314,7 @@ engine::Vector3 BodyPosition(const CharacterBase& fighter) {
 }  // namespace
 
 ShootingInfo Character::GetShootingInfo(bool isPlayerLoses, bool isIndividualProbability) {
-  return GetShootingInfo(isPlayerLoses, isIndividualProbability, CurrentAimContext());
+  return GetShootingInfo(isPlayerLoses, isIndividualProbability, AimContextOf(level.get()));
 }
 
 ShootingInfo Character::GetShootingInfo(bool isPlayerLoses, bool isIndividualProbability,
@@ -365,14 +338,14 @@ ShootingInfo Character::GetShootingInfo(bool isPlayerLoses, bool isIndividualPro
     }
     autoActivate = true;
   }
-  const Level* lvl = level.get();
+  const Arena* lvl = level.get();
   const Character* opponent = lvl ? lvl->InactiveArcher() : nullptr;
   if (isIndividualProbability || (opponent && opponent->IsFinishHim())) p = 1;
   return GetShootingInfo(p, autoActivate, context);
 }
 
 ShootingInfo Character::GetShootingInfo(float hittingProbability, bool autoActivate) {
-  return GetShootingInfo(hittingProbability, autoActivate, CurrentAimContext());
+  return GetShootingInfo(hittingProbability, autoActivate, AimContextOf(level.get()));
 }
 
 ShootingInfo Character::GetShootingInfo(float hittingProbability, bool autoActivate,
@@ -386,7 +359,7 @@ ShootingInfo Character::GetShootingInfo(float hittingProbability, bool autoActiv
     p = context.hittingOffset;
     side = medium ? -1.0f : 1.0f;
   }
-  const Level* lvl = level.get();
+  const Arena* lvl = level.get();
   const GameType mode = lvl ? lvl->gameType : GameType::None;
   engine::Vector3 target = transform()->position();
   if (mode == GameType::AppleShoot && context.applePosition) {
@@ -419,8 +392,8 @@ float Character::ShootingAngle(engine::Vector3 target) {
   const float dx = target.x - r.x;
   const bool toLeft = r.x > target.x;
   std::vector<engine::Vector3> candidates;
-  const Level* lvl = level.get();
-  if (const Location* location = lvl ? lvl->location.get() : nullptr)
+  const Arena* lvl = level.get();
+  if (const ArenaFloor* location = lvl ? lvl->Floor() : nullptr)
     candidates = location->GetHighChangePositionsForRange(target.x, r.x);
   candidates.push_back(target);
   float chosen = 0;

@@ -15,8 +15,8 @@
 #include "combat/WeaponType.h"
 
 // What the computer's shot choice reads of the match's surroundings: the player's profile, the
-// tutorial, the second-life offer, the tournament and the apple-shoot mode. The game fills it
-// through Character::aimContextHook as those parts exist; the defaults stand for none of them.
+// tutorial, the second-life offer, the tournament and the apple-shoot mode. The match hands it
+// down (Arena::CurrentAimContext); the defaults stand for none of them.
 struct ComputerAimContext {
   static constexpr int kMediumTournament = 2;
   static constexpr int kHardTournament = 3;
@@ -50,8 +50,6 @@ class Character : public CharacterBase {
   static constexpr float kAimAngleRange = 146;
   // How far above or below the opponent's body a shot of hit probability 0 aims.
   static constexpr float HITTING_OFFSET = 800;
-  // Fills the context of the computer's shot (see ComputerAimContext).
-  static inline std::function<void(ComputerAimContext&)> aimContextHook;
 
   // --- settings, authored per fighter template ---
   engine::Ref<engine::Transform> handAnchorTransform;   // holds a hand-launched weapon

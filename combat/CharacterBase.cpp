@@ -8,6 +8,10 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundObject.h"
+#include "combat/Arena.h"
+#include "combat/ArenaCamera.h"
+#include "combat/ArenaFloor.h"
+#include "combat/ArenaGround.h"
 #include "combat/Character.h"
 #include "combat/CharacterDamageHandler.h"
 #include "combat/ObserverPhysics.h"
@@ -21,15 +25,9 @@
 #include "fatalities/FatalityManager.h"
 #include "foundation/core/ArrayExtention.h"
 #include "foundation/core/Scheduler.h"
-#include "match/CameraController.h"
-#include "match/GameManager.h"
-#include "match/Ground.h"
-#include "match/Level.h"
-#include "match/Location.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/ProfileData.h"
 #include "profile/StatisticsManager.h"
-#include "screens/GameScreen.h"
 
 namespace {
 constexpr std::string_view kDragSound = "character_ground_drag";
@@ -41,7 +39,7 @@ constexpr float kAppleBoyRestoreDelay = 1;
 constexpr int kShockTrack = 6;
 constexpr int kShockIdleTrack = 3;
 
-bool IsDuel(const Level* level) {
+bool IsDuel(const Arena* level) {
   return level && (level->gameType == GameType::VSComputer || level->gameType == GameType::Tournament);
 }
 
@@ -86,7 +84,7 @@ void CharacterBase::ApplyDamage(const CollisionInfo& hit) {
   if (!hit.isDisableRestore && !hit.isDontApplyRagdoll) SetStandUpPending(!isFinishHim);
 
   AudioManager::PlayAudioWithKey("character_hit_body");
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (lvl && IsDuel(lvl) && lvl->ActiveCharacter() != this)
     ProfileData::MarkTutorialFinished(ProfileData::Tutorial::VSComp);
 }
@@ -203,7 +201,7 @@ void CharacterBase::OnDestroy() {
   standUpAction.Close();
 }
 
-void CharacterBase::Init(Level* lvl, float forcedHealth) {
+void CharacterBase::Init(Arena* lvl, float forcedHealth) {
   level = lvl;
   if (forcedHealth > 0) health = forcedHealth;
   initialHealth = health;
@@ -216,20 +214,12 @@ void CharacterBase::Init(Level* lvl, float forcedHealth) {
 
 void CharacterBase::set_Health(float value) {
   if (value == health || IsAppleBoy) return;
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   const Character* inactive = lvl ? lvl->InactiveArcher() : nullptr;
   if (!inactive || inactive->IsFinishHim() || lvl->IsMultiplayerSecondaryPlayer) return;
 
   lastTurnDamageAmount += health - value;
-  if (IsDuel(lvl) && lvl->CharacterSecond() == this && value < health) {
-    GameManager* game = GameManager::InstanceIfExist();
-    if (StatisticsManager* stats = game ? game->statisticsManager() : nullptr) {
-      stats->set_TotalDamageApplied(stats->TotalDamageApplied() + (health - value));
-      if (MicroachievementsManager* achievements = game->microachievementsManager())
-        achievements->CheckLevelAchievementReaching(MicroachievementType::ArrowToTheKnee,
-                                                    static_cast<int>(stats->TotalDamageApplied()));
-    }
-  }
+  if (value < health) OnDamaged.Invoke(*this, health - value);
   health = value;
   UpdateHealthBar();
 }
@@ -252,15 +242,7 @@ void CharacterBase::AddLifePercent(float percent) {
 }
 
 void CharacterBase::UpdateHealthBar() {
-  GameScreen* hud = GameScreen::Find();
-  if (!hud) return;
-  const float fill = initialHealth != 0 ? health / initialHealth : 0;
-  const Level* lvl = level.get();
-  if (lvl && lvl->CharacterFirst() == this) {
-    hud->SetFirstPlayerHealthFill(fill, false);
-  } else {
-    hud->SetSecondPlayerHealthFill(fill, false);
-  }
+  OnHealthChanged.Invoke(*this, initialHealth != 0 ? health / initialHealth : 0);
 }
 
 void CharacterBase::PlayPainVoice() {
@@ -290,7 +272,7 @@ void CharacterBase::ApplyCharacterRagdoll(bool restoreNeeded) {
   if (engine::Rigidbody* root = RootRigidBody()) {
     if (engine::Rigidbody* head = HeadRigidBody()) head->set_mass(root->mass() * headMassRatio);
   }
-  const Level* lvl = level.get();
+  const Arena* lvl = level.get();
   if (lvl && lvl->IsMultiplayerSecondaryPlayer && !lvl->IsMainBattleFinished()) {
     // The mirror's bodies only follow the poses the other side sends.
     for (engine::Rigidbody* rb : RagdollRigidbodies()) {
@@ -319,7 +301,7 @@ void CharacterBase::AddPhysicsObserver() {
 }
 
 bool CharacterBase::IsGroundContact(const engine::Collision& collision) const {
-  return collision.gameObject && collision.gameObject->GetComponentInParent<Ground>() != nullptr;
+  return collision.gameObject && collision.gameObject->GetComponentInParent<ArenaGround>() != nullptr;
 }
 
 void CharacterBase::RagdollCollideEnter(const engine::Collision& collision) {
@@ -360,14 +342,14 @@ void CharacterBase::UpdateCharacter(float deltaTime) {
       if (restoreCheckTimeout > kRestCheckInterval) {
         restoreCheckTimeout = 0;
         const engine::Vector3 p = root->position();
-        const Level* lvl = level.get();
+        const Arena* lvl = level.get();
         const bool outside = lvl && !lvl->Bounds().Contains({p.x, p.y});
         const bool due = v <= restoreVelocityRoot || outside || mustRestoreTimeout > kMustRestoreTimeout;
         if (due && !ForceNotRestore) {
           mustRestoreTimeout = 0;
-          const CameraController* camera = GameCamera();
+          const ArenaCamera* camera = GameCamera();
           const LevelCameraSettings* limits =
-              camera ? &camera->LevelSettings() : (lvl ? &lvl->cameraSettings : nullptr);
+              camera ? &camera->LevelSettings() : (lvl ? &lvl->CameraSettings() : nullptr);
           // Limits are set only where the camera has them (min below max).
           const bool limited = limits && limits->minX < limits->maxX;
           engine::Rigidbody* body = ragdoll ? ragdoll->GetRigidbody("body") : nullptr;
@@ -396,10 +378,10 @@ void CharacterBase::Restore() {
     return;
   }
   isRestoreNeeded = false;
-  Level* lvl = level.get();
-  if (CameraController* camera = GameCamera(); camera && lvl && lvl->ActiveCharacter()) {
+  Arena* lvl = level.get();
+  if (ArenaCamera* camera = GameCamera(); camera && lvl && lvl->ActiveCharacter()) {
     const engine::Vector2 target = lvl->DefaultCameraPositionForCharacter(*lvl->ActiveCharacter());
-    camera->TweenMoveToPosition({transform()->position().x, target.y}, kAppleBoyRestoreDelay);
+    camera->MoveToPosition({transform()->position().x, target.y}, kAppleBoyRestoreDelay);
   }
   Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod(this, &CharacterBase::RestoreAction),
                                              kAppleBoyRestoreDelay);
@@ -444,7 +426,7 @@ void CharacterBase::RestoreAction() {
     }
   }
   if (health <= 0) {
-    const Level* lvl = level.get();
+    const Arena* lvl = level.get();
     set_IsSuicide(lvl && lvl->ActiveCharacter() == this);
   }
 
@@ -462,10 +444,10 @@ void CharacterBase::RemoveRagdoll() {
 void CharacterBase::ShiftCharacterOnRestore() {
   engine::Rigidbody* root = RootRigidBody();
   if (IsAppleBoy || !root) return;
-  const Level* lvl = level.get();
+  const Arena* lvl = level.get();
   const float x = lvl && lvl->IsMultiplayerSecondaryPlayer ? forcedRestoreXPosition : root->position().x;
   const engine::Vector3 old = transform()->position();
-  const ::Location* battlefield = lvl ? lvl->location.get() : nullptr;
+  const ArenaFloor* battlefield = lvl ? lvl->Floor() : nullptr;
   const engine::Vector3 floor =
       battlefield ? battlefield->GetPositionOnFloor(x) : engine::Vector3(x, old.y, 0);
 
@@ -515,16 +497,15 @@ void CharacterBase::set_IsFinishHim(bool value) {
   if (value == isFinishHim) return;
   isFinishHim = value;
   if (!value) return;
-  if (CameraController* camera = GameCamera()) camera->StartBlur();
-  if (GameScreen* hud = GameScreen::Find())
-    hud->ShowFinishHim(characterVoiceType != CharacterVoiceType::Woman);
+  if (ArenaCamera* camera = GameCamera()) camera->StartBlur();
+  OnFinishHim.Invoke(*this);
 }
 
 void CharacterBase::set_IsSuicide(bool value) {
   if (value == isSuicide) return;
   isSuicide = value;
   if (!value) return;
-  if (Level* lvl = level.get()) {
+  if (Arena* lvl = level.get()) {
     if (Character* active = lvl->ActiveCharacter()) active->RestoreArcher();
   }
 }
@@ -555,14 +536,13 @@ void CharacterBase::set_IsCharacterDragSoundPlaying(bool value) {
 }
 
 bool CharacterBase::IsOnlineSecondary() const {
-  const Level* lvl = level.get();
+  const Arena* lvl = level.get();
   return lvl && lvl->IsMultiplayerSecondaryPlayer;
 }
 
-CameraController* CharacterBase::GameCamera() const {
-  if (const Level* lvl = level.get(); lvl && lvl->cameraController) return lvl->cameraController.get();
-  GameManager* game = GameManager::InstanceIfExist();
-  return game ? game->cameraController.get() : nullptr;
+ArenaCamera* CharacterBase::GameCamera() const {
+  const Arena* lvl = level.get();
+  return lvl ? lvl->Camera() : nullptr;
 }
 
 // --- colliders and stuck weapons ---
@@ -579,7 +559,7 @@ const std::vector<engine::Ref<engine::Collider>>& CharacterBase::PartsColliders(
 void CharacterBase::SetCollidersEnabled(bool enabled, bool force) {
   if (!force) {
     if (isInvincible) return;
-    const Level* lvl = level.get();
+    const Arena* lvl = level.get();
     if (lvl && lvl->IsMultiplayerSecondaryPlayer && !lvl->IsMainBattleFinished()) return;
   }
   for (const engine::Ref<engine::Collider>& c : PartsColliders()) {

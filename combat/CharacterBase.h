@@ -13,6 +13,8 @@
 #include "combat/CharacterEnums.h"
 #include "combat/CollisionInfo.h"
 #include "combat/ICollidable.h"
+#include "combat/LevelObject.h"
+#include "combat/TurnAction.h"
 #include "combat/WeaponType.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -24,13 +26,11 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "fatalities/ExplosionInfo.h"
 #include "fatalities/PeriodicalDamageInfo.h"
-#include "match/LevelObject.h"
-#include "match/TurnAction.h"
 
-class CameraController;
+class ArenaCamera;
 class CharacterDamageHandler;
 class FatalityManager;
-class Level;
+class Arena;
 class SkeletonRagdoll;
 class SoundObject;
 class WeaponGeneral;
@@ -50,6 +50,12 @@ class CharacterBase : public LevelObject, public ICollidable {
 
   // A ragdolled fighter landed after more than 0.2 s in the air.
   static inline engine::Event<CharacterBase&> OnCharacterGroundCollided;
+  // The fighter's health is about to fall by the amount (the match records the damage dealt).
+  static inline engine::Event<const CharacterBase&, float> OnDamaged;
+  // The fighter's health changed: its bar's fill is health over initial health (for the HUD).
+  static inline engine::Event<const CharacterBase&, float> OnHealthChanged;
+  // The fighter waits to be finished (for the HUD's banner).
+  static inline engine::Event<const CharacterBase&> OnFinishHim;
 
   // --- settings, authored per fighter template ---
   CharacterType characterType = CharacterType::None;
@@ -97,7 +103,7 @@ class CharacterBase : public LevelObject, public ICollidable {
 
   // Starts the stand-up (the apple boy's a second later, after the camera went to it).
   virtual void Restore();
-  virtual void Init(Level* level, float forcedHealth);
+  virtual void Init(Arena* level, float forcedHealth);
   // Each physics step: drag volume, the rest test, the skeleton, the fatality, damage over time.
   virtual void UpdateCharacter(float deltaTime);
   virtual void RagdollCollideEnter(const engine::Collision& collision);
@@ -218,7 +224,7 @@ class CharacterBase : public LevelObject, public ICollidable {
   float AppleHeightOffset() const { return appleHeightOffset; }
   bool IsAvailableAsAppleBoy() const { return isAvailableAsAppleBoy; }
   engine::Transform* CachedTransform() const { return transform(); }
-  Level* GetLevel() const { return level.get(); }
+  Arena* GetLevel() const { return level.get(); }
 
  protected:
   // The stand-up itself (at once, or a second later for the apple boy).
@@ -234,9 +240,9 @@ class CharacterBase : public LevelObject, public ICollidable {
   bool IsOnlineSecondary() const;
   engine::Routine StopElectricityEffectAfter(float delay);
   // The match's camera, else the game manager's.
-  CameraController* GameCamera() const;
+  ArenaCamera* GameCamera() const;
 
-  engine::Ref<Level> level;
+  engine::Ref<Arena> level;
   std::unique_ptr<CharacterAnimationCache> animationCache;
   float initialHealth = 0;
   float lastTurnDamageAmount = 0;

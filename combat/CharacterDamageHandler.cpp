@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "combat/Arena.h"
 #include "combat/CharacterBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "fatalities/PeriodicalDamage.h"
 #include "fatalities/PeriodicalElectricityDamage.h"
-#include "match/Level.h"
 
 namespace {
 // Present, and neither the effect nor its object is on its way out.
@@ -16,7 +16,7 @@ bool IsRunning(const engine::Ref<PeriodicalDamage>& effect) {
 }
 }  // namespace
 
-void CharacterDamageHandler::Init(CharacterBase* owner, Level* match) {
+void CharacterDamageHandler::Init(CharacterBase* owner, Arena* match) {
   character = owner;
   level = match;
 }

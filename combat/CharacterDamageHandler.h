@@ -6,15 +6,15 @@
 
 #include <vector>
 
+#include "combat/TurnAction.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "fatalities/PeriodicalDamageInfo.h"
-#include "match/TurnAction.h"
 
 class CharacterBase;
-class Level;
+class Arena;
 class PeriodicalDamage;
 
 class CharacterDamageHandler : public engine::Behaviour {
@@ -26,7 +26,7 @@ class CharacterDamageHandler : public engine::Behaviour {
   // instantiated for each effect of that kind.
   std::vector<engine::Ref<PeriodicalDamage>> periodicalDamageTemplates;
 
-  void Init(CharacterBase* owner, Level* match);
+  void Init(CharacterBase* owner, Arena* match);
   // Starts an effect of the record's kind on the collider; a kind without template starts nothing.
   void ApplyPeriodicalDamage(const PeriodicalDamageInfo& info, engine::Collider* affectedCollider);
   // Queues an ended effect for removal.
@@ -45,7 +45,7 @@ class CharacterDamageHandler : public engine::Behaviour {
   };
 
   engine::Ref<CharacterBase> character;
-  engine::Ref<Level> level;
+  engine::Ref<Arena> level;
   std::vector<Running> periodicalDamages;  // in start order
   std::vector<engine::Ref<PeriodicalDamage>> removedPeriodicalDamages;
   engine::TemplateRef electricityEffectTemplate;

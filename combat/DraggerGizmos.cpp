@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "combat/Arena.h"
 #include "engine/core/Transform.h"
 #include "engine/render/vorl/vorlCamera.h"
 #include "engine/render/vorl/vorlUIManager.h"
 #include "foundation/gui/GUIScreenManager.h"
-#include "match/Level.h"
-#include "match/LevelsManager.h"
 
 engine::Camera* DraggerGizmos::UICamera() {
   if (engine::Camera* set = uiCamera.get()) return set;
@@ -41,8 +40,7 @@ int DraggerGizmos::ShownAngle(int angle, bool isSecondFighter) {
 }
 
 void DraggerGizmos::SetParametrs(int power, int angle) {
-  const LevelsManager* levels = LevelsManager::InstanceIfExist();
-  const Level* level = levels ? levels->CurrentLevel() : nullptr;
+  const Arena* level = arena.get();
   const bool second =
       level && level->ActiveCharacter() && level->ActiveCharacter() == level->CharacterSecond();
   if (vorlTextMesh* label = strengthlabel.get()) label->set_text(std::to_string(power) + "%");

@@ -11,6 +11,8 @@
 #include "engine/render/vorl/vorlSlicedSprite.h"
 #include "foundation/render/vorlTextMesh.h"
 
+class Arena;
+
 class DraggerGizmos : public engine::Behaviour {
  public:
   // The label keeps within these shares of the UI camera's pixel size.
@@ -18,6 +20,8 @@ class DraggerGizmos : public engine::Behaviour {
   static constexpr float kMaxScreenX = 0.8f;
   static constexpr float kMaxScreenY = 0.9f;
 
+  // The match whose shooter the angle is shown for; set by the aimer that uses the labels.
+  engine::Ref<Arena> arena;
   engine::Ref<engine::GameObject> rootObjectLabels;
   engine::Ref<vorlTextMesh> strengthlabel;  // the values
   engine::Ref<vorlTextMesh> anglelabel;

@@ -6,10 +6,10 @@
 
 #include "audio/SoundItem.h"
 #include "audio/SoundsManager.h"
+#include "combat/Arena.h"
 #include "combat/WeaponKindParts.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "match/Level.h"
 
 void DubStepGrenade::OnCollisionEnter(const engine::Collision& collision) {
   WeaponGeneral::OnCollisionEnter(collision);
@@ -17,7 +17,7 @@ void DubStepGrenade::OnCollisionEnter(const engine::Collision& collision) {
   const engine::Rigidbody* body = CachedRigidbody();
   const engine::Vector3 v = body ? body->velocity() : velocity;
   const float angle = std::atan2(v.y, v.x);
-  const Level* lvl = level.get();
+  const Arena* lvl = level.get();
   float direction = 0, strength = 0;
   if (lvl && lvl->gameType == GameType::Multiplayer) {
     // Both sides of an online match must bounce alike: no randomness.

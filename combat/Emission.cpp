@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "combat/Arena.h"
 #include "combat/EmittedObject.h"
 #include "combat/EmittedSystemInfo.h"
+#include "combat/TurnAction.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/render/ParticleSystem.h"
-#include "match/Level.h"
-#include "match/TurnAction.h"
 
 namespace {
 // Seconds the secondary player of an online match holds the turn open for objects it has not yet
@@ -32,7 +32,7 @@ void DestroyNow(engine::GameObject* object) {
   if (object) engine::Object::DestroyImmediate(object);
 }
 
-engine::Routine HoldTurnOpen(engine::Ref<Level> level) {
+engine::Routine HoldTurnOpen(engine::Ref<Arena> level) {
   TurnAction hold;
   hold.Open(level.get());
   co_await engine::WaitForSeconds(kSecondaryHoldSeconds);
@@ -93,7 +93,7 @@ engine::GameObject* Emission::EmitOnHitDriveInto(engine::Transform* parent, engi
   return PointBack(InstantiateTemplate(onHitDriveIntoTemplate, parent, position, velocity), velocity);
 }
 
-engine::GameObject* Emission::EmitOnActivate(Level* level, engine::Transform* parent,
+engine::GameObject* Emission::EmitOnActivate(Arena* level, engine::Transform* parent,
                                              engine::Vector3 position, engine::Vector2 velocity) {
   engine::GameObject* instance = NewInstance(onActivateTemplate);
   if (!instance) return nullptr;
@@ -148,7 +148,7 @@ void Emission::StopTrails() {
 
 // --- sub-objects ---
 
-void Emission::EmitObjects(Level* level, engine::Vector3 position, float emitAngle, float emitVelocity) {
+void Emission::EmitObjects(Arena* level, engine::Vector3 position, float emitAngle, float emitVelocity) {
   const std::vector<EmissionSettings> settings =
       CreateEmissionObjectsSettings(position, emitAngle, emitVelocity);
   CreateEmittedObjects(level, settings);
@@ -174,12 +174,12 @@ std::vector<EmissionSettings> Emission::CreateEmissionObjectsSettings(engine::Ve
   return out;
 }
 
-void Emission::EmissionMultiplayerMessage(Level* /*level*/, const std::vector<EmissionSettings>& /*settings*/,
+void Emission::EmissionMultiplayerMessage(Arena* /*level*/, const std::vector<EmissionSettings>& /*settings*/,
                                           const std::vector<int>* /*picks*/) {
   // The online match controller sends the settings; a local match has no other side.
 }
 
-void Emission::CreateEmittedObjects(Level* level, const std::vector<EmissionSettings>& settings) {
+void Emission::CreateEmittedObjects(Arena* level, const std::vector<EmissionSettings>& settings) {
   if (level && level->IsMultiplayerSecondaryPlayer) {
     // The objects come with the main player's message; the turn waits for them.
     level->StartRoutine(HoldTurnOpen(level));
@@ -188,13 +188,13 @@ void Emission::CreateEmittedObjects(Level* level, const std::vector<EmissionSett
   CreateEmittedObjects(level, emittedObjectsTemplates, settings);
 }
 
-void Emission::CreateEmittedObjects(Level* level, const std::vector<engine::TemplateRef>& templates,
+void Emission::CreateEmittedObjects(Arena* level, const std::vector<engine::TemplateRef>& templates,
                                     const std::vector<EmissionSettings>& settings) {
   if (settings.size() != templates.size() || settings.empty()) return;
   for (size_t i = 0; i < templates.size(); ++i) CreateEmittedObject(level, templates[i], settings[i]);
 }
 
-void Emission::CreateEmittedObject(Level* level, const engine::TemplateRef& tmpl,
+void Emission::CreateEmittedObject(Arena* level, const engine::TemplateRef& tmpl,
                                    const EmissionSettings& settings, float weaponMaxSpeed,
                                    float weaponDamagePercent) {
   engine::GameObject* instance = NewInstance(tmpl);
@@ -228,7 +228,7 @@ void Emission::CreateEmittedObject(Level* level, const engine::TemplateRef& tmpl
 
 // --- the trash can ---
 
-void EmissionTrashCan::EmitObjects(Level* level, engine::Vector3 position, float emitAngle,
+void EmissionTrashCan::EmitObjects(Arena* level, engine::Vector3 position, float emitAngle,
                                    float emitVelocity) {
   emittedWeaponsNumbers.clear();
   const std::vector<EmissionSettings> settings =
@@ -237,7 +237,7 @@ void EmissionTrashCan::EmitObjects(Level* level, engine::Vector3 position, float
   EmissionMultiplayerMessage(level, settings, &emittedWeaponsNumbers);
 }
 
-void EmissionTrashCan::CreateEmittedObjects(Level* level, const std::vector<EmissionSettings>& settings) {
+void EmissionTrashCan::CreateEmittedObjects(Arena* level, const std::vector<EmissionSettings>& settings) {
   if (level && level->IsMultiplayerSecondaryPlayer) {
     level->StartRoutine(HoldTurnOpen(level));
     return;
@@ -245,7 +245,7 @@ void EmissionTrashCan::CreateEmittedObjects(Level* level, const std::vector<Emis
   CreateEmittedTrashCanObjects(level, emittedObjectsTemplates, settings, nullptr);
 }
 
-void EmissionTrashCan::CreateEmittedTrashCanObjects(Level* level,
+void EmissionTrashCan::CreateEmittedTrashCanObjects(Arena* level,
                                                     const std::vector<engine::TemplateRef>& templates,
                                                     const std::vector<EmissionSettings>& settings,
                                                     const std::vector<int>* picks) {

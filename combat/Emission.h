@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 
-class Level;
+class Arena;
 
 class Emission : public engine::Behaviour {
  public:
@@ -58,7 +58,7 @@ class Emission : public engine::Behaviour {
   engine::GameObject* EmitOnHitDriveInto(engine::Transform* parent, engine::Vector3 position,
                                          engine::Vector2 velocity);
   // Under the weapon when the effect says it stays attached, else under the match's effects node.
-  engine::GameObject* EmitOnActivate(Level* level, engine::Transform* parent, engine::Vector3 position,
+  engine::GameObject* EmitOnActivate(Arena* level, engine::Transform* parent, engine::Vector3 position,
                                      engine::Vector2 velocity);
 
   // The idle effect for that moment, at the template's own offset from the parent; none when the
@@ -70,20 +70,20 @@ class Emission : public engine::Behaviour {
   void StopTrails();
 
   // --- sub-objects ---
-  virtual void EmitObjects(Level* level, engine::Vector3 position, float emitAngle, float emitVelocity);
+  virtual void EmitObjects(Arena* level, engine::Vector3 position, float emitAngle, float emitVelocity);
   virtual std::vector<EmissionSettings> CreateEmissionObjectsSettings(engine::Vector3 position,
                                                                       float emitAngle, float emitVelocity);
   // Tells the other side of an online match what was emitted (and the picks of a random burst).
-  virtual void EmissionMultiplayerMessage(Level* level, const std::vector<EmissionSettings>& settings,
+  virtual void EmissionMultiplayerMessage(Arena* level, const std::vector<EmissionSettings>& settings,
                                           const std::vector<int>* picks);
-  virtual void CreateEmittedObjects(Level* level, const std::vector<EmissionSettings>& settings);
+  virtual void CreateEmittedObjects(Arena* level, const std::vector<EmissionSettings>& settings);
   // One sub-object per template, with the settings record of the same index; nothing unless the
   // two lists have the same, non-zero length. Missing templates are skipped.
-  static void CreateEmittedObjects(Level* level, const std::vector<engine::TemplateRef>& templates,
+  static void CreateEmittedObjects(Arena* level, const std::vector<engine::TemplateRef>& templates,
                                    const std::vector<EmissionSettings>& settings);
   // Creates, adopts and launches one sub-object from its template; weapons get `prepare` first.
   // Anything that is neither a weapon nor an emitted object is dropped.
-  static void CreateEmittedObject(Level* level, const engine::TemplateRef& tmpl,
+  static void CreateEmittedObject(Arena* level, const engine::TemplateRef& tmpl,
                                   const EmissionSettings& settings, float weaponMaxSpeed = -1,
                                   float weaponDamagePercent = -1);
 
@@ -100,11 +100,11 @@ class EmissionTrashCan : public Emission {
   float emittedWeaponsDamagePerent = 33;   // the damage percent of emitted weapons
   std::vector<int> emittedWeaponsNumbers;  // the template picks of the last burst
 
-  void EmitObjects(Level* level, engine::Vector3 position, float emitAngle, float emitVelocity) override;
-  void CreateEmittedObjects(Level* level, const std::vector<EmissionSettings>& settings) override;
+  void EmitObjects(Arena* level, engine::Vector3 position, float emitAngle, float emitVelocity) override;
+  void CreateEmittedObjects(Arena* level, const std::vector<EmissionSettings>& settings) override;
   // With `picks` (received from the other side) exactly those templates are made, in order; a pick
   // outside the template list is dropped with a logged error.
-  void CreateEmittedTrashCanObjects(Level* level, const std::vector<engine::TemplateRef>& templates,
+  void CreateEmittedTrashCanObjects(Arena* level, const std::vector<engine::TemplateRef>& templates,
                                     const std::vector<EmissionSettings>& settings,
                                     const std::vector<int>* picks);
 };

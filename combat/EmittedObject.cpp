@@ -1,5 +1,8 @@
 #include "combat/EmittedObject.h"
 
+#include "combat/Arena.h"
+#include "combat/ArenaFloor.h"
+#include "combat/ArenaGround.h"
 #include "combat/Character.h"
 #include "combat/CharacterDamageHandler.h"
 #include "engine/core/GameObject.h"
@@ -7,11 +10,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
-#include "match/Ground.h"
-#include "match/Level.h"
-#include "match/Location.h"
 
-void EmittedObject::Init(Level* lvl, engine::Vector3 velocity) {
+void EmittedObject::Init(Arena* lvl, engine::Vector3 velocity) {
   level = lvl;
   turnAction.Open(lvl);
   damageInfo.weaponType = weaponType;
@@ -42,7 +42,7 @@ void EmittedObject::OnContact(engine::Collider* hitCollider, engine::Vector3 poi
   if (!hitCollider || isActivated) return;
   ICollidable* collided = hitCollider->gameObject()->GetComponentInParent<ICollidable>();
   if (!collided) return;
-  if (groundCounts && dynamic_cast<Ground*>(collided)) {
+  if (groundCounts && dynamic_cast<ArenaGround*>(collided)) {
     OnGroundCollided(hitCollider, point);
     return;
   }
@@ -54,8 +54,8 @@ void EmittedObject::OnContact(engine::Collider* hitCollider, engine::Vector3 poi
 }
 
 void EmittedObject::OnGroundCollided(engine::Collider* /*collider*/, engine::Vector3 point) {
-  const Level* lvl = level.get();
-  const Location* location = lvl ? lvl->location.get() : nullptr;
+  const Arena* lvl = level.get();
+  const ArenaFloor* location = lvl ? lvl->Floor() : nullptr;
   transform()->set_position(location ? engine::Vector3{point.x, location->GetPositionOnFloor(point.x).y, 0}
                                      : engine::Vector3{point.x, point.y, 0});
   gameObject()->set_layer(engine::LayerMask::NameToLayer("Character"));
@@ -77,7 +77,7 @@ void EmittedObject::Activate(CharacterBase& fighter, engine::Collider* collider)
 }
 
 void EmittedObject::AffectCharacters(engine::Vector3 position, float radius) {
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (!lvl || !lvl->IsWeaponReleased()) return;
   AffectCharacter(lvl->ActiveCharacter(), position, radius);
   AffectCharacter(lvl->InactiveArcher(), position, radius);
@@ -101,7 +101,7 @@ void EmittedObject::UpdateObject(float deltaTime) {
   const engine::ParticleSystem* ps = emitSystem.get();
   if ((ps && ps->IsAlive()) || !isNeedDestroy) {
     AffectCharacters(transform()->position(), emitRadius);
-  } else if (Level* lvl = level.get()) {
+  } else if (Arena* lvl = level.get()) {
     lvl->RemoveEmittedObject(this);
   }
   if (lifeTime > kMaxFlightTime && !isActivated) {

@@ -5,17 +5,17 @@
 #pragma once
 
 #include "combat/ICollidable.h"
+#include "combat/LevelEmittedObject.h"
+#include "combat/TurnAction.h"
 #include "combat/WeaponType.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "fatalities/PeriodicalDamageInfo.h"
-#include "match/LevelEmittedObject.h"
-#include "match/TurnAction.h"
 
 class CharacterBase;
-class Level;
+class Arena;
 namespace engine {
 class ParticleSystem;
 }
@@ -33,7 +33,7 @@ class EmittedObject : public LevelEmittedObject {
   float characterCollisionDelay = 0.1f;
 
   // Right after the match controller adopted it: opens its turn action and starts it flying.
-  void Init(Level* level, engine::Vector3 velocity);
+  void Init(Arena* level, engine::Vector3 velocity);
   virtual void UpdateObject(float deltaTime);
   void UpdateEmittedObject(float deltaTime) override { UpdateObject(deltaTime); }
   // The match controller holds too many: the effect stops.
@@ -59,7 +59,7 @@ class EmittedObject : public LevelEmittedObject {
   void StopEffect();
   void OnContact(engine::Collider* hitCollider, engine::Vector3 point, bool groundCounts);
 
-  engine::Ref<Level> level;
+  engine::Ref<Arena> level;
   bool isActivated = false;
   bool isNeedDestroy = false;
   float lifeTime = 0;

@@ -2,21 +2,21 @@
 
 #include <cmath>
 
+#include "combat/Arena.h"
+#include "combat/ArenaCamera.h"
 #include "combat/Character.h"
 #include "combat/WeaponKindParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
-#include "match/CameraController.h"
-#include "match/Level.h"
 
 void EmittedTronDisk::Shoot() {
   WeaponGeneral::Shoot();
   cameraTarget = engine::GameObject::Create("CameraTarget", transform())->transform();
   previousWavePosition = previousPosition;
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (isTragetForCamera && lvl && lvl->IsTurnable())
-    if (CameraController* camera = lvl->cameraController.get())
+    if (ArenaCamera* camera = lvl->Camera())
       camera->SetTarget(cameraTarget.get(), {0, 0}, {0, 0}, kCameraBlend);
 }
 

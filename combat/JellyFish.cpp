@@ -1,9 +1,9 @@
 #include "combat/JellyFish.h"
 
+#include "combat/Arena.h"
 #include "combat/BlastKindSupport.h"
 #include "combat/Emission.h"
-#include "match/Level.h"
-#include "match/TurnAction.h"
+#include "combat/TurnAction.h"
 
 ICollidable* JellyFish::Collided(CollisionInfo& hit) {
   hit.isDontApplyRagdoll = true;
@@ -43,7 +43,7 @@ void JellyFish::Burst() {
   if (burst) return;
   burst = true;
   if (Emission* emission = CachedEmission()) {
-    const Level* lvl = GetLevel();
+    const Arena* lvl = GetLevel();
     emission->EmitOnExplosion(lvl ? lvl->fxsTransform.get() : nullptr, Position(), {0, 0});
   }
   Disabled(false);

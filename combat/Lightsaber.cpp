@@ -1,6 +1,7 @@
 #include "combat/Lightsaber.h"
 
 #include "audio/AudioManager.h"
+#include "combat/ArenaGround.h"
 #include "combat/Character.h"
 #include "combat/Emission.h"
 #include "combat/WeaponKindParts.h"
@@ -8,11 +9,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/tween/TweenScale.h"
-#include "match/Ground.h"
 
 void Lightsaber::OnCollisionEnter(const engine::Collision& collision) {
   WeaponGeneral::OnCollisionEnter(collision);
-  if (isBladeActive && collision.collider && collision.collider->gameObject()->GetComponentInParent<Ground>())
+  if (isBladeActive && collision.collider &&
+      collision.collider->gameObject()->GetComponentInParent<ArenaGround>())
     SwitchBladeOff();
 }
 
@@ -54,7 +55,7 @@ void Lightsaber::OnTriggerEnter(engine::Collider* other) {
         }
         return;
       }
-      if (dynamic_cast<Ground*>(c)) {
+      if (dynamic_cast<ArenaGround*>(c)) {
         if (isBladeActive) weapon_kind::Play("lightsaber_blade_ground_hit");
         return;
       }

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "combat/Arena.h"
 #include "combat/Character.h"
 #include "combat/WeaponKindParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "fatalities/ExplodeComponent.h"
-#include "match/Level.h"
-#include "match/LevelsManager.h"
 
 namespace {
 float Distance2D(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -22,8 +21,7 @@ void SetLayer(engine::Rigidbody& body, std::string_view layer) {
 
 void MagicArrow::CreateHoleEffect() {
   if (!holeActivationEffect) return;
-  const LevelsManager* manager = LevelsManager::InstanceIfExist();
-  Level* current = manager && manager->CurrentLevel() ? manager->CurrentLevel() : level.get();
+  Arena* current = level.get();
   engine::GameObject* hole = engine::Instantiate(holeActivationEffect, current ? current->transform() : nullptr);
   if (!hole) return;
   hole->transform()->set_position(Position());
@@ -57,7 +55,7 @@ void MagicArrow::FinishPath(Character& fighter) {
 // --- the tap ---
 
 void MagicArrow::OnTapActivation() {
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   Character* one = lvl ? lvl->CharacterFirst() : nullptr;
   Character* two = lvl ? lvl->CharacterSecond() : nullptr;
   const engine::Vector3 at = Position();

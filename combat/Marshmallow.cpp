@@ -1,8 +1,8 @@
 #include "combat/Marshmallow.h"
 
+#include "combat/Arena.h"
 #include "combat/BlastKindSupport.h"
-#include "match/Level.h"
-#include "match/TurnAction.h"
+#include "combat/TurnAction.h"
 
 void Marshmallow::DriveInto(ICollidable* collided, const CollisionInfo& hit, float depth) {
   if (!blast_kinds::IsFighterOrBird(collided)) {

@@ -1,11 +1,11 @@
 #include "combat/Mjolnir.h"
 
+#include "combat/Arena.h"
+#include "combat/ArenaGround.h"
 #include "combat/Character.h"
 #include "combat/WeaponKindParts.h"
 #include "engine/core/GameObject.h"
 #include "fatalities/ExplodeComponent.h"
-#include "match/Ground.h"
-#include "match/Level.h"
 
 void Mjolnir::OnTriggerEnter(engine::Collider* other) {
   if (!isCollideEnabled || !other) return;
@@ -20,7 +20,7 @@ void Mjolnir::OnTriggerEnter(engine::Collider* other) {
         isCollideEnabled = true;
         return;
       }
-      if (dynamic_cast<Ground*>(c)) {
+      if (dynamic_cast<ArenaGround*>(c)) {
         Collided(hit);
         return;
       }
@@ -56,13 +56,13 @@ void Mjolnir::OnHitActivation() {
 void Mjolnir::OnHit(ICollidable* collidedObject) {
   if (auto* fighter = dynamic_cast<CharacterBase*>(collidedObject)) {
     if (!fighter->IsFinishHim()) fighter->StartElectricityIdleAnimation();
-  } else if (dynamic_cast<Ground*>(collidedObject)) {
+  } else if (dynamic_cast<ArenaGround*>(collidedObject)) {
     weapon_kind::Play("mjolnir_ground_collision");
   }
 }
 
 void Mjolnir::OnExplode(ExplodeComponent& component) {
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (!lvl) return;
   const engine::Vector3 at = Position();
   for (Character* fighter : {lvl->InactiveArcher(), lvl->ActiveCharacter()})

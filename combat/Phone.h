@@ -2,8 +2,8 @@
 // blows up at once.
 #pragma once
 
+#include "combat/TurnAction.h"
 #include "combat/WeaponGeneral.h"
-#include "match/TurnAction.h"
 
 class Phone : public WeaponGeneral {
  public:

@@ -1,13 +1,13 @@
 #include "combat/Propeller.h"
 
 #include "audio/AudioManager.h"
+#include "combat/Arena.h"
 #include "combat/Character.h"
 #include "combat/Emission.h"
 #include "combat/WeaponKindParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
-#include "match/Level.h"
 
 void Propeller::Awake() {
   WeaponGeneral::Awake();
@@ -77,7 +77,7 @@ void Propeller::UpdatePhysicalWeapon(float deltaTime) {
       currentTime -= deltaTime;
       if (currentTime < 0) {
         Disabled(true);
-        if (Level* lvl = level.get()) lvl->RemoveWeapon(this);
+        if (Arena* lvl = level.get()) lvl->RemoveWeapon(this);
       }
     } else {
       currentTime += deltaTime;
@@ -120,7 +120,7 @@ void Propeller::ApplyDamage(engine::Collider* thisCollider, engine::Collider* ot
         } else {
           fighter->ApplyDamage(record);
           if (Emission* emission = CachedEmission()) {
-            const Level* lvl = level.get();
+            const Arena* lvl = level.get();
             emission->EmitOnHit(lvl ? lvl->fxsTransform.get() : nullptr, otherCollider->ClosestPointOnBounds(Position()),
                                 {0, 0});
           }

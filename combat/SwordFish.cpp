@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "combat/Arena.h"
 #include "combat/BlastKindSupport.h"
 #include "combat/Emission.h"
 #include "engine/core/GameObject.h"
-#include "match/Level.h"
 
 void SwordFish::OnCollisionEnter(const engine::Collision& collision) {
   if (isCollided || collision.contacts.empty()) return;
@@ -27,7 +27,7 @@ void SwordFish::OnCollisionEnter(const engine::Collision& collision) {
     Disabled(false);
   } else if (v.y < 0) {
     isCollided = true;
-    const Level* lvl = GetLevel();
+    const Arena* lvl = GetLevel();
     blast_kinds::Shake(lvl, 0.2f, 5);
     const engine::Vector3 skim{v.x * bounciness, -v.y * bounciness, 0};
     velocity = skim;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/Arena.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "match/Level.h"
-#include "match/LevelsManager.h"
 
 void TrajectoryDrawer::Init() {
   if (initialized_) return;
@@ -50,9 +49,8 @@ engine::Vector3 TrajectoryDrawer::PointAtTime(float t, float gravity) const {
           startPosition.y + strength * std::sin(angle) * t - 0.5f * gravity * t * t, 0};
 }
 
-float TrajectoryDrawer::CurrentGravity() {
-  const LevelsManager* levels = LevelsManager::InstanceIfExist();
-  const Level* level = levels ? levels->CurrentLevel() : nullptr;
+float TrajectoryDrawer::CurrentGravity() const {
+  const Arena* level = arena.get();
   const WeaponGeneral* weapon = level ? level->CurrentWeapon() : nullptr;
   return weapon ? weapon->Gravity() : WeaponGeneral::GRAVITY_ACCELERATION;
 }

@@ -11,6 +11,8 @@
 #include "engine/core/Template.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
 
+class Arena;
+
 class TrajectoryDrawer : public engine::Behaviour {
  public:
   // Each dot's scale shrinks by this per dot interval along the curve.
@@ -18,6 +20,9 @@ class TrajectoryDrawer : public engine::Behaviour {
   static constexpr float kTutorialDotScale = 1.2f;
   // Where the dots wait, spread out, before the first trajectory places them.
   static constexpr float kInitialDotSpacing = 50;
+
+  // The match whose current weapon's gravity bends the path; set by the aimer that made it.
+  engine::Ref<Arena> arena;
 
   // --- settings ---
   float dotsTimeInterval = 0.05f;  // seconds of flight between two dots
@@ -49,7 +54,7 @@ class TrajectoryDrawer : public engine::Behaviour {
   // The point of the current curve `t` seconds after the launch, under `gravity` (units/s²).
   engine::Vector3 PointAtTime(float t, float gravity) const;
   // The gravity the dots fall by: the current weapon's, the standard one without a weapon.
-  static float CurrentGravity();
+  float CurrentGravity() const;
   bool IsInitialized() const { return initialized_; }
 
  private:

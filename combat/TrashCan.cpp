@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "combat/Arena.h"
 #include "combat/BlastKindSupport.h"
 #include "combat/Character.h"
 #include "combat/Emission.h"
 #include "engine/core/GameObject.h"
-#include "match/Level.h"
 
 void TrashCan::OnCollisionEnter(const engine::Collision& collision) {
   WeaponGeneral::OnCollisionEnter(collision);
@@ -31,10 +31,10 @@ void TrashCan::EmitObjects() {
 }
 
 engine::Routine TrashCan::CameraRoutine(float seconds) {
-  const Level* lvl = GetLevel();
+  const Arena* lvl = GetLevel();
   const engine::Ref<Character> shooter(lvl ? lvl->ActiveCharacter() : nullptr);
   co_await engine::WaitForSeconds(seconds);
-  Level* match = GetLevel();
+  Arena* match = GetLevel();
   // The turn may have passed to the other fighter meanwhile: its camera is not ours to move.
   if (match && shooter && match->ActiveCharacter() == shooter.get())
     match->UnfollowWeaponWithVelocity({0, 0}, kUnfollowDuration);

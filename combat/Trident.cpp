@@ -1,11 +1,11 @@
 #include "combat/Trident.h"
 
+#include "combat/Arena.h"
+#include "combat/ArenaFloor.h"
 #include "combat/BlastKindSupport.h"
 #include "combat/CharacterBase.h"
 #include "engine/render/ParticleSystem.h"
 #include "fatalities/ExplodeComponent.h"
-#include "match/Level.h"
-#include "match/Location.h"
 
 ICollidable* Trident::Collided(CollisionInfo& hit) {
   // Held over the routing: a fighter hit keeps it until the fountain.
@@ -53,9 +53,9 @@ void Trident::RaiseFountain(CharacterBase& fighter) {
   const engine::Vector3 p = body->position();
   Disabled(true);
   if (engine::Rigidbody* rb = CachedRigidbody()) Destroy(rb);
-  Level* lvl = GetLevel();
+  Arena* lvl = GetLevel();
   if (sytemFountain) {
-    const Location* location = lvl ? lvl->location.get() : nullptr;
+    const ArenaFloor* location = lvl ? lvl->Floor() : nullptr;
     const engine::Vector3 floor = location ? location->GetPositionOnFloor(p.x) : engine::Vector3{p.x, p.y, 0};
     if (engine::GameObject* fountain = engine::Instantiate(sytemFountain)) {
       fountain->transform()->set_position(floor);

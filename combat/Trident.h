@@ -3,9 +3,9 @@
 // finishes it). From its hit on a fighter to its fountain it holds one open turn action.
 #pragma once
 
+#include "combat/TurnAction.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/Template.h"
-#include "match/TurnAction.h"
 
 class Trident : public WeaponGeneral {
  public:

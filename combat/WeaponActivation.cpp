@@ -1,11 +1,11 @@
 #include "combat/WeaponActivation.h"
 
+#include "combat/Arena.h"
+#include "combat/ArenaCamera.h"
+#include "combat/ArenaGround.h"
 #include "combat/Character.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
-#include "match/CameraController.h"
-#include "match/Ground.h"
-#include "match/Level.h"
 
 void WeaponActivation::Init(WeaponActivationType activationType, CollideObjectType collide,
                             engine::Behaviour* target, std::string method) {
@@ -21,8 +21,8 @@ bool WeaponActivation::IsActivationEnabled(WeaponActivationType requestType, ICo
       if (requestType != WeaponActivationType::Tap) return false;
       if (isActiveAndEnabled()) {
         const WeaponGeneral* weapon = GetComponentInParent<WeaponGeneral>();
-        const Level* level = weapon ? weapon->GetLevel() : nullptr;
-        if (CameraController* camera = level ? level->cameraController.get() : nullptr)
+        const Arena* level = weapon ? weapon->GetLevel() : nullptr;
+        if (ArenaCamera* camera = level ? level->Camera() : nullptr)
           camera->ApplyShakeWithDuration(kTapShakeDuration, kTapShakeAmplitude, false);
       }
       return true;
@@ -34,7 +34,7 @@ bool WeaponActivation::IsActivationEnabled(WeaponActivationType requestType, ICo
         case CollideObjectType::Character:
           return dynamic_cast<Character*>(collided) != nullptr;
         case CollideObjectType::Ground:
-          return dynamic_cast<Ground*>(collided) != nullptr;
+          return dynamic_cast<ArenaGround*>(collided) != nullptr;
         case CollideObjectType::All:
           return true;
         case CollideObjectType::None:

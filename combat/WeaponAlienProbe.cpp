@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "combat/Arena.h"
+#include "combat/ArenaFloor.h"
 #include "combat/BlastKindSupport.h"
 #include "combat/Character.h"
 #include "combat/CharacterDamageHandler.h"
 #include "engine/physics/Physics.h"
-#include "match/Level.h"
-#include "match/Location.h"
 
 void WeaponAlienProbe::Awake() {
   // Not the base's: the probe keeps its colliders as built and has no grip offset.
@@ -52,8 +52,8 @@ void WeaponAlienProbe::UpdateWeapon(float deltaTime) {
   currentActionTime += deltaTime;
   if (isShooting) {
     const engine::Vector3 p = transform()->position();
-    const Level* lvl = GetLevel();
-    const Location* location = lvl ? lvl->location.get() : nullptr;
+    const Arena* lvl = GetLevel();
+    const ArenaFloor* location = lvl ? lvl->Floor() : nullptr;
     const float floor = location ? location->GetPositionOnFloor(p.x).y : 0;
     const float length = std::abs(p.y - floor);
     SetRayLength(length);

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "combat/Arena.h"
+#include "combat/ArenaFloor.h"
 #include "combat/BlastKindSupport.h"
 #include "combat/Emission.h"
 #include "combat/EmittedObject.h"
-#include "match/Level.h"
-#include "match/Location.h"
 
 void WeaponBurningBall::Awake() {
   WeaponGeneral::Awake();
@@ -40,8 +40,8 @@ ICollidable* WeaponBurningBall::Collided(CollisionInfo& hit) {
 }
 
 void WeaponBurningBall::SpawnFire(engine::Vector3 hitPoint) {
-  Level* lvl = GetLevel();
-  const Location* location = lvl ? lvl->location.get() : nullptr;
+  Arena* lvl = GetLevel();
+  const ArenaFloor* location = lvl ? lvl->Floor() : nullptr;
   const engine::Vector3 p = location ? location->GetPositionOnFloor(hitPoint.x) : hitPoint;
   for (const engine::Vector3& earlier : spawnFirePositions)
     if (std::abs(earlier.x - p.x) <= fireSpacing) return;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "combat/Arena.h"
 #include "combat/BlastKindSupport.h"
 #include "engine/core/Time.h"
-#include "match/Level.h"
 
-void WeaponGamepad::Init(Level* lvl) {
+void WeaponGamepad::Init(Arena* lvl) {
   WeaponGeneral::Init(lvl);
   emitOnCollideMinVelocity = 0;
 }

@@ -12,7 +12,7 @@ class WeaponGamepad : public WeaponGeneral {
   float activationDuration = 0;  // seconds in the air after the tap
   engine::Ref<engine::Behaviour> activationAnimation;
 
-  void Init(Level* level) override;
+  void Init(Arena* level) override;
   void UpdateWeapon(float deltaTime) override;
   ICollidable* Collided(CollisionInfo& hit) override;
   void OnTapActivation() override;

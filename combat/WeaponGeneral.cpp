@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundObject.h"
+#include "combat/Arena.h"
 #include "combat/BodyPartsHelper.h"
 #include "combat/Character.h"
 #include "combat/Emission.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/skeleton/BoneFollower.h"
-#include "match/Level.h"
 
 namespace {
 // Squared speed above which a weapon that turns with its flight follows it.
@@ -60,7 +60,7 @@ void WeaponGeneral::Awake() {
   SetCollidersEnabled(false);
 }
 
-void WeaponGeneral::Init(Level* lvl) {
+void WeaponGeneral::Init(Arena* lvl) {
   level = lvl;
   if (bounciness > 0) {
     for (const engine::Ref<engine::Collider>& ref : Colliders()) {
@@ -81,7 +81,7 @@ void WeaponGeneral::SetShootingInfo(engine::Vector3 position, const ShootingInfo
   startVelocity = shot.velocity;
   autoActivationEnabled = shot.autoActivation;
   emissionAngle = shot.angle;
-  const Level* lvl = level.get();
+  const Arena* lvl = level.get();
   const Character* active = lvl ? lvl->ActiveCharacter() : nullptr;
   if (!ignoreCharacterTransform && active && active->IsFlipped()) emissionAngle = 180 - shot.angle;
   // From the unmirrored angle: the launch recomputes it; an emitted weapon keeps this one.
@@ -117,7 +117,7 @@ void WeaponGeneral::PrepareBeforeShoot(Character& shooter) {
               std::sin(Radians(emissionAngle)) * startVelocity, 0};
   if (left) t->set_localRotation(engine::Quaternion::Euler(0, 0, 180 - t->localEulerAngles().z));
   shooter.set_IsActive(false);
-  if (Level* lvl = level.get()) {
+  if (Arena* lvl = level.get()) {
     lvl->WeaponAlreadyReleased();
     lvl->WeaponShoot(this, &shooter);
   }
@@ -126,7 +126,7 @@ void WeaponGeneral::PrepareBeforeShoot(Character& shooter) {
 void WeaponGeneral::Shoot() {
   ArmAutoActivations();
   if (Emission* emission = CachedEmission()) {
-    const Level* lvl = level.get();
+    const Arena* lvl = level.get();
     emission->EmitOnShoot(lvl ? lvl->fxsTransform.get() : nullptr, Position(), Flat(velocity));
     emission->StartTrails(transform(), Position(), Flat(velocity), EmitType::Shoot);
   }
@@ -149,7 +149,7 @@ void WeaponGeneral::Shoot() {
 // --- flight ---
 
 void WeaponGeneral::UpdateWeapon(float deltaTime) {
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (std::isfinite(lifeTime)) {
     currentLifeTime += deltaTime;
     if (currentLifeTime >= lifeTime) {
@@ -225,7 +225,7 @@ void WeaponGeneral::UpdatePhysicalWeapon(float deltaTime) {
     if (isRotateFromDirection && velocity.sqrMagnitude() > kRotateFromDirectionSqrSpeed) {
       engine::Transform* t = transform();
       t->set_rotation(engine::Quaternion::FromToRotation(engine::Vector3::right(), v));
-      const Level* lvl = level.get();
+      const Arena* lvl = level.get();
       if (const Character* active = lvl ? lvl->ActiveCharacter() : nullptr; active && active->IsFlipped()) {
         const float z = t->localEulerAngles().z;
         t->set_localRotation(engine::Quaternion::Euler(0, 180, std::abs(z) < 1 ? 0 : 180 - z));
@@ -322,7 +322,7 @@ ICollidable* WeaponGeneral::Collided(CollisionInfo& hit) {
   const CharacterBase* owner = other ? other->gameObject()->GetComponentInParent<CharacterBase>() : nullptr;
   const bool wasFinishHim = owner && owner->IsFinishHim();
   ICollidable* collided = FindAcceptingCollidable(other ? other->gameObject() : nullptr, hit);
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   if (collided) {
     if (Emission* emission = CachedEmission();
         emission && !AsFighter(collided) && velocity.magnitude() > emitOnCollideMinVelocity)
@@ -421,7 +421,7 @@ void WeaponGeneral::Disabled(bool forced) {
 }
 
 void WeaponGeneral::Remove() {
-  if (Level* lvl = level.get()) {
+  if (Arena* lvl = level.get()) {
     lvl->RemoveWeapon(this);
   } else {
     Destroy(gameObject());
@@ -429,7 +429,7 @@ void WeaponGeneral::Remove() {
 }
 
 void WeaponGeneral::RemoveFromCharacter() {
-  Level* lvl = level.get();
+  Arena* lvl = level.get();
   engine::Transform* t = transform();
   if (lvl) t->SetParent(lvl->transform(), true);
   if (engine::Rigidbody* body = CachedRigidbody()) {
@@ -477,7 +477,7 @@ void WeaponGeneral::OnDestroy() {
 // --- the miss rule ---
 
 bool WeaponGeneral::IsShotMissedForCollidedObject(const ICollidable* collided) const {
-  const Level* lvl = level.get();
+  const Arena* lvl = level.get();
   if (!lvl) return false;
   switch (lvl->gameType) {
     case GameType::VSComputer:
@@ -588,6 +588,6 @@ engine::Rigidbody* WeaponGeneral::CachedRigidbody() {
 }
 
 bool WeaponGeneral::IsOnlineSecondary() const {
-  const Level* lvl = level.get();
+  const Arena* lvl = level.get();
   return lvl && lvl->IsMultiplayerSecondaryPlayer;
 }

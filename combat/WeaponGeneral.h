@@ -13,8 +13,10 @@
 
 #include "combat/CollisionInfo.h"
 #include "combat/ICollidable.h"
+#include "combat/LevelObject.h"
 #include "combat/ShootType.h"
 #include "combat/ShootingInfo.h"
+#include "combat/TurnAction.h"
 #include "combat/WeaponActivationType.h"
 #include "combat/WeaponLaunchType.h"
 #include "combat/WeaponParams.h"
@@ -28,8 +30,6 @@
 #include "fatalities/DecalType.h"
 #include "fatalities/FatalityActivationType.h"
 #include "fatalities/PeriodicalDamageInfo.h"
-#include "match/LevelObject.h"
-#include "match/TurnAction.h"
 #include "profile/TutorialType.h"
 
 class AutoActivation;
@@ -37,7 +37,7 @@ class Character;
 class CharacterBase;
 class Emission;
 class WeaponActivation;
-class Level;
+class Arena;
 class SoundObject;
 
 class WeaponGeneral : public LevelObject, public ICollidable {
@@ -93,7 +93,7 @@ class WeaponGeneral : public LevelObject, public ICollidable {
   virtual void set_IsWeaponVisible(bool value);
   void Awake() override;                                               // the creation hook
   void OnCollisionEnter(const engine::Collision& collision) override;  // the contact hook
-  virtual void Init(Level* level);
+  virtual void Init(Arena* level);
   virtual void SetShootingInfo(engine::Vector3 position, const ShootingInfo& shot,
                                bool ignoreCharacterTransform);
   virtual void PrepareBeforeShoot(Character& shooter);
@@ -212,7 +212,7 @@ class WeaponGeneral : public LevelObject, public ICollidable {
   bool IsPhysical() const { return isPhysical; }
   float Gravity() const { return static_cast<float>(gravityRatio) * GRAVITY_ACCELERATION / 100.0f; }
   float Bounciness() const { return bounciness; }
-  Level* GetLevel() const { return level.get(); }
+  Arena* GetLevel() const { return level.get(); }
   float BoneAngle() const { return boneAngle; }
   const std::vector<engine::Ref<engine::Collider>>& Colliders();
   engine::Transform* CachedTransform() const { return transform(); }
@@ -240,7 +240,7 @@ class WeaponGeneral : public LevelObject, public ICollidable {
   float currentLifeTime = 0;
   float disableSqrVelocityBorder = 20;
   float disableAngularVelocityBorder = 0.1f;
-  engine::Ref<Level> level;
+  engine::Ref<Arena> level;
   bool isActivated = false;
   bool isFlying = false;
   float startVelocity = 0;

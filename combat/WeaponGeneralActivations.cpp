@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundObject.h"
+#include "combat/Arena.h"
 #include "combat/AutoActivation.h"
 #include "combat/Ballistics.h"
 #include "combat/Character.h"
@@ -12,12 +13,11 @@
 #include "combat/WeaponActivation.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
-#include "match/Level.h"
 
 namespace {
 engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
-engine::Vector3 EnemyPosition(const Level* level) {
+engine::Vector3 EnemyPosition(const Arena* level) {
   const Character* enemy = level ? level->InactiveArcher() : nullptr;
   return enemy ? enemy->transform()->position() : engine::Vector3{};
 }
@@ -141,12 +141,12 @@ void WeaponGeneral::Activate(WeaponActivation* activation, WeaponActivationType 
   if (!activation || !activation->IsActivationEnabled(type, collided)) return;
   const engine::Vector2 flight = Flat(velocity);
   if (activation->Type() == WeaponActivationType::Tap) {
-    if (Level* lvl = level.get()) lvl->WeaponWasActivatedByTap(this);
+    if (Arena* lvl = level.get()) lvl->WeaponWasActivatedByTap(this);
     OnActivatedByTap.Invoke(*this);
   }
   isActivated = true;
   if (isUnfollowedAfterActivation)
-    if (Level* lvl = level.get()) lvl->UnfollowWeaponWithVelocity(flight, unfollowDuration);
+    if (Arena* lvl = level.get()) lvl->UnfollowWeaponWithVelocity(flight, unfollowDuration);
   if (Emission* emission = CachedEmission()) {
     emission->EmitOnActivate(level.get(), transform(), Position(), flight);
     emission->StartTrails(transform(), Position(), flight, EmitType::Activate);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "combat/Arena.h"
 #include "combat/Character.h"
 #include "combat/WeaponActivation.h"
 #include "combat/WeaponGeneral.h"
@@ -13,7 +14,6 @@
 #include "fatalities/ExplodeComponent.h"
 #include "fatalities/FatalityBreak.h"
 #include "fatalities/FatalityManager.h"
-#include "match/Level.h"
 
 namespace weapon_kind {
 
@@ -113,7 +113,7 @@ CollisionInfo TriggerRecord(const WeaponGeneral& weapon, engine::Collider* own, 
 }
 
 bool OpponentInFinishHim(const WeaponGeneral& weapon) {
-  const Level* level = weapon.GetLevel();
+  const Arena* level = weapon.GetLevel();
   const Character* opponent = level ? level->InactiveArcher() : nullptr;
   return opponent && opponent->IsFinishHim();
 }

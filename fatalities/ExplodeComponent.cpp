@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "combat/Arena.h"
+#include "combat/ArenaCamera.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/Transform.h"
-#include "match/CameraController.h"
-#include "match/GameManager.h"
-#include "match/Level.h"
 
 ExplosionInfo ExplodeComponent::MakeExplosionInfo(engine::Vector3 position, WeaponType weaponType) const {
   ExplosionInfo info;
@@ -34,12 +33,9 @@ float ExplodeComponent::AddExplodeForce(engine::Rigidbody& body, const Explosion
   return k;
 }
 
-void ExplodeComponent::Explode(WeaponGeneral* weapon, Level* level, bool withDestroy, bool withDisable) {
+void ExplodeComponent::Explode(WeaponGeneral* weapon, Arena* level, bool withDestroy, bool withDisable) {
   if (shakeDuration > 0) {
-    GameManager* game = GameManager::InstanceIfExist();
-    CameraController* camera = level && level->cameraController ? level->cameraController.get()
-                                                                : (game ? game->cameraController.get() : nullptr);
-    if (camera) {
+    if (ArenaCamera* camera = level ? level->Camera() : nullptr) {
       const bool standsStill = level && !level->CameraSettings().isMoving;
       camera->ApplyShakeWithDuration(shakeDuration, shakeAmplitude, standsStill);
     }

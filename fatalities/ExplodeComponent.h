@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "fatalities/ExplosionInfo.h"
 
-class Level;
+class Arena;
 class WeaponGeneral;
 
 class ExplodeComponent : public engine::Behaviour {
@@ -34,7 +34,7 @@ class ExplodeComponent : public engine::Behaviour {
   // Sets the blast off where the weapon is: the camera shakes (and settles back only where the
   // mode's camera stands still), the match routes the blast to the fighters in reach, the sound
   // plays; then the weapon is switched off and/or removed from the match as asked.
-  void Explode(WeaponGeneral* weapon, Level* level, bool withDestroy, bool withDisable);
+  void Explode(WeaponGeneral* weapon, Arena* level, bool withDestroy, bool withDisable);
 
   // Pushes the body away from the blast with a continuous force of direction x k x force x mass / 100,
   // where k = max((radius - distance) / radius, minForce) for the distance from the blast to the

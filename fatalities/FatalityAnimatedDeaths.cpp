@@ -4,15 +4,14 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundObject.h"
+#include "combat/Arena.h"
+#include "combat/ArenaCamera.h"
 #include "combat/CharacterBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "fatalities/FatalityEffect.h"
 #include "fatalities/FatalityManager.h"
-#include "match/CameraController.h"
-#include "match/GameManager.h"
-#include "match/Level.h"
 
 namespace {
 float Duration(const engine::Animation* animation) { return animation ? animation->duration() : 0; }
@@ -184,7 +183,7 @@ void FatalityHole::StartFatality(const CollisionInfo& infoCollision) {
   const float delayFatalityEffect = delayBeforeStart - d - 0.2f;
 
   CharacterBase* fighter = Fighter();
-  Level* lvl = manager ? manager->level.get() : nullptr;
+  Arena* lvl = manager ? manager->level.get() : nullptr;
   if (holeFatalityEffect) {
     engine::GameObject* made = engine::Instantiate(holeFatalityEffect, lvl ? lvl->transform() : nullptr);
     if (made) {
@@ -233,9 +232,7 @@ engine::Routine FatalityHole::HoleSequence(float delayAnimation, float delayFata
     for (int i = 0; i < bloodEffectMultiplier; ++i)
       effect->EmitGutsEffect(BodyBuild(), t, t->position(), t->eulerAngles());
   }
-  GameManager* game = GameManager::InstanceIfExist();
-  if (CameraController* camera = game ? game->cameraController.get() : nullptr)
-    camera->ApplyShakeWithDuration(1, 5, false);
+  if (ArenaCamera* camera = GameCamera()) camera->ApplyShakeWithDuration(1, 5, false);
   FatalityBase::PlayCrowdHappySound();
 }
 

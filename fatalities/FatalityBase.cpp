@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
+#include "combat/Arena.h"
+#include "combat/ArenaCamera.h"
 #include "combat/Character.h"
 #include "combat/CharacterBase.h"
 #include "combat/SkeletonRagdoll.h"
@@ -15,7 +17,6 @@
 #include "fatalities/FatalityManager.h"
 #include "fatalities/FatalityMask.h"
 #include "fatalities/WoundStrategy.h"
-#include "match/GameManager.h"
 
 void FatalityBase::InitFatality(FatalityManager* manager) { cachedManager_ = manager; }
 
@@ -54,8 +55,8 @@ void FatalityBase::PlayFatalityStartSound() {
 
 void FatalityBase::PlayCrowdHappySound() {
   const auto* dying = dynamic_cast<const Character*>(Fighter());
-  const GameManager* game = GameManager::InstanceIfExist();
-  const bool twoPlayers = game && game->CurrentGameType() == GameType::VSHuman;
+  const Arena* match = Match();
+  const bool twoPlayers = match && match->GetGameType() == GameType::VSHuman;
   if ((dying && (dying->IsAI() || dying->IsMultiplayerEnemy)) || twoPlayers) {
     AudioManager::PlayAudioWithKey("crowd_glee");
     AudioManager::PlayAudioWithKey("crowd_loop");
@@ -130,7 +131,20 @@ FatalityEffect* FatalityBase::CachedEffect() {
     effectLooked_ = true;
     cachedEffect_ = GetComponent<FatalityEffect>();
   }
-  return cachedEffect_.get();
+  FatalityEffect* effect = cachedEffect_.get();
+  // The effects jolt the camera of the fighter's match.
+  if (effect && !effect->arena.get()) effect->arena = Match();
+  return effect;
+}
+
+Arena* FatalityBase::Match() {
+  const FatalityManager* manager = CachedManager();
+  return manager ? manager->level.get() : nullptr;
+}
+
+ArenaCamera* FatalityBase::GameCamera() {
+  const Arena* match = Match();
+  return match ? match->Camera() : nullptr;
 }
 
 WoundStrategy* FatalityBase::CachedMask() {

@@ -16,6 +16,8 @@
 #include "engine/skeleton/BoneFollower.h"
 #include "fatalities/FatalityActivationType.h"
 
+class Arena;
+class ArenaCamera;
 class CharacterBase;
 class FatalityEffect;
 class FatalityManager;
@@ -71,6 +73,9 @@ class FatalityBase : public engine::Behaviour {
   void Finish();
   // --- what the kinds reach through the manager ---
   CharacterBase* Fighter();
+  // The match the fighter plays in, and its camera; null outside a match.
+  Arena* Match();
+  ArenaCamera* GameCamera();
   SkeletonRagdoll* Ragdoll();
   CharacterType BodyBuild();
   // The fighter falls as a ragdoll without asking to stand up.

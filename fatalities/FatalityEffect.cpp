@@ -1,17 +1,15 @@
 #include "fatalities/FatalityEffect.h"
 
+#include "combat/Arena.h"
+#include "combat/ArenaCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "match/CameraController.h"
-#include "match/GameManager.h"
 
 namespace {
-void Jolt() {
-  GameManager* game = GameManager::InstanceIfExist();
-  if (CameraController* camera = game ? game->cameraController.get() : nullptr)
-    camera->ApplyShakeWithDuration(0.1f, 5, false);
+void Jolt(const Arena* arena) {
+  if (ArenaCamera* camera = arena ? arena->Camera() : nullptr) camera->ApplyShakeWithDuration(0.1f, 5, false);
 }
 }  // namespace
 
@@ -55,12 +53,12 @@ engine::GameObject* FatalityEffect::EmitFreezeEffect(CharacterType build, engine
 }
 engine::GameObject* FatalityEffect::EmitBrainEffect(CharacterType build, engine::Transform* parent,
                                                     engine::Vector3 position, engine::Vector3 euler) {
-  Jolt();
+  Jolt(arena.get());
   return Emit(brainEffects, build, parent, position, euler);
 }
 engine::GameObject* FatalityEffect::EmitGutsEffect(CharacterType build, engine::Transform* parent,
                                                    engine::Vector3 position, engine::Vector3 euler) {
-  Jolt();
+  Jolt(arena.get());
   return Emit(gutsEffects, build, parent, position, euler);
 }
 engine::GameObject* FatalityEffect::EmitTestEffect(CharacterType build, engine::Transform* parent,

@@ -7,12 +7,15 @@
 #include "combat/CharacterEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Template.h"
 
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+
+class Arena;
 
 struct FatalityParticleSystemInfo {
   CharacterType characterType = CharacterType::None;
@@ -41,6 +44,8 @@ class FatalityEffect : public engine::Behaviour {
   float minForceEye = 0;
   float maxForceEye = 0;
   engine::Vector3 angularVelosityParts;
+  // The match whose camera the brain and guts jolt; set by the fatality that uses the effects.
+  engine::Ref<Arena> arena;
 
   // Each places the first entry of its list for the body build under the parent, at the world
   // position and world euler angles given; null when the build has no entry or it has no template.

@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "audio/AudioManager.h"
+#include "combat/Arena.h"
+#include "combat/ArenaCamera.h"
+#include "combat/ArenaGround.h"
 #include "combat/CharacterBase.h"
 #include "combat/ObserverPhysics.h"
 #include "combat/SkeletonRagdoll.h"
@@ -18,20 +21,10 @@
 #include "engine/skeleton/Skeleton.h"
 #include "fatalities/FatalityEffect.h"
 #include "fatalities/FatalityManager.h"
-#include "match/CameraController.h"
-#include "match/GameManager.h"
-#include "match/Ground.h"
-#include "match/Level.h"
 
 namespace {
 bool IsGround(const engine::Collider* collider) {
-  return collider && collider->GetComponentInParent<Ground>() != nullptr;
-}
-
-void Shake(float duration, float amplitude) {
-  GameManager* game = GameManager::InstanceIfExist();
-  if (CameraController* camera = game ? game->cameraController.get() : nullptr)
-    camera->ApplyShakeWithDuration(duration, amplitude, false);
+  return collider && collider->GetComponentInParent<ArenaGround>() != nullptr;
 }
 }  // namespace
 
@@ -343,7 +336,7 @@ engine::Routine FatalitySatelite::Launch() {
         IsGround(hit.collider))
       x = -x;
   }
-  Level* lvl = manager ? manager->level.get() : nullptr;
+  Arena* lvl = manager ? manager->level.get() : nullptr;
   if (lvl) made->transform()->SetParent(lvl->transform(), true);
   made->transform()->set_position(target + engine::Vector3(x, y, 0));
   made->transform()->set_eulerAngles({0, 0, std::atan2(y, x) * engine::Mathf::Rad2Deg + 90});
@@ -387,7 +380,7 @@ void FatalitySatelite::OnTrigger(engine::Collider* other) {
     isCharacterDamaged = true;
     if (CharacterBase* fighter = Fighter()) fighter->StartDefaultAnimation();
     FallAsRagdoll();
-    Shake(0.5f, 5);
+    if (ArenaCamera* camera = GameCamera()) camera->ApplyShakeWithDuration(0.5f, 5, false);
     BurstRagdoll({.force = explodeForce, .othersConstraints = kPlanarConstraints, .breakAllJoints = false});
     ActivateWound(startFatalityCollider.get(), startFatalityUtilityBone.get());
     BurstHead(manager->GetUtilityBoneHead());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
+#include "combat/Arena.h"
 #include "combat/CharacterBase.h"
 #include "combat/SkeletonRagdoll.h"
 #include "engine/core/GameObject.h"
@@ -11,8 +12,6 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "fatalities/Fatalities.h"
 #include "fatalities/FatalityBase.h"
-#include "match/GameManager.h"
-#include "match/Level.h"
 #include "profile/MicroachievementsManager.h"
 
 void FatalityManager::Start() { SetUp(); }
@@ -56,7 +55,7 @@ void FatalityManager::SetUp() {
 }
 
 void FatalityManager::TurnActions(int change) {
-  if (Level* lvl = level.get()) lvl->TurnActionsChangeCount(change);
+  if (Arena* lvl = level.get()) lvl->TurnActionsChangeCount(change);
 }
 
 std::vector<FatalityBase*> FatalityManager::FatalitiesOf(WeaponType weapon) const {
@@ -131,9 +130,7 @@ void FatalityManager::FatalityBase_OnFatalityFinish(FatalityBase& sender) {
   const WeaponType weapon = sender.TypeWeapon();
   TurnActions(+1);
   StopFatality();
-  GameManager* game = GameManager::InstanceIfExist();
-  if (MicroachievementsManager* achievements = game ? game->microachievementsManager() : nullptr)
-    achievements->CheckLevelAchievementReaching(MicroachievementType::Fatality, 0);
+  OnFatalityFinished.Invoke(*this);
   AudioManager::PlayAudioWithKey("fatality");
   if (!OnFatalityEnd.empty()) {
     OnFatalityEnd.Invoke(weapon);

@@ -24,7 +24,7 @@
 class CharacterBase;
 class FatalityBase;
 class Fatalities;
-class Level;
+class Arena;
 class SkeletonRagdoll;
 
 class FatalityManager : public engine::Behaviour {
@@ -42,6 +42,8 @@ class FatalityManager : public engine::Behaviour {
 
   // The fatality of the weapon has ended (raised to the fighter that owns this manager).
   engine::Event<WeaponType> OnFatalityEnd;
+  // Any fighter's fatality has finished (the match counts it for the achievements).
+  static inline engine::Event<const FatalityManager&> OnFatalityFinished;
 
   engine::Ref<Fatalities> fatalities;
   // The fighter's parts; unset ones are taken from the fighter on this object.
@@ -53,7 +55,7 @@ class FatalityManager : public engine::Behaviour {
   std::string boneBody = "body";
   std::vector<std::string> bonesLeg{"thigh_r", "thigh_l"};
   std::vector<std::string> bonesArm{"upper_arm_r", "upper_arm_l"};
-  engine::Ref<Level> level;  // set by the fighter's Init
+  engine::Ref<Arena> level;  // set by the fighter's Init
 
   void Start() override;
   // Collects the bones and colliders and makes the fatalities; done once (Start calls it).

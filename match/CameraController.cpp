@@ -29,6 +29,11 @@ engine::vorlCamera* CameraController::CachedCamera() {
   return tkCamera.get();
 }
 
+const engine::Camera* CameraController::ScreenCamera() {
+  const engine::vorlCamera* tk = CachedCamera();
+  return tk ? tk->ScreenCamera() : nullptr;
+}
+
 engine::Transform* CameraController::CachedTransform() {
   if (!cachedTransform) cachedTransform = transform();
   return cachedTransform.get();

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "combat/ArenaCamera.h"
+#include "combat/LevelCameraSettings.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -13,13 +15,12 @@
 #include "engine/core/Template.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
 #include "engine/render/vorl/vorlCamera.h"
-#include "match/LevelCameraSettings.h"
 
 class TweenColor;
 class TweenPosition;
 class ITweener;
 
-class CameraController : public engine::Behaviour {
+class CameraController final : public ArenaCamera {
  public:
   static constexpr float SCREEN_PHYSICAL_WIDTH = 1136;
   static constexpr float CAMERA_Z = -500;
@@ -43,15 +44,16 @@ class CameraController : public engine::Behaviour {
   engine::Vector3 ConstrainedPosition(float x, float y) const;
   engine::Vector3 ConstrainedPosition(engine::Vector2 p) const { return ConstrainedPosition(p.x, p.y); }
 
-  float Scale() const { return scale; }
+  float Scale() const override { return scale; }
   void set_Scale(float value);
   float TargetScale() const { return targetScale; }
   void set_TargetScale(float value) { targetScale = value; }
   engine::Transform* Target() const { return target.get(); }
   bool IsShaking() const { return shakeDuration >= shakeTime; }
-  const LevelCameraSettings& LevelSettings() const { return levelSettings; }
+  const LevelCameraSettings& LevelSettings() const override { return levelSettings; }
   void set_LevelSettings(const LevelCameraSettings& value) { levelSettings = value; }
   engine::vorlCamera* CachedCamera();
+  const engine::Camera* ScreenCamera() override;
   engine::Transform* CachedTransform();
   bool IsScaleAnimated() const { return isScaleAnimated; }
   float BlendTime() const { return blendTime; }
@@ -66,25 +68,28 @@ class CameraController : public engine::Behaviour {
   void CustomUpdate(float deltaTime);
 
   void SetTarget(engine::Transform* newTarget, engine::Vector2 startVelocity, engine::Vector2 offset,
-                 float blendDur);
+                 float blendDur) override;
 
   // Stops following and moves to the position; `onArrived` runs once when the camera gets there.
   void TweenMoveToPosition(engine::Vector2 targetPos, float duration,
                            std::function<void()> onArrived = nullptr,
                            const engine::AnimationCurve* curve = nullptr);
+  void MoveToPosition(engine::Vector2 targetPos, float duration) override {
+    TweenMoveToPosition(targetPos, duration);
+  }
   void OnUpdatePosition();
   void StopTweenMove();
 
-  void SetScaleImmediately(float size);
+  void SetScaleImmediately(float size) override;
   void SetScaleWithDuration(float newTargetScale, float duration);
   void UpdateScaleWithWeaponSpeed(float speed);
 
-  void ApplyShakeWithDuration(float duration, float amplitude, bool isRestoreAfterShake);
+  void ApplyShakeWithDuration(float duration, float amplitude, bool isRestoreAfterShake) override;
   // The shake's random stream, owned by the match.
   void SeedShake(std::uint32_t seed) { shakeRandom.Seed(seed); }
 
-  void StartBlur();
-  void RemoveBlur();
+  void StartBlur() override;
+  void RemoveBlur() override;
   // The darkening was asked for (StartBlur) and not taken back since.
   bool IsBlurred() const { return blurWanted; }
   void RemoveBlurImmediately();

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "combat/FloorPartType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
-#include "match/FloorPartType.h"
 #include "match/FloorSettings.h"
 #include "match/Ground.h"
 

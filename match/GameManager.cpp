@@ -257,7 +257,7 @@ GameManager::MatchEndReport GameManager::MakeMatchEndReport(std::string_view rea
 void GameManager::SendMatchEnd(std::string_view reason) {
   const MatchEndReport report = MakeMatchEndReport(reason);
   ReportMatchToAnalytics(report);
-  if (trackMatchEnd) trackMatchEnd(report);
+  OnMatchEnd.Invoke(report);
 }
 
 void GameManager::StopGame(bool quitFromPauseScreen) {

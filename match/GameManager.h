@@ -63,8 +63,8 @@ class GameManager : public SceneSingleton<GameManager> {
     std::string result;       // "WON", "LOST" or empty
     std::string reason;       // "WON", "LOST", "LEFT", "LEFT_MAIN_MENU" or empty
   };
-  // Where the report goes; nothing leaves the machine on this platform.
-  static inline std::function<void(const MatchEndReport&)> trackMatchEnd;
+  // Raised with the report when a match ends or is left; nothing leaves the machine on this platform.
+  static inline engine::Event<const MatchEndReport&> OnMatchEnd;
 
   bool IsGamePaused() const { return isGamePaused; }
   // On a change: the engine's time scale becomes 0 (paused) or 1, and OnGamePause is raised.

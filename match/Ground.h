@@ -4,18 +4,19 @@
 
 #include <vector>
 
+#include "combat/ArenaGround.h"
+#include "combat/FloorPartType.h"
 #include "combat/ICollidable.h"
 #include "engine/core/Component.h"
 #include "engine/physics/MeshCollider.h"
-#include "match/FloorPartType.h"
 
-class Ground : public engine::Behaviour, public ICollidable {
+class Ground final : public ArenaGround {
  public:
   FloorPartType type = FloorPartType::None;
   // The piece's sprite size in units, before the object's scale; set with the sprite.
   engine::Vector2 spriteSize{0, 0};
 
-  FloorPartType Type() const { return type; }
+  FloorPartType Type() const override { return type; }
   // The sprite's size in the world: spriteSize times the object's scale.
   engine::Vector2 Size() const;
   float LeftEdge() const;
@@ -25,9 +26,9 @@ class Ground : public engine::Behaviour, public ICollidable {
   const std::vector<engine::Vector3>& FloorHeights();
 
   // The surface point of this piece at x (the piece does not check that x lies on it).
-  engine::Vector3 GroundPosition(float x) const;
+  engine::Vector3 GroundPosition(float x) const override;
   // Where a slope's level changes: the top of its high end; zero for other kinds.
-  engine::Vector3 GetHightChangePosition() const;
+  engine::Vector3 GetHightChangePosition() const override;
 
   // The surface of a piece of this shape and size as a static collision mesh, local to the
   // piece's bottom centre, `depth` units thick in z.

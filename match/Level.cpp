@@ -10,6 +10,8 @@
 #include "combat/Character.h"
 #include "combat/CharacterDamageHandler.h"
 #include "combat/EmittedObject.h"
+#include "combat/LevelAimer.h"
+#include "combat/LevelEmittedObject.h"
 #include "combat/WeaponGeneral.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,11 +26,11 @@
 #include "match/CameraController.h"
 #include "match/DistanceMark.h"
 #include "match/GameManager.h"
-#include "match/LevelAimer.h"
-#include "match/LevelEmittedObject.h"
 #include "match/Location.h"
 #include "match/LocationsManager.h"
 #include "match/ObjectsSpawner.h"
+#include "match/TournamentManager.h"
+#include "offers/ProposalManager.h"
 #include "profile/MicroachievementType.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/ShopItem.h"
@@ -79,6 +81,66 @@ bool Level::IsMainBattleFinished() const {
   const Character* first = characterFirst.get();
   const Character* second = characterSecond.get();
   return (first && first->IsFinishHim()) || (second && second->IsFinishHim()) || isLevelFinished;
+}
+
+// --- what the actors ask beyond the fighters ---
+
+bool Level::OfferSecondLife() {
+  const ProposalManager* offers = ProposalManager::InstanceIfExist();
+  if (!offers || !offers->IsAvalaibleMoreLife() || !ShowRevivePopup()) return false;
+  if (GameManager* game = GameManager::InstanceIfExist()) game->set_IsGamePaused(true);
+  return true;
+}
+
+ComputerAimContext Level::CurrentAimContext() const {
+  ComputerAimContext context;
+  if (GameManager* game = GameManager::InstanceIfExist()) {
+    if (const StatisticsManager* stats = game->statisticsManager()) {
+      context.winsCount = stats->WinsCount();
+      context.matchesCount = stats->MathesCount();
+      context.fruitsSmashed = stats->FruitsSmashed();
+    }
+    if (game->CurrentGameType() == GameType::Tournament)
+      if (const TournamentManager* tournament = TournamentManager::InstanceIfExist()) {
+        context.tournamentDifficulty =
+            static_cast<int>(tournament->CurrentTournament().settings.difficultType);
+        context.hittingOffset = tournament->HittingOffset();
+        context.hittingOffsetProbability = tournament->HittingOffsetProbability();
+      }
+  }
+  if (const ProposalManager* offers = ProposalManager::InstanceIfExist()) {
+    context.minProbabilityAfterMoreLife = offers->MinProbabilityAfterMoreLife();
+    context.maxProbabilityAfterMoreLife = offers->MaxProbabilityAfterMoreLife();
+  }
+  return context;
+}
+
+bool Level::IsGameRunning() const {
+  const GameManager* game = gameManager.get() ? gameManager.get() : GameManager::InstanceIfExist();
+  return game && game->IsGameRunning();
+}
+
+const ArenaFloor* Level::Floor() const { return location.get(); }
+
+ArenaCamera* Level::Camera() const {
+  if (CameraController* camera = cameraController.get()) return camera;
+  const GameManager* game = GameManager::InstanceIfExist();
+  return game ? game->cameraController.get() : nullptr;
+}
+
+DraggerGizmos* Level::AimerGizmos() const {
+  const GameScreen* hud = GameScreen::Find();
+  return hud ? hud->draggerGizmos.get() : nullptr;
+}
+
+bool Level::IsTouchOnGameField(const TouchInfo& touch) const {
+  const GameScreen* hud = GameScreen::Find();
+  return hud && hud->IsTouchOnGameField(touch);
+}
+
+const StatisticsManager* Level::Statistics() const {
+  GameManager* game = gameManager.get() ? gameManager.get() : GameManager::InstanceIfExist();
+  return game ? game->statisticsManager() : nullptr;
 }
 
 bool Level::IsSetUp() const {
@@ -196,7 +258,7 @@ void Level::Init(GameManager* game, ObjectsSpawner* spawner, CameraController* c
   if (arrowDraggerTemplate) {
     if (engine::GameObject* aimer = engine::Instantiate(arrowDraggerTemplate, transform())) {
       arrowDragger = aimer->GetComponent<LevelAimer>();
-      if (LevelAimer* dragger = arrowDragger.get()) dragger->Init(game, camera);
+      if (LevelAimer* dragger = arrowDragger.get()) dragger->Init(this, camera);
     }
   }
   if (camera)
@@ -357,7 +419,7 @@ void Level::UpdateLevel(float deltaTime) {
 
   if (LevelAimer* aimer = arrowDragger.get()) aimer->UpdateAimer(deltaTime);
   if (Location* field = location.get()) field->LocationUpdate(deltaTime);
-  if (tutorial.updateTutorialManager) tutorial.updateTutorialManager();
+  OnTutorialUpdate.Invoke();
 
   UpdateTurnTimeouts(deltaTime);
 }
@@ -513,7 +575,7 @@ void Level::NextTurn(bool switchArcher) {
   CheckBullseye();
   // The turn passes: whoever becomes active next begins its turn anew.
   if (Character* active = activeCharacter.get()) active->set_IsActive(false);
-  if (switchArcher && (!tutorial.isSwitchCharacterEnable || tutorial.isSwitchCharacterEnable())) {
+  if (switchArcher && tutorial.isSwitchCharacterEnable) {
     SwitchActiveArcher();
   } else if (Character* active = activeCharacter.get()) {
     active->SetCollidersEnabled(false, false);
@@ -609,10 +671,7 @@ WeaponType Level::CurrentWeaponType() {
     const std::vector<WeaponType>& list = active->AvailableWeapons();
     drawn = list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
   }
-  if (tutorial.tutorialWeapon) {
-    const WeaponType taught = tutorial.tutorialWeapon(gameType);
-    if (taught != WeaponType::None) return taught;
-  }
+  if (tutorial.weapon != WeaponType::None && tutorial.gameType == gameType) return tutorial.weapon;
   return drawn;
 }
 
@@ -922,10 +981,10 @@ void Level::RecordMatchResult(Character* loseCharacter) {
     stats->set_MathesCount(stats->MathesCount() + 1);
   }
 
-  if (tutorial.coinsReminder) {
+  if (!OnCoinsReminder.empty()) {
     const ShopManager* shop = ShopManager::InstanceIfExist();
     const int queued = achievements ? achievements->CoinsFromAchievementsQueue() : 0;
-    tutorial.coinsReminder(isCoinsEnoughForPurchase && shop &&
+    OnCoinsReminder.Invoke(isCoinsEnoughForPurchase && shop &&
                            const_cast<ShopManager*>(shop)->IsCoinsEnoughForPurchase(queued));
   }
 }
@@ -997,6 +1056,32 @@ void Level::ShowResultScreen(Character* loser) {
       true);
 }
 
+void Level::Awake() {
+  actorNews += CharacterBase::OnDamaged.Add(
+      [this](const CharacterBase& fighter, float amount) { OnFighterDamaged(fighter, amount); });
+  actorNews += FatalityManager::OnFatalityFinished.Add(
+      [this](const FatalityManager& fatalities) { OnFatalityFinished(fatalities); });
+}
+
+void Level::OnFighterDamaged(const CharacterBase& fighter, float amount) {
+  if (fighter.GetLevel() != this || !IsDuelType(gameType) || CharacterSecond() != &fighter) return;
+  GameManager* game = GameManager::InstanceIfExist();
+  if (StatisticsManager* stats = game ? game->statisticsManager() : nullptr) {
+    stats->set_TotalDamageApplied(stats->TotalDamageApplied() + amount);
+    if (MicroachievementsManager* achievements = game->microachievementsManager())
+      achievements->CheckLevelAchievementReaching(MicroachievementType::ArrowToTheKnee,
+                                                  static_cast<int>(stats->TotalDamageApplied()));
+  }
+}
+
+void Level::OnFatalityFinished(const FatalityManager& fatalities) {
+  if (fatalities.level.get() != this) return;
+  GameManager* game = GameManager::InstanceIfExist();
+  if (MicroachievementsManager* achievements = game ? game->microachievementsManager() : nullptr)
+    achievements->CheckLevelAchievementReaching(MicroachievementType::Fatality, 0);
+}
+
 void Level::OnDestroy() {
+  actorNews.Clear();
   if (CameraController* camera = cameraController.get()) camera->RemoveBlurImmediately();
 }

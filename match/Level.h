@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/Arena.h"
 #include "combat/BodyPartsHelper.h"
+#include "combat/LevelCameraSettings.h"
 #include "combat/WeaponType.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
@@ -26,7 +28,6 @@
 #include "fatalities/PeriodicalDamageInfo.h"
 #include "foundation/core/GameType.h"
 #include "match/FloorSettings.h"
-#include "match/LevelCameraSettings.h"
 
 class CameraController;
 class Character;
@@ -45,9 +46,19 @@ class GameObject;
 class LevelAimer;
 class LevelEmittedObject;
 class DistanceMark;
+class FatalityManager;
 class GameScreen;
 
-class Level : public engine::Behaviour {
+// What the match reads of the running tutorial, written by the tutorial. The defaults mean no
+// tutorial runs: the drawn weapon stands and the turn may pass.
+struct LevelTutorialState {
+  // The weapon the tutorial hands out in matches of its game type; None while none runs.
+  GameType gameType = GameType::None;
+  WeaponType weapon = WeaponType::None;
+  bool isSwitchCharacterEnable = true;
+};
+
+class Level : public Arena {
  public:
   // Seconds after the release after which open turn actions are forced to zero.
   static constexpr float maxActiveTurnTime = 15;
@@ -72,41 +83,30 @@ class Level : public engine::Behaviour {
   // Raised on a switch of fighter: 1 when the first fighter becomes active, 2 for the second.
   static inline engine::Event<int> OnPlayerChanged;
 
-  // What the match asks of the tutorials. An empty hook means no tutorial runs: the drawn
-  // weapon stands, the turn may pass, nothing is stepped and the coins reminder is left alone.
-  struct TutorialHooks {
-    // The weapon the tutorial running for that game type hands out; None while none runs.
-    std::function<WeaponType(GameType)> tutorialWeapon;
-    std::function<bool()> isSwitchCharacterEnable;
-    std::function<void()> updateTutorialManager;
-    // The end of a match: true when the coins were enough for a character all along (the
-    // reminder's count grows), false when they were not (it starts again).
-    std::function<void(bool)> coinsReminder;
-  };
-  static inline TutorialHooks tutorial;
+  using TutorialState = LevelTutorialState;
+  static inline TutorialState tutorial;
+  // Each physics step, after the location: the running tutorial steps with the match.
+  static inline engine::Event<> OnTutorialUpdate;
+  // The end of a match: true when the coins were enough for a character all along (the
+  // reminder's count grows), false when they were not (it starts again).
+  static inline engine::Event<bool> OnCoinsReminder;
 
   // --- configured on each mode's template ---
   engine::Ref<engine::Transform> charactersTransfrom;  // parent of the fighters
   engine::Ref<engine::Transform> weaponsTransform;     // parent of flying weapons and emitted objects
-  engine::Ref<engine::Transform> fxsTransform;         // parent of effects
-  GameType gameType = GameType::None;
   bool isSecondArcherEnabled = false;
   // While true, open turn actions are counted and their return to zero ends the turn.
   bool isForceTurnsChangeDisabled = true;
-  bool isTurnable = true;                     // the turn passes to the other fighter at its end
-  bool isForcedSwitchPlayersEnabled = false;  // the turn clock forces a switch of fighter
   float minEnemySpotDistance = 1040;
   float maxEnemySpotDistance = 1240;
   float weaponLimitLow = -600;   // lower y edge of the level bounds
   float weaponLimitHigh = 2000;  // upper y edge of the level bounds
-  float cameraMoveToWinnerDuration = 2;
   engine::AnimationCurve cameraMoveToWinnerCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
   engine::TemplateRef arrowDraggerTemplate;  // the aimer; its root carries a LevelAimer
   int weaponsCacheSize = 10;
   int emittedObjectsCacheSize = 10;
   int drivenIntoWeaponsCacheSize = 1;    // copied into each fighter before its Init
   float weaponDeactivationDistance = 0;  // margin of the horizontal follow range around the fighters
-  LevelCameraSettings cameraSettings;
   std::vector<FloorSettings> floorSettings;  // terrain settings by progress
   float turnTimerClockAnimationDuration = 0;
   // The turn clock's lengths, given by the online match; the largest float never runs out.
@@ -116,18 +116,12 @@ class Level : public engine::Behaviour {
   // --- match state ---
   float turnTimer = 0;               // seconds of the current turn on the forced-switch clock
   float activeTurnTimeoutTimer = 0;  // seconds since the release was requested
-  bool isLevelFinished = false;
-  engine::Ref<Character> characterFirst;  // the local player's in single-device modes
-  engine::Ref<Character> characterSecond;
   engine::Ref<Location> location;
-  engine::Ref<WeaponGeneral> currentWeapon;
   engine::Ref<WeaponGeneral> cameraTargetWeapon;  // its speed drives the camera scale
   engine::Ref<ObjectsSpawner> objectsSpawner;
   engine::Ref<GameManager> gameManager;
   engine::Ref<CameraController> cameraController;
-  engine::Ref<Character> activeCharacter;
   engine::Ref<LevelAimer> arrowDragger;
-  bool isWeaponReleased = false;
   float multiplier = 1;  // 2 with the toolkit's high-resolution flag, which is never on here
   engine::Ref<GameScreen> gamescreen;
   bool wasWeaponCreated = false;
@@ -138,39 +132,20 @@ class Level : public engine::Behaviour {
   float isYoursNearWeaponsCheckingTime = 0;  // summed over the whole match
   engine::Ref<Character> lostCharacter;
   bool isCoinsEnoughForPurchase = false;
-  bool isActiveForcedSwitchPlayerTimer = false;  // cleared by a fighter when a throw leaves the hand
-  int MissesCount = 0;
-  // On the side of an online match that only mirrors the other side.
-  bool IsMultiplayerSecondaryPlayer = false;
 
-  GameType GetGameType() const { return gameType; }
-  Character* ActiveCharacter() const { return activeCharacter.get(); }
-  Character* CharacterFirst() const { return characterFirst.get(); }
-  Character* CharacterSecond() const { return characterSecond.get(); }
-  WeaponGeneral* CurrentWeapon() const { return currentWeapon.get(); }
   Location* GetLocation() const { return location.get(); }
-  engine::Transform* FXsTransform() const { return fxsTransform.get(); }
-  bool IsTurnable() const { return isTurnable; }
-  bool IsWeaponReleased() const { return isWeaponReleased; }
-  bool IsLevelFinished() const { return isLevelFinished; }
   Character* LostCharacter() const { return lostCharacter.get(); }
-  const LevelCameraSettings& CameraSettings() const { return cameraSettings; }
-  float CameraMoveToWinnerDuration() const { return cameraMoveToWinnerDuration; }
-  bool IsActiveForcedSwitchPlayerTimer() const {
-    return isForcedSwitchPlayersEnabled && isActiveForcedSwitchPlayerTimer;
-  }
-  void set_IsActiveForcedSwitchPlayerTimer(bool value) { isActiveForcedSwitchPlayerTimer = value; }
 
   // The fighter that is not the active one: the second while the first is active, else the first.
-  Character* InactiveArcher() const;
+  Character* InactiveArcher() const override;
   // The second fighter when given the first, else the first.
-  Character* AnotherCharacter(const Character* character) const;
+  Character* AnotherCharacter(const Character* character) const override;
   // Either fighter is in the finish-him state, or the match has finished.
-  bool IsMainBattleFinished() const;
+  bool IsMainBattleFinished() const override;
   // The mode's offset, plus (0, -150) while the GUI is turned to landscape.
   engine::Vector2 CharacterOffset() const;
   // The fighter's body position plus the character offset: where the camera looks at it.
-  engine::Vector2 DefaultCameraPositionForCharacter(const CharacterBase& character) const;
+  engine::Vector2 DefaultCameraPositionForCharacter(const CharacterBase& character) const override;
   // Puts the camera on the fighter: at once below 0.05 s, else by a move that ends the turn-start
   // camera move (UpdateCameraFinished).
   void NavigateToCharacter(const CharacterBase& character, float duration,
@@ -180,7 +155,7 @@ class Level : public engine::Behaviour {
 
   // Around the fighters: x within the follow range widened by 600 on each side, y from
   // weaponLimitLow to weaponLimitHigh. A weapon leaving it is a miss; a ragdoll leaving it stands up.
-  engine::Rect Bounds() const;
+  engine::Rect Bounds() const override;
 
   // ---------------------------------------------------------------------------------------------
   // The operations the modes override, in this order. Their names and arguments stay as they are.
@@ -196,26 +171,26 @@ class Level : public engine::Behaviour {
   // release time-out.
   virtual void UpdateLevel(float deltaTime);
   // Resets the release time-out clock and plays the active fighter's throw.
-  virtual void ReleaseWeapon();
+  void ReleaseWeapon() override;
   // The weapon leaves the fighter's anchor for the weapons node, keeping its world pose.
-  virtual void WeaponShoot(WeaponGeneral* weapon, Character* shooter);
+  void WeaponShoot(WeaponGeneral* weapon, Character* shooter) override;
   // A blast reaches each fighter in its radius that is not invincible, the inactive one first.
-  virtual void Explode(const ExplosionInfo& info);
+  void Explode(const ExplosionInfo& info) override;
   // After the release, damage over time starts on one random body part of each fighter in reach
   // that is not invincible, the inactive one first.
-  virtual void ApplyPeriodicalDamage(const PeriodicalDamageInfo& info);
+  void ApplyPeriodicalDamage(const PeriodicalDamageInfo& info) override;
   virtual void SwitchActiveArcher();
   // A fighter is dead: the match finishes, the winner cheers 1.5 s later and the match ends 5 s
   // later with the dead fighter as the loser. Only the first report of a match counts.
-  virtual void OnCharacterDead(Character* character);
+  void OnCharacterDead(Character* character) override;
   // The fighter's draw animation started; the first fighter's player may drag.
-  virtual void EnableDragging();
+  void EnableDragging() override;
   // The current weapon hit that object (none: it left the level); the shooter may get angry.
-  virtual void WeaponCollidedWithObject(const engine::GameObject* object);
+  void WeaponCollidedWithObject(const engine::GameObject* object) override;
   // The camera leaves the weapon for the fighter that is not shooting.
-  virtual void UnfollowWeaponWithVelocity(engine::Vector2 velocity, float duration);
+  void UnfollowWeaponWithVelocity(engine::Vector2 velocity, float duration) override;
   virtual void SetWeapon(WeaponType type, int activeButtonNumber);
-  virtual void WeaponWasActivatedByTap(WeaponGeneral* weapon);
+  void WeaponWasActivatedByTap(WeaponGeneral* weapon) override;
   // The forced-switch turn clock.
   virtual void UpdateLevelWithForcedSwitchPlayer(float deltaTime, float clockLength);
   // The turn's weapon and the camera's move to the shooter.
@@ -246,28 +221,42 @@ class Level : public engine::Behaviour {
   // (the popup belongs to the versus-computer modes).
   virtual bool ShowRevivePopup() { return false; }
 
+  // --- the rest of the actors' port ---
+  // The offers' second life, shown over the paused game.
+  bool OfferSecondLife() override;
+  // Nothing to start again outside the versus-computer modes.
+  void ResetShotSettings() override {}
+  ComputerAimContext CurrentAimContext() const override;
+  bool IsGameRunning() const override;
+  const ArenaFloor* Floor() const override;
+  // The match's camera, else the game's.
+  ArenaCamera* Camera() const override;
+  DraggerGizmos* AimerGizmos() const override;
+  bool IsTouchOnGameField(const TouchInfo& touch) const override;
+  const StatisticsManager* Statistics() const override;
+
   // The fighter of `CreateBaseCharacter` with no forced health, when it is a throwing fighter.
   Character* CreateCharacter(bool flipped, int index);
 
   // --- open turn actions ---
   // Adds the change to the count of actions open this turn; ignored for 0 and while counting is
   // off for the mode. The count becoming exactly 0 after the release ends the turn 0.5 s later.
-  void TurnActionsChangeCount(int exchangeCount);
+  void TurnActionsChangeCount(int exchangeCount) override;
   int TurnActiveActions() const { return turnActiveActions; }
   // Stores a changed value; becoming 0 after the release ends the turn 0.5 s later.
   void set_TurnActiveActions(int value);
   // Used by TurnAction: opening returns the count's generation, and a close of an older
   // generation (the count has been forced to zero since) is dropped.
-  int OpenTurnAction();
-  void CloseTurnAction(int generation);
+  int OpenTurnAction() override;
+  void CloseTurnAction(int generation) override;
   // Schedules the next turn after the delay (2.5 s when the active fighter knocked itself out),
   // unless the match has finished or a next turn is already scheduled.
-  void TurnFinished(float delay);
+  void TurnFinished(float delay) override;
 
   // --- the turn loop ---
   void UpdateArcherPosition();
   // Marks the current weapon released (the weapon calls it when it is fired).
-  void WeaponAlreadyReleased();
+  void WeaponAlreadyReleased() override;
 
   // --- the weapons and emitted objects of the match ---
   // A weapon from its template in the active fighter's weapon anchor, initialised and made the
@@ -275,24 +264,23 @@ class Level : public engine::Behaviour {
   WeaponGeneral* CreateWeapon(const engine::TemplateRef& weaponTemplate);
   // Adopts a weapon emitted by another one: under the weapons node, initialised, marked emitted,
   // listed (no cache check).
-  void AddEmittedWeapon(WeaponGeneral* weapon);
+  void AddEmittedWeapon(WeaponGeneral* weapon) override;
   // Queued; after the weapons of the step have been updated it is taken off the list and off both
   // fighters' stuck lists, and destroyed.
-  void RemoveWeapon(WeaponGeneral* weapon);
+  void RemoveWeapon(WeaponGeneral* weapon) override;
   const std::vector<engine::Ref<WeaponGeneral>>& Weapons() const { return weapons; }
   // Under the weapons node and listed; the one it pushes out of the newest cache-size objects is
   // asked to remove itself.
-  void AddEmittedObject(LevelEmittedObject* object);
+  void AddEmittedObject(LevelEmittedObject* object) override;
   // Queued; destroyed after the emitted objects of the step have been updated.
-  void RemoveEmittedObject(LevelEmittedObject* object);
+  void RemoveEmittedObject(LevelEmittedObject* object) override;
   const std::vector<engine::Ref<LevelEmittedObject>>& EmittedObjects() const { return emittedObjects; }
   // Every collider under every emitted object goes off.
   void ForceEmittedObjectsCollidersDisable();
   void SetCameraTargetWeapon(WeaponGeneral* weapon);
-  bool IsDraggingEnabled() const { return isDraggingEnabled; }
   // Strictly inside the main camera's viewport.
-  bool IsCharacterOnScreen(const Character& character) const;
-  void IncreaseShotStatisticsForBodyType(BodyPartsHelper::BodyPartsType type);
+  bool IsCharacterOnScreen(const Character& character) const override;
+  void IncreaseShotStatisticsForBodyType(BodyPartsHelper::BodyPartsType type) override;
   // Points the HUD's mark at the fighter that is not shooting while it is off screen.
   void RefreshDistanceMark();
   void RemoveLevel();
@@ -313,6 +301,7 @@ class Level : public engine::Behaviour {
   void Seed(std::uint32_t seed);
   engine::RandomGenerator& MatchRandom() { return random; }
 
+  void Awake() override;
   void OnDestroy() override;
 
  protected:
@@ -320,7 +309,6 @@ class Level : public engine::Behaviour {
   // Raised each time the count is forced to zero, so actions opened before are not closed twice.
   int turnActionsGeneration = 0;
   bool isNextTurnScheduled = false;
-  bool isDraggingEnabled = false;
   bool isResultRecorded = false;
   engine::Ref<Character> deadCharacter;  // the first reported death
   float turnWatchdogTimer = 0;
@@ -341,4 +329,9 @@ class Level : public engine::Behaviour {
   void UpdateTurnTimeouts(float deltaTime);
   void CheckBullseye();
   void RecordDefeatedOpponent(StatisticsManager& stats, MicroachievementsManager* achievements);
+  // News of the match's fighters: the damage dealt and the fatalities, for the statistics and
+  // achievements.
+  void OnFighterDamaged(const CharacterBase& fighter, float amount);
+  void OnFatalityFinished(const FatalityManager& fatalities);
+  engine::Subscriptions actorNews;
 };

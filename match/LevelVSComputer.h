@@ -27,7 +27,7 @@ class LevelVSComputer : public Level {
   // The second-life popup over the paused game; false when it cannot be shown.
   bool ShowRevivePopup() override;
   // A hit during the computer's turn starts its aim table again.
-  void ResetShotSettings();
+  void ResetShotSettings() override;
   // Level has no per-frame step of its own: this one only watches the second-life popup.
   void Update() override;
   void OnDestroy() override;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/ArenaFloor.h"
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "match/CameraController.h"
@@ -17,7 +18,7 @@
 #include "match/LocationLayer.h"
 #include "match/LocationType.h"
 
-class Location : public engine::Behaviour {
+class Location : public ArenaFloor {
  public:
   LocationType type = LocationType::None;
   std::string locationSound;  // the ambient sound's key
@@ -49,9 +50,9 @@ class Location : public engine::Behaviour {
   // The floor's new height profile, or null without a floor.
   const std::vector<engine::Vector2>* GenerateFloorHeights(const FloorSettings& settings);
   // Virtual so a battlefield without generated terrain (a test strip, say) can answer its own.
-  virtual engine::Vector3 GetPositionOnFloor(float x) const;
-  std::vector<float> GetFloorHeightsForRange(float start, float end) const;
-  std::vector<engine::Vector3> GetHighChangePositionsForRange(float start, float end) const;
+  engine::Vector3 GetPositionOnFloor(float x) const override;
+  std::vector<float> GetFloorHeightsForRange(float start, float end) const override;
+  std::vector<engine::Vector3> GetHighChangePositionsForRange(float start, float end) const override;
   engine::Vector3 GetCharacterPositionForRange(float startX, float endX);
 
   void OnDestroy() override;

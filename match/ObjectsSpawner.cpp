@@ -3,12 +3,12 @@
 #include <string>
 
 #include "combat/CharacterBase.h"
+#include "combat/LevelObject.h"
 #include "combat/WeaponGeneral.h"
 #include "combat/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/core/CustomPlayerPrefs.h"
-#include "match/LevelObject.h"
 #include "profile/ShopItem.h"
 #include "profile/ShopManager.h"
 

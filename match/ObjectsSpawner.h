@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/LevelObjectType.h"
 #include "combat/WeaponType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "foundation/core/TemplateRegistry.h"
-#include "match/LevelObjectType.h"
 
 class CharacterBase;
 class LevelObject;

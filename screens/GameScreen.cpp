@@ -66,6 +66,12 @@ GameScreen* GameScreen::Find() {
 // --- creation and activation ---
 
 void GameScreen::Awake() {
+  fighterNews.Clear();
+  fighterNews += CharacterBase::OnHealthChanged.Add(
+      [this](const CharacterBase& fighter, float fill) { OnFighterHealthChanged(fighter, fill); });
+  fighterNews += CharacterBase::OnFinishHim.Add([this](const CharacterBase& fighter) {
+    ShowFinishHim(fighter.characterVoiceType != CharacterVoiceType::Woman);
+  });
   if (GameManager* manager = GameManager::InstanceIfExist()) manager->set_IsGamePaused(false);
   gameWeaponsIcon.clear();
   for (const GUIWeapon& weapon : gameWeapons) {
@@ -175,6 +181,15 @@ void GameScreen::Show(Callback onFinished, bool immediately, float delay, bool c
 }
 
 // --- values pushed by the match ---
+
+void GameScreen::OnFighterHealthChanged(const CharacterBase& fighter, float fill) {
+  const Arena* match = fighter.GetLevel();
+  if (match && match->CharacterFirst() == &fighter) {
+    SetFirstPlayerHealthFill(fill, false);
+  } else {
+    SetSecondPlayerHealthFill(fill, false);
+  }
+}
 
 void GameScreen::SetFirstPlayerHealthFill(float fill, bool immediately) {
   firstPlayerHealthFill = fill;

@@ -29,6 +29,7 @@
 #include "profile/MicroachievementInfo.h"
 #include "screens/GameScreenWeapons.h"
 
+class CharacterBase;
 class DraggerGizmos;
 class LineGizmos;
 class TouchInfo;
@@ -162,6 +163,8 @@ class GameScreen : public GUIScreen {
   // --- handlers of the match's events, public for the pieces that raise them ---
   // The number of the fighter whose turn begins: 1 first, 2 second.
   void OnPlayerChanged(int player);
+  // A fighter's bar: the first fighter's of its match, else the second's.
+  void OnFighterHealthChanged(const CharacterBase& fighter, float fill);
   void OnScoreChanged(int score);
   void OnCoinsChanged(int coins);
   void OnAchievementReached(std::deque<MicroachievementInfo>& queue);
@@ -218,5 +221,7 @@ class GameScreen : public GUIScreen {
   // The banner skeleton's state the event listener was added to (rebuilt skeletons drop it).
   const engine::AnimationState* turnsState = nullptr;
   engine::Subscriptions subscriptions;
+  // The fighters' news, followed from creation on, so a hidden screen's bars stay current.
+  engine::Subscriptions fighterNews;
   engine::Subscription turnsEvents;
 };

@@ -40,7 +40,7 @@ class Activation : public WeaponWorld {
     weapon = Arm(WeaponType::Spear);
     ASSERT_NE(weapon, nullptr);
     special = weapon->gameObject()->AddComponent<Special>();
-    ground = engine::GameObject::Find("Ground")->GetComponent<Ground>();
+    ground = engine::GameObject::Find("Ground")->GetComponent<ArenaGround>();
   }
 
   WeaponActivation* Add(WeaponActivationType type, CollideObjectType collide, const char* method,
@@ -54,7 +54,7 @@ class Activation : public WeaponWorld {
 
   WeaponGeneral* weapon = nullptr;
   Special* special = nullptr;
-  Ground* ground = nullptr;
+  ArenaGround* ground = nullptr;
 };
 
 enum class Request { Tap, GroundContact, FighterContact, EmptyContact };

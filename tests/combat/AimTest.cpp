@@ -53,11 +53,11 @@ class AimerDriver : public engine::Behaviour {
   }
 };
 
-class Aim : public WeaponWorld {
+class Aim : public MatchWeaponWorld {
  protected:
   void SetUp() override {
     engine::Screen::SetSize(kScreenWidth, kScreenHeight, 160);
-    WeaponWorld::SetUp();
+    MatchWeaponWorld::SetUp();
     engine.AddSystem<engine::InputSystem>(false);
     RunningGame::Start(*game);
     LevelsManager::Instance()->currentLevel = level;
@@ -73,7 +73,7 @@ class Aim : public WeaponWorld {
         engine::Instantiate(engine::Templates::Find("ArrowDragger"), level->transform());
     ASSERT_NE(aimerObject, nullptr);
     aimer = aimerObject->GetComponent<ArrowDragger>();
-    aimer->Init(game, camera);
+    aimer->Init(level, camera);
     level->gameObject()->AddComponent<AimerDriver>()->aimer = aimer;
   }
 
@@ -418,6 +418,7 @@ TEST_F(Aim, TheLabelKeepsToTheScreenAndShowsTheThrowersAngle) {
     EXPECT_EQ(p.z, -401);
   }
 
+  gizmos->arena = level;  // as the aimer hands the labels its match
   gizmos->SetParametrs(42, 300);
   EXPECT_EQ(gizmos->strengthlabel.get()->text(), "42%");
   EXPECT_EQ(gizmos->anglelabel.get()->text(), "-60°");

@@ -18,7 +18,7 @@ class BlastKindsWorld : public WeaponWorld {
     WeaponWorld::SetUp();
     level->fxsTransform = engine::GameObject::Create("Effects", level->transform())->transform();
     groundObject = engine::GameObject::Find("Ground");
-    ground = groundObject->GetComponent<Ground>();
+    ground = groundObject->GetComponent<ArenaGround>();
     groundCollider = groundObject->GetComponent<engine::BoxCollider>();
     AddKindSounds();
   }
@@ -102,7 +102,7 @@ class BlastKindsWorld : public WeaponWorld {
   }
 
   engine::GameObject* groundObject = nullptr;
-  Ground* ground = nullptr;
+  ArenaGround* ground = nullptr;
   engine::Collider* groundCollider = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FighterWorld.h"
+#include "TestArena.h"
 #include "fatalities/PeriodicalDamage.h"
 #include "fatalities/PeriodicalElectricityDamage.h"
 #include "fatalities/PeriodicalFireDamage.h"
@@ -8,7 +8,7 @@
 namespace fighter_test {
 namespace {
 
-class DamageHandlerTest : public FighterWorld {
+class DamageHandlerTest : public ArenaWorld {
  protected:
   void AddParts(engine::GameObject& /*root*/, Character& fighter) override {
     auto spark = engine::MakeTemplate("Spark", [](engine::GameObject&) {});

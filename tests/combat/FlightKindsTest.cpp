@@ -56,7 +56,7 @@ class FlightKinds : public WeaponWorld {
       for (const auto& item : category->AudioItems)
         for (const auto& sub : item->subItems)
           sub->set_Clip(engine::AudioClip::FromSamples(item->Name, std::vector<int16_t>(8000 * 30, 0), 1, 8000));
-    ground = engine::GameObject::Find("Ground")->GetComponent<Ground>();
+    ground = engine::GameObject::Find("Ground")->GetComponent<ArenaGround>();
     MagicArrow::isTapActivated = false;  // shared by every magic arrow
     MagicArrow::isDamageApplied = false;
   }
@@ -127,7 +127,7 @@ class FlightKinds : public WeaponWorld {
     EXPECT_EQ(level->TurnActiveActions(), 0);
   }
 
-  Ground* ground = nullptr;
+  ArenaGround* ground = nullptr;
 };
 
 // --- the magic arrow ---

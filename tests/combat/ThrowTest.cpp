@@ -7,7 +7,7 @@
 namespace fighter_test {
 namespace {
 
-class Throw : public WeaponWorld {};
+class Throw : public MatchWeaponWorld {};
 
 TEST_F(Throw, TheThrowsEventsShowThenLaunchTheWeapon) {
   WeaponGeneral* weapon = Arm(WeaponType::Spear);
@@ -112,7 +112,7 @@ struct AimCase {
   float pose;
 };
 
-class ThrowAim : public WeaponWorld, public ::testing::WithParamInterface<AimCase> {};
+class ThrowAim : public MatchWeaponWorld, public ::testing::WithParamInterface<AimCase> {};
 
 // The pose angle maps onto the "aim" animation: -57 degrees at its start, +89 at its end.
 TEST_P(ThrowAim, TheAimPoseFollowsTheAngle) {

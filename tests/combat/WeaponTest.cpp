@@ -241,7 +241,7 @@ TEST_P(WeaponIntoGround, APiercingWeaponSticksInTheGround) {
   WeaponGeneral* weapon = Arm(GetParam());
   Launch(*weapon, -50, 900);
   ASSERT_GE(SecondsUntil([&] { return !weapon->IsActive(); }, 3), 0);
-  EXPECT_NE(weapon->transform()->GetComponentInParent<Ground>(), nullptr);
+  EXPECT_NE(weapon->transform()->GetComponentInParent<ArenaGround>(), nullptr);
   EXPECT_TRUE(weapon->CachedRigidbody()->isKinematic());
   EXPECT_EQ(level->MissesCount, 1);
   EXPECT_EQ(level->TurnActiveActions(), 0);
@@ -263,7 +263,7 @@ TEST_F(Weapon, AWeaponWithALifetimeHoldsItsActionUntilTheLifetimeEnds) {
   Launch(*weapon, -50, 900);
   const float landed = SecondsUntil([&] { return !weapon->IsFlying(); }, 1);
   ASSERT_GE(landed, 0);
-  EXPECT_NE(weapon->transform()->GetComponentInParent<Ground>(), nullptr);
+  EXPECT_NE(weapon->transform()->GetComponentInParent<ArenaGround>(), nullptr);
   EXPECT_TRUE(weapon->IsActive());
   EXPECT_EQ(level->TurnActiveActions(), 1);
   const float ended = SecondsUntil([&] { return ref.get() == nullptr || !ref.get()->IsActive(); }, 3);
@@ -324,7 +324,7 @@ TEST_P(WeaponMissRule, CountsOnlyThePlayersShotsThatMissTheOpponent) {
   level->gameType = c.game;
   if (!c.firstsTurn) level->activeCharacter = second;
   WeaponGeneral* weapon = Arm(WeaponType::Spear);
-  Ground* ground = engine.FindObjectOfType<Ground>();
+  ArenaGround* ground = engine.FindObjectOfType<ArenaGround>();
   ASSERT_NE(ground, nullptr);
   ICollidable* targets[] = {nullptr, ground, second, first};
   EXPECT_EQ(weapon->IsShotMissedForCollidedObject(targets[c.target]), c.missed);

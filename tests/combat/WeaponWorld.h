@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "FighterWorld.h"
+#include "TestArena.h"
 #include "combat/WeaponColliders.h"
 #include "combat/WeaponTemplates.h"
 
@@ -14,15 +15,17 @@ namespace fighter_test {
 
 inline constexpr float kAnchorHeight = 150;
 
-class WeaponWorld : public FighterWorld {
+template <class World>
+class WeaponWorldOn : public World {
  protected:
   void SetUp() override {
-    FighterWorld::SetUp();
-    level->weaponsTransform = engine::GameObject::Create("Weapons", level->transform())->transform();
+    World::SetUp();
+    this->level->weaponsTransform =
+        engine::GameObject::Create("Weapons", this->level->transform())->transform();
     // The turn of the first fighter: the shooter's own body parts are off until its weapon
     // leaves its shoot bounds; the target's are on.
-    first->SetCollidersEnabled(false, false);
-    second->SetCollidersEnabled(true, false);
+    this->first->SetCollidersEnabled(false, false);
+    this->second->SetCollidersEnabled(true, false);
   }
 
   void AddParts(engine::GameObject& root, Character& fighter) override {
@@ -32,11 +35,11 @@ class WeaponWorld : public FighterWorld {
     fighter.arrowAnchorTransform = hand->transform();
   }
 
-  WeaponGeneral* Arm(WeaponType type) { return level->CreateWeapon(WeaponTemplates().Get(type)); }
+  WeaponGeneral* Arm(WeaponType type) { return this->level->CreateWeapon(WeaponTemplates().Get(type)); }
 
   // Sets the shot up and launches it at once, as the throw's "Shot_End" does.
   void Launch(WeaponGeneral& weapon, float angle, float speed, Character* shooter = nullptr) {
-    Character& from = shooter ? *shooter : *first;
+    Character& from = shooter ? *shooter : *this->first;
     weapon.SetShootingInfo(from.WeaponAnchorTransform()->position(),
                            ShootingInfo(angle, speed, ShootType::None, false), false);
     weapon.PrepareBeforeShoot(from);
@@ -67,7 +70,7 @@ class WeaponWorld : public FighterWorld {
 
   // A flat shot that passes the second fighter's body.
   void LaunchAtTargetBody(WeaponGeneral& weapon, float speed) {
-    const engine::Vector3 from = first->WeaponAnchorTransform()->position();
+    const engine::Vector3 from = this->first->WeaponAnchorTransform()->position();
     const engine::Vector3 target = TargetBody();
     Launch(weapon, AngleToHit(from, speed, WeaponGeneral::GRAVITY_ACCELERATION, target.x - 60, target.y),
            speed);
@@ -77,8 +80,8 @@ class WeaponWorld : public FighterWorld {
   CollisionInfo HitOnTargetBody(WeaponGeneral& weapon) {
     CollisionInfo hit;
     hit.collider = weapon.Colliders().front();
-    for (const auto& c : second->PartsColliders())
-      if (c.get()->transform()->parent()->GetComponent<engine::BoneFollower>()->boneName == "body")
+    for (const auto& c : this->second->PartsColliders())
+      if (c.get()->transform()->parent()->template GetComponent<engine::BoneFollower>()->boneName == "body")
         hit.otherCollider = c;
     hit.boneName = "body";
     hit.speedRatio = weapon.Velocity().magnitude() / weapon.MaxSpeed();
@@ -87,10 +90,15 @@ class WeaponWorld : public FighterWorld {
 
   // Where the second fighter's body bone is, which a flat shot aims at.
   engine::Vector3 TargetBody() const {
-    for (engine::BoneFollower* f : second->gameObject()->GetComponentsInChildren<engine::BoneFollower>())
+    for (engine::BoneFollower* f :
+         this->second->gameObject()->template GetComponentsInChildren<engine::BoneFollower>())
       if (f->boneName == "body") return f->transform()->position();
-    return second->transform()->position();
+    return this->second->transform()->position();
   }
 };
+
+// The weapons in a test arena; MatchWeaponWorld: in the game's match, for what needs the match.
+using WeaponWorld = WeaponWorldOn<ArenaWorld>;
+using MatchWeaponWorld = WeaponWorldOn<FighterWorld>;
 
 }  // namespace fighter_test

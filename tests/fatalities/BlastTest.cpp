@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "combat/FighterWorld.h"
+#include "combat/TestArena.h"
 #include "fatalities/ExplodeComponent.h"
 
 namespace fighter_test {
 namespace {
 
-class BlastTest : public FighterWorld {
+class BlastTest : public ArenaWorld {
  protected:
   // An exploding weapon just above the second fighter.
   WeaponGeneral* Grenade(ExplodeComponent*& blast) {

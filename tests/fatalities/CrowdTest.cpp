@@ -49,7 +49,7 @@ class CrowdTest : public FatalityWorld, public testing::WithParamInterface<Row> 
 TEST_P(CrowdTest, CheersForTheRightDeaths) {
   const Row& row = GetParam();
   second->set_IsAI(row.dyingIsComputer);
-  game->set_CurrentGameType(row.game);
+  level->gameType = row.game;
   FinishHim();
   second->OnCollision(Blow(WeaponType::Hatchet, "head"));
   EXPECT_EQ(Playing("fatality_start"), 1);

@@ -1,12 +1,12 @@
-// The duel of the fighter tests with fatalities on the second fighter: each test gives the
-// templates of its fighter's list before the world is built, then finishes that fighter.
+// The duel of the fighter tests in a test arena, with fatalities on the second fighter: each test
+// gives the templates of its fighter's list before the world is built, then finishes that fighter.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "combat/FighterWorld.h"
+#include "combat/TestArena.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "fatalities/Fatalities.h"
@@ -15,7 +15,7 @@
 
 namespace fatality_test {
 
-class FatalityWorld : public fighter_test::FighterWorld {
+class FatalityWorld : public fighter_test::ArenaWorld {
  public:
   // The second fighter's fatality templates; set before SetUp.
   std::vector<engine::TemplateRef> fatalityTemplates;

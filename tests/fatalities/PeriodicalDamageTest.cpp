@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/FighterWorld.h"
+#include "combat/TestArena.h"
 #include "fatalities/PeriodicalDamage.h"
 #include "fatalities/PeriodicalElectricityDamage.h"
 
@@ -8,7 +8,7 @@ namespace fighter_test {
 namespace {
 
 // Acid and electricity on the second fighter's damage handler.
-class TickTest : public FighterWorld {
+class TickTest : public ArenaWorld {
  protected:
   void AddParts(engine::GameObject& /*root*/, Character& fighter) override {
     auto acid = engine::MakeTemplate("Acid", [](engine::GameObject& go) {

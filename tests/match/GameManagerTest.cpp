@@ -225,7 +225,8 @@ class MatchEndReports : public GameManagerTest, public testing::WithParamInterfa
 TEST_P(MatchEndReports, StoppingTheGameReportsTheMatch) {
   const ReportCase c = GetParam();
   std::vector<GameManager::MatchEndReport> reports;
-  GameManager::trackMatchEnd = [&](const GameManager::MatchEndReport& r) { reports.push_back(r); };
+  engine::Subscription reported =
+      GameManager::OnMatchEnd.Add([&](const GameManager::MatchEndReport& r) { reports.push_back(r); });
   int stops = 0;
   engine::Subscription stopped = GameManager::OnGameStop.Add([&] { ++stops; });
   auto* levels = engine::GameObject::Create("LevelsManager")->AddComponent<LevelsManager>();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../combat/FighterWorld.h"
-#include "match/TurnAction.h"
+#include "combat/TurnAction.h"
 
 namespace fighter_test {
 namespace {

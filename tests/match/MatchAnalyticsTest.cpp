@@ -67,9 +67,11 @@ TEST_F(MatchAnalytics, WithoutAnAnalyticsManagerTheReportIsDropped) {
   ASSERT_EQ(GameBramoth::InstanceIfExist(), nullptr);
   ASSERT_TRUE(StartMatch(13));
   std::vector<GameManager::MatchEndReport> reports;
-  GameManager::trackMatchEnd = [&](const GameManager::MatchEndReport& r) { reports.push_back(r); };
-  game->StopGame(true);
-  GameManager::trackMatchEnd = nullptr;
+  {
+    const engine::Subscription heard =
+        GameManager::OnMatchEnd.Add([&](const GameManager::MatchEndReport& r) { reports.push_back(r); });
+    game->StopGame(true);
+  }
   EXPECT_EQ(reports.size(), 1u);  // the match still ended and reported to the game
   EXPECT_EQ(levels->CurrentLevel(), nullptr);
 }

@@ -9,10 +9,10 @@
 
 #include "MatchWorld.h"
 #include "combat/CharacterDamageHandler.h"
+#include "combat/LevelEmittedObject.h"
+#include "combat/TurnAction.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "match/LevelEmittedObject.h"
-#include "match/TurnAction.h"
 
 namespace match_test {
 namespace {
@@ -39,9 +39,8 @@ TEST_F(Match, TheTurnAlternatesAndEachTurnsWeaponIsTheShootersOwn) {
 }
 
 TEST_F(Match, WhileTheTutorialRunsItsWeaponIsThrown) {
-  Level::tutorial.tutorialWeapon = [](GameType type) {
-    return type == GameType::VSComputer ? WeaponType::Hatchet : WeaponType::None;
-  };
+  Level::tutorial.gameType = GameType::VSComputer;
+  Level::tutorial.weapon = WeaponType::Hatchet;
   ASSERT_TRUE(StartMatch(7));
   WeaponGeneral* weapon = ShootAway();
   ASSERT_NE(weapon, nullptr);
@@ -61,7 +60,8 @@ class TurnEnd : public MatchWorld, public testing::WithParamInterface<FlightCase
 
 TEST_P(TurnEnd, ATurnEndsExactlyOnceWhateverItsWeaponDoes) {
   const FlightCase c = GetParam();
-  Level::tutorial.tutorialWeapon = [](GameType) { return WeaponType::Spear; };
+  Level::tutorial.gameType = GameType::VSComputer;
+  Level::tutorial.weapon = WeaponType::Spear;
   ASSERT_TRUE(StartMatch(11));
   engine::LogCapture log;
   TurnAction stuck;
@@ -262,7 +262,8 @@ TEST_P(EndOfMatch, TheDeathEndsTheMatchAndRecordsItsOutcome) {
   const EndCase c = GetParam();
   ASSERT_TRUE(StartMatch(13));
   std::vector<GameManager::MatchEndReport> reports;
-  GameManager::trackMatchEnd = [&](const GameManager::MatchEndReport& r) { reports.push_back(r); };
+  engine::Subscription reported =
+      GameManager::OnMatchEnd.Add([&](const GameManager::MatchEndReport& r) { reports.push_back(r); });
   int stops = 0;
   engine::Subscription stopped = GameManager::OnGameStop.Add([&] { ++stops; });
   first->health = c.playerHealth;

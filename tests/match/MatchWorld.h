@@ -46,7 +46,7 @@ class DuelLevel : public Level {
   }
 };
 
-class MatchWorld : public fighter_test::WeaponWorld {
+class MatchWorld : public fighter_test::MatchWeaponWorld {
  protected:
   static inline const std::vector<WeaponType> kFirstWeapons{WeaponType::Spear, WeaponType::RoadSign};
   static inline const std::vector<WeaponType> kSecondWeapons{WeaponType::Hatchet};

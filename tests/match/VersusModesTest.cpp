@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "../combat/FighterWorld.h"
+#include "combat/LevelAimer.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/gui/GUIPopup.h"
 #include "foundation/gui/GUIPopupManager.h"
-#include "match/LevelAimer.h"
 #include "match/LevelTournament.h"
 #include "match/LevelVSComputer.h"
 #include "match/LevelVSHuman.h"
@@ -23,7 +23,7 @@ namespace {
 // An aimer that only remembers whether dragging is on.
 class SwitchAimer : public LevelAimer {
  public:
-  void Init(GameManager* /*gameManager*/, CameraController* /*cameraController*/) override {}
+  void Init(Arena* /*arena*/, ArenaCamera* /*cameraController*/) override {}
   void UpdateAimer(float /*deltaTime*/) override {}
   void SetDraggingEnabled(bool enabled) override { draggingEnabled = enabled; }
   bool IsDraggingEnabled() const override { return draggingEnabled; }

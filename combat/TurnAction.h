@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 
-class Level;
+class Arena;
 
 class TurnAction {
  public:
@@ -19,13 +19,13 @@ class TurnAction {
   TurnAction& operator=(const TurnAction&) = delete;
 
   // Opens the action on `level` unless it is already open; false without a level.
-  bool Open(Level* level);
+  bool Open(Arena* level);
   // Closes an open action; nothing otherwise.
   void Close();
   bool IsOpen() const { return open_; }
 
  private:
-  engine::Ref<Level> level_;
+  engine::Ref<Arena> level_;
   int generation_ = 0;
   bool open_ = false;
 };

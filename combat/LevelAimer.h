@@ -5,12 +5,12 @@
 
 #include "engine/core/Component.h"
 
-class CameraController;
-class GameManager;
+class Arena;
+class ArenaCamera;
 
 class LevelAimer : public engine::Behaviour {
  public:
-  virtual void Init(GameManager* gameManager, CameraController* cameraController) = 0;
+  virtual void Init(Arena* arena, ArenaCamera* cameraController) = 0;
   virtual void UpdateAimer(float deltaTime) = 0;
   virtual void SetDraggingEnabled(bool enabled) = 0;
   virtual bool IsDraggingEnabled() const = 0;

@@ -4,7 +4,7 @@
 // once it has died away; the emitted objects of the weapons derive from it.
 #pragma once
 
-#include "match/LevelObject.h"
+#include "combat/LevelObject.h"
 
 class LevelEmittedObject : public LevelObject {
  public:

@@ -1,8 +1,8 @@
-#include "match/TurnAction.h"
+#include "combat/TurnAction.h"
 
 #include <utility>
 
-#include "match/Level.h"
+#include "combat/Arena.h"
 
 TurnAction::TurnAction(TurnAction&& other) noexcept
     : level_(std::move(other.level_)),
@@ -19,7 +19,7 @@ TurnAction& TurnAction::operator=(TurnAction&& other) noexcept {
   return *this;
 }
 
-bool TurnAction::Open(Level* level) {
+bool TurnAction::Open(Arena* level) {
   if (open_) return true;
   if (level == nullptr) return false;
   level_ = level;
@@ -31,6 +31,6 @@ bool TurnAction::Open(Level* level) {
 void TurnAction::Close() {
   if (!open_) return;
   open_ = false;
-  if (Level* level = level_.get()) level->CloseTurnAction(generation_);
+  if (Arena* level = level_.get()) level->CloseTurnAction(generation_);
   level_.reset();
 }

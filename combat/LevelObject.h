@@ -2,8 +2,8 @@
 // apples. Its type is authored on the templates.
 #pragma once
 
+#include "combat/LevelObjectType.h"
 #include "engine/core/Component.h"
-#include "match/LevelObjectType.h"
 
 class LevelObject : public engine::Behaviour {
  public:
