@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -184,6 +185,19 @@ int RunDuelBatch(Engine& engine, const AppOptions& options, RenderSystem* render
   return ok ? 0 : 1;
 }
 
+// The windowed frames' mean and 95th percentile, for comparing builds (bench/frame.sh reads it).
+void LogFrameTimes(std::vector<float> seconds) {
+  if (seconds.empty()) return;
+  double sum = 0;
+  for (float s : seconds) sum += s;
+  const size_t p95 = (seconds.size() * 95 + 99) / 100 - 1;
+  std::nth_element(seconds.begin(), seconds.begin() + static_cast<std::ptrdiff_t>(p95), seconds.end());
+  char line[128];
+  std::snprintf(line, sizeof line, "Frame time: mean %.2f ms, p95 %.2f ms over %zu frames",
+                sum * 1000.0 / static_cast<double>(seconds.size()), seconds[p95] * 1000.0, seconds.size());
+  Log::Info(line);
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& options) {
@@ -200,7 +214,8 @@ int RunApp(const AppOptions& options) {
   std::unique_ptr<RenderBackend> backend;
   bool windowed = false;
   if (!options.headless) {
-    backend = RenderBackend::CreateWindow(WindowOptions{});
+    backend = RenderBackend::CreateWindow(
+        WindowOptions{.width = options.windowWidth, .height = options.windowHeight});
     windowed = backend->ok();
     if (!windowed) Log::Warning("No window could be opened: running headless");
   }
@@ -236,6 +251,7 @@ int RunApp(const AppOptions& options) {
 
   int code = 0;
   long long presented = 0;
+  std::vector<float> frameSeconds;  // the real time of each frame after the first one
   if (windowed) {
     // The real clock drives time; vsync paces the frames.
     using Clock = std::chrono::steady_clock;
@@ -246,6 +262,7 @@ int RunApp(const AppOptions& options) {
       auto now = Clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;
+      if (i > 1) frameSeconds.push_back(dt);  // the first frame loads and uploads
       engine.Step(i == 0 ? 1.0f / 60.0f : dt);
       ++presented;
       if (Input::GetKeyDown(KeyCode::Escape)) {
@@ -263,6 +280,7 @@ int RunApp(const AppOptions& options) {
   PlayerPrefs::Save();  // the player's profile; a batch's in-memory one keeps nothing
   Log::Info("Ran ", Time::frameCount(), " frames");
   if (windowed) Log::Info("Presented ", presented, " frames");
+  if (windowed) LogFrameTimes(frameSeconds);
   return code;
 }
 

@@ -17,6 +17,9 @@ struct AppOptions {
   std::string snapshotDir;
   // The windowed game plays the player's side itself (a drag for each of its throws).
   bool demo = false;
+  // The window's size in pixels (--window WxH).
+  int windowWidth = 1280;
+  int windowHeight = 720;
 };
 
 int RunApp(const AppOptions& options);
