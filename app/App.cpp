@@ -165,12 +165,17 @@ int RunDuelBatch(Engine& engine, const AppOptions& options, RenderSystem* render
     std::fflush(stdout);
   };
   if (options.snapshotEvery > 0) std::filesystem::create_directories(options.snapshotDir);
+  // Only the kept frames are drawn: the frame's physics steps have run when the renderer asks.
+  auto kept = [&] { return director->PhysicsSteps() % options.snapshotEvery == 0 && !director->Done(); };
+  if (render && options.snapshotEvery > 0) render->set_frameFilter(kept);
   const auto start = std::chrono::steady_clock::now();
   bool snapshotsOk = true;
   while (!director->Done() && !engine.quitRequested()) {
+    const int rendered = render ? render->framesRendered() : 0;
     engine.Step(step);
     const int steps = director->PhysicsSteps();
     if (options.snapshotEvery > 0 && steps % options.snapshotEvery == 0 && !director->Done()) {
+      if (render && render->framesRendered() == rendered) render->RenderFrame();  // kept after the draw
       const auto file = std::filesystem::path(options.snapshotDir) /
                         ("match-" + std::to_string(director->Results().size()) + "-step-" +
                          std::to_string(steps) + ".png");
