@@ -182,6 +182,7 @@ int RunDuelBatch(Engine& engine, const AppOptions& options, RenderSystem* render
       if (!render || !render->SaveFramePNG(file)) snapshotsOk = false;
     }
   }
+  if (render) render->set_frameFilter(nullptr);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   PrintSummary(director->Results(), wall);
   bool ok = snapshotsOk && static_cast<int>(director->Results().size()) == options.matches;
