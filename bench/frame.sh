@@ -2,7 +2,8 @@
 # The windowed game's frame time: the Release game under a virtual X server at WxH (default
 # 1280x720), playing both sides by itself (--demo) for a fixed number of frames, pinned to one
 # core, once with SDL's OpenGL renderer and once with its software renderer. Prints the game's
-# own frame timing (mean and 95th percentile in ms, the frames after the first two).
+# own frame timing (mean and 95th percentile in ms, the frames after the first two) and the
+# process's CPU time per frame (start-up included), which other load on the machine disturbs less.
 #   bench/frame.sh [path/to/throwdown]   FRAMES=N (default 600), CPU=N (default 2), SIZE=WxH,
 #                                        RENDERERS="opengl software"
 set -euo pipefail
@@ -28,7 +29,7 @@ for renderer in $RENDERERS; do
   # Mesa's GL runs on the same core as the game (one llvmpipe thread), so builds compare fairly.
   env -u SDL_VIDEODRIVER THROWDOWN_DATA_DIR="$DATA" THROWDOWN_LOG=info ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy \
     SDL_RENDER_DRIVER="$renderer" SDL_RENDER_VSYNC=0 LP_NUM_THREADS=0 vblank_mode=0 \
-    timeout 600 xvfb-run -a -s "-screen 0 ${SIZE}x24" taskset -c "$CPU" "$BIN" --demo --frames "$FRAMES" \
+    timeout 600 xvfb-run -a -s "-screen 0 ${SIZE}x24" /usr/bin/time -f "%U %S" -o "$DATA/cpu" taskset -c "$CPU" "$BIN" --demo --frames "$FRAMES" \
     "${SIZE_ARGS[@]}" >"$LOG" 2>&1
   rc=$?
   set -e
@@ -38,5 +39,6 @@ for renderer in $RENDERERS; do
     echo "frame bench: the $renderer run failed (exit $rc)" >&2
     exit 1
   fi
-  echo "$renderer $SIZE: $line"
+  cpu=$(awk -v n="$FRAMES" '{printf "%.2f", ($1 + $2) * 1000 / n}' "$DATA/cpu")
+  echo "$renderer $SIZE: $line, cpu $cpu ms per frame"
 done
