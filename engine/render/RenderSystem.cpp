@@ -307,7 +307,7 @@ void RenderSystem::CollectMasks(const Camera& camera, int targetH) {
 void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /*targetW*/, int targetH) {
   const Rect pr = camera.pixelRect();
   const Rect view(pr.x, static_cast<float>(targetH) - pr.yMax(), pr.width, pr.height);
-  const bool bands = backend_->prefersColourBands();
+  const bool reshape = backend_->prefersFewerPixels();
   struct Keyed {
     int layerValue;
     int order;
@@ -390,10 +390,11 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
       KeepTrianglesInsideWindows(scratchVertices_, scratchIndices_, windows_);
     if (!placed) {
       if (fit == ViewFit::Beyond) ClipToView(scratchVertices_, scratchIndices_, view);
-      if (drawTex && bands && GradientToBands(*drawTex, mat.blendMode, scratchVertices_, scratchIndices_)) {
+      if (drawTex && reshape && GradientToBands(*drawTex, mat.blendMode, scratchVertices_, scratchIndices_)) {
         backend_->Draw(nullptr, BlendMode::Opaque, scratchVertices_, scratchIndices_);
         continue;
       }
+      if (drawTex && reshape) TrimSeeThrough(*drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
       backend_->Draw(drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
       continue;
     }

@@ -244,7 +244,7 @@ class WindowBackend final : public SdlRendererBackend {
     SdlRendererBackend::BeginFrame();
   }
   void EndFrame() override { SDL_RenderPresent(renderer_); }
-  bool prefersColourBands() const override {
+  bool prefersFewerPixels() const override {
     SDL_RendererInfo info;
     return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
   }

@@ -107,20 +107,31 @@ void ClipToView(std::vector<ScreenVertex>& vertices, std::vector<int>& indices, 
 
 namespace {
 
-// What a texture holds row by row: one colour per row, opaque, or not.
+// What a texture holds row by row: one colour per row, opaque, or not; and, per strip of its
+// columns, the rows where anything shows.
 struct RowProfile {
   std::weak_ptr<const Texture> owner;
   std::uint64_t version = 0;
   bool gradient = false;
   std::vector<Color32> rows;  // top row first, when gradient
+  bool stripsDone = false;
+  bool seeThrough = false;    // some strip has see-through rows at its top or bottom
+  struct Strip {
+    int x0, x1;  // columns [x0, x1)
+    int y0, y1;  // rows [y0, y1) where a texel of the strip or of a neighbouring column shows
+  };
+  std::vector<Strip> strips;
 };
+
+// Columns per strip at most: a strip costs two triangles, a row of texels of its width saves fill.
+constexpr int kStrips = 16;
 
 std::unordered_map<const Texture*, RowProfile>& Profiles() {
   static std::unordered_map<const Texture*, RowProfile> profiles;
   return profiles;
 }
 
-const RowProfile* ProfileOf(const Texture& t) {
+RowProfile* ProfileOf(const Texture& t) {
   std::weak_ptr<const Texture> owner = t.weak_from_this();
   if (owner.expired()) return nullptr;  // not shared-owned: its address may soon be another's
   RowProfile& p = Profiles()[&t];
@@ -143,6 +154,34 @@ const RowProfile* ProfileOf(const Texture& t) {
   }
   p.gradient = true;
   return &p;
+}
+
+// The strips of `p`'s texture, worked out on first use (a scan of every texel).
+void FindStrips(RowProfile& p, const Texture& t) {
+  if (p.stripsDone) return;
+  p.stripsDone = true;
+  const auto& px = t.rgba();
+  const int w = t.width(), h = t.height();
+  if (w <= 0 || h <= 0 || px.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return;
+  // The shown rows of each strip, one texel wider on every side, so a filter reaching into the
+  // neighbours finds the same texels as before.
+  const int strips = std::min(kStrips, w);
+  for (int k = 0; k < strips; ++k) {
+    RowProfile::Strip st{k * w / strips, (k + 1) * w / strips, h, 0};
+    const int cx0 = std::max(0, st.x0 - 1), cx1 = std::min(w, st.x1 + 1);
+    for (int y = 0; y < h; ++y) {
+      const std::uint8_t* row = px.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
+      for (int x = cx0; x < cx1; ++x)
+        if (row[static_cast<size_t>(x) * 4 + 3] != 0) {
+          st.y0 = std::min(st.y0, std::max(0, y - 1));
+          st.y1 = std::max(st.y1, std::min(h, y + 2));
+          break;
+        }
+    }
+    if (st.y0 >= st.y1) st.y0 = st.y1 = 0;  // nothing shows
+    if (st.y0 > 0 || st.y1 < h) p.seeThrough = true;
+    p.strips.push_back(st);
+  }
 }
 
 std::uint8_t Modulate(float texel, std::uint8_t vertex) {
@@ -217,6 +256,59 @@ bool GradientToBands(const Texture& texture, BlendMode blend, std::vector<Screen
       band(ya, SampleRows(*p, texture.filterMode, q->VAt(q->x0, ya), q->color), yb,
            SampleRows(*p, texture.filterMode, q->VAt(q->x0, yb), q->color));
     }
+  }
+  vertices.swap(out);
+  indices.swap(tris);
+  return true;
+}
+
+bool TrimSeeThrough(const Texture& texture, BlendMode blend, std::vector<ScreenVertex>& vertices,
+                    std::vector<int>& indices) {
+  // Under these a texel of alpha 0 leaves the target as it is.
+  if (blend != BlendMode::Alpha && blend != BlendMode::Premultiplied && blend != BlendMode::Additive) return false;
+  const std::optional<ScreenQuad> q = FindScreenQuad(vertices, indices);
+  // Small sprites are not worth the triangles.
+  constexpr float kMinArea = 40000;
+  if (!q || (q->x1 - q->x0) * (q->y1 - q->y0) < kMinArea || q->du_dy != 0.0f || q->dv_dx != 0.0f ||
+      q->du_dx == 0.0f || q->dv_dy == 0.0f)
+    return false;
+  // The texture must be laid on once: no repeats, no part outside it.
+  constexpr float kEdge = 1e-4f;
+  const float u0 = q->UAt(q->x0, q->y0), u1 = q->UAt(q->x1, q->y0);
+  const float v0 = q->VAt(q->x0, q->y0), v1 = q->VAt(q->x0, q->y1);
+  if (std::min(u0, u1) < -kEdge || std::max(u0, u1) > 1 + kEdge || std::min(v0, v1) < -kEdge ||
+      std::max(v0, v1) > 1 + kEdge)
+    return false;
+  // Drawn-into textures change every frame: scanning them each time would cost more than it saves.
+  if (dynamic_cast<const RenderTexture*>(&texture)) return false;
+  RowProfile* p = ProfileOf(texture);
+  if (!p) return false;
+  FindStrips(*p, texture);
+  if (!p->seeThrough) return false;
+  const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+  std::vector<ScreenVertex> out;
+  std::vector<int> tris;
+  // x where the texture's column edge u lies, and y for row edge v, kept inside the quad.
+  auto xAt = [&](float u) { return std::clamp(q->x0 + (u - q->u) / q->du_dx, q->x0, q->x1); };
+  auto yAt = [&](float v) { return std::clamp(q->y0 + (v - q->v) / q->dv_dy, q->y0, q->y1); };
+  for (size_t k = 0; k < p->strips.size(); ++k) {
+    const RowProfile::Strip& st = p->strips[k];
+    // The quad's own edges where the strip is the texture's first or last: no new edge there.
+    float xa = k == 0 ? (q->du_dx > 0 ? q->x0 : q->x1) : xAt(static_cast<float>(st.x0) / w);
+    float xb = k + 1 == p->strips.size() ? (q->du_dx > 0 ? q->x1 : q->x0) : xAt(static_cast<float>(st.x1) / w);
+    float ya = yAt(static_cast<float>(st.y0) / h), yb = yAt(static_cast<float>(st.y1) / h);
+    if (xa > xb) std::swap(xa, xb);
+    if (ya > yb) std::swap(ya, yb);
+    if (!(xb > xa) || !(yb > ya)) continue;
+    const int base = static_cast<int>(out.size());
+    for (const Vector2 c : {Vector2{xa, ya}, Vector2{xb, ya}, Vector2{xb, yb}, Vector2{xa, yb}}) {
+      ScreenVertex v;
+      v.x = c.x, v.y = c.y, v.color = q->color;
+      v.u = q->UAt(c.x, c.y);
+      v.v = q->VAt(c.x, c.y);
+      out.push_back(v);
+    }
+    tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
   vertices.swap(out);
   indices.swap(tris);

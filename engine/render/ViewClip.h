@@ -51,7 +51,14 @@ void ClipToView(std::vector<ScreenVertex>& vertices, std::vector<int>& indices, 
 bool GradientToBands(const Texture& texture, BlendMode blend, std::vector<ScreenVertex>& vertices,
                      std::vector<int>& indices);
 
-// Forgets what GradientToBands learnt about textures that are gone.
+// When the draw is a large sprite's quad, upright, whose texture has see-through texels around its
+// picture (a skyline's sky), under a blend where those add nothing, rewrites it as strips across
+// the texture's columns, each cut to the rows where that strip shows something (true). False, and
+// nothing changed, otherwise.
+bool TrimSeeThrough(const Texture& texture, BlendMode blend, std::vector<ScreenVertex>& vertices,
+                    std::vector<int>& indices);
+
+// Forgets what GradientToBands and TrimSeeThrough learnt about textures that are gone.
 void PruneGradientCache();
 
 }  // namespace engine

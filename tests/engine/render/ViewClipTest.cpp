@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -184,6 +185,66 @@ TEST(ViewClipTest, TexturesAndDrawsThatAreNoOpaqueGradientStayTextured) {
     EXPECT_FALSE(GradientToBands(*c.texture, c.blend, vertices, indices)) << c.what;
     EXPECT_EQ(vertices.size(), c.vertices.size()) << c.what;
     EXPECT_EQ(indices, kQuad) << c.what;
+  }
+}
+
+TEST(ViewClipTest, ALargeSpriteKeepsOnlyTheStripsWhereItsTextureShows) {
+  // A skyline: 64 columns, 32 rows; column x shows from row 31 - x / 4 down, the rest is clear.
+  auto skyline = Texture::Create(64, 32);
+  auto& px = skyline->mutableRgba();
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x) px[(static_cast<size_t>(y) * 64 + static_cast<size_t>(x)) * 4 + 3] = y >= 31 - x / 4 ? 255 : 0;
+  const auto original = Sprite(100, 50, 740, 370);  // ten pixels a texel
+  auto vertices = original;
+  auto indices = kQuad;
+  ASSERT_TRUE(TrimSeeThrough(*skyline, BlendMode::Alpha, vertices, indices));
+  const auto whole = FindScreenQuad(original, kQuad);
+  float area = 0;
+  for (size_t t = 0; t + 5 < indices.size(); t += 6) {
+    const auto strip = FindScreenQuad(vertices, std::vector<int>(indices.begin() + static_cast<std::ptrdiff_t>(t),
+                                                                 indices.begin() + static_cast<std::ptrdiff_t>(t) + 6));
+    ASSERT_TRUE(strip) << "each strip is a sprite's quad";
+    EXPECT_GE(strip->x0, whole->x0);
+    EXPECT_LE(strip->x1, whole->x1);
+    EXPECT_GE(strip->y0, whole->y0);
+    EXPECT_LE(strip->y1, whole->y1);
+    EXPECT_NEAR(strip->UAt(strip->x0, strip->y0), whole->UAt(strip->x0, strip->y0), 1e-5f) << "the texture stays";
+    EXPECT_NEAR(strip->VAt(strip->x1, strip->y1), whole->VAt(strip->x1, strip->y1), 1e-5f) << "the texture stays";
+    area += (strip->x1 - strip->x0) * (strip->y1 - strip->y0);
+  }
+  EXPECT_LT(area, 0.7f * 640 * 320) << "about half the texture is clear";
+  // Every pixel whose texel shows lies in a strip.
+  for (int x = 0; x < 64; ++x)
+    for (int y = 31 - x / 4; y < 32; ++y) {
+      const float sx = 100 + 10 * (static_cast<float>(x) + 0.5f), sy = 50 + 10 * (static_cast<float>(y) + 0.5f);
+      bool covered = false;
+      for (size_t t = 0; t + 5 < indices.size() && !covered; t += 6) {
+        const ScreenVertex& a = vertices[static_cast<size_t>(indices[t])];
+        const ScreenVertex& c = vertices[static_cast<size_t>(indices[t + 2])];
+        covered = sx >= std::min(a.x, c.x) && sx <= std::max(a.x, c.x) && sy >= std::min(a.y, c.y) && sy <= std::max(a.y, c.y);
+      }
+      EXPECT_TRUE(covered) << "texel " << x << "," << y;
+    }
+
+  // Small sprites, opaque textures and blends where clear texels count are left whole.
+  const auto opaque = RowTexture(4, FilterMode::Bilinear);
+  struct Case {
+    const char* what;
+    const Texture* texture;
+    BlendMode blend;
+    std::vector<ScreenVertex> vertices;
+  };
+  const Case cases[] = {
+      {"small", skyline.get(), BlendMode::Alpha, Sprite(0, 0, 100, 50)},
+      {"nothing clear", opaque.get(), BlendMode::Alpha, original},
+      {"multiplied", skyline.get(), BlendMode::Multiply, original},
+      {"opaque blend", skyline.get(), BlendMode::Opaque, original},
+  };
+  for (const Case& c : cases) {
+    auto v = c.vertices;
+    auto i = kQuad;
+    EXPECT_FALSE(TrimSeeThrough(*c.texture, c.blend, v, i)) << c.what;
+    EXPECT_EQ(i, kQuad) << c.what;
   }
 }
 
