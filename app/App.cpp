@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -178,24 +179,43 @@ int RunDuelBatch(Engine& engine, const AppOptions& options, RenderSystem* render
     std::fflush(stdout);
   };
   if (options.snapshotEvery > 0) std::filesystem::create_directories(options.snapshotDir);
+  // Only the kept frames are drawn: the frame's physics steps have run when the renderer asks.
+  auto kept = [&] { return director->PhysicsSteps() % options.snapshotEvery == 0 && !director->Done(); };
+  if (render && options.snapshotEvery > 0) render->set_frameFilter(kept);
   const auto start = std::chrono::steady_clock::now();
   bool snapshotsOk = true;
   while (!director->Done() && !engine.quitRequested()) {
+    const int rendered = render ? render->framesRendered() : 0;
     engine.Step(step);
     const int steps = director->PhysicsSteps();
     if (options.snapshotEvery > 0 && steps % options.snapshotEvery == 0 && !director->Done()) {
+      if (render && render->framesRendered() == rendered) render->RenderFrame();  // kept after the draw
       const auto file = std::filesystem::path(options.snapshotDir) /
                         ("match-" + std::to_string(director->Results().size()) + "-step-" +
                          std::to_string(steps) + ".png");
       if (!render || !render->SaveFramePNG(file)) snapshotsOk = false;
     }
   }
+  if (render) render->set_frameFilter(nullptr);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   PrintSummary(director->Results(), wall);
   bool ok = snapshotsOk && static_cast<int>(director->Results().size()) == options.matches;
   for (const DuelMatchResult& r : director->Results()) ok = ok && r.finished && r.watchdogTurns == 0;
   if (!snapshotsOk) Log::Error("Some snapshots could not be written to ", options.snapshotDir);
   return ok ? 0 : 1;
+}
+
+// The windowed frames' mean and 95th percentile, for comparing builds (bench/frame.sh reads it).
+void LogFrameTimes(std::vector<float> seconds) {
+  if (seconds.empty()) return;
+  double sum = 0;
+  for (float s : seconds) sum += s;
+  const size_t p95 = (seconds.size() * 95 + 99) / 100 - 1;
+  std::nth_element(seconds.begin(), seconds.begin() + static_cast<std::ptrdiff_t>(p95), seconds.end());
+  char line[128];
+  std::snprintf(line, sizeof line, "Frame time: mean %.2f ms, p95 %.2f ms over %zu frames",
+                sum * 1000.0 / static_cast<double>(seconds.size()), seconds[p95] * 1000.0, seconds.size());
+  Log::Info(line);
 }
 
 }  // namespace
@@ -214,7 +234,8 @@ int RunApp(const AppOptions& options) {
   std::unique_ptr<RenderBackend> backend;
   bool windowed = false;
   if (!options.headless) {
-    backend = RenderBackend::CreateWindow(WindowOptions{});
+    backend = RenderBackend::CreateWindow(
+        WindowOptions{.width = options.windowWidth, .height = options.windowHeight});
     windowed = backend->ok();
     if (!windowed) Log::Warning("No window could be opened: running headless");
   }
@@ -253,6 +274,7 @@ int RunApp(const AppOptions& options) {
 
   int code = 0;
   long long presented = 0;
+  std::vector<float> frameSeconds;  // the real time of each frame after the first one
   if (windowed) {
     // The real clock drives time; vsync paces the frames.
     using Clock = std::chrono::steady_clock;
@@ -263,6 +285,7 @@ int RunApp(const AppOptions& options) {
       auto now = Clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;
+      if (i > 1) frameSeconds.push_back(dt);  // the first frame loads and uploads
       engine.Step(i == 0 ? 1.0f / 60.0f : dt);
       ++presented;
     }
@@ -278,6 +301,7 @@ int RunApp(const AppOptions& options) {
   PlayerPrefs::Save();  // the player's profile; a batch's in-memory one keeps nothing
   Log::Info("Ran ", Time::frameCount(), " frames");
   if (windowed) Log::Info("Presented ", presented, " frames");
+  if (windowed) LogFrameTimes(frameSeconds);
   return code;
 }
 

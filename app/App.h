@@ -21,6 +21,9 @@ struct AppOptions {
   bool demo = false;
   // The game type of a headless batch's duels or of the windowed game's.
   GameType mode = GameType::VSComputer;
+  // The window's size in pixels (--window WxH).
+  int windowWidth = 1280;
+  int windowHeight = 720;
 };
 
 int RunApp(const AppOptions& options);

@@ -5,7 +5,7 @@
 
 const char* const kUsage =
     "throwdown [--headless] [--frames N] [--snapshot out.png] [--demo] [--mode M]\n"
-    "          [--matches N [--seed S] [--snapshot-every K DIR]]\n"
+    "          [--matches N [--seed S] [--snapshot-every K DIR]] [--window WxH]\n"
     "  --headless            run without a window or sound device\n"
     "  --frames N            stop after N frames (0 to 2147483647)\n"
     "  --snapshot F          render the engine test scene offscreen to the PNG file F and exit\n"
@@ -17,7 +17,8 @@ const char* const kUsage =
     "  --seed S              the seed of the first duel (0 to 4294967295, default 1); duel k plays\n"
     "                        with S + k\n"
     "  --snapshot-every K D  while the duels run, draw every K-th physics step offscreen into the\n"
-    "                        folder D (match-M-step-T.png)\n";
+    "                        folder D (match-M-step-T.png)\n"
+    "  --window WxH          the window's size in pixels (default 1280x720, each 64 to 16384)\n";
 
 namespace {
 
@@ -64,12 +65,27 @@ std::string RangeText(T min) {
   return std::to_string(min) + " to " + std::to_string(std::numeric_limits<T>::max());
 }
 
+// "WxH", each side from kMinWindowSide to kMaxWindowSide pixels.
+constexpr int kMinWindowSide = 64, kMaxWindowSide = 16384;
+bool ParseWindowSize(std::string_view text, int* width, int* height) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  int w = 0, h = 0;
+  if (!ParseWhole(text.substr(0, x), kMinWindowSide, &w) || !ParseWhole(text.substr(x + 1), kMinWindowSide, &h))
+    return false;
+  if (w > kMaxWindowSide || h > kMaxWindowSide) return false;
+  *width = w;
+  *height = h;
+  return true;
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   ParsedOptions parsed;
   bool framesSeen = false, snapshotSeen = false, matchesSeen = false, seedSeen = false,
        everySeen = false, modeSeen = false;
+  bool windowSeen = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];
     auto value = [&](std::string_view* out) {
@@ -133,6 +149,14 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       if (!value(&v)) return Fail("--snapshot needs a value");
       if (v.empty()) return Fail("--snapshot needs a file name, not an empty text");
       parsed.options.snapshot = std::string(v);
+    } else if (a == "--window") {
+      if (windowSeen) return Fail("--window is given twice");
+      windowSeen = true;
+      if (!value(&v)) return Fail("--window needs a size (WxH)");
+      if (!ParseWindowSize(v, &parsed.options.windowWidth, &parsed.options.windowHeight)) {
+        return Fail("--window takes a size WxH, each side from " + std::to_string(kMinWindowSide) + " to " +
+                    std::to_string(kMaxWindowSide) + " pixels, not '" + std::string(v) + "'");
+      }
     } else if (a == "--help" || a == "-h") {
       parsed.action = ParsedOptions::Action::Help;
       return parsed;

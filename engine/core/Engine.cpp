@@ -39,6 +39,7 @@ Engine::~Engine() {
   routines_.clear();
   while (!systems_.empty()) systems_.pop_back();
   g_current = previous_;
+  NoteSearchableChange();  // searches now look into the engine before, if any
 }
 
 Engine& Engine::Current() {
@@ -47,6 +48,25 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::CurrentOrNull() { return g_current; }
+
+uint64_t Engine::searchVersion(TypeTest test) {
+  for (const SearchWatch& w : searchWatches_)
+    if (w.test == test) return w.version;
+  // Unwatched until now: anything may have changed.
+  searchWatches_.push_back({test, ++searchVersion_});
+  return searchVersion_;
+}
+
+void Engine::NoteSearchableChange() {
+  ++searchVersion_;
+  for (SearchWatch& w : searchWatches_) w.version = searchVersion_;
+}
+
+void Engine::NoteSearchableChange(const Component& c) {
+  ++searchVersion_;
+  for (SearchWatch& w : searchWatches_)
+    if (w.test(c)) w.version = searchVersion_;
+}
 
 // --- Frame ------------------------------------------------------------------------------------
 
@@ -68,20 +88,12 @@ void Engine::Step(float frameSeconds) {
   RunFixedSteps();
   RunStarts();
 
-  const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && (b->overrides_ & Behaviour::kUpdate) && b->started_ && b->isActiveAndEnabled()) b->Update();
-  }
+  RunHook(kUpdateHook, Behaviour::kUpdate, &Behaviour::Update);
   RunInvokes();
   RunRoutines(RoutineWait::NextFrame);
   for (auto& s : systems_) s->OnAfterUpdate();
 
-  const size_t lateCount = behaviours_.size();
-  for (size_t i = 0; i < lateCount; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && (b->overrides_ & Behaviour::kLateUpdate) && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
-  }
+  RunHook(kLateUpdateHook, Behaviour::kLateUpdate, &Behaviour::LateUpdate);
 
   for (auto& s : systems_) s->OnRender();
   RunRoutines(RoutineWait::EndOfFrame);
@@ -123,17 +135,30 @@ void Engine::RunFixedSteps() {
     t.inFixedStep = true;
     t.fixedTime += t.fixedDeltaTime;
     t.fixedSteps += 1;
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b && (b->overrides_ & Behaviour::kFixedUpdate) && b->started_ && b->isActiveAndEnabled())
-        b->FixedUpdate();
-    }
+    RunHook(kFixedUpdateHook, Behaviour::kFixedUpdate, &Behaviour::FixedUpdate);
     for (auto& s : systems_) s->OnFixedStep(t.fixedDeltaTime);
     RunRoutines(RoutineWait::FixedStep);
     t.inFixedStep = false;
   }
   if (steps == maxSteps) fixedAccumulator_ = std::min(fixedAccumulator_, static_cast<double>(t.fixedDeltaTime));
+}
+
+void Engine::RunHook(int hook, unsigned bit, void (Behaviour::*call)()) {
+  // Those attached during the pass wait for the next one, as they always did.
+  std::vector<Behaviour*>& list = hooks_[static_cast<size_t>(hook)];
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = list[i];
+    if (!b) continue;
+    if (b->overrides_ & bit) {
+      if (!b->started_ || !b->isActiveAndEnabled()) continue;
+      (b->*call)();
+      // The hook may have freed it (and nulled the slot), or been the base's, which clears the bit.
+      if (list[i] != b || (b->overrides_ & bit)) continue;
+    }
+    list[i] = nullptr;  // the class has no such hook: never visited again
+    behavioursDirty_ = true;
+  }
 }
 
 void Engine::RunStarts() {
@@ -186,10 +211,11 @@ std::vector<GameObject*> Engine::RootObjects(bool includeInactive) const {
 }
 
 void Engine::OnAttached(Component* c) {
-  NoteSearchableChange();
+  NoteSearchableChange(*c);
   auto* b = dynamic_cast<Behaviour*>(c);
   if (!b) return;
   behaviours_.push_back(b);
+  for (auto& list : hooks_) list.push_back(b);
   if (constructing_ > 0) {
     constructedBehaviours_.emplace_back(b);
     return;
@@ -235,7 +261,7 @@ void Engine::RefreshActive(GameObject* go, bool runHooks) {
     if (now != g->activeInHierarchy_) {
       g->activeInHierarchy_ = now;
       changed.emplace_back(g, now);
-      NoteSearchableChange();
+      for (const auto& c : g->components_) NoteSearchableChange(*c);
     }
   }
   if (!runHooks) return;
@@ -381,6 +407,9 @@ void Engine::FreeComponent(Component* c) {
     CancelInvoke(b, {});
     for (auto& slot : behaviours_)
       if (slot == b) slot = nullptr;
+    for (auto& list : hooks_)
+      for (auto& slot : list)
+        if (slot == b) slot = nullptr;
     for (auto& slot : pendingStart_)
       if (slot == b) slot = nullptr;
     behavioursDirty_ = true;
@@ -390,6 +419,7 @@ void Engine::FreeComponent(Component* c) {
 void Engine::CompactBehaviours() {
   if (!behavioursDirty_) return;
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+  for (auto& list : hooks_) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
   behavioursDirty_ = false;
 }
 

@@ -6,6 +6,7 @@
 // destroys -> pending scene load. Tests drive it with Step(frameSeconds) and need no window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -110,6 +111,16 @@ class Engine {
   // a behaviour is switched on or off, an object's active state changes or an engine starts. A
   // search that found nothing stays right while it keeps its value.
   static uint64_t searchVersion() { return searchVersion_; }
+  // The same for searches of one type (the components `test` accepts): it grows only with the
+  // changes above that concern such a component (and with a new engine), so a search for a type
+  // that does not exist stays answered while other things come and go. Each watched type costs
+  // its test at every change: watch only the few types searched for often.
+  using TypeTest = bool (*)(const Component&);
+  static uint64_t searchVersion(TypeTest test);
+  template <class T>
+  static uint64_t searchVersionOf() {
+    return searchVersion([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+  }
 
   // Scene change: everything but the objects marked to survive is destroyed.
   void DestroySceneObjects();
@@ -135,7 +146,10 @@ class Engine {
   void PostSceneLoad(std::function<void()> load) { pendingSceneLoad_ = std::move(load); }
   bool inFrame() const { return inFrame_; }
   void RefreshActive(GameObject* go, bool runHooks);  // after a parent or active-flag change
-  static void NoteSearchableChange() { ++searchVersion_; }
+  // A change that could concern a search for any type (a new engine, a tag changed).
+  static void NoteSearchableChange();
+  // A change that concerns searches for the types `c` is of.
+  static void NoteSearchableChange(const Component& c);
 
  private:
   struct PendingInvoke {
@@ -151,6 +165,8 @@ class Engine {
   };
 
   void RunStarts();
+  // One hook of every behaviour on its list that has started and is active and enabled.
+  void RunHook(int hook, unsigned bit, void (Behaviour::*call)());
   void RunFixedSteps();
   void RunRoutines(RoutineWait phase);
   void Resume(detail::RoutineRunner& r);
@@ -166,6 +182,10 @@ class Engine {
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;  // null slots are compacted at frame end
+  // Per hook, in attach order, the behaviours that may have it: one whose class turns out not to
+  // (the base's hook ran) leaves the list, so a frame visits only those with work.
+  enum { kUpdateHook, kFixedUpdateHook, kLateUpdateHook, kHookCount };
+  std::array<std::vector<Behaviour*>, kHookCount> hooks_;
   std::vector<Behaviour*> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Ref<Behaviour>> constructedBehaviours_;
@@ -176,6 +196,11 @@ class Engine {
   double fixedAccumulator_ = 0;
   int constructing_ = 0;
   static inline uint64_t searchVersion_ = 0;
+  struct SearchWatch {
+    TypeTest test;
+    uint64_t version;  // searchVersion_ at the last change that concerned the type
+  };
+  static inline std::vector<SearchWatch> searchWatches_;
   int nextRoutineId_ = 1;
   bool quitRequested_ = false;
   bool inFrame_ = false;

@@ -50,6 +50,11 @@ void Component::set_name(std::string name) { gameObject_->set_name(std::move(nam
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
 
+void GameObject::set_tag(std::string tag) {
+  tag_ = std::move(tag);
+  Engine::NoteSearchableChange();  // searches by tag (the main camera's) look again
+}
+
 // --- GameObject ---------------------------------------------------------------------------------
 
 GameObject::GameObject(std::string name) { name_ = std::move(name); }
@@ -193,7 +198,7 @@ const Operations& Behaviour::operations() const {
 void Behaviour::set_enabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
-  Engine::NoteSearchableChange();
+  Engine::NoteSearchableChange(*this);
   Engine& e = Engine::Current();
   if (!gameObject()->activeInHierarchy() || e.constructing() || !awoken_) return;
   if (value)

@@ -78,9 +78,24 @@ std::vector<Camera*> Camera::allCameras() {
 Camera* Camera::main() {
   Engine* e = Engine::CurrentOrNull();
   if (!e) return nullptr;
+  // Asked many times a frame: the answer holds until a camera comes, goes, is switched, moves in
+  // or out of the active scene, or a tag changes.
+  static Ref<Camera> cached;
+  static bool found = false;
+  static uint64_t version = 0;
+  const uint64_t now = Engine::searchVersionOf<Camera>();
+  if (version == now && (!found || (cached && !cached->IsDestroying() && !cached->gameObject()->IsDestroying())))
+    return cached.get();
+  cached = nullptr;
+  found = false;
+  version = now;
   for (Camera* c : e->FindObjectsOfType<Camera>())
-    if (c->CompareTag("MainCamera")) return c;
-  return nullptr;
+    if (c->CompareTag("MainCamera")) {
+      cached = c;
+      found = true;
+      break;
+    }
+  return cached.get();
 }
 
 }  // namespace engine

@@ -42,6 +42,10 @@ class RenderBackend {
   virtual void Draw(const Texture* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
                     std::span<const int> indices) = 0;
   virtual void EndFrame() {}
+  // Whether more triangles for fewer textured pixels is a gain: a GL driver shades every pixel at a
+  // cost and leaves no seam between triangles that share an edge. SDL's software renderer copies a
+  // sprite's rectangle whole, faster than it shades triangles, and rounds each rectangle's edges.
+  virtual bool prefersFewerPixels() const { return false; }
   // The last frame's pixels where the back end keeps them (top row first); false otherwise.
   virtual bool ReadPixels(Texture& into) { (void)into; return false; }
   // Redirects drawing into a texture-sized offscreen target until EndTarget copies it out.

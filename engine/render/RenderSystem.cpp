@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ViewClip.h"
 #include "engine/render/vorl/vorlUIMask.h"
 
 namespace engine {
@@ -215,7 +216,13 @@ void RenderSystem::DrawMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<co
   submitted_.push_back(std::move(d));
 }
 
-void RenderSystem::OnRender() { RenderFrame(); }
+void RenderSystem::OnRender() {
+  if (frameFilter_ && !frameFilter_()) {
+    submitted_.clear();
+    return;
+  }
+  RenderFrame();
+}
 
 void RenderSystem::RenderFrame() {
   if (!backend_->ok()) {
@@ -239,6 +246,7 @@ void RenderSystem::RenderFrame() {
   backend_->EndFrame();
   submitted_.clear();
   Grays().Prune();
+  PruneGradientCache();
   ++framesRendered_;
 }
 
@@ -297,6 +305,9 @@ void RenderSystem::CollectMasks(const Camera& camera, int targetH) {
 }
 
 void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /*targetW*/, int targetH) {
+  const Rect pr = camera.pixelRect();
+  const Rect view(pr.x, static_cast<float>(targetH) - pr.yMax(), pr.width, pr.height);
+  const bool reshape = backend_->prefersFewerPixels();
   struct Keyed {
     int layerValue;
     int order;
@@ -367,10 +378,23 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
     // The fills of a slot mask take the tint of the region they lie in (a hidden slot hides them).
     const Color32 firstColor = scratchIndices_.empty() ? Color32(Color::white())
                                                        : scratchVertices_[static_cast<size_t>(scratchIndices_[0])].color;
+    // A slot mask's fills lie in its own region, not in the triangles: those draws are left whole.
+    const bool placed = HasMaskedPlaces(mat);
+    const ViewFit fit = placed ? ViewFit::Inside : FitToView(scratchVertices_, scratchIndices_, view);
+    if (fit == ViewFit::Outside) {
+      ++culledDraws_;
+      continue;
+    }
     ClipTrianglesByMasks(scratchVertices_, scratchIndices_, scratchDepth_, masks_);
     if (MaterialMaskWindows(mat, camera, targetH, windows_))
       KeepTrianglesInsideWindows(scratchVertices_, scratchIndices_, windows_);
-    if (!HasMaskedPlaces(mat)) {
+    if (!placed) {
+      if (fit == ViewFit::Beyond) ClipToView(scratchVertices_, scratchIndices_, view);
+      if (drawTex && reshape && GradientToBands(*drawTex, mat.blendMode, scratchVertices_, scratchIndices_)) {
+        backend_->Draw(nullptr, BlendMode::Opaque, scratchVertices_, scratchIndices_);
+        continue;
+      }
+      if (drawTex && reshape) TrimSeeThrough(*drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
       backend_->Draw(drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
       continue;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,8 +33,11 @@ class RenderSystem : public System {
                 int sortingOrder = 0, int objectLayer = 0, int subMesh = -1);
   void DrawMesh(const DrawItem& item) { submitted_.push_back(item); }
 
-  // Renders the scene's cameras now (OnRender does this every frame).
+  // Renders the scene's cameras now (OnRender does this every frame the filter lets through).
   void RenderFrame();
+  // When set, OnRender draws only the frames for which this returns true and drops the meshes
+  // submitted for the others: a run that keeps one frame in many draws only those.
+  void set_frameFilter(std::function<bool()> filter) { frameFilter_ = std::move(filter); }
   // Renders one camera into its size of `target` (its own targetTexture is ignored).
   bool RenderToTexture(Camera& camera, Texture& target);
   // The last frame's pixels (software back end and windows); false when there are none.
@@ -44,6 +48,8 @@ class RenderSystem : public System {
   static void Blit(const Texture& source, Texture& dest, const Material* material = nullptr);
 
   int framesRendered() const { return framesRendered_; }
+  // Draws left out so far because they lay wholly outside their camera's view.
+  long long culledDraws() const { return culledDraws_; }
 
   // Drawn after every camera and before the frame is shown (the immediate-mode GUI), straight to
   // the back end in target pixels from the top-left.
@@ -65,6 +71,8 @@ class RenderSystem : public System {
   std::vector<ScreenMask> masks_;
   std::vector<ScreenMask> windows_;  // of the masked material being drawn
   int framesRendered_ = 0;
+  long long culledDraws_ = 0;
+  std::function<bool()> frameFilter_;
 };
 
 }  // namespace engine

@@ -60,6 +60,13 @@ class SdlRendererBackend : public RenderBackend {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // The whole target is cleared by the driver's own clear, far cheaper than a filled rectangle.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= w && rect.y + rect.h >= h && !target_) {
+      SDL_RenderClear(renderer_);
+      return;
+    }
     SDL_RenderFillRect(renderer_, &rect);
   }
 
@@ -237,6 +244,10 @@ class WindowBackend final : public SdlRendererBackend {
     SdlRendererBackend::BeginFrame();
   }
   void EndFrame() override { SDL_RenderPresent(renderer_); }
+  bool prefersFewerPixels() const override {
+    SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+  }
 
  private:
   void UpdateScreen() {

@@ -44,14 +44,14 @@ class SingletonRegistry {
 
     // The scene is searched again only when something could have appeared since it last held none.
     engine::Engine* engine = engine::Engine::CurrentOrNull();
-    if (engine && _searchedInVain != engine::Engine::searchVersion()) {
+    if (engine && _searchedInVain != engine::Engine::searchVersionOf<T>()) {
       for (T* candidate : engine->FindObjectsOfType<T>()) {
         if (!singleton_detail::IsAlive(candidate) || !candidate->isSingletonObject()) continue;
         SendAwakeSingleton(candidate);
         _instance = candidate;
         return candidate;
       }
-      _searchedInVain = engine::Engine::searchVersion();
+      _searchedInVain = engine::Engine::searchVersionOf<T>();
     }
     if (!autoCreate) return nullptr;
     if (!engine::Engine::CurrentOrNull()) {
@@ -123,7 +123,7 @@ class SingletonRegistry {
   static inline Kind _myType = DefaultKind();
   static inline int _GlobalInstanceCount = 0;
   static inline bool _awakeSingletonCalled = false;
-  static inline uint64_t _searchedInVain = 0;  // the engine's search version when a search found none
+  static inline uint64_t _searchedInVain = 0;  // the search version of T when a search found none
   static inline engine::Ref<engine::Transform> autoCreateRoot;
 };
 

@@ -100,4 +100,25 @@ TEST(OptionsTest, BadArgumentsFailWithAMessage) {
   }
 }
 
+TEST(OptionsTest, WindowSizeIsReadWholeAndBounded) {
+  const ParsedOptions none = Parse({});
+  EXPECT_EQ(none.options.windowWidth, 1280);
+  EXPECT_EQ(none.options.windowHeight, 720);
+  const ParsedOptions wide = Parse({"--window", "1920x1080", "--demo"});
+  ASSERT_EQ(wide.action, ParsedOptions::Action::Run) << wide.message;
+  EXPECT_EQ(wide.options.windowWidth, 1920);
+  EXPECT_EQ(wide.options.windowHeight, 1080);
+  const ParsedOptions edges = Parse({"--window", "64x16384"});
+  EXPECT_EQ(edges.options.windowWidth, 64);
+  EXPECT_EQ(edges.options.windowHeight, 16384);
+  for (const std::string_view bad : {"1280", "1280x", "x720", "1280X720", "1280x720x1", "63x720", "1280x16385",
+                                     "-1280x720", "1280 x720", ""}) {
+    const ParsedOptions parsed = Parse({"--window", bad});
+    EXPECT_EQ(parsed.action, ParsedOptions::Action::Fail) << bad;
+    EXPECT_NE(parsed.message.find("--window takes a size"), std::string::npos) << parsed.message;
+  }
+  EXPECT_NE(Parse({"--window"}).message.find("--window needs a size"), std::string::npos);
+  EXPECT_NE(Parse({"--window", "800x600", "--window", "800x600"}).message.find("given twice"), std::string::npos);
+}
+
 }  // namespace
