@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -49,24 +50,51 @@ sf_count_t VirtualWrite(const void*, sf_count_t, void*) { return 0; }
 
 sf_count_t VirtualTell(void* user) { return static_cast<MemoryFile*>(user)->position; }
 
-// Decodes the whole stream as 16-bit samples; false (logged) when it cannot.
+// Decodes the whole stream as 16-bit samples, a block at a time; false (logged) when it cannot.
+// The header's frame count is only a claim (a few bytes can claim hours), so memory follows what
+// actually decodes, up to AudioClip::kMaxSamples.
 bool Decode(SNDFILE* file, const SF_INFO& info, const std::string& what, std::vector<int16_t>* samples) {
   if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
     Log::Error("AudioClip: ", what, " has ", info.channels, " channels at ", info.samplerate,
                " Hz; only mono and stereo are played");
     return false;
   }
-  if (info.frames < 0 || info.frames > std::numeric_limits<int>::max() / info.channels) {
-    Log::Error("AudioClip: ", what, " is too long");
+  const size_t channels = static_cast<size_t>(info.channels);
+  constexpr sf_count_t kBlockFrames = 16384;
+  samples->clear();
+  while (true) {
+    const size_t done = samples->size();
+    if (done >= AudioClip::kMaxSamples) {
+      // One frame more decodes: the clip is over the bound.
+      int16_t probe[2];
+      if (sf_readf_short(file, probe, 1) > 0) {
+        samples->clear();
+        Log::Error("AudioClip: ", what, " is longer than ", AudioClip::kMaxSamples / channels, " frames (",
+                   AudioClip::kMaxSeconds, " s at 48 kHz); not played");
+        return false;
+      }
+      break;
+    }
+    const sf_count_t room = static_cast<sf_count_t>((AudioClip::kMaxSamples - done) / channels);
+    const sf_count_t want = std::min(kBlockFrames, room);
+    const size_t needed = done + static_cast<size_t>(want) * channels;
+    // Grown by doubling, but never past the bound: the largest block asked for is the bound itself.
+    if (needed > samples->capacity())
+      samples->reserve(std::min(AudioClip::kMaxSamples, std::max(needed, 2 * samples->capacity())));
+    samples->resize(needed);
+    const sf_count_t read = sf_readf_short(file, samples->data() + done, want);
+    if (read < 0) {
+      samples->clear();
+      Log::Error("AudioClip: cannot decode ", what);
+      return false;
+    }
+    samples->resize(done + static_cast<size_t>(read) * channels);
+    if (read == 0) break;
+  }
+  if (samples->empty()) {
+    Log::Error("AudioClip: ", what, " holds no sound");
     return false;
   }
-  samples->resize(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-  const sf_count_t read = sf_readf_short(file, samples->data(), info.frames);
-  if (read < 0) {
-    Log::Error("AudioClip: cannot decode ", what);
-    return false;
-  }
-  samples->resize(static_cast<size_t>(read) * static_cast<size_t>(info.channels));
   return true;
 }
 

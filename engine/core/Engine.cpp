@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -151,6 +152,13 @@ void Engine::SetApplicationPaused(bool paused) {
   for (auto& b : all)
     if (b && b->isActiveAndEnabled()) b->OnApplicationPause(paused);
 }
+
+namespace {
+volatile std::sig_atomic_t stopSignal = 0;
+}  // namespace
+
+void Engine::RequestStopFromSignal(int signal) { stopSignal = signal; }
+int Engine::StopSignal() { return static_cast<int>(stopSignal); }
 
 void Engine::Quit() {
   if (quitRequested_) return;
