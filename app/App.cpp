@@ -149,10 +149,11 @@ void PrintSummary(const std::vector<DuelMatchResult>& results, double wallSecond
     gameSeconds += r.gameSeconds;
   }
   const double n = results.empty() ? 1.0 : static_cast<double>(results.size());
-  std::printf("summary: %zu matches, first side %d wins, second side %d wins, %.2f mean turns, "
-              "%d watchdog-ended turns, %d stopped at the limit, %.3f s wall, %.1f game-seconds per wall-second\n",
-              results.size(), wins[0], wins[1], turns / n, watchdog, stopped, wallSeconds,
-              wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
+  std::printf(
+      "summary: %zu matches, first side %d wins, second side %d wins, %.2f mean turns, "
+      "%d watchdog-ended turns, %d stopped at the limit, %.3f s wall, %.1f game-seconds per wall-second\n",
+      results.size(), wins[0], wins[1], turns / n, watchdog, stopped, wallSeconds,
+      wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
   std::fflush(stdout);
 }
 

@@ -117,7 +117,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   if (parsed.options.demo && (parsed.options.headless || matchesSeen))
     return Fail(std::string("--demo plays in the window and cannot go with ") +
                 (matchesSeen ? "--matches" : "--headless"));
-  if (snapshotSeen && matchesSeen) return Fail("--snapshot renders one test frame and cannot go with --matches");
+  if (snapshotSeen && matchesSeen)
+    return Fail("--snapshot renders one test frame and cannot go with --matches");
   if (matchesSeen) parsed.options.headless = true;
   return parsed;
 }
@@ -131,7 +132,8 @@ std::string PrepareSnapshotFolder(const AppOptions& options) {
   if (ec) return "the snapshot folder " + dir.string() + " cannot be created: " + ec.message();
   if (!fs::is_directory(dir, ec)) return "the snapshot folder " + dir.string() + " is not a folder";
   if (::access(dir.c_str(), W_OK | X_OK) != 0)
-    return "the snapshot folder " + dir.string() + " cannot be written to: " + std::error_code(errno, std::generic_category()).message();
+    return "the snapshot folder " + dir.string() +
+           " cannot be written to: " + std::error_code(errno, std::generic_category()).message();
   return {};
 }
 
@@ -143,5 +145,6 @@ std::string DisplayProblem(const AppOptions& options, const std::function<const 
   };
   // A video driver named outright (a test's dummy, a console driver) is the user's choice.
   if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER")) return {};
-  return "no display was found (DISPLAY and WAYLAND_DISPLAY are unset); use --headless to run without a window";
+  return "no display was found (DISPLAY and WAYLAND_DISPLAY are unset); use --headless to run without a "
+         "window";
 }

@@ -8,11 +8,11 @@
 
 #include "app/App.h"
 #include "app/Options.h"
-#include "engine/core/Engine.h"
+#include "engine/core/StopSignal.h"
 
 namespace {
 
-void OnStopSignal(int signal) { engine::Engine::RequestStopFromSignal(signal); }
+void OnStopSignal(int signal) { engine::stop_signal::Request(signal); }
 
 // Ctrl-C and SIGTERM end the frame loop, so the run saves and lets go of the profile's lock as at
 // any other end. A second signal (the handler resets) ends the process at once; a signal the
@@ -49,12 +49,15 @@ int main(int argc, char** argv) {
     case ParsedOptions::Action::Run:
       break;
   }
-  if (std::string problem = DisplayProblem(parsed.options, [](const char* name) { return std::getenv(name); }); !problem.empty())
+  if (std::string problem =
+          DisplayProblem(parsed.options, [](const char* name) { return std::getenv(name); });
+      !problem.empty())
     return UsageError(problem);
-  if (std::string problem = PrepareSnapshotFolder(parsed.options); !problem.empty()) return UsageError(problem);
+  if (std::string problem = PrepareSnapshotFolder(parsed.options); !problem.empty())
+    return UsageError(problem);
   CatchStopSignals();
   const int code = RunAppAndClose(parsed.options);
   // Stopped from outside: said by the exit status, as the shell's convention has it.
-  if (const int signal = engine::Engine::StopSignal(); signal != 0) return 128 + signal;
+  if (const int signal = engine::stop_signal::Received(); signal != 0) return 128 + signal;
   return code;
 }

@@ -58,7 +58,8 @@ void StreamingAudioBuffer::LoadClip(const std::string& clipName, const std::stri
 engine::Routine StreamingAudioBuffer::LoadRoutine(std::string clipName, std::string clipPath) {
   const std::string url = ClipUrl(clipPath);
   if (url.empty()) {
-    engine::Log::Error("Streamed clip ", clipName, ": the path ", clipPath, " leaves the streamed-sounds folder");
+    engine::Log::Error("Streamed clip ", clipName, ": the path ", clipPath,
+                       " leaves the streamed-sounds folder");
     loadingClips.erase(std::remove(loadingClips.begin(), loadingClips.end(), clipName), loadingClips.end());
     Answer(clipName, nullptr);
     co_return;

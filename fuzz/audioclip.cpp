@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!clip) return 0;
   if (clip->channels() < 1 || clip->channels() > 2 || clip->frequency() <= 0)
     fuzz::Broken("a clip of an unplayable format was made");
-  if (clip->samples() < 0 ||
-      static_cast<size_t>(clip->samples()) * static_cast<size_t>(clip->channels()) > engine::AudioClip::kMaxSamples)
+  if (clip->samples() < 0 || static_cast<size_t>(clip->samples()) * static_cast<size_t>(clip->channels()) >
+                                 engine::AudioClip::kMaxSamples)
     fuzz::Broken("a clip longer than the bound was made");
   return 0;
 }

@@ -58,7 +58,8 @@ int ReadCount(std::string_view key, int max) {
   const int stored = ReadInt(key, 0);
   const int count = std::clamp(stored, 0, max);
   if (count != stored) {
-    engine::Log::Warning("Profile count '", key, "' holds ", stored, ", outside 0 to ", max, "; reading ", count);
+    engine::Log::Warning("Profile count '", key, "' holds ", stored, ", outside 0 to ", max, "; reading ",
+                         count);
     CustomPlayerPrefs::SetInt(key, count, false);  // said once: the store now holds the bound
   }
   return count;

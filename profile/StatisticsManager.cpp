@@ -16,8 +16,8 @@
 #include "profile/ProfilePrefs.h"
 #include "profile/ShopItem.h"
 
-using profile_prefs::ReadInt;
 using profile_prefs::ReadCount;
+using profile_prefs::ReadInt;
 using profile_prefs::WriteCount;
 using profile_prefs::WriteInt;
 
@@ -25,13 +25,26 @@ namespace {
 int ClampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 }  // namespace
 
-const std::array<std::string_view, 20> StatisticsManager::kCountKeys = {
-    kBirdsKilledKey,        kHighScoreBirdsKilledKey,   kFruitsSmashedKey,
-    kHighScoreFruitsSmashedKey, kMatchesCountVSHumanKey, kMatchesCountMultiplayerKey, kMatchesWinsMultiplayerKey,
-    kWinsCountKey,      kLosesCountKey,         kMathesCountKey,            TOTAOL_SESSION_COUNT,
-    kOpenedChestsCountKey, kVideosWatchedKey,   kTournamentEasyWinKey,      kTournamentMediumWinKey,
-    kTournamentHardWinKey, kGiftsOpenedKey,     kFreeChestsOpenedKey,       kSpentBucksKey,
-    kCharactersBoughtOnBucksKey};
+const std::array<std::string_view, 20> StatisticsManager::kCountKeys = {kBirdsKilledKey,
+                                                                        kHighScoreBirdsKilledKey,
+                                                                        kFruitsSmashedKey,
+                                                                        kHighScoreFruitsSmashedKey,
+                                                                        kMatchesCountVSHumanKey,
+                                                                        kMatchesCountMultiplayerKey,
+                                                                        kMatchesWinsMultiplayerKey,
+                                                                        kWinsCountKey,
+                                                                        kLosesCountKey,
+                                                                        kMathesCountKey,
+                                                                        TOTAOL_SESSION_COUNT,
+                                                                        kOpenedChestsCountKey,
+                                                                        kVideosWatchedKey,
+                                                                        kTournamentEasyWinKey,
+                                                                        kTournamentMediumWinKey,
+                                                                        kTournamentHardWinKey,
+                                                                        kGiftsOpenedKey,
+                                                                        kFreeChestsOpenedKey,
+                                                                        kSpentBucksKey,
+                                                                        kCharactersBoughtOnBucksKey};
 
 StatisticsManager::StatisticsManager() : gameStartTime(engine::DateTime::Now()) {}
 

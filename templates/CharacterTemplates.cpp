@@ -130,8 +130,8 @@ bool HasUsableRagdollBoxes(const engine::SkeletonData& data, const std::string& 
   for (std::string_view part : CharacterContent::kBodyParts) {
     const int slot = data.FindSlotIndex(part);
     if (slot < 0 || data.defaultSkin() == nullptr) continue;
-    const auto* box = dynamic_cast<const engine::BoundingBoxAttachment*>(
-        data.defaultSkin()->GetAttachment(slot, std::string(part) + std::string(CharacterContent::kRagdollSuffix)));
+    const auto* box = dynamic_cast<const engine::BoundingBoxAttachment*>(data.defaultSkin()->GetAttachment(
+        slot, std::string(part) + std::string(CharacterContent::kRagdollSuffix)));
     if (box == nullptr) continue;
     if (auto problem = bounding_box::ProblemWith(bounding_box::Points(*box))) {
       engine::Log::Error(file, ": the ragdoll box on the bone \"", part, "\" is degenerate (", *problem,
@@ -281,7 +281,8 @@ bool RegisterCharacterTemplates() {
     FirstWeapons()[entry.template_] = fighter.weapons.front();
   }
   if (ok && Registered().empty()) {
-    engine::Log::Error(rosterFile, ": no fighter is left to play (the errors above name each refused skeleton)");
+    engine::Log::Error(rosterFile,
+                       ": no fighter is left to play (the errors above name each refused skeleton)");
     return false;
   }
   return ok;

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/FileIo.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -100,34 +101,46 @@ bool Decode(SNDFILE* file, const SF_INFO& info, const std::string& what, std::ve
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+namespace {
+
+// Opens the sound in memory and decodes it; false (logged against `what`) when it cannot.
+bool DecodeBytes(std::span<const uint8_t> bytes, const std::string& what, SF_INFO* info,
+                 std::vector<int16_t>* samples) {
+  MemoryFile memory{bytes, 0};
+  SF_VIRTUAL_IO io{&VirtualLength, &VirtualSeek, &VirtualRead, &VirtualWrite, &VirtualTell};
+  SNDFILE* file = sf_open_virtual(&io, SFM_READ, info, &memory);
   if (!file) {
-    Log::Error("AudioClip: cannot open \"", path, "\": ", sf_strerror(nullptr));
+    Log::Error("AudioClip: ", what, " is not a readable sound (", bytes.size(), " bytes)");
+    return false;
+  }
+  const bool ok = Decode(file, *info, what, samples);
+  sf_close(file);
+  return ok;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
+  // The bounded reader: a pipe or device at the path can't hang the decoder or flood memory.
+  FileRead read = ReadRegularFile(path, kMaxFileBytes);
+  if (read.status != FileRead::Status::Ok) {
+    Log::Error("AudioClip: \"", path,
+               "\": ", read.status == FileRead::Status::Missing ? "missing" : read.error);
     return nullptr;
   }
+  SF_INFO info{};
   std::vector<int16_t> samples;
-  const bool ok = Decode(file, info, "\"" + path + "\"", &samples);
-  sf_close(file);
-  if (!ok) return nullptr;
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(read.bytes.data()),
+                                       read.bytes.size());
+  if (!DecodeBytes(bytes, "\"" + path + "\"", &info, &samples)) return nullptr;
   return FromSamples(std::filesystem::path(path).stem().string(), std::move(samples), info.channels,
                      info.samplerate);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::span<const uint8_t> bytes, std::string name) {
-  MemoryFile memory{bytes, 0};
-  SF_VIRTUAL_IO io{&VirtualLength, &VirtualSeek, &VirtualRead, &VirtualWrite, &VirtualTell};
   SF_INFO info{};
-  SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
-  if (!file) {
-    Log::Error("AudioClip: \"", name, "\" is not a readable sound (", bytes.size(), " bytes)");
-    return nullptr;
-  }
   std::vector<int16_t> samples;
-  const bool ok = Decode(file, info, "\"" + name + "\"", &samples);
-  sf_close(file);
-  if (!ok) return nullptr;
+  if (!DecodeBytes(bytes, "\"" + name + "\"", &info, &samples)) return nullptr;
   return FromSamples(std::move(name), std::move(samples), info.channels, info.samplerate);
 }
 

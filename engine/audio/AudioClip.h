@@ -16,6 +16,8 @@ class AudioClip {
   // longer one is refused, so a hostile header can't make the decoder fill memory.
   static constexpr int kMaxSeconds = 300;
   static constexpr size_t kMaxSamples = static_cast<size_t>(kMaxSeconds) * 48000 * 2;
+  // The largest sound file read (compressed or not, a longer clip is refused anyway).
+  static constexpr size_t kMaxFileBytes = 64u << 20;
   // Both log the reason and give null for a missing, unreadable or unsupported sound (more than two
   // channels). The file's clip is named after the file without folder and extension.
   static std::shared_ptr<AudioClip> LoadFile(const std::string& path);

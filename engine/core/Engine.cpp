@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StopSignal.h"
 
 namespace engine {
 
@@ -51,7 +52,19 @@ Engine* Engine::CurrentOrNull() { return g_current; }
 
 // --- Frame ------------------------------------------------------------------------------------
 
+namespace {
+volatile std::sig_atomic_t stopSignal = 0;
+}  // namespace
+
+void stop_signal::Request(int signal) { stopSignal = signal; }
+int stop_signal::Received() { return static_cast<int>(stopSignal); }
+
 void Engine::Step(float frameSeconds) {
+  // Asked to stop from outside: quit instead of this frame; the loops end on quitRequested().
+  if (stop_signal::Received() != 0 && !quitRequested_) {
+    Quit();
+    return;
+  }
   inFrame_ = true;
   Time::State& t = Time::s_;
   frameSeconds = std::max(frameSeconds, 0.0f);
@@ -152,13 +165,6 @@ void Engine::SetApplicationPaused(bool paused) {
   for (auto& b : all)
     if (b && b->isActiveAndEnabled()) b->OnApplicationPause(paused);
 }
-
-namespace {
-volatile std::sig_atomic_t stopSignal = 0;
-}  // namespace
-
-void Engine::RequestStopFromSignal(int signal) { stopSignal = signal; }
-int Engine::StopSignal() { return static_cast<int>(stopSignal); }
 
 void Engine::Quit() {
   if (quitRequested_) return;

@@ -71,11 +71,7 @@ class Engine {
   // Application state.
   void SetApplicationPaused(bool paused);  // OnApplicationPause to every behaviour
   void Quit();                             // OnApplicationQuit to every behaviour, then stop
-  // Also true once a stop was asked from outside (Ctrl-C, SIGTERM): the frame loops end as for a quit.
-  bool quitRequested() const { return quitRequested_ || StopSignal() != 0; }
-  // From a signal handler (async-signal-safe): records the signal that asked the game to stop.
-  static void RequestStopFromSignal(int signal);
-  static int StopSignal();  // 0 while none
+  bool quitRequested() const { return quitRequested_; }
   bool isPlaying() const { return true; }
 
   // Every live object, in creation order.

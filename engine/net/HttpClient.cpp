@@ -140,8 +140,9 @@ void HttpClient::Poll() {
     FileRead read = ReadRegularFile(path, request->maxFileBytes_);
     if (read.status != FileRead::Status::Ok) {
       request->Finish(0,
-                      read.status == FileRead::Status::Missing ? "Cannot open file " + path + ": missing"
-                                                               : "Cannot read file " + path + ": " + read.error,
+                      read.status == FileRead::Status::Missing
+                          ? "Cannot open file " + path + ": missing"
+                          : "Cannot read file " + path + ": " + read.error,
                       true);
       continue;
     }

@@ -87,7 +87,8 @@ LockResult TryLock(const fs::path& file, int* fd, std::string* why = nullptr) {
       const int err = errno;
       ::close(*fd);
       *fd = -1;
-      if (err != EWOULDBLOCK) *why = "its lock " + lock.string() + " cannot be taken (" + std::strerror(err) + ")";
+      if (err != EWOULDBLOCK)
+        *why = "its lock " + lock.string() + " cannot be taken (" + std::strerror(err) + ")";
       return LockResult::Busy;
     }
     if (::lstat(lock.c_str(), &atPath) == 0 && held.st_ino == atPath.st_ino && held.st_dev == atPath.st_dev) {

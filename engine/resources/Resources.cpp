@@ -116,13 +116,15 @@ std::optional<fs::path> Resources::Locate(std::string_view path) {
     LocateError("Can't list the folder ", dir.string(), ": ", ec.message());
     return std::nullopt;
   }
-  for (size_t seen = 0; it != fs::directory_iterator() && seen < kMaxFolderEntries; it.increment(ec), ++seen) {
+  for (size_t seen = 0; it != fs::directory_iterator() && seen < kMaxFolderEntries;
+       it.increment(ec), ++seen) {
     if (ec) break;
     if (it->path().stem().string() != stem) continue;
     std::error_code entryError;
     const fs::file_status entry = it->status(entryError);
     if (!fs::is_regular_file(entry)) {
-      if (entryError) LocateError("Can't read ", it->path().string(), ": ", entryError.message());
+      if (entryError)
+        LocateError("Can't read ", it->path().string(), ": ", entryError.message());
       else if (!fs::is_directory(entry) || it->path().has_extension())
         LocateError("Can't read ", it->path().string(), ": not a regular file");
       continue;

@@ -40,7 +40,8 @@ class Resources {
   static constexpr size_t kMaxFileBytes = 64u << 20;
   static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file);
   // The same with the bound of the file's kind (a text table, a sound clip).
-  static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file, size_t maxBytes);
+  static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file,
+                                                           size_t maxBytes);
   // A lookup by stem reads at most this many names of a folder (a packaged folder holds a few dozen).
   static constexpr size_t kMaxFolderEntries = 100000;
 };

@@ -68,7 +68,8 @@ IkConstraintData* SkeletonData::FindIkConstraint(std::string_view name) const {
 std::shared_ptr<SkeletonData> SkeletonData::LoadFile(const std::filesystem::path& file) {
   FileRead read = ReadRegularFile(file, Resources::kMaxFileBytes);
   if (read.status != FileRead::Status::Ok) {
-    Log::Error("Skeleton ", file.string(), ": ", read.status == FileRead::Status::Missing ? "missing" : read.error);
+    Log::Error("Skeleton ", file.string(), ": ",
+               read.status == FileRead::Status::Missing ? "missing" : read.error);
     return nullptr;
   }
   auto data = FromJson(read.bytes, file.string());

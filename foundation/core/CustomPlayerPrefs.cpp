@@ -68,9 +68,10 @@ engine::DateTime CustomPlayerPrefs::GetDateTime(std::string_view key, engine::Da
   std::int64_t binary = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
   if (error != std::errc() || end != text.data() + text.size()) {
-    engine::Log::Error("Preference '", key, "' holds no date-time: '", LogPrefix(text),
-                       text.size() > LogPrefix(text).size() ? "...' (" + std::to_string(text.size()) + " characters)" : "'",
-                       "; using the default");
+    engine::Log::Error(
+        "Preference '", key, "' holds no date-time: '", LogPrefix(text),
+        text.size() > LogPrefix(text).size() ? "...' (" + std::to_string(text.size()) + " characters)" : "'",
+        "; using the default");
     return defaultValue;
   }
   std::optional<engine::DateTime> value = engine::DateTime::FromBinary(binary);

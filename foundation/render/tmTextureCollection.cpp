@@ -54,7 +54,8 @@ void tmTextureCollectionPlatform::set_RetainCount(int value) {
 std::string tmTextureCollectionPlatform::TexturePath() const {
   if (!useStreamingAssets) return assetPath;  // a packaged resource: Resources joins it safely
   // The image path comes from a content file: it must stay inside the atlases' folder.
-  const auto file = engine::Resources::SafeJoin(engine::Resources::StreamingAssetsPath() / "tmAtlases", assetPath);
+  const auto file =
+      engine::Resources::SafeJoin(engine::Resources::StreamingAssetsPath() / "tmAtlases", assetPath);
   return file ? file->string() : std::string();
 }
 

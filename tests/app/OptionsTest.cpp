@@ -75,7 +75,8 @@ TEST(OptionsTest, BadArgumentsFailWithAMessage) {
       // Options that ask for different runs.
       {{"--headless", "--demo"}, "--demo plays in the window and cannot go with --headless"},
       {{"--demo", "--matches", "3"}, "--demo plays in the window and cannot go with --matches"},
-      {{"--snapshot", "a.png", "--matches", "2"}, "--snapshot renders one test frame and cannot go with --matches"},
+      {{"--snapshot", "a.png", "--matches", "2"},
+       "--snapshot renders one test frame and cannot go with --matches"},
   };
   for (const Case& c : cases) {
     const ParsedOptions parsed = Parse(c.args);

@@ -159,7 +159,8 @@ TEST_F(StreamingTest, RequestsWhileLoadingAndFailedLoadsAreAllAnswered) {
 // A FLAC stream header alone, 42 bytes, whose frame count claims about 2^36 frames.
 std::vector<char> FlacHeaderClaimingHours() {
   std::vector<char> bytes = {'f', 'L', 'a', 'C', '\x80', 0, 0, 34};
-  const uint64_t info = (uint64_t{44100} << 44) | (uint64_t{1} << 41) | (uint64_t{15} << 36) | ((uint64_t{1} << 36) - 1);
+  const uint64_t info =
+      (uint64_t{44100} << 44) | (uint64_t{1} << 41) | (uint64_t{15} << 36) | ((uint64_t{1} << 36) - 1);
   const char sizes[10] = {0x10, 0, 0x10, 0};  // block sizes 4096, frame sizes unknown
   bytes.insert(bytes.end(), sizes, sizes + 10);
   for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((info >> shift) & 0xFF));
@@ -177,9 +178,11 @@ TEST_F(StreamingTest, HostileClipFilesAreRefusedAtOnce) {
   };
   const Case cases[] = {
       {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "not a regular file"},
-      {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "not a regular file"},
+      {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "not a regular file"},
       {"a folder", [](const fs::path& at) { fs::create_directory(at); }, "not a regular file"},
-      {"a link to itself", [](const fs::path& at) { fs::create_symlink(at.filename(), at); }, "symbolic links"},
+      {"a link to itself", [](const fs::path& at) { fs::create_symlink(at.filename(), at); },
+       "symbolic links"},
       {"a FLAC header named .wav",
        [](const fs::path& at) {
          const std::vector<char> bytes = FlacHeaderClaimingHours();

@@ -201,8 +201,9 @@ TEST_F(FaultyContentTest, AFighterWithADegenerateRagdollBoxIsLeftOut) {
     flatten("viking", "thigh_l");
     engine::LogCapture log;
     EXPECT_TRUE(RegisterGameTemplates());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "characters/viking/viking.json: the ragdoll box on the bone \"thigh_l\" is degenerate"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "characters/viking/viking.json: the ragdoll box on the bone \"thigh_l\" is degenerate"));
     const std::vector<std::string>& names = CharacterTemplateNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "Character_viking"), 0);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Character_robinhood"), 1) << "the others still play";

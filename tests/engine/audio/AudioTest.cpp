@@ -114,7 +114,8 @@ std::vector<uint8_t> SilentWav8(size_t frames, uint32_t claimedBytes) {
 // A FLAC stream header alone (42 bytes) whose frame count claims 2^36 - 1 frames, hours of sound.
 std::vector<uint8_t> FlacHeaderClaimingHours() {
   std::vector<uint8_t> flac = {'f', 'L', 'a', 'C', 0x80, 0, 0, 34, 0x10, 0, 0x10, 0, 0, 0, 0, 0, 0, 0};
-  const uint64_t info = (uint64_t{44100} << 44) | (uint64_t{1} << 41) | (uint64_t{15} << 36) | ((uint64_t{1} << 36) - 1);
+  const uint64_t info =
+      (uint64_t{44100} << 44) | (uint64_t{1} << 41) | (uint64_t{15} << 36) | ((uint64_t{1} << 36) - 1);
   for (int shift = 56; shift >= 0; shift -= 8) flac.push_back(static_cast<uint8_t>(info >> shift));
   flac.resize(42, 0);
   return flac;

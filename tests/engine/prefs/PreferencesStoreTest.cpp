@@ -261,7 +261,8 @@ TEST_F(PreferencesTest, ALockThatIsNoLockableFileCountsAsHeldBySomeoneElse) {
     store.SetInt("Coins", 99);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(store.Save());
     int notSaved = 0;
-    for (const LogEntry& e : log.entries()) notSaved += e.text.find("Preferences not saved") != std::string::npos;
+    for (const LogEntry& e : log.entries())
+      notSaved += e.text.find("Preferences not saved") != std::string::npos;
     EXPECT_EQ(notSaved, 1);
     EXPECT_EQ(Read(file), kept);
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(lock))) << "the planted thing is left as it was";

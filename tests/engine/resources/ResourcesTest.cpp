@@ -58,7 +58,8 @@ struct Hostile {
 const Hostile kHostile[] = {
     // A FIFO would block the open for ever and a link to /dev/zero would be read without end.
     {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "not a regular file"},
-    {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "not a regular file"},
+    {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+     "not a regular file"},
     {"a folder", [](const fs::path& at) { fs::create_directory(at); }, "not a regular file"},
     {"a link to itself", [](const fs::path& at) { fs::create_symlink(at.filename(), at); }, "symbolic links"},
 };
@@ -100,7 +101,8 @@ TEST_F(ResourcesTest, AFolderThatIsALinkLoopIsOneErrorAndNoResource) {
     EXPECT_FALSE(Resources::LoadBytes(name).has_value()) << name;
     EXPECT_TRUE(log.Contains(LogLevel::Error, (root / "resources" / "weapons").string())) << name;
   }
-  EXPECT_EQ(Resources::LoadText("corvanta/templates/Fontdata").value_or(""), "font") << "the rest still reads";
+  EXPECT_EQ(Resources::LoadText("corvanta/templates/Fontdata").value_or(""), "font")
+      << "the rest still reads";
 }
 
 }  // namespace

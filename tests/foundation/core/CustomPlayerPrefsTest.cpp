@@ -93,8 +93,8 @@ TEST_F(CustomPlayerPrefsTest, DateTimeDefaultsForMissingEmptyAndForeignTexts) {
   engine::LogCapture log;
   // The last: a damaged profile's huge value, quoted in the log by a short prefix only.
   const std::string huge = "7" + std::string(30000, 'x');
-  for (const std::string& text : {std::string("yesterday"), std::string("12abc"),
-                                  std::string("99999999999999999999999"), huge}) {
+  for (const std::string& text :
+       {std::string("yesterday"), std::string("12abc"), std::string("99999999999999999999999"), huge}) {
     CustomPlayerPrefs::SetString("bad", text);
     EXPECT_EQ(CustomPlayerPrefs::GetDateTime("bad", fallback), fallback) << text.substr(0, 40);
   }

@@ -103,9 +103,11 @@ TEST(LocalisationManager, ATableThatIsNoReadableFileIsOneErrorNamingIt) {
   const Case cases[] = {
       {"missing", [](const fs::path&) {}, "missing"},
       {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "not a regular file"},
-      {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "not a regular file"},
+      {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "not a regular file"},
       {"a folder", [](const fs::path& at) { fs::create_directory(at); }, "not a regular file"},
-      {"a link to itself", [](const fs::path& at) { fs::create_symlink(at.filename(), at); }, "symbolic links"},
+      {"a link to itself", [](const fs::path& at) { fs::create_symlink(at.filename(), at); },
+       "symbolic links"},
       {"too large",
        [](const fs::path& at) {
          std::ofstream out(at, std::ios::binary);
