@@ -78,17 +78,14 @@ TEST_F(ResourcesTest, ABrokenContentFolderNeitherHangsNorFloodsTheGame) {
       EXPECT_FALSE(Resources::ReadStreamingText(table + ".csv").has_value());
       EXPECT_TRUE(log.Contains(LogLevel::Error, streamed.string()));
     }
-    // By its full name and by its stem, as packaged resources are asked for.
-    for (const std::string& name : {"corvanta/" + table + ".json", "corvanta/" + table}) {
-      LogCapture log;
+    // By its stem and by its full name, as packaged resources are asked for: the path is named
+    // once, however often it is asked for (every label asks for its font).
+    LogCapture log;
+    for (const std::string& name : {"corvanta/" + table, "corvanta/" + table + ".json", "corvanta/" + table})
       EXPECT_FALSE(Resources::LoadText(name).has_value()) << name;
-      EXPECT_TRUE(log.Contains(LogLevel::Error, packaged.string())) << name;
-      EXPECT_TRUE(log.Contains(LogLevel::Error, h.reason)) << name;
-      // Asked for again (every label asks for its font), it is not said again.
-      log.Clear();
-      EXPECT_FALSE(Resources::LoadText(name).has_value()) << name;
-      EXPECT_EQ(log.Count(LogLevel::Error), 0) << name;
-    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, packaged.string()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, h.reason));
   }
 }
 
