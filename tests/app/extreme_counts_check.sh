@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # A stored profile with every counter at the edge of its type (2147483647, then -1) plays on: the
 # game reads each as the nearest bound of its range, raises none past it, and saves every one in
-# range. In the sanitizer build an overflow would also be a report in the log.
+# range (the session count and the floor's sum at the scene start, every count at the save). In the
+# sanitizer build an overflow would also be a report in the log. The increments at a match's end are
+# tested in tests/profile.
 #   tests/app/extreme_counts_check.sh path/to/throwdown [frames]
 set -euo pipefail
 BIN=$1
-FRAMES=${2:-3600}
+FRAMES=${2:-200}
 DIR=$(mktemp -d)
 trap 'rm -rf "$DIR"' EXIT
 KEYS=(Coins birds_killed highscore_birds_killed fruits_smashed highscore_fruits_smashed
