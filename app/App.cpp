@@ -154,19 +154,21 @@ constexpr int kSnapshotWidth = 1136, kSnapshotHeight = 640;
 constexpr float kMatchGameTimeLimit = 900;
 
 void PrintSummary(const std::vector<DuelMatchResult>& results, double wallSeconds) {
-  int wins[2] = {0, 0}, watchdog = 0, turns = 0;
+  int wins[2] = {0, 0}, watchdog = 0, turns = 0, stopped = 0;
   double gameSeconds = 0;
   for (const DuelMatchResult& r : results) {
     if (r.winner == 0 || r.winner == 1) ++wins[r.winner];
     watchdog += r.watchdogTurns;
+    if (!r.finished) ++stopped;
     turns += r.turns;
     gameSeconds += r.gameSeconds;
   }
   const double n = results.empty() ? 1.0 : static_cast<double>(results.size());
-  std::printf("summary: %zu matches, first side %d wins, second side %d wins, %.2f mean turns, "
-              "%d watchdog-ended turns, %.3f s wall, %.1f game-seconds per wall-second\n",
-              results.size(), wins[0], wins[1], turns / n, watchdog, wallSeconds,
-              wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
+  std::printf(
+      "summary: %zu matches, first side %d wins, second side %d wins, %.2f mean turns, "
+      "%d watchdog-ended turns, %d stopped at the limit, %.3f s wall, %.1f game-seconds per wall-second\n",
+      results.size(), wins[0], wins[1], turns / n, watchdog, stopped, wallSeconds,
+      wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
   std::fflush(stdout);
 }
 
@@ -178,7 +180,8 @@ int RunDuelBatch(Engine& engine, const AppOptions& options, RenderSystem* render
     std::printf("%s\n", r.Line().c_str());
     std::fflush(stdout);
   };
-  if (options.snapshotEvery > 0) std::filesystem::create_directories(options.snapshotDir);
+  std::error_code folderError;  // main made and checked the folder; a vanished one fails each snapshot
+  if (options.snapshotEvery > 0) std::filesystem::create_directories(options.snapshotDir, folderError);
   // Only the kept frames are drawn: the frame's physics steps have run when the renderer asks.
   auto kept = [&] { return director->PhysicsSteps() % options.snapshotEvery == 0 && !director->Done(); };
   if (render && options.snapshotEvery > 0) render->set_frameFilter(kept);

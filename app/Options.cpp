@@ -1,7 +1,11 @@
 #include "app/Options.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 const char* const kUsage =
     "throwdown [--headless] [--frames N] [--snapshot out.png] [--demo] [--mode M]\n"
@@ -166,6 +170,38 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   }
   if (seedSeen && !matchesSeen) return Fail("--seed needs --matches");
   if (everySeen && !matchesSeen) return Fail("--snapshot-every needs --matches");
+  // Options that ask for different runs: one of them would be dropped without a word.
+  if (parsed.options.demo && (parsed.options.headless || matchesSeen))
+    return Fail(std::string("--demo plays in the window and cannot go with ") +
+                (matchesSeen ? "--matches" : "--headless"));
+  if (snapshotSeen && matchesSeen)
+    return Fail("--snapshot renders one test frame and cannot go with --matches");
   if (matchesSeen) parsed.options.headless = true;
   return parsed;
+}
+
+std::string PrepareSnapshotFolder(const AppOptions& options) {
+  if (options.snapshotEvery <= 0) return {};
+  namespace fs = std::filesystem;
+  const fs::path dir(options.snapshotDir);
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) return "the snapshot folder " + dir.string() + " cannot be created: " + ec.message();
+  if (!fs::is_directory(dir, ec)) return "the snapshot folder " + dir.string() + " is not a folder";
+  if (::access(dir.c_str(), W_OK | X_OK) != 0)
+    return "the snapshot folder " + dir.string() +
+           " cannot be written to: " + std::error_code(errno, std::generic_category()).message();
+  return {};
+}
+
+std::string DisplayProblem(const AppOptions& options, const std::function<const char*(const char*)>& env) {
+  if (options.headless || options.matches > 0 || !options.snapshot.empty()) return {};
+  const auto set = [&](const char* name) {
+    const char* value = env(name);
+    return value != nullptr && *value != '\0';
+  };
+  // A video driver named outright (a test's dummy, a console driver) is the user's choice.
+  if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER")) return {};
+  return "no display was found (DISPLAY and WAYLAND_DISPLAY are unset); use --headless to run without a "
+         "window";
 }

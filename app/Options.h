@@ -2,6 +2,7 @@
 // so a mistyped argument stops the game with a message instead of running something else.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,3 +20,9 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(std::span<const std::string_view> args);
 
 extern const char* const kUsage;
+
+// Checks made before the first frame, each an empty text when all is well, else the complaint.
+// The folder of --snapshot-every, created when missing: it must be a folder we can write to.
+std::string PrepareSnapshotFolder(const AppOptions& options);
+// The windowed game needs a display; `env` reads the environment (std::getenv).
+std::string DisplayProblem(const AppOptions& options, const std::function<const char*(const char*)>& env);

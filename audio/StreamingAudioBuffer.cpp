@@ -34,7 +34,10 @@ std::string StreamingAudioBuffer::ClipUrl(const std::string& clipPath) const {
   while (!root.empty() && root.back() == '/') root.pop_back();
   size_t start = 0;
   while (start < relative.size() && (relative[start] == '/' || relative[start] == '\\')) ++start;
-  return root + "/" + relative.substr(start);
+  relative.erase(0, start);
+  // The clip's name comes from content: it must stay inside the streamed folder.
+  if (!engine::Resources::SafeJoin(engine::Resources::StreamingAssetsPath(), relative)) return {};
+  return root + "/" + relative;
 }
 
 void StreamingAudioBuffer::LoadClip(const std::string& clipName, const std::string& clipPath,
@@ -54,8 +57,16 @@ void StreamingAudioBuffer::LoadClip(const std::string& clipName, const std::stri
 
 engine::Routine StreamingAudioBuffer::LoadRoutine(std::string clipName, std::string clipPath) {
   const std::string url = ClipUrl(clipPath);
+  if (url.empty()) {
+    engine::Log::Error("Streamed clip ", clipName, ": the path ", clipPath,
+                       " leaves the streamed-sounds folder");
+    loadingClips.erase(std::remove(loadingClips.begin(), loadingClips.end(), clipName), loadingClips.end());
+    Answer(clipName, nullptr);
+    co_return;
+  }
   auto request = engine::WebRequest::Get(url);
   request->SetTimeout(LOAD_TIMEOUT);
+  request->SetMaxFileBytes(MAX_CLIP_FILE_BYTES);
   request->Send(*client_);
   const double deadline = engine::Time::realtimeAsDouble() + LOAD_TIMEOUT;
   while (!request->isDone() && engine::Time::realtimeAsDouble() < deadline) co_await engine::NextFrame{};
@@ -69,12 +80,10 @@ engine::Routine StreamingAudioBuffer::LoadRoutine(std::string clipName, std::str
     engine::Log::Warning("Streamed clip ", clipName, " could not be loaded from ", url, ": ",
                          request->error());
   } else {
-    clip = engine::AudioClip::FromBytes(request->data(), clipName);
+    clip = engine::AudioClip::FromBytes(request->data(), clipName);  // logs why it can't
     if (clip) {
       clip->set_name(clipName);
       size = static_cast<float>(request->downloadedBytes()) * MB_MULTIPLIER;
-    } else {
-      engine::Log::Warning("Streamed clip ", clipName, " is not a readable sound: ", url);
     }
   }
   if (clip) cachedClips[clipName] = BufferItem{clip, size, engine::Time::realtimeSinceStartup()};

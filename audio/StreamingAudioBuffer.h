@@ -33,6 +33,8 @@ class StreamingAudioBuffer : public engine::Behaviour {
   static constexpr float DELAY_TO_UNLOAD_CLIP = 0.5f;
   // A load that has not finished after this many real seconds is given up.
   static constexpr float LOAD_TIMEOUT = 10;
+  // A streamed clip file larger than this is refused unread (the longest shipped one is far smaller).
+  static constexpr size_t MAX_CLIP_FILE_BYTES = 32u << 20;
 
   struct BufferItem {
     std::shared_ptr<engine::AudioClip> Clip;

@@ -1,5 +1,6 @@
 #include "profile/ProfilePrefs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -52,6 +53,19 @@ std::optional<int64_t> ReadInt64Text(std::string_view key) {
   }
   return value;
 }
+
+int ReadCount(std::string_view key, int max) {
+  const int stored = ReadInt(key, 0);
+  const int count = std::clamp(stored, 0, max);
+  if (count != stored) {
+    engine::Log::Warning("Profile count '", key, "' holds ", stored, ", outside 0 to ", max, "; reading ",
+                         count);
+    CustomPlayerPrefs::SetInt(key, count, false);  // said once: the store now holds the bound
+  }
+  return count;
+}
+
+void WriteCount(std::string_view key, int value) { WriteInt(key, std::clamp(value, 0, kMaxCount)); }
 
 void WriteInt(std::string_view key, int value) { CustomPlayerPrefs::SetInt(key, value, true); }
 void WriteFloat(std::string_view key, float value) { CustomPlayerPrefs::SetFloat(key, value, true); }

@@ -15,12 +15,35 @@
 #include "services/PlayerFigures.h"
 #include "services/SuperSonicManager.h"
 
+using profile_prefs::ReadCount;
 using profile_prefs::ReadInt;
+using profile_prefs::WriteCount;
 using profile_prefs::WriteInt;
 
 namespace {
 int ClampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 }  // namespace
+
+const std::array<std::string_view, 20> StatisticsManager::kCountKeys = {kBirdsKilledKey,
+                                                                        kHighScoreBirdsKilledKey,
+                                                                        kFruitsSmashedKey,
+                                                                        kHighScoreFruitsSmashedKey,
+                                                                        kMatchesCountVSHumanKey,
+                                                                        kMatchesCountMultiplayerKey,
+                                                                        kMatchesWinsMultiplayerKey,
+                                                                        kWinsCountKey,
+                                                                        kLosesCountKey,
+                                                                        kMathesCountKey,
+                                                                        TOTAOL_SESSION_COUNT,
+                                                                        kOpenedChestsCountKey,
+                                                                        kVideosWatchedKey,
+                                                                        kTournamentEasyWinKey,
+                                                                        kTournamentMediumWinKey,
+                                                                        kTournamentHardWinKey,
+                                                                        kGiftsOpenedKey,
+                                                                        kFreeChestsOpenedKey,
+                                                                        kSpentBucksKey,
+                                                                        kCharactersBoughtOnBucksKey};
 
 StatisticsManager::StatisticsManager() : gameStartTime(engine::DateTime::Now()) {}
 
@@ -37,7 +60,12 @@ void StatisticsManager::OnEnable() {
 
 void StatisticsManager::OnDisable() { subscriptions.Clear(); }
 
-void StatisticsManager::Start() { gameStartTime = engine::DateTime::Now(); }
+void StatisticsManager::Start() {
+  gameStartTime = engine::DateTime::Now();
+  // A stored count out of range is brought within it now, so the next save keeps every one in range.
+  for (std::string_view key : kCountKeys) ReadCount(key);
+  Coins();
+}
 
 void StatisticsManager::OnApplicationPause(bool paused) {
   if (paused) {
@@ -52,7 +80,8 @@ void StatisticsManager::set_Score(int value) {
   OnScoreChanged.Invoke(value);
 }
 
-int StatisticsManager::Coins() const { return ReadInt(kCoinsKey); }
+// The wallet's sums are wide (AddCoins): it may use the whole positive range.
+int StatisticsManager::Coins() const { return ReadCount(kCoinsKey, INT_MAX); }
 
 void StatisticsManager::set_Coins(int value) {
   if (value == Coins()) return;
@@ -74,21 +103,21 @@ void StatisticsManager::DecreaseCoins(int value) {
   set_Coins(ClampToInt(static_cast<long long>(Coins()) - value));
 }
 
-int StatisticsManager::BirdsKilled() const { return ReadInt(kBirdsKilledKey); }
-void StatisticsManager::set_BirdsKilled(int value) { WriteInt(kBirdsKilledKey, value); }
+int StatisticsManager::BirdsKilled() const { return ReadCount(kBirdsKilledKey); }
+void StatisticsManager::set_BirdsKilled(int value) { WriteCount(kBirdsKilledKey, value); }
 
-int StatisticsManager::HighScoreBirdsKilled() const { return ReadInt(kHighScoreBirdsKilledKey); }
+int StatisticsManager::HighScoreBirdsKilled() const { return ReadCount(kHighScoreBirdsKilledKey); }
 void StatisticsManager::set_HighScoreBirdsKilled(int value) {
-  WriteInt(kHighScoreBirdsKilledKey, value);
+  WriteCount(kHighScoreBirdsKilledKey, value);
   GameCenterManager::ReportBirdsLeaderboardScore(value);
 }
 
-int StatisticsManager::FruitsSmashed() const { return ReadInt(kFruitsSmashedKey); }
-void StatisticsManager::set_FruitsSmashed(int value) { WriteInt(kFruitsSmashedKey, value); }
+int StatisticsManager::FruitsSmashed() const { return ReadCount(kFruitsSmashedKey); }
+void StatisticsManager::set_FruitsSmashed(int value) { WriteCount(kFruitsSmashedKey, value); }
 
-int StatisticsManager::HighScoreFruitsSmashed() const { return ReadInt(kHighScoreFruitsSmashedKey); }
+int StatisticsManager::HighScoreFruitsSmashed() const { return ReadCount(kHighScoreFruitsSmashedKey); }
 void StatisticsManager::set_HighScoreFruitsSmashed(int value) {
-  WriteInt(kHighScoreFruitsSmashedKey, value);
+  WriteCount(kHighScoreFruitsSmashedKey, value);
   GameCenterManager::ReportApplesLeaderboardScore(value);
 }
 
@@ -99,24 +128,24 @@ void StatisticsManager::set_TotalDamageApplied(float value) {
   profile_prefs::WriteFloat(kTotalDamageAppliedKey, value);
 }
 
-int StatisticsManager::MatchesCountVSHuman() const { return ReadInt(kMatchesCountVSHumanKey); }
-void StatisticsManager::set_MatchesCountVSHuman(int value) { WriteInt(kMatchesCountVSHumanKey, value); }
+int StatisticsManager::MatchesCountVSHuman() const { return ReadCount(kMatchesCountVSHumanKey); }
+void StatisticsManager::set_MatchesCountVSHuman(int value) { WriteCount(kMatchesCountVSHumanKey, value); }
 
-int StatisticsManager::MatchesCountMultiplayer() const { return ReadInt(kMatchesCountMultiplayerKey); }
+int StatisticsManager::MatchesCountMultiplayer() const { return ReadCount(kMatchesCountMultiplayerKey); }
 void StatisticsManager::set_MatchesCountMultiplayer(int value) {
-  WriteInt(kMatchesCountMultiplayerKey, value);
+  WriteCount(kMatchesCountMultiplayerKey, value);
 }
 
-int StatisticsManager::MatchesWinsMultiplayer() const { return ReadInt(kMatchesWinsMultiplayerKey); }
+int StatisticsManager::MatchesWinsMultiplayer() const { return ReadCount(kMatchesWinsMultiplayerKey); }
 void StatisticsManager::set_MatchesWinsMultiplayer(int value) {
-  WriteInt(kMatchesWinsMultiplayerKey, value);
+  WriteCount(kMatchesWinsMultiplayerKey, value);
   CheckMultiplayerCharacterUnlock();
 }
 
-int StatisticsManager::WinsCount() const { return ReadInt(kWinsCountKey); }
+int StatisticsManager::WinsCount() const { return ReadCount(kWinsCountKey); }
 void StatisticsManager::set_WinsCount(int value) {
-  WriteInt(kWinsCountKey, value);
-  PlayerFigures::Current().wins = value;
+  WriteCount(kWinsCountKey, value);
+  PlayerFigures::Current().wins = WinsCount();
   profile_prefs::WriteDateTime(kLastWinDateKey, engine::DateTime::Now());
   if (NotifyManager* notify = NotifyManager::InstanceIfExist()) notify->UpdateNotifications();
   GameCenterManager::ReportWinsLeaderboardScore(value);
@@ -126,12 +155,12 @@ engine::DateTime StatisticsManager::LastWinDate() const {
   return CustomPlayerPrefs::GetDateTime(kLastWinDateKey, engine::DateTime::Now().AddDays(-2));
 }
 
-int StatisticsManager::LosesCount() const { return ReadInt(kLosesCountKey); }
-void StatisticsManager::set_LosesCount(int value) { WriteInt(kLosesCountKey, value); }
+int StatisticsManager::LosesCount() const { return ReadCount(kLosesCountKey); }
+void StatisticsManager::set_LosesCount(int value) { WriteCount(kLosesCountKey, value); }
 
-int StatisticsManager::MathesCount() const { return ReadInt(kMathesCountKey); }
+int StatisticsManager::MathesCount() const { return ReadCount(kMathesCountKey); }
 void StatisticsManager::set_MathesCount(int value) {
-  WriteInt(kMathesCountKey, value);
+  WriteCount(kMathesCountKey, value);
   CheckUnlockGameModes();
   CheckVideoCharacterUnlock();
 }
@@ -140,16 +169,16 @@ int StatisticsManager::UnlockedGameTypes() const {
   return ReadInt(kUnlockedGameTypesKey, unlockSettings.defaultUnlockedGameType);
 }
 
-int StatisticsManager::TotalSeesionCount() const { return ReadInt(TOTAOL_SESSION_COUNT); }
+int StatisticsManager::TotalSeesionCount() const { return ReadCount(TOTAOL_SESSION_COUNT); }
 void StatisticsManager::set_TotalSeesionCount(int value) {
   if (value == TotalSeesionCount()) return;
-  WriteInt(TOTAOL_SESSION_COUNT, value);
-  PlayerFigures::Current().sessions = value;
+  WriteCount(TOTAOL_SESSION_COUNT, value);
+  PlayerFigures::Current().sessions = TotalSeesionCount();
 }
 
-int StatisticsManager::OpenedChestsCount() const { return ReadInt(kOpenedChestsCountKey); }
+int StatisticsManager::OpenedChestsCount() const { return ReadCount(kOpenedChestsCountKey); }
 void StatisticsManager::set_OpenedChestsCount(int value) {
-  WriteInt(kOpenedChestsCountKey, value);
+  WriteCount(kOpenedChestsCountKey, value);
   if (MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist()) {
     achievements->CheckLevelAchievementReaching(MicroachievementType::ComeBack, value);
   }
@@ -172,9 +201,9 @@ void StatisticsManager::set_LastCharacterID(std::string_view value) {
 
 void StatisticsManager::set_DoubleCoins(bool value) { profile_prefs::WriteBool(kDoubleCoinsKey, value); }
 
-int StatisticsManager::VideosWatched() const { return ReadInt(kVideosWatchedKey); }
+int StatisticsManager::VideosWatched() const { return ReadCount(kVideosWatchedKey); }
 void StatisticsManager::set_VideosWatched(int value) {
-  WriteInt(kVideosWatchedKey, value);
+  WriteCount(kVideosWatchedKey, value);
   CheckVideoCharacterUnlock();
 }
 
@@ -194,21 +223,21 @@ void StatisticsManager::set_LastFirstDailyWin(engine::DateTime value) {
   profile_prefs::WriteDateTime(kLastFirstDailyWinKey, value);
 }
 
-int StatisticsManager::TournamentEasyWin() const { return ReadInt(kTournamentEasyWinKey); }
-void StatisticsManager::set_TournamentEasyWin(int value) { WriteInt(kTournamentEasyWinKey, value); }
-int StatisticsManager::TournamentMediumWin() const { return ReadInt(kTournamentMediumWinKey); }
-void StatisticsManager::set_TournamentMediumWin(int value) { WriteInt(kTournamentMediumWinKey, value); }
-int StatisticsManager::TournamentHardWin() const { return ReadInt(kTournamentHardWinKey); }
-void StatisticsManager::set_TournamentHardWin(int value) { WriteInt(kTournamentHardWinKey, value); }
-int StatisticsManager::GiftsOpened() const { return ReadInt(kGiftsOpenedKey); }
-void StatisticsManager::set_GiftsOpened(int value) { WriteInt(kGiftsOpenedKey, value); }
-int StatisticsManager::FreeChestsOpened() const { return ReadInt(kFreeChestsOpenedKey); }
-void StatisticsManager::set_FreeChestsOpened(int value) { WriteInt(kFreeChestsOpenedKey, value); }
-int StatisticsManager::SpentBucks() const { return ReadInt(kSpentBucksKey); }
-void StatisticsManager::set_SpentBucks(int value) { WriteInt(kSpentBucksKey, value); }
-int StatisticsManager::CharactersBoughtOnBucks() const { return ReadInt(kCharactersBoughtOnBucksKey); }
+int StatisticsManager::TournamentEasyWin() const { return ReadCount(kTournamentEasyWinKey); }
+void StatisticsManager::set_TournamentEasyWin(int value) { WriteCount(kTournamentEasyWinKey, value); }
+int StatisticsManager::TournamentMediumWin() const { return ReadCount(kTournamentMediumWinKey); }
+void StatisticsManager::set_TournamentMediumWin(int value) { WriteCount(kTournamentMediumWinKey, value); }
+int StatisticsManager::TournamentHardWin() const { return ReadCount(kTournamentHardWinKey); }
+void StatisticsManager::set_TournamentHardWin(int value) { WriteCount(kTournamentHardWinKey, value); }
+int StatisticsManager::GiftsOpened() const { return ReadCount(kGiftsOpenedKey); }
+void StatisticsManager::set_GiftsOpened(int value) { WriteCount(kGiftsOpenedKey, value); }
+int StatisticsManager::FreeChestsOpened() const { return ReadCount(kFreeChestsOpenedKey); }
+void StatisticsManager::set_FreeChestsOpened(int value) { WriteCount(kFreeChestsOpenedKey, value); }
+int StatisticsManager::SpentBucks() const { return ReadCount(kSpentBucksKey); }
+void StatisticsManager::set_SpentBucks(int value) { WriteCount(kSpentBucksKey, value); }
+int StatisticsManager::CharactersBoughtOnBucks() const { return ReadCount(kCharactersBoughtOnBucksKey); }
 void StatisticsManager::set_CharactersBoughtOnBucks(int value) {
-  WriteInt(kCharactersBoughtOnBucksKey, value);
+  WriteCount(kCharactersBoughtOnBucksKey, value);
 }
 
 int64_t StatisticsManager::DefeatedCharacters() const {

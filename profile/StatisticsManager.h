@@ -5,6 +5,7 @@
 // achievement checks).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ class StatisticsManager : public SceneSingleton<StatisticsManager> {
   static constexpr std::string_view kDefeatedCharactersOldKey = "defeated_characters";
   static constexpr std::string_view kSpentBucksKey = "spent_bucks";
   static constexpr std::string_view kCharactersBoughtOnBucksKey = "characters_bought_on_bucks";
+
+  // The stored counters: read and written within 0 to profile_prefs::kMaxCount (the coins, from 0 up).
+  static const std::array<std::string_view, 20> kCountKeys;
 
   static inline engine::Event<int> OnCoinsChanged;  // the new balance
   static inline engine::Event<int> OnScoreChanged;  // the new score

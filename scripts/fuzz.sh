@@ -45,9 +45,13 @@ run() {
   local dict=()
   [[ -f fuzz/$name.dict ]] && dict=(-dict="fuzz/$name.dict")
   mkdir -p "$BUILD/corpus/$name"
+  # The sound decoder must never trust a header's length: one allocation past the largest clip it
+  # keeps (about 58 MB) is a fault.
+  local limits=()
+  [[ $name == audioclip ]] && limits=(-malloc_limit_mb=96)
   # A slow input (over 10 s) counts as a hang; memory is bounded too.
   if "$BUILD/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      "${dict[@]}" -artifact_prefix="$BUILD/artifacts/$name-" "$BUILD/corpus/$name" "fuzz/corpus/$name" \
+      "${limits[@]}" "${dict[@]}" -artifact_prefix="$BUILD/artifacts/$name-" "$BUILD/corpus/$name" "fuzz/corpus/$name" \
       >"$BUILD/logs/$name.log" 2>&1; then
     echo "fuzz_$name: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$name.log" |
       grep -o '[0-9]*$') inputs, no fault"

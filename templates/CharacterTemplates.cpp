@@ -123,6 +123,25 @@ bool HasWhatTheFighterNeeds(const engine::SkeletonData& data, const std::string&
   return ok;
 }
 
+// A ragdoll box without area gives no collider: nothing could hit the fighter and every duel would
+// run to the time limit. Logged against the file and bone; true when every box has an area.
+bool HasUsableRagdollBoxes(const engine::SkeletonData& data, const std::string& file) {
+  bool ok = true;
+  for (std::string_view part : CharacterContent::kBodyParts) {
+    const int slot = data.FindSlotIndex(part);
+    if (slot < 0 || data.defaultSkin() == nullptr) continue;
+    const auto* box = dynamic_cast<const engine::BoundingBoxAttachment*>(data.defaultSkin()->GetAttachment(
+        slot, std::string(part) + std::string(CharacterContent::kRagdollSuffix)));
+    if (box == nullptr) continue;
+    if (auto problem = bounding_box::ProblemWith(bounding_box::Points(*box))) {
+      engine::Log::Error(file, ": the ragdoll box on the bone \"", part, "\" is degenerate (", *problem,
+                         "); the fighter is left out");
+      ok = false;
+    }
+  }
+  return ok;
+}
+
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vector2 local) {
   engine::GameObject* go = engine::GameObject::Create(name, parent.transform());
   go->transform()->set_localPosition({local.x, local.y, 0});
@@ -248,6 +267,8 @@ bool RegisterCharacterTemplates() {
       entryOk = false;
     } else if (!HasWhatTheFighterNeeds(*data, skeletonFile)) {
       entryOk = false;
+    } else if (entryOk && !HasUsableRagdollBoxes(*data, skeletonFile)) {
+      continue;  // left out of the draw; the others still play
     }
     if (!entryOk) {
       ok = false;
@@ -258,6 +279,11 @@ bool RegisterCharacterTemplates() {
         entry.template_, [fighter](engine::GameObject& root) { BuildFighter(fighter, root); }));
     Registered().push_back(entry.template_);
     FirstWeapons()[entry.template_] = fighter.weapons.front();
+  }
+  if (ok && Registered().empty()) {
+    engine::Log::Error(rosterFile,
+                       ": no fighter is left to play (the errors above name each refused skeleton)");
+    return false;
   }
   return ok;
 }

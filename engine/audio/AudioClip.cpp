@@ -3,11 +3,13 @@
 #include <AL/al.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/FileIo.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -49,57 +51,96 @@ sf_count_t VirtualWrite(const void*, sf_count_t, void*) { return 0; }
 
 sf_count_t VirtualTell(void* user) { return static_cast<MemoryFile*>(user)->position; }
 
-// Decodes the whole stream as 16-bit samples; false (logged) when it cannot.
+// Decodes the whole stream as 16-bit samples, a block at a time; false (logged) when it cannot.
+// The header's frame count is only a claim (a few bytes can claim hours), so memory follows what
+// actually decodes, up to AudioClip::kMaxSamples.
 bool Decode(SNDFILE* file, const SF_INFO& info, const std::string& what, std::vector<int16_t>* samples) {
   if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
     Log::Error("AudioClip: ", what, " has ", info.channels, " channels at ", info.samplerate,
                " Hz; only mono and stereo are played");
     return false;
   }
-  if (info.frames < 0 || info.frames > std::numeric_limits<int>::max() / info.channels) {
-    Log::Error("AudioClip: ", what, " is too long");
+  const size_t channels = static_cast<size_t>(info.channels);
+  constexpr sf_count_t kBlockFrames = 16384;
+  samples->clear();
+  while (true) {
+    const size_t done = samples->size();
+    if (done >= AudioClip::kMaxSamples) {
+      // One frame more decodes: the clip is over the bound.
+      int16_t probe[2];
+      if (sf_readf_short(file, probe, 1) > 0) {
+        samples->clear();
+        Log::Error("AudioClip: ", what, " is longer than ", AudioClip::kMaxSamples / channels, " frames (",
+                   AudioClip::kMaxSeconds, " s at 48 kHz); not played");
+        return false;
+      }
+      break;
+    }
+    const sf_count_t room = static_cast<sf_count_t>((AudioClip::kMaxSamples - done) / channels);
+    const sf_count_t want = std::min(kBlockFrames, room);
+    const size_t needed = done + static_cast<size_t>(want) * channels;
+    // Grown by doubling, but never past the bound: the largest block asked for is the bound itself.
+    if (needed > samples->capacity())
+      samples->reserve(std::min(AudioClip::kMaxSamples, std::max(needed, 2 * samples->capacity())));
+    samples->resize(needed);
+    const sf_count_t read = sf_readf_short(file, samples->data() + done, want);
+    if (read < 0) {
+      samples->clear();
+      Log::Error("AudioClip: cannot decode ", what);
+      return false;
+    }
+    samples->resize(done + static_cast<size_t>(read) * channels);
+    if (read == 0) break;
+  }
+  if (samples->empty()) {
+    Log::Error("AudioClip: ", what, " holds no sound");
     return false;
   }
-  samples->resize(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-  const sf_count_t read = sf_readf_short(file, samples->data(), info.frames);
-  if (read < 0) {
-    Log::Error("AudioClip: cannot decode ", what);
-    return false;
-  }
-  samples->resize(static_cast<size_t>(read) * static_cast<size_t>(info.channels));
   return true;
 }
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+namespace {
+
+// Opens the sound in memory and decodes it; false (logged against `what`) when it cannot.
+bool DecodeBytes(std::span<const uint8_t> bytes, const std::string& what, SF_INFO* info,
+                 std::vector<int16_t>* samples) {
+  MemoryFile memory{bytes, 0};
+  SF_VIRTUAL_IO io{&VirtualLength, &VirtualSeek, &VirtualRead, &VirtualWrite, &VirtualTell};
+  SNDFILE* file = sf_open_virtual(&io, SFM_READ, info, &memory);
   if (!file) {
-    Log::Error("AudioClip: cannot open \"", path, "\": ", sf_strerror(nullptr));
+    Log::Error("AudioClip: ", what, " is not a readable sound (", bytes.size(), " bytes)");
+    return false;
+  }
+  const bool ok = Decode(file, *info, what, samples);
+  sf_close(file);
+  return ok;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
+  // The bounded reader: a pipe or device at the path can't hang the decoder or flood memory.
+  FileRead read = ReadRegularFile(path, kMaxFileBytes);
+  if (read.status != FileRead::Status::Ok) {
+    Log::Error("AudioClip: \"", path,
+               "\": ", read.status == FileRead::Status::Missing ? "missing" : read.error);
     return nullptr;
   }
+  SF_INFO info{};
   std::vector<int16_t> samples;
-  const bool ok = Decode(file, info, "\"" + path + "\"", &samples);
-  sf_close(file);
-  if (!ok) return nullptr;
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(read.bytes.data()),
+                                       read.bytes.size());
+  if (!DecodeBytes(bytes, "\"" + path + "\"", &info, &samples)) return nullptr;
   return FromSamples(std::filesystem::path(path).stem().string(), std::move(samples), info.channels,
                      info.samplerate);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::span<const uint8_t> bytes, std::string name) {
-  MemoryFile memory{bytes, 0};
-  SF_VIRTUAL_IO io{&VirtualLength, &VirtualSeek, &VirtualRead, &VirtualWrite, &VirtualTell};
   SF_INFO info{};
-  SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
-  if (!file) {
-    Log::Error("AudioClip: \"", name, "\" is not a readable sound (", bytes.size(), " bytes)");
-    return nullptr;
-  }
   std::vector<int16_t> samples;
-  const bool ok = Decode(file, info, "\"" + name + "\"", &samples);
-  sf_close(file);
-  if (!ok) return nullptr;
+  if (!DecodeBytes(bytes, "\"" + name + "\"", &info, &samples)) return nullptr;
   return FromSamples(std::move(name), std::move(samples), info.channels, info.samplerate);
 }
 

@@ -1,6 +1,7 @@
 // A sound decoded whole into an OpenAL buffer (WAV, OGG and whatever else libsndfile reads).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -11,6 +12,12 @@ namespace engine {
 
 class AudioClip {
  public:
+  // The longest clip decoded: five minutes of 48 kHz stereo (the game's sounds last seconds). A
+  // longer one is refused, so a hostile header can't make the decoder fill memory.
+  static constexpr int kMaxSeconds = 300;
+  static constexpr size_t kMaxSamples = static_cast<size_t>(kMaxSeconds) * 48000 * 2;
+  // The largest sound file read (compressed or not, a longer clip is refused anyway).
+  static constexpr size_t kMaxFileBytes = 64u << 20;
   // Both log the reason and give null for a missing, unreadable or unsupported sound (more than two
   // channels). The file's clip is named after the file without folder and extension.
   static std::shared_ptr<AudioClip> LoadFile(const std::string& path);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StopSignal.h"
 
 namespace engine {
 
@@ -70,7 +72,19 @@ void Engine::NoteSearchableChange(const Component& c) {
 
 // --- Frame ------------------------------------------------------------------------------------
 
+namespace {
+volatile std::sig_atomic_t stopSignal = 0;
+}  // namespace
+
+void stop_signal::Request(int signal) { stopSignal = signal; }
+int stop_signal::Received() { return static_cast<int>(stopSignal); }
+
 void Engine::Step(float frameSeconds) {
+  // Asked to stop from outside: quit instead of this frame; the loops end on quitRequested().
+  if (stop_signal::Received() != 0 && !quitRequested_) {
+    Quit();
+    return;
+  }
   inFrame_ = true;
   Time::State& t = Time::s_;
   frameSeconds = std::max(frameSeconds, 0.0f);

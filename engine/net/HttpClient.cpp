@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <string>
 
+#include "engine/core/FileIo.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 
@@ -135,17 +135,18 @@ void HttpClient::Poll() {
   files.swap(pendingFiles_);
   for (auto& request : files) {
     const std::string path = *WebRequest::FilePathOf(request->url_);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      request->Finish(0, "Cannot open file " + path, true);
+    // Regular files only, within the request's bound: a pipe or device at the path must not hang
+    // or flood the game.
+    FileRead read = ReadRegularFile(path, request->maxFileBytes_);
+    if (read.status != FileRead::Status::Ok) {
+      request->Finish(0,
+                      read.status == FileRead::Status::Missing
+                          ? "Cannot open file " + path + ": missing"
+                          : "Cannot read file " + path + ": " + read.error,
+                      true);
       continue;
     }
-    request->body_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-      request->body_.clear();
-      request->Finish(0, "Cannot read file " + path, true);
-      continue;
-    }
+    request->body_.assign(read.bytes.begin(), read.bytes.end());
     request->Finish(0, "", false);
   }
 

@@ -25,6 +25,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // Whole request, seconds; 0 waits without limit.
   void SetTimeout(double seconds) { timeoutSeconds_ = seconds; }
   double timeout() const { return timeoutSeconds_; }
+  // The largest file a file request reads (only a regular file is read); a larger one fails.
+  static constexpr size_t kDefaultMaxFileBytes = 64u << 20;
+  void SetMaxFileBytes(size_t bytes) { maxFileBytes_ = bytes; }
 
   // Starts the request on the client (the main client when none is given). Sending twice is ignored.
   void Send();
@@ -61,6 +64,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string url_;
   std::vector<std::pair<std::string, std::string>> requestHeaders_;
   double timeoutSeconds_ = 0;
+  size_t maxFileBytes_ = kDefaultMaxFileBytes;
   HttpClient* client_ = nullptr;
   bool sent_ = false;
   bool done_ = false;

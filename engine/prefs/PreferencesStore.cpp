@@ -56,34 +56,42 @@ fs::path LockFile(const fs::path& file) {
   return lock;
 }
 
-enum class LockResult { Held, Busy, Unavailable };
+enum class LockResult { Held, Busy };
 
 // An exclusive advisory lock on a file beside the profile. flock belongs to the open file, so two
-// stores of one process exclude each other just as two processes do. The holder deletes the lock
-// file when it lets go, so a lock only counts when the locked file is still the one at the path.
-LockResult TryLock(const fs::path& file, int* fd) {
+// stores of one process exclude each other just as two processes do; a lock left by a killed copy
+// goes with it. The holder deletes the lock file when it lets go, so a lock only counts when the
+// locked file is still the one at the path. Anything that keeps us from holding a real lock (a
+// folder, link or read-only file at the name, no lock support) counts as another copy holding it:
+// two copies that both believed themselves alone would overwrite each other's saves.
+LockResult TryLock(const fs::path& file, int* fd, std::string* why = nullptr) {
+  std::string ignored;
+  if (why == nullptr) why = &ignored;
   std::error_code ec;
   fs::create_directories(Folder(file), ec);
   const fs::path lock = LockFile(file);
   for (int attempt = 0; attempt < 10; ++attempt) {
-    *fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    *fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (*fd < 0) {
-      Log::Warning("Can't create the preferences lock ", lock.string(), " (", std::strerror(errno),
-                   "): another copy of the game on this profile would go unnoticed");
-      return LockResult::Unavailable;
+      *why = "its lock " + lock.string() + " cannot be opened (" + std::strerror(errno) + ")";
+      return LockResult::Busy;
+    }
+    struct stat held {}, atPath {};
+    if (::fstat(*fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      ::close(*fd);
+      *fd = -1;
+      *why = "its lock " + lock.string() + " is not a regular file";
+      return LockResult::Busy;
     }
     if (::flock(*fd, LOCK_EX | LOCK_NB) != 0) {
       const int err = errno;
       ::close(*fd);
       *fd = -1;
-      if (err == EWOULDBLOCK) return LockResult::Busy;
-      Log::Warning("Can't lock ", lock.string(), " (", std::strerror(err),
-                   "): another copy of the game on this profile would go unnoticed");
-      return LockResult::Unavailable;
+      if (err != EWOULDBLOCK)
+        *why = "its lock " + lock.string() + " cannot be taken (" + std::strerror(err) + ")";
+      return LockResult::Busy;
     }
-    struct stat held {}, atPath {};
-    if (::fstat(*fd, &held) == 0 && ::stat(lock.c_str(), &atPath) == 0 && held.st_ino == atPath.st_ino &&
-        held.st_dev == atPath.st_dev) {
+    if (::lstat(lock.c_str(), &atPath) == 0 && held.st_ino == atPath.st_ino && held.st_dev == atPath.st_dev) {
       return LockResult::Held;
     }
     ::close(*fd);  // the previous holder deleted it as we opened it: try the one there now
@@ -110,7 +118,8 @@ PreferencesStore::PreferencesStore(PreferencesStore&& other) noexcept
       dirty_(other.dirty_),
       lockFd_(std::exchange(other.lockFd_, -1)),
       lockedOut_(other.lockedOut_),
-      unreadable_(other.unreadable_) {}
+      unreadable_(other.unreadable_),
+      notSavedReported_(other.notSavedReported_) {}
 
 PreferencesStore& PreferencesStore::operator=(PreferencesStore&& other) noexcept {
   if (this != &other) {
@@ -121,6 +130,7 @@ PreferencesStore& PreferencesStore::operator=(PreferencesStore&& other) noexcept
     lockFd_ = std::exchange(other.lockFd_, -1);
     lockedOut_ = other.lockedOut_;
     unreadable_ = other.unreadable_;
+    notSavedReported_ = other.notSavedReported_;
   }
   return *this;
 }
@@ -134,12 +144,16 @@ fs::path PreferencesStore::DefaultFile() {
 
 bool PreferencesStore::Lock() {
   if (lockFd_ >= 0) return true;
-  const LockResult result = TryLock(file_, &lockFd_);
-  if (result == LockResult::Busy) {
+  std::string why;
+  const LockResult result = TryLock(file_, &lockFd_, &why);
+  if (result == LockResult::Busy && why.empty()) {
     Log::Error("Another copy of the game is using the preferences in ", file_.string(),
                ": this copy runs read-only and will not save them");
+  } else if (result == LockResult::Busy) {
+    Log::Error("The preferences in ", file_.string(), " are taken as held by another copy of the game (", why,
+               "): this copy runs read-only and will not save them");
   }
-  return result != LockResult::Busy;
+  return result == LockResult::Held;
 }
 
 void PreferencesStore::RemoveStaleTemporaries() const {
@@ -193,6 +207,7 @@ bool PreferencesStore::Load() {
   dirty_ = false;
   lockedOut_ = false;
   unreadable_ = false;
+  notSavedReported_ = false;
   if (file_.empty()) return true;
   lockedOut_ = !Lock();
   if (lockFd_ >= 0) RemoveStaleTemporaries();
@@ -252,8 +267,12 @@ bool PreferencesStore::Save() {
     return true;
   }
   if (readOnly()) {
-    Log::Warning("Preferences not saved to ", file_.string(), ": ",
-                 lockedOut_ ? "another copy of the game holds them" : "the file there could not be read");
+    // Saves come every few seconds: the reason is said once per load.
+    if (!notSavedReported_) {
+      Log::Warning("Preferences not saved to ", file_.string(), ": ",
+                   lockedOut_ ? "another copy of the game holds them" : "the file there could not be read");
+    }
+    notSavedReported_ = true;
     return false;
   }
   if (values_.size() > kMaxKeys) {

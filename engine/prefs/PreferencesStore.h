@@ -71,6 +71,7 @@ class PreferencesStore {
   int lockFd_ = -1;
   bool lockedOut_ = false;   // another copy of the game holds the lock
   bool unreadable_ = false;  // the file is there but could not be read
+  bool notSavedReported_ = false;
 };
 
 // The game-wide store, reached like the engine's static preferences API.

@@ -39,6 +39,11 @@ class Resources {
   // A regular file of at most kMaxFileBytes; anything else is nothing (logged unless missing).
   static constexpr size_t kMaxFileBytes = 64u << 20;
   static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file);
+  // The same with the bound of the file's kind (a text table, a sound clip).
+  static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file,
+                                                           size_t maxBytes);
+  // A lookup by stem reads at most this many names of a folder (a packaged folder holds a few dozen).
+  static constexpr size_t kMaxFolderEntries = 100000;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonData.h"
 
+#include "engine/core/FileIo.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -65,13 +66,13 @@ IkConstraintData* SkeletonData::FindIkConstraint(std::string_view name) const {
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::LoadFile(const std::filesystem::path& file) {
-  auto bytes = Resources::ReadFile(file);
-  if (!bytes) {
-    Log::Error("Skeleton: cannot read ", file.string());
+  FileRead read = ReadRegularFile(file, Resources::kMaxFileBytes);
+  if (read.status != FileRead::Status::Ok) {
+    Log::Error("Skeleton ", file.string(), ": ",
+               read.status == FileRead::Status::Missing ? "missing" : read.error);
     return nullptr;
   }
-  auto data =
-      FromJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), file.string());
+  auto data = FromJson(read.bytes, file.string());
   if (data) data->folder_ = file.parent_path();
   return data;
 }
@@ -79,7 +80,7 @@ std::shared_ptr<SkeletonData> SkeletonData::LoadFile(const std::filesystem::path
 std::shared_ptr<SkeletonData> SkeletonData::LoadResource(std::string_view path) {
   auto file = Resources::Locate(path);
   if (!file) {
-    Log::Error("Skeleton: resource not found: ", path);
+    Log::Error("Skeleton ", path, ": missing");
     return nullptr;
   }
   return LoadFile(*file);

@@ -466,8 +466,9 @@ class SkeletonJsonReader {
 std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string_view text, std::string_view sourceName) {
   const std::string source = sourceName.empty() ? std::string("(text)") : std::string(sourceName);
   json root = json::parse(text.begin(), text.end(), nullptr, false);
-  if (root.is_discarded()) {
-    Log::Error("Skeleton ", source, ": not valid JSON");
+  if (root.is_discarded() || !root.is_object()) {
+    // An image or any other file given in its place: say what it is not, not where parsing broke.
+    Log::Error("Skeleton ", source, ": not a skeleton file", root.is_discarded() ? " (not JSON)" : "");
     return nullptr;
   }
   auto data = std::make_shared<SkeletonData>();

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -9,6 +11,12 @@
 using engine::PlayerPrefs;
 
 namespace {
+// A stored value quoted in the log: a damaged profile can hold megabytes in one value.
+std::string_view LogPrefix(std::string_view text) {
+  constexpr size_t kMax = 40;
+  return text.size() <= kMax ? text : text.substr(0, kMax);
+}
+
 void SaveIf(bool saveImmediately) {
   if (saveImmediately) CustomPlayerPrefs::Save();
 }
@@ -60,12 +68,15 @@ engine::DateTime CustomPlayerPrefs::GetDateTime(std::string_view key, engine::Da
   std::int64_t binary = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
   if (error != std::errc() || end != text.data() + text.size()) {
-    engine::Log::Error("Preference '", key, "' holds no date-time: '", text, "'; using the default");
+    engine::Log::Error(
+        "Preference '", key, "' holds no date-time: '", LogPrefix(text),
+        text.size() > LogPrefix(text).size() ? "...' (" + std::to_string(text.size()) + " characters)" : "'",
+        "; using the default");
     return defaultValue;
   }
   std::optional<engine::DateTime> value = engine::DateTime::FromBinary(binary);
   if (!value) {
-    engine::Log::Error("Preference '", key, "' holds a date-time out of range: ", text,
+    engine::Log::Error("Preference '", key, "' holds a date-time out of range: ", LogPrefix(text),
                        "; using the default");
     return defaultValue;
   }

@@ -1,8 +1,8 @@
 #include "foundation/data/LocalisationManager.h"
 
-#include <fstream>
-#include <sstream>
+#include <utility>
 
+#include "engine/core/FileIo.h"
 #include "engine/core/Log.h"
 #include "foundation/data/CSVReader.h"
 #include "foundation/core/Constants.h"
@@ -31,14 +31,15 @@ LocalisationManager::~LocalisationManager() {
 }
 
 bool LocalisationManager::LoadKeysFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::Log::Error("LocalisationManager: cannot read the text table ", path);
+  // The bounded reader: a pipe, device or folder at the path fails at once instead of hanging or
+  // flooding the game.
+  engine::FileRead read = engine::ReadRegularFile(path, kMaxTableBytes);
+  if (read.status != engine::FileRead::Status::Ok) {
+    engine::Log::Error("LocalisationManager: cannot read the text table ", path, ": ",
+                       read.status == engine::FileRead::Status::Missing ? "missing" : read.error);
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  keysFile = text.str();
+  keysFile = std::move(read.bytes);
   return true;
 }
 

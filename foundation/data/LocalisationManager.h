@@ -20,6 +20,8 @@ class LocalisationManager {
   // The table's text asset. Until resources are wired it comes from a string or a file.
   std::optional<std::string> keysFile;
   bool LoadKeysFile(const std::string& path);  // false (logged) when the file cannot be read
+  // The shipped tables are a few KB; a larger file is refused unread.
+  static constexpr size_t kMaxTableBytes = 4u << 20;
 
   // Built from keysFile on first use and never refreshed.
   const std::unordered_map<std::string, std::string>& AllTexts();

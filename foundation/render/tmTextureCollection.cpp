@@ -52,7 +52,11 @@ void tmTextureCollectionPlatform::set_RetainCount(int value) {
 }
 
 std::string tmTextureCollectionPlatform::TexturePath() const {
-  return useStreamingAssets ? PathUtils::GetStreamingAssetsPath() + "/tmAtlases/" + assetPath : assetPath;
+  if (!useStreamingAssets) return assetPath;  // a packaged resource: Resources joins it safely
+  // The image path comes from a content file: it must stay inside the atlases' folder.
+  const auto file =
+      engine::Resources::SafeJoin(engine::Resources::StreamingAssetsPath() / "tmAtlases", assetPath);
+  return file ? file->string() : std::string();
 }
 
 void tmTextureCollectionPlatform::LoadTexture() {
@@ -63,9 +67,14 @@ void tmTextureCollectionPlatform::LoadTexture() {
     engine::Log::Error("Texture collection ", name, " names no atlas image");
     return;
   }
+  const std::string path = TexturePath();
+  if (path.empty()) {
+    engine::Log::Error("Texture collection ", name, ": the atlas image path ", assetPath,
+                       " leaves the content folder");
+    return;
+  }
   waiting_ = true;
   ++CollectionWaitingForLoadCount;
-  const std::string path = TexturePath();
   const TextureDataSource source =
       useStreamingAssets ? TextureDataSource::StreamingAssets : TextureDataSource::Resources;
   std::weak_ptr<tmTextureCollectionPlatform> self = weak_from_this();

@@ -1,7 +1,12 @@
 #include "app/Options.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -92,6 +97,11 @@ TEST(OptionsTest, BadArgumentsFailWithAMessage) {
       {{"--matches", "1", "--snapshot-every", "5"}, "needs a folder"},
       {{"--matches", "1", "--snapshot-every", "0", "d"}, "--snapshot-every takes a whole number from 1"},
       {{"--snapshot-every", "5", "d"}, "--snapshot-every needs --matches"},
+      // Options that ask for different runs.
+      {{"--headless", "--demo"}, "--demo plays in the window and cannot go with --headless"},
+      {{"--demo", "--matches", "3"}, "--demo plays in the window and cannot go with --matches"},
+      {{"--snapshot", "a.png", "--matches", "2"},
+       "--snapshot renders one test frame and cannot go with --matches"},
   };
   for (const Case& c : cases) {
     const ParsedOptions parsed = Parse(c.args);
@@ -119,6 +129,71 @@ TEST(OptionsTest, WindowSizeIsReadWholeAndBounded) {
   }
   EXPECT_NE(Parse({"--window"}).message.find("--window needs a size"), std::string::npos);
   EXPECT_NE(Parse({"--window", "800x600", "--window", "800x600"}).message.find("given twice"), std::string::npos);
+}
+
+// Checks before the first frame: the snapshot folder must be one we can write to, and the window
+// needs a display.
+TEST(OptionsTest, ASnapshotFolderThatCannotBeMadeOrWrittenIsRefused) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(testing::TempDir()) / ("snapshot-folders-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "a-file") << "x";
+  struct Case {
+    std::string folder;
+    const char* message;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {(dir / "new" / "shots").string(), nullptr},
+      {dir.string(), nullptr},
+      {(dir / "a-file").string(), "cannot be created"},
+      {(dir / "a-file" / "below").string(), "cannot be created"},
+      {"/proc/x", "cannot be created"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    ParsedOptions parsed = Parse({"--matches", "1", "--snapshot-every", "5", c.folder});
+    ASSERT_EQ(parsed.action, ParsedOptions::Action::Run);
+    const std::string problem = PrepareSnapshotFolder(parsed.options);
+    if (c.message == nullptr) {
+      EXPECT_EQ(problem, "");
+      EXPECT_TRUE(fs::is_directory(c.folder));
+    } else {
+      EXPECT_NE(problem.find(c.message), std::string::npos) << problem;
+      EXPECT_NE(problem.find(c.folder), std::string::npos) << problem;
+    }
+  }
+  EXPECT_EQ(PrepareSnapshotFolder(Parse({"--matches", "1"}).options), "") << "no folder asked for";
+  fs::remove_all(dir);
+}
+
+TEST(OptionsTest, TheWindowedGameWithoutADisplayIsRefused) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::map<std::string, std::string> env;
+    bool refused;
+  };
+  const Case cases[] = {
+      {{}, {}, true},
+      {{"--demo"}, {{"DISPLAY", ""}}, true},
+      {{}, {{"DISPLAY", ":0"}}, false},
+      {{}, {{"WAYLAND_DISPLAY", "wayland-0"}}, false},
+      {{}, {{"SDL_VIDEODRIVER", "dummy"}}, false},
+      {{"--headless"}, {}, false},
+      {{"--matches", "2"}, {}, false},
+      {{"--snapshot", "a.png"}, {}, false},
+  };
+  for (const Case& c : cases) {
+    const auto env = [&](const char* name) -> const char* {
+      auto it = c.env.find(name);
+      return it == c.env.end() ? nullptr : it->second.c_str();
+    };
+    const std::string problem = DisplayProblem(Parse(c.args).options, env);
+    EXPECT_EQ(!problem.empty(), c.refused) << problem;
+    if (c.refused) {
+      EXPECT_NE(problem.find("--headless"), std::string::npos) << problem;
+    }
+  }
 }
 
 }  // namespace

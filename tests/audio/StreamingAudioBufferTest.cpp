@@ -3,10 +3,13 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "AudioTestSupport.h"
 #include "audio/StreamingAudioBuffer.h"
@@ -151,6 +154,67 @@ TEST_F(StreamingTest, RequestsWhileLoadingAndFailedLoadsAreAllAnswered) {
   // Not stuck: once the file is there it loads.
   WriteWav(dir_ / "Sounds" / "missing.wav", 4000);
   EXPECT_NE(Load("missing"), nullptr);
+}
+
+// A FLAC stream header alone, 42 bytes, whose frame count claims about 2^36 frames.
+std::vector<char> FlacHeaderClaimingHours() {
+  std::vector<char> bytes = {'f', 'L', 'a', 'C', '\x80', 0, 0, 34};
+  const uint64_t info =
+      (uint64_t{44100} << 44) | (uint64_t{1} << 41) | (uint64_t{15} << 36) | ((uint64_t{1} << 36) - 1);
+  const char sizes[10] = {0x10, 0, 0x10, 0};  // block sizes 4096, frame sizes unknown
+  bytes.insert(bytes.end(), sizes, sizes + 10);
+  for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((info >> shift) & 0xFF));
+  bytes.resize(42, 0);  // the MD5 of nothing
+  return bytes;
+}
+
+// The content attack on streamed clips: each is answered with no clip at once, with an error
+// naming the file, and never hangs, floods memory or reads outside the streamed folder.
+TEST_F(StreamingTest, HostileClipFilesAreRefusedAtOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& at)> plant;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "not a regular file"},
+      {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "not a regular file"},
+      {"a folder", [](const fs::path& at) { fs::create_directory(at); }, "not a regular file"},
+      {"a link to itself", [](const fs::path& at) { fs::create_symlink(at.filename(), at); },
+       "symbolic links"},
+      {"a FLAC header named .wav",
+       [](const fs::path& at) {
+         const std::vector<char> bytes = FlacHeaderClaimingHours();
+         std::ofstream(at, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+       },
+       "hostile"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = dir_ / "Sounds" / "hostile.wav";
+    fs::remove_all(file);
+    buffer_->cachedClips.clear();
+    c.plant(file);
+    engine::LogCapture log;
+    EXPECT_EQ(Load("hostile"), nullptr);
+    EXPECT_TRUE(log.Contains(c.message));
+    EXPECT_TRUE(buffer_->loadingClips.empty());
+  }
+
+  // A name that climbs out of the folder is never opened.
+  std::ofstream(dir_ / "secret.wav") << "outside";
+  engine::LogCapture log;
+  bool answered = false;
+  std::shared_ptr<engine::AudioClip> got;
+  buffer_->LoadClip("escape", "Assets/StreamingAssets/Sounds/../../secret.wav", [&](auto clip) {
+    got = clip;
+    answered = true;
+  });
+  EXPECT_TRUE(engine.StepUntil([&] { return answered; }, 5));
+  EXPECT_EQ(got, nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "leaves the streamed-sounds folder"));
+  EXPECT_EQ(buffer_->ClipUrl("Sounds/../../x.wav"), "");
 }
 
 TEST_F(StreamingTest, ARequestThatNeverCompletesTimesOutAndIsReleased) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
 #include "ProfileFixture.h"
 #include "engine/core/Log.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "offers/GiftManager.h"
+#include "profile/ProfilePrefs.h"
 #include "services/SuperSonicManager.h"
 
 namespace {
@@ -192,6 +197,44 @@ TEST_F(StatisticsManagerTest, CorruptStoredValuesReadAsDefaultsAndAreLogged) {
 
   stats->AddCoins(10);  // the wallet works again from the default
   EXPECT_EQ(stats->Coins(), 20);
+}
+
+// Stored counters out of their range (an edited or damaged profile) read as the nearest bound with
+// one warning, and the store keeps the bound; increments and sums of counters then never overflow.
+TEST_F(StatisticsManagerTest, StoredCountsOutOfRangeReadAsTheNearestBoundOnce) {
+  struct Case {
+    int stored;
+    int read;
+  };
+  const Case cases[] = {{INT_MAX, profile_prefs::kMaxCount},
+                        {profile_prefs::kMaxCount + 1, profile_prefs::kMaxCount},
+                        {profile_prefs::kMaxCount, profile_prefs::kMaxCount},
+                        {-1, 0},
+                        {INT_MIN, 0},
+                        {7, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    for (std::string_view key : StatisticsManager::kCountKeys) CustomPlayerPrefs::SetInt(key, c.stored);
+    engine::LogCapture log;
+    EXPECT_EQ(stats->WinsCount(), c.read);
+    EXPECT_EQ(stats->WinsCount(), c.read);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.read == c.stored ? 0 : 1);
+    if (c.read != c.stored) {
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'wins_count'"));
+    }
+    // The scene start brings every stored count within range, and the next save keeps it so.
+    stats->Start();
+    for (std::string_view key : StatisticsManager::kCountKeys)
+      EXPECT_EQ(CustomPlayerPrefs::GetInt(key, -5), c.read) << key;
+    // Increments saturate.
+    stats->set_WinsCount(stats->WinsCount() + 1);
+    EXPECT_EQ(stats->WinsCount(), std::min(c.read + 1, profile_prefs::kMaxCount));
+    EXPECT_GE(stats->WinsCount() + stats->MatchesCountVSHuman(), 0) << "the floor's sum does not overflow";
+  }
+  CustomPlayerPrefs::SetInt(StatisticsManager::kCoinsKey, -1);
+  EXPECT_EQ(stats->Coins(), 0);
+  CustomPlayerPrefs::SetInt(StatisticsManager::kCoinsKey, INT_MAX);
+  EXPECT_EQ(stats->Coins(), INT_MAX) << "the wallet may use the whole positive range";
 }
 
 TEST_F(StatisticsManagerTest, ValuesSurviveAReloadOfTheStore) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "combat/BodyPartsHelper.h"
 #include "combat/Character.h"
@@ -182,6 +184,39 @@ TEST_F(FaultyContentTest, AFaultyFileIsRefusedWithItsNameAndTheValue) {
     EXPECT_FALSE(RegisterGameTemplates());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.message));
   }
+}
+
+// A ragdoll box without area: nothing could hit the fighter. The fighter is left out of the draw
+// with one error naming the file and bone; with no fighter left the registration fails.
+TEST_F(FaultyContentTest, AFighterWithADegenerateRagdollBoxIsLeftOut) {
+  const auto flatten = [&](const std::string& fighter, const std::string& part) {
+    const fs::path path = root_ / "resources" / "characters" / fighter / (fighter + ".json");
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t box = text.find("\"" + part + "_ragdoll\"");
+    ASSERT_NE(box, std::string::npos) << fighter << " " << part;
+    const size_t open = text.find('[', text.find("\"vertices\"", box));
+    const size_t close = text.find(']', open);
+    ASSERT_NE(close, std::string::npos) << fighter << " " << part;
+    text.replace(open + 1, close - open - 1, "5, 5, 5, 5, 5, 5, 5, 5");  // every point on one spot
+    std::ofstream(path) << text;
+  };
+  {
+    flatten("viking", "thigh_l");
+    engine::LogCapture log;
+    EXPECT_TRUE(RegisterGameTemplates());
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "characters/viking/viking.json: the ragdoll box on the bone \"thigh_l\" is degenerate"));
+    const std::vector<std::string>& names = CharacterTemplateNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Character_viking"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Character_robinhood"), 1) << "the others still play";
+  }
+  for (const char* fighter : {"gardener", "robinhood", "valkyrie"}) flatten(fighter, "head");
+  engine::LogCapture log;
+  EXPECT_FALSE(RegisterGameTemplates());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no fighter is left to play"));
+  EXPECT_TRUE(CharacterTemplateNames().empty());
 }
 
 TEST_F(FaultyContentTest, AMissingRosterFailsTheRegistrationAndBuildsNoFighter) {

@@ -92,6 +92,64 @@ TEST_F(AudioTest, BadSoundDataIsRejectedWithAnError) {
   EXPECT_EQ(capture.Count(LogLevel::Error), 3);
 }
 
+// An 8-bit mono PCM WAV of `frames` frames of silence whose header claims `claimedBytes` of data.
+std::vector<uint8_t> SilentWav8(size_t frames, uint32_t claimedBytes) {
+  std::vector<uint8_t> wav;
+  for (char c : std::string("RIFF")) wav.push_back(static_cast<uint8_t>(c));
+  Put(wav, 36 + static_cast<uint32_t>(frames), 4);
+  for (char c : std::string("WAVEfmt ")) wav.push_back(static_cast<uint8_t>(c));
+  Put(wav, 16, 4);
+  Put(wav, 1, 2);
+  Put(wav, 1, 2);
+  Put(wav, kRate, 4);
+  Put(wav, kRate, 4);
+  Put(wav, 1, 2);
+  Put(wav, 8, 2);
+  for (char c : std::string("data")) wav.push_back(static_cast<uint8_t>(c));
+  Put(wav, claimedBytes, 4);
+  wav.resize(wav.size() + frames, 128);
+  return wav;
+}
+
+// A FLAC stream header alone (42 bytes) whose frame count claims 2^36 - 1 frames, hours of sound.
+std::vector<uint8_t> FlacHeaderClaimingHours() {
+  std::vector<uint8_t> flac = {'f', 'L', 'a', 'C', 0x80, 0, 0, 34, 0x10, 0, 0x10, 0, 0, 0, 0, 0, 0, 0};
+  const uint64_t info =
+      (uint64_t{44100} << 44) | (uint64_t{1} << 41) | (uint64_t{15} << 36) | ((uint64_t{1} << 36) - 1);
+  for (int shift = 56; shift >= 0; shift -= 8) flac.push_back(static_cast<uint8_t>(info >> shift));
+  flac.resize(42, 0);
+  return flac;
+}
+
+// What a header claims decides nothing: memory follows the sound that decodes, and a sound past
+// the longest clip kept is one error.
+TEST_F(AudioTest, DecodedLengthFollowsTheDataAndIsBounded) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    int frames;  // of the clip made; -1: refused with one error naming it
+  };
+  const size_t overBound = AudioClip::kMaxSamples + 1;  // mono: one sample a frame
+  const Case cases[] = {
+      {"a FLAC header named .wav", FlacHeaderClaimingHours(), -1},
+      {"a WAV claiming 4 GB of data", SilentWav8(480, 0xFFFFFF00u), 480},
+      {"a WAV one frame past the bound", SilentWav8(overBound, static_cast<uint32_t>(overBound)), -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogCapture capture;
+    const auto clip = AudioClip::FromBytes(c.bytes, "clip.wav");
+    if (c.frames < 0) {
+      EXPECT_FALSE(clip);
+      EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+      EXPECT_TRUE(capture.Contains(LogLevel::Error, "clip.wav"));
+    } else {
+      ASSERT_TRUE(clip);
+      EXPECT_EQ(clip->samples(), c.frames);
+    }
+  }
+}
+
 TEST_F(AudioTest, PlaysThenStopsAtTheEnd) {
   AudioSource source;
   source.set_clip(AudioClip::FromBytes(ToneWav(4800, 1, kRate), "tone"));  // 0.1 s

@@ -223,6 +223,52 @@ TEST_F(PreferencesTest, ASecondCopyOnTheSameProfileRunsReadOnly) {
   EXPECT_FALSE(fs::exists(dir / "prefs.json.lock")) << "the last holder clears its lock file";
 }
 
+// Whatever sits at the lock's name that is no lockable regular file means another copy holds the
+// profile: taking it for "no lock" let two copies save over each other.
+TEST_F(PreferencesTest, ALockThatIsNoLockableFileCountsAsHeldBySomeoneElse) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& lock)> plant;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+      {"a link to a file",
+       [](const fs::path& lock) {
+         std::ofstream(lock.string() + ".target") << "";
+         fs::create_symlink(lock.string() + ".target", lock);
+       }},
+      {"a dangling link", [](const fs::path& lock) { fs::create_symlink(lock.string() + ".nowhere", lock); }},
+      {"a link to itself", [](const fs::path& lock) { fs::create_symlink(lock.filename(), lock); }},
+      {"a FIFO", [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string kept = R"({"version": 1, "values": {"Coins": {"i": 10}}})";
+    std::ofstream(file) << kept;
+    const fs::path lock = dir / "prefs.json.lock";
+    c.plant(lock);
+
+    LogCapture log;
+    PreferencesStore store(file);
+    EXPECT_TRUE(store.Load());
+    EXPECT_EQ(store.GetInt("Coins"), 10);
+    EXPECT_TRUE(store.readOnly());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "taken as held by another copy of the game"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.json.lock"));
+    // Saves every half second say it once, and write nothing.
+    store.SetInt("Coins", 99);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(store.Save());
+    int notSaved = 0;
+    for (const LogEntry& e : log.entries())
+      notSaved += e.text.find("Preferences not saved") != std::string::npos;
+    EXPECT_EQ(notSaved, 1);
+    EXPECT_EQ(Read(file), kept);
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(lock))) << "the planted thing is left as it was";
+  }
+}
+
 TEST_F(PreferencesTest, LinksPlantedAtTemporaryNamesAreNeverWrittenThrough) {
   const fs::path victim = dir / "victim";
   {

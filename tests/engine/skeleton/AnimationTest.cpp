@@ -134,8 +134,9 @@ TEST_P(MalformedData, IsRejectedWithALoggedError) {
 INSTANTIATE_TEST_SUITE_P(
     Loader, MalformedData,
     ::testing::Values(
-        BadCase{"not json", "{bones: [", "not valid JSON"},
-        BadCase{"not an object", "[1, 2]", "expected an object"}, BadCase{"no bones", "{}", "root bone"},
+        BadCase{"not json", "{bones: [", "not a skeleton file"},
+        BadCase{"an image", "\x89PNG\r\n\x1a\n", "not a skeleton file"},
+        BadCase{"not an object", "[1, 2]", "not a skeleton file"}, BadCase{"no bones", "{}", "root bone"},
         BadCase{"two roots", R"({"bones": [{"name": "a"}, {"name": "b"}]})", "only the first bone"},
         BadCase{"parent after child",
                 R"({"bones": [{"name": "a"}, {"name": "b", "parent": "c"}, {"name": "c", "parent": "a"}]})",
@@ -216,7 +217,7 @@ TEST(SkeletonData, LoadsNamesDurationsAndEventKinds) {
 TEST(SkeletonData, MissingFilesAndRegionsAreReported) {
   LogCapture log;
   EXPECT_EQ(SkeletonData::LoadFile("/nonexistent/skeleton.json"), nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "/nonexistent/skeleton.json: missing"));
   // A region the atlas lacks keeps the attachment (drawn as nothing) and warns.
   auto data = Load(R"({"atlas": {"image": "a.png", "width": 8, "height": 8, "regions": {"r": [0, 0, 4, 4]}},
     "bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "q"}],

@@ -91,11 +91,18 @@ TEST_F(CustomPlayerPrefsTest, DateTimeDefaultsForMissingEmptyAndForeignTexts) {
   EXPECT_EQ(CustomPlayerPrefs::GetDateTime("empty", fallback), fallback);
 
   engine::LogCapture log;
-  for (const char* text : {"yesterday", "12abc", "99999999999999999999999"}) {
+  // The last: a damaged profile's huge value, quoted in the log by a short prefix only.
+  const std::string huge = "7" + std::string(30000, 'x');
+  for (const std::string& text :
+       {std::string("yesterday"), std::string("12abc"), std::string("99999999999999999999999"), huge}) {
     CustomPlayerPrefs::SetString("bad", text);
-    EXPECT_EQ(CustomPlayerPrefs::GetDateTime("bad", fallback), fallback) << text;
+    EXPECT_EQ(CustomPlayerPrefs::GetDateTime("bad", fallback), fallback) << text.substr(0, 40);
   }
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
+  ASSERT_FALSE(log.entries().empty());
+  const std::string& last = log.entries().back().text;
+  EXPECT_LT(last.size(), 200u);
+  EXPECT_NE(last.find("30001 characters"), std::string::npos) << last;
 }
 
 TEST_F(CustomPlayerPrefsTest, WritesReachTheDiskOnlyAtASave) {

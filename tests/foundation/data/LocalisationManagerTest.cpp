@@ -1,11 +1,14 @@
 #include "foundation/data/LocalisationManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -85,6 +88,48 @@ TEST(LocalisationManager, LoadsFromFile) {
   EXPECT_FALSE(missing.LoadKeysFile(path));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot read the text table"));
   EXPECT_EQ(missing.GetTextByKey("ui.hello"), "ui.hello");
+}
+
+// The text table through the bounded reader: whatever sits at its path that is no readable file is
+// one error naming it, and the labels show their keys.
+TEST(LocalisationManager, ATableThatIsNoReadableFileIsOneErrorNamingIt) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("throwdown_loc_attack_" + std::to_string(::getpid()));
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& at)> plant;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing", [](const fs::path&) {}, "missing"},
+      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "not a regular file"},
+      {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "not a regular file"},
+      {"a folder", [](const fs::path& at) { fs::create_directory(at); }, "not a regular file"},
+      {"a link to itself", [](const fs::path& at) { fs::create_symlink(at.filename(), at); },
+       "symbolic links"},
+      {"too large",
+       [](const fs::path& at) {
+         std::ofstream out(at, std::ios::binary);
+         out << "ui.hello,Hello\n" << std::string(LocalisationManager::kMaxTableBytes, 'x');
+       },
+       "larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path table = dir / "en.csv";
+    c.plant(table);
+    LocalisationManager m;
+    engine::LogCapture log;
+    EXPECT_FALSE(m.LoadKeysFile(table.string()));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, table.string()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.reason));
+    EXPECT_EQ(m.GetTextByKey("ui.hello"), "ui.hello");
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
