@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/DuelScene.h"
-#include "combat/SkeletonRagdoll.h"
+#include "combat/fighter/SkeletonRagdoll.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -7,8 +7,8 @@
 
 #include <limits>
 
-#include "combat/BodyPartsHelper.h"
 #include "combat/LevelCameraSettings.h"
+#include "combat/fighter/BodyPartsHelper.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "combat/FloorPartType.h"
-#include "combat/ICollidable.h"
+#include "combat/weapon/ICollidable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

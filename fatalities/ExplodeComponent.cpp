@@ -6,7 +6,7 @@
 #include "audio/AudioManager.h"
 #include "combat/Arena.h"
 #include "combat/ArenaCamera.h"
-#include "combat/WeaponGeneral.h"
+#include "combat/weapon/WeaponGeneral.h"
 #include "engine/core/Transform.h"
 
 ExplosionInfo ExplodeComponent::MakeExplosionInfo(engine::Vector3 position, WeaponType weaponType) const {

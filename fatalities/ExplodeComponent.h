@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "combat/WeaponType.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Rigidbody.h"

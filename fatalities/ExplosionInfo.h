@@ -1,7 +1,7 @@
 // One blast, passed by value from the exploding weapon to the fighters in reach.
 #pragma once
 
-#include "combat/WeaponType.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/Math.h"
 
 struct ExplosionInfo {

@@ -6,7 +6,7 @@
 #include "audio/SoundObject.h"
 #include "combat/Arena.h"
 #include "combat/ArenaCamera.h"
-#include "combat/CharacterBase.h"
+#include "combat/fighter/CharacterBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"

@@ -3,9 +3,9 @@
 // the ragdoll's hinge joints. Kinds override the virtual steps.
 #pragma once
 
-#include "combat/CharacterEnums.h"
-#include "combat/CollisionInfo.h"
-#include "combat/WeaponType.h"
+#include "combat/fighter/CharacterEnums.h"
+#include "combat/weapon/CollisionInfo.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
-#include "combat/CharacterBase.h"
+#include "combat/fighter/CharacterBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"

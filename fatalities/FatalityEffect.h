@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "combat/CharacterEnums.h"
+#include "combat/fighter/CharacterEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

@@ -4,8 +4,8 @@
 
 #include "audio/AudioManager.h"
 #include "combat/Arena.h"
-#include "combat/CharacterBase.h"
-#include "combat/SkeletonRagdoll.h"
+#include "combat/fighter/CharacterBase.h"
+#include "combat/fighter/SkeletonRagdoll.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

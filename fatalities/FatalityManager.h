@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "combat/CollisionInfo.h"
-#include "combat/WeaponType.h"
+#include "combat/weapon/CollisionInfo.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"

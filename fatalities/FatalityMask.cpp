@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/BodyPartsHelper.h"
+#include "combat/fighter/BodyPartsHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/CharacterBase.h"
-#include "combat/ObserverPhysics.h"
-#include "combat/SkeletonRagdoll.h"
+#include "combat/fighter/CharacterBase.h"
+#include "combat/weapon/ObserverPhysics.h"
+#include "combat/fighter/SkeletonRagdoll.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "fatalities/FatalityEffect.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "combat/CharacterBase.h"
-#include "combat/CharacterDamageHandler.h"
+#include "combat/fighter/CharacterBase.h"
+#include "combat/fighter/CharacterDamageHandler.h"
 #include "engine/core/Transform.h"
 
 void PeriodicalDamage::ApplyPeriodicalDamage(CharacterDamageHandler* handler,

@@ -2,7 +2,7 @@
 // handler. The ticks start at `damage` and shrink to nothing over `frequency` x `duration` ticks.
 #pragma once
 
-#include "combat/WeaponType.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/Math.h"
 #include "fatalities/PeriodicalDamageType.h"
 

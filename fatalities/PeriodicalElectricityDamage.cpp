@@ -1,7 +1,7 @@
 #include "fatalities/PeriodicalElectricityDamage.h"
 
-#include "combat/CharacterBase.h"
-#include "combat/CharacterDamageHandler.h"
+#include "combat/fighter/CharacterBase.h"
+#include "combat/fighter/CharacterDamageHandler.h"
 
 void PeriodicalElectricityDamage::ApplyPeriodicalDamage(CharacterDamageHandler* handler,
                                                         const PeriodicalDamageInfo& info,

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/CharacterBase.h"
-#include "combat/CharacterDamageHandler.h"
+#include "combat/fighter/CharacterBase.h"
+#include "combat/fighter/CharacterDamageHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/WeaponColliders.h"
+#include "combat/weapon/WeaponColliders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/CollisionInfo.h"
+#include "combat/weapon/CollisionInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"

@@ -6,7 +6,7 @@
 
 #include "combat/ArenaGround.h"
 #include "combat/FloorPartType.h"
-#include "combat/ICollidable.h"
+#include "combat/weapon/ICollidable.h"
 #include "engine/core/Component.h"
 #include "engine/physics/MeshCollider.h"
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "combat/Arena.h"
-#include "combat/BodyPartsHelper.h"
+#include "combat/fighter/BodyPartsHelper.h"
 #include "combat/LevelCameraSettings.h"
-#include "combat/WeaponType.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

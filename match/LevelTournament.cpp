@@ -1,6 +1,6 @@
 #include "match/LevelTournament.h"
 
-#include "combat/Character.h"
+#include "combat/fighter/Character.h"
 #include "match/TournamentManager.h"
 
 TournamentManager* LevelTournament::CachedTournamentManager() const {

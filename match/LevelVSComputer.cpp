@@ -1,6 +1,6 @@
 #include "match/LevelVSComputer.h"
 
-#include "combat/Character.h"
+#include "combat/fighter/Character.h"
 #include "foundation/core/Scheduler.h"
 #include "foundation/gui/GUIPopup.h"
 #include "foundation/gui/GUIPopupManager.h"

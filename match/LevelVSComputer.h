@@ -3,7 +3,7 @@
 // When the player's fighter falls with a second life on offer, the offer shows over the paused game.
 #pragma once
 
-#include "combat/ShootingInfo.h"
+#include "combat/fighter/ShootingInfo.h"
 #include "engine/core/Event.h"
 #include "match/Level.h"
 

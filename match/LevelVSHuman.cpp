@@ -1,6 +1,6 @@
 #include "match/LevelVSHuman.h"
 
-#include "combat/LevelAimer.h"
+#include "combat/aim/LevelAimer.h"
 
 void LevelVSHuman::Init(GameManager* gameManager, ObjectsSpawner* objectsSpawner,
                         CameraController* cameraController, LocationsManager* locationsManager) {

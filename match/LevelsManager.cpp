@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "combat/Character.h"
+#include "combat/fighter/Character.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "match/GameManager.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "combat/CharacterBase.h"
+#include "combat/fighter/CharacterBase.h"
 #include "combat/LevelObject.h"
-#include "combat/WeaponGeneral.h"
-#include "combat/WeaponTemplates.h"
+#include "combat/weapon/WeaponGeneral.h"
+#include "combat/weapon/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/core/CustomPlayerPrefs.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "combat/LevelObjectType.h"
-#include "combat/WeaponType.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -11,7 +11,7 @@
 #include "foundation/data/Json.h"
 #include "match/FloorSettings.h"
 
-#include "combat/HittingPobability.h"
+#include "combat/fighter/HittingPobability.h"
 
 struct TournamentSettings {
   TournamentDifficultType difficultType = TournamentDifficultType::None;

@@ -1,6 +1,6 @@
 #include "offers/RevievePopup.h"
 
-#include "combat/Character.h"
+#include "combat/fighter/Character.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"

@@ -1,6 +1,6 @@
 #include "screens/GUIEffectCreator.h"
 
-#include "combat/EmissionCharacter.h"
+#include "combat/fighter/EmissionCharacter.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"

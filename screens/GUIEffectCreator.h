@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "combat/CharacterAnimationCache.h"
+#include "combat/fighter/CharacterAnimationCache.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"

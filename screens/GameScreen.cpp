@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "audio/AudioManager.h"
-#include "combat/Character.h"
-#include "combat/WeaponType.h"
+#include "combat/fighter/Character.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"

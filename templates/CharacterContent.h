@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/Character.h"
-#include "combat/CharacterAnimationCache.h"
+#include "combat/fighter/Character.h"
+#include "combat/fighter/CharacterAnimationCache.h"
 #include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/SkeletonData.h"
 

@@ -14,14 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "combat/BoundingBoxColliders.h"
-#include "combat/Character.h"
-#include "combat/CharacterAnimationCache.h"
-#include "combat/CharacterEnums.h"
-#include "combat/HittingPobability.h"
-#include "combat/SkeletonRagdoll.h"
-#include "combat/WeaponTemplates.h"
-#include "combat/WeaponType.h"
+#include "combat/fighter/BoundingBoxColliders.h"
+#include "combat/fighter/Character.h"
+#include "combat/fighter/CharacterAnimationCache.h"
+#include "combat/fighter/CharacterEnums.h"
+#include "combat/fighter/HittingPobability.h"
+#include "combat/fighter/SkeletonRagdoll.h"
+#include "combat/weapon/WeaponTemplates.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "combat/ArrowDragger.h"
-#include "combat/TrajectoryDrawer.h"
-#include "combat/WeaponGeneral.h"
-#include "combat/WeaponTemplates.h"
+#include "combat/aim/ArrowDragger.h"
+#include "combat/aim/TrajectoryDrawer.h"
+#include "combat/weapon/WeaponGeneral.h"
+#include "combat/weapon/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"

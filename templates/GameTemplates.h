@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/WeaponType.h"
+#include "combat/weapon/WeaponType.h"
 
 // Registers every template of the game. Safe to call again: each call replaces what the last one
 // registered under the same names. The app calls it at start-up, test worlds before they build.

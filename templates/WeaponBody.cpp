@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "combat/WeaponColliders.h"
+#include "combat/weapon/WeaponColliders.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/render/vorl/vorlBaseSprite.h"

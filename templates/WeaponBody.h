@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "combat/CollideObjectType.h"
-#include "combat/WeaponActivation.h"
-#include "combat/WeaponGeneral.h"
-#include "combat/WeaponType.h"
+#include "combat/weapon/CollideObjectType.h"
+#include "combat/weapon/WeaponActivation.h"
+#include "combat/weapon/WeaponGeneral.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "combat/CharacterEnums.h"
+#include "combat/fighter/CharacterEnums.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"

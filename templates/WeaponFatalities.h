@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/WeaponType.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "fatalities/FatalityBase.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "combat/WeaponLaunchType.h"
+#include "combat/weapon/WeaponLaunchType.h"
 #include "engine/core/Math.h"
 #include "templates/TuningRecord.h"
 #include "templates/WeaponBody.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "combat/WeaponType.h"
+#include "combat/weapon/WeaponType.h"
 #include "templates/ContentFile.h"
 
 inline constexpr std::pair<std::string_view, WeaponType> kPlainWeaponNames[] = {

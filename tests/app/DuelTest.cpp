@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/DuelScene.h"
-#include "combat/ArrowDragger.h"
-#include "combat/Character.h"
-#include "combat/TrajectoryDrawer.h"
+#include "combat/aim/ArrowDragger.h"
+#include "combat/fighter/Character.h"
+#include "combat/aim/TrajectoryDrawer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "WeaponWorld.h"
-#include "combat/AutoActivation.h"
-#include "combat/WeaponActivation.h"
+#include "combat/weapon/AutoActivation.h"
+#include "combat/weapon/WeaponActivation.h"
 #include "engine/core/Operations.h"
 
 namespace fighter_test {

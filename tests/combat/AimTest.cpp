@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "WeaponWorld.h"
-#include "combat/ArrowDragger.h"
-#include "combat/DraggerGizmos.h"
-#include "combat/TrajectoryDrawer.h"
+#include "combat/aim/ArrowDragger.h"
+#include "combat/aim/DraggerGizmos.h"
+#include "combat/aim/TrajectoryDrawer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlBaseSprite.h"

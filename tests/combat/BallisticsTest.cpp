@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "combat/Ballistics.h"
+#include "combat/aim/Ballistics.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "WeaponWorld.h"
-#include "combat/WeaponActivation.h"
+#include "combat/weapon/WeaponActivation.h"
 #include "engine/physics/Collision.h"
 #include "fatalities/PeriodicalDamage.h"
 

@@ -1,4 +1,4 @@
-#include "combat/BodyPartsHelper.h"
+#include "combat/fighter/BodyPartsHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "combat/CharacterAnimationCache.h"
+#include "combat/fighter/CharacterAnimationCache.h"
 
 #include <gtest/gtest.h>
 

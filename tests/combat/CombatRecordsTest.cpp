@@ -3,15 +3,15 @@
 #include <set>
 #include <string>
 
-#include "combat/CollideObjectType.h"
-#include "combat/CollisionInfo.h"
-#include "combat/CollisionType.h"
-#include "combat/ICollidable.h"
-#include "combat/ShootType.h"
-#include "combat/ShootingInfo.h"
-#include "combat/WeaponLaunchType.h"
-#include "combat/WeaponParams.h"
-#include "combat/WeaponType.h"
+#include "combat/weapon/CollideObjectType.h"
+#include "combat/weapon/CollisionInfo.h"
+#include "combat/weapon/CollisionType.h"
+#include "combat/weapon/ICollidable.h"
+#include "combat/fighter/ShootType.h"
+#include "combat/fighter/ShootingInfo.h"
+#include "combat/weapon/WeaponLaunchType.h"
+#include "combat/weapon/WeaponParams.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/GameObject.h"
 #include "support/TestWorld.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "WeaponWorld.h"
-#include "combat/Emission.h"
-#include "combat/EmissionCharacter.h"
-#include "combat/EmittedObject.h"
-#include "combat/EmittedSystemInfo.h"
-#include "combat/WeaponActivation.h"
+#include "combat/weapon/Emission.h"
+#include "combat/fighter/EmissionCharacter.h"
+#include "combat/weapon/EmittedObject.h"
+#include "combat/weapon/EmittedSystemInfo.h"
+#include "combat/weapon/WeaponActivation.h"
 
 namespace fighter_test {
 namespace {

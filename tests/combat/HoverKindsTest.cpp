@@ -6,10 +6,10 @@
 #include <string>
 
 #include "BlastKindsWorld.h"
-#include "combat/Trident.h"
-#include "combat/TurtleShell.h"
-#include "combat/WeaponAlienProbe.h"
-#include "combat/WeaponGamepad.h"
+#include "combat/kinds/Trident.h"
+#include "combat/kinds/TurtleShell.h"
+#include "combat/kinds/WeaponAlienProbe.h"
+#include "combat/kinds/WeaponGamepad.h"
 
 namespace fighter_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "combat/ObserverPhysics.h"
+#include "combat/weapon/ObserverPhysics.h"
 
 #include <gtest/gtest.h>
 

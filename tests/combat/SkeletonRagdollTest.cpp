@@ -1,4 +1,4 @@
-#include "combat/SkeletonRagdoll.h"
+#include "combat/fighter/SkeletonRagdoll.h"
 
 #include <gtest/gtest.h>
 

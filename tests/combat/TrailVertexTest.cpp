@@ -1,4 +1,4 @@
-#include "combat/TrailVertex.h"
+#include "combat/weapon/TrailVertex.h"
 
 #include <gtest/gtest.h>
 

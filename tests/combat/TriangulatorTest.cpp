@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/BoundingBoxColliders.h"
-#include "combat/SkeletonUtilityTriangulator.h"
+#include "combat/fighter/BoundingBoxColliders.h"
+#include "combat/fighter/SkeletonUtilityTriangulator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"

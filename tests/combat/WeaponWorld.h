@@ -8,8 +8,8 @@
 
 #include "FighterWorld.h"
 #include "TestArena.h"
-#include "combat/WeaponColliders.h"
-#include "combat/WeaponTemplates.h"
+#include "combat/weapon/WeaponColliders.h"
+#include "combat/weapon/WeaponTemplates.h"
 
 namespace fighter_test {
 

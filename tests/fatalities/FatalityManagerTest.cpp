@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FatalityWorld.h"
-#include "combat/SkeletonRagdoll.h"
+#include "combat/fighter/SkeletonRagdoll.h"
 #include "engine/core/AnimationCurve.h"
 #include "fatalities/FatalityAnimatedDeaths.h"
 #include "fatalities/FatalityBreak.h"

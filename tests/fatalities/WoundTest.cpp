@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/WeaponColliders.h"
+#include "combat/weapon/WeaponColliders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"

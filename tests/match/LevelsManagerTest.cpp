@@ -6,7 +6,7 @@
 #include <string>
 
 #include "MatchWorld.h"
-#include "combat/WeaponTemplates.h"
+#include "combat/weapon/WeaponTemplates.h"
 #include "engine/core/Log.h"
 #include "profile/StatisticsManager.h"
 

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "MatchWorld.h"
-#include "combat/CharacterDamageHandler.h"
-#include "combat/LevelEmittedObject.h"
+#include "combat/fighter/CharacterDamageHandler.h"
+#include "combat/weapon/LevelEmittedObject.h"
 #include "combat/TurnAction.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"

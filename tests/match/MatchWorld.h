@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../combat/WeaponWorld.h"
-#include "combat/CharacterDamageHandler.h"
-#include "combat/ShootingInfo.h"
+#include "combat/fighter/CharacterDamageHandler.h"
+#include "combat/fighter/ShootingInfo.h"
 #include "fatalities/PeriodicalDamage.h"
 #include "match/LevelsManager.h"
 #include "match/LocationsManager.h"

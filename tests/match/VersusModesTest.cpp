@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../combat/FighterWorld.h"
-#include "combat/LevelAimer.h"
+#include "combat/aim/LevelAimer.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/gui/GUIPopup.h"
 #include "foundation/gui/GUIPopupManager.h"

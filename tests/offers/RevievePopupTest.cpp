@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OffersFixture.h"
-#include "combat/Character.h"
+#include "combat/fighter/Character.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
-#include "combat/Character.h"
+#include "combat/fighter/Character.h"
 #include "engine/resources/Resources.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "match/Level.h"

@@ -2,7 +2,7 @@
 // plays, hidden and cleared under any other, and left alone while the creator is inactive.
 #include <gtest/gtest.h>
 
-#include "combat/EmissionCharacter.h"
+#include "combat/fighter/EmissionCharacter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/ParticleSystem.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/BodyPartsHelper.h"
-#include "combat/Character.h"
-#include "combat/SkeletonRagdoll.h"
-#include "combat/WeaponTemplates.h"
+#include "combat/fighter/BodyPartsHelper.h"
+#include "combat/fighter/Character.h"
+#include "combat/fighter/SkeletonRagdoll.h"
+#include "combat/weapon/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"

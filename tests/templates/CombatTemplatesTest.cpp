@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/WeaponColliders.h"
-#include "combat/WeaponGeneral.h"
-#include "combat/WeaponTemplates.h"
+#include "combat/weapon/WeaponColliders.h"
+#include "combat/weapon/WeaponGeneral.h"
+#include "combat/weapon/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"

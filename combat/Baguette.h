@@ -1,9 +1,0 @@
-// The baguette crumbles when it lands on the ground.
-#pragma once
-
-#include "combat/WeaponGeneral.h"
-
-class Baguette : public WeaponGeneral {
- public:
-  ICollidable* Collided(CollisionInfo& hit) override;
-};

@@ -1,9 +1,0 @@
-// A heart thrown on by another weapon: it bursts on the first hit something takes.
-#pragma once
-
-#include "combat/WeaponGeneral.h"
-
-class EmittedHeart : public WeaponGeneral {
- public:
-  ICollidable* Collided(CollisionInfo& hit) override;
-};

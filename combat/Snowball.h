@@ -1,9 +1,0 @@
-// The snowball bursts on the first hit something takes.
-#pragma once
-
-#include "combat/WeaponGeneral.h"
-
-class Snowball : public WeaponGeneral {
- public:
-  ICollidable* Collided(CollisionInfo& hit) override;
-};

@@ -1,9 +1,0 @@
-// The kunai: a hit before the tap cancels its special.
-#pragma once
-
-#include "combat/WeaponGeneral.h"
-
-class WeaponKunai : public WeaponGeneral {
- public:
-  ICollidable* Collided(CollisionInfo& hit) override;
-};

@@ -1,9 +1,0 @@
-#include "combat/WeaponShovel.h"
-
-#include "combat/WeaponKindParts.h"
-
-void WeaponShovel::OnTapActivation() {
-  set_IsRotateFromDirection(true);
-  // Gravity stays: the dash flattens the flight rather than ending it.
-  weapon_kind::SetVelocity(*this, {activatedSpeed * weapon_kind::Heading(*this), 0, 0});
-}

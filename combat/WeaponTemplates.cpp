@@ -1,6 +1,0 @@
-#include "combat/WeaponTemplates.h"
-
-TemplateRegistry<WeaponType>& WeaponTemplates() {
-  static TemplateRegistry<WeaponType> registry("Duplicate weapon type", "Missing weapon with TYPE : ");
-  return registry;
-}

@@ -1,7 +1,0 @@
-// The weapon templates by weapon type, filled by the game's template builders.
-#pragma once
-
-#include "combat/WeaponType.h"
-#include "foundation/core/TemplateRegistry.h"
-
-TemplateRegistry<WeaponType>& WeaponTemplates();
