@@ -91,7 +91,7 @@ TEST_F(CharacterTemplatesTest, EveryFighterBuildsWithWhatTheFighterCodeLooksUp) 
   EXPECT_EQ(builds,
             (std::set<CharacterType>{CharacterType::Normal, CharacterType::Beefy, CharacterType::Plumpy}));
   EXPECT_TRUE(voices.contains(CharacterVoiceType::Woman));
-  EXPECT_EQ(FirstWeaponOfCharacter("Character_lumberjack"), std::nullopt);  // not built
+  EXPECT_EQ(FirstWeaponOfCharacter("Character_nobody"), std::nullopt);  // not built
 }
 
 TEST_F(CharacterTemplatesTest, EveryWeaponKindIsThrownBySomeFighterAndHeartsOnlyByTheLoveArrow) {
