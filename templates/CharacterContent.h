@@ -10,8 +10,8 @@
 
 #include "combat/Character.h"
 #include "combat/CharacterAnimationCache.h"
-#include "engine/skeleton/Attachment.h"
 #include "engine/render/vorl/vorlSpriteCollectionData.h"
+#include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace CharacterContent {

@@ -205,7 +205,8 @@ std::map<std::string, std::shared_ptr<const engine::SkeletonData>>& Skeletons() 
 
 const std::vector<std::string>& CharacterTemplateNames() { return Registered(); }
 
-std::shared_ptr<const engine::SkeletonData> CharacterContent::SkeletonOfFighter(const std::string& characterTemplate) {
+std::shared_ptr<const engine::SkeletonData> CharacterContent::SkeletonOfFighter(
+    const std::string& characterTemplate) {
   auto it = Skeletons().find(characterTemplate);
   return it == Skeletons().end() ? nullptr : it->second;
 }

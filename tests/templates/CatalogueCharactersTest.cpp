@@ -53,8 +53,12 @@ const std::map<CharacterVoiceType, std::vector<std::string>> kVoiceSounds = {
     {CharacterVoiceType::ManNormal, {"finish_him"}},
     {CharacterVoiceType::ManBeefy, {"character_man_beefy_pain", "finish_him"}},
     {CharacterVoiceType::ManPlumpy, {"finish_him"}}};
-const char* const kBodySounds[] = {"character_hit_body", "character_hit_bones", "character_ground_drag",
-                                   "fatality_start",     "fatality",            "knockout"};
+const char* const kBodySounds[] = {"character_hit_body",
+                                   "character_hit_bones",
+                                   "character_ground_drag",
+                                   "fatality_start",
+                                   "fatality",
+                                   "knockout"};
 
 class CatalogueCharactersTest : public testing_support::WorldTest {
  protected:
@@ -94,7 +98,8 @@ TEST_F(CatalogueCharactersTest, EveryCharacterFightsWithItsPictureCollidersWeapo
 
     // The picture: a page of the atlas's size, every drawn part a region on it.
     const engine::SkeletonData& data = *fighter->SkeletonAnimation()->skeletonDataAsset();
-    const std::shared_ptr<engine::Texture> page = engine::Texture::LoadFromFile(data.folder() / data.atlas().image);
+    const std::shared_ptr<engine::Texture> page =
+        engine::Texture::LoadFromFile(data.folder() / data.atlas().image);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->width(), data.atlas().width);
     EXPECT_EQ(page->height(), data.atlas().height);
@@ -182,8 +187,8 @@ TEST_F(CatalogueCharactersTest, EveryCharacterShowsInTheMenuWithItsIconsMarksAnd
     const GUICharacter::ShopIcon& icon = look->ShopIcons().front();
     ASSERT_NE(icon.icon.get(), nullptr);
     EXPECT_EQ(icon.icon->CurrentSprite(), atlas->GetSpriteDefinition(look->IconSpriteID()));
-    for (const auto* mark : {icon.check.get(), icon.circle.get(), icon.choiceFirst.get(), icon.choiceSecond.get(),
-                             icon.choiceBoth.get()}) {
+    for (const auto* mark : {icon.check.get(), icon.circle.get(), icon.choiceFirst.get(),
+                             icon.choiceSecond.get(), icon.choiceBoth.get()}) {
       ASSERT_NE(mark, nullptr);
       EXPECT_NE(mark->CurrentSprite(), nullptr);
     }
@@ -205,8 +210,7 @@ TEST_F(CatalogueCharactersTest, EveryCharacterShowsInTheMenuWithItsIconsMarksAnd
     look->AddedAvatar(cell);
     ASSERT_NE(look->Avatar(cell), nullptr);
     EXPECT_EQ(look->Avatar(cell)->skeletonDataAsset(), look->SkeletoneAsset());
-    EXPECT_EQ(look->SkeletoneAsset(),
-              CharacterContent::SkeletonOfFighter(character->CharacterTemplate()));
+    EXPECT_EQ(look->SkeletoneAsset(), CharacterContent::SkeletonOfFighter(character->CharacterTemplate()));
     for (engine::Animation* animation :
          {look->AnimationIdle(), look->AnimationAnger(), look->AnimationWin(), look->AnimationLose(),
           look->AnimationScare(), look->AnimationStandUp(), look->AnimationSpawn(), look->AnimationDefault()})
@@ -267,7 +271,8 @@ TEST_F(CatalogueCharactersTest, AContactSheetOfEveryCharacter) {
     fighter->set_skeletonDataAsset(look->SkeletoneAsset());
     fighter->transform()->set_position({x, y + 84, 10});
     fighter->state()->SetAnimation(0, "idle", true);
-    for (const auto& [sprite, dx] : {std::pair{look->IconSpriteID(), -36.0f}, {look->IconAvatarSpriteID(), 36.0f}}) {
+    for (const auto& [sprite, dx] :
+         {std::pair{look->IconSpriteID(), -36.0f}, {look->IconAvatarSpriteID(), 36.0f}}) {
       auto* icon = GameObject::Create("icon")->AddComponent<engine::vorlSprite>();
       icon->SetSprite(CharacterMenuAtlas(), sprite);
       icon->transform()->set_position({x + dx, y + 42, 0});
