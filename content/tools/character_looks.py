@@ -162,7 +162,8 @@ def headgear(p, R, kind, c, c2):
         p.rect(-R * 0.85, R * 1.62, R * 0.85, R * 1.85, c2, outline=False)
     elif kind == "headphones":
         p.shape(lambda x, y: abs(math.hypot(x, y - R) - R * 1.12) - R * 0.1, (-R * 1.3, R, R * 1.3, R * 2.3), c)
-        p.rect(-R * 0.5, R * 0.7, -R * 0.1, R * 1.3, c2, radius=R * 0.18)
+        p.ellipse(-R * 0.22, R * 1.0, R * 0.3, R * 0.45, c2)
+        p.ellipse(-R * 0.22, R * 1.0, R * 0.14, R * 0.26, shade(c2, 0.7), outline=False)
     elif kind == "santa":
         p.poly([(-R * 1.0, R * 1.5), (R * 0.9, R * 1.5), (R * 0.1, R * 2.5), (-R * 1.4, R * 2.35), (-R * 1.75, R * 1.2)], c)
         p.circle(-R * 1.65, R * 1.1, R * 0.28, WHITE)
