@@ -33,6 +33,7 @@
 #include "fatalities/FatalityEffect.h"
 #include "fatalities/FatalityManager.h"
 #include "foundation/gui/GUILayoutCell.h"
+#include "match/ObjectsSpawner.h"
 #include "profile/GUICharacter.h"
 #include "profile/ShopManager.h"
 #include "profile/ShopScrollView.h"
@@ -249,6 +250,32 @@ TEST_F(CatalogueCharactersTest, TheCatalogueHoldsTheCharactersTheModesAndChestsN
   EXPECT_GE(withoutRoulette, 1);
   EXPECT_GE(gifts, 1);
   EXPECT_EQ(CharacterTemplateNames().size(), shop->AvailableCharacters().size());
+}
+
+// The spawner filled as the game fills it (every registered fighter) selects every catalogue
+// character and finds an apple boy.
+TEST_F(CatalogueCharactersTest, TheSpawnerSelectsEveryCharacterAndFindsAnAppleBoy) {
+  auto* spawner = GameObject::Create("ObjectsSpawner")->AddComponent<ObjectsSpawner>();
+  for (const std::string& name : CharacterTemplateNames())
+    spawner->charactersTemplates.push_back(engine::Templates::Find(name));
+  std::set<int> indices;
+  for (ShopItemCharacter* character : shop->AvailableCharacters()) {
+    SCOPED_TRACE(character->ShopItemID());
+    spawner->FirstSelectedCharacter = -1;
+    spawner->SetFirstSelectedCharacter(character);
+    ASSERT_GE(spawner->FirstSelectedCharacter, 0);
+    EXPECT_EQ(spawner->charactersTemplates[static_cast<size_t>(spawner->FirstSelectedCharacter)]->name,
+              character->CharacterTemplate());
+    EXPECT_EQ(spawner->FirstSelectedCharacterID(), character->ProductID());
+    indices.insert(spawner->FirstSelectedCharacter);
+  }
+  EXPECT_EQ(indices.size(), shop->AvailableCharacters().size());
+  for (int draw = 0; draw < 5; ++draw) {
+    CharacterBase* appleBoy = spawner->RandomAppleBoyCharacter();
+    ASSERT_NE(appleBoy, nullptr);
+    EXPECT_TRUE(appleBoy->IsAvailableAsAppleBoy());
+    engine::Object::Destroy(appleBoy->gameObject());
+  }
 }
 
 // All of them side by side, each standing over its shop icon and its avatar icon.
