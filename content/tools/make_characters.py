@@ -360,35 +360,36 @@ def gardener_torso(p, L, W):
     p.circle(W * 0.18, L * 0.62, 3, (235, 200, 80))
 
 
-# Every weapon kind is thrown by someone, shared out by theme; each fighter's list starts with its
-# signature weapon (the catalogue's weapon icon), so no two fighters share one. EmittedHeart is no
-# thrown weapon: only the love arrow emits hearts.
+# Each fighter draws its weapon of the turn from its list, so a list of four to seven themed kinds
+# keeps the turns varied. The list starts with its signature weapon (the catalogue's weapon icon);
+# lists may share kinds, and every kind is thrown by someone. EmittedHeart is no thrown weapon:
+# only the love arrow emits hearts.
 WEAPONS = {
-    "robinhood": ["Arrow", "Molotov"],          # the outlaw's arrows and a bottle of fire
-    "viking": ["Hatchet", "Sword"],             # blades
-    "lumberjack": ["Chainsaw", "RoadSign"],     # what cuts and what is cut
-    "pirate": ["TronDisk", "Swordfish"],        # the sea's discs and fish
-    "gamer": ["Gamepad", "Phone"],              # gadgets
-    "ninja": ["Kunai"],
-    "gardener": ["Shovel", "Watermelon"],       # the kitchen garden
-    "dj": ["DubStepGrenade", "AxeGuitar"],      # music
-    "mermaid": ["Jellyfish", "TurtleShell"],    # the sea's creatures
-    "joker": ["JokerGrenade", "AcidBottle"],    # nasty tricks
-    "valkyrie": ["FrozenSpear", "Spear"],       # spears
-    "sorceress": ["MagicArrow"],
-    "thor": ["Mjolnir"],
-    "cowboy": ["Propeller"],
-    "spartan": ["FireworkArrow", "OlympicSpear"],
-    "poseidon": ["Trident"],
-    "zeus": ["BurningBall"],                    # fire from the sky
-    "jedi": ["Lightsaber"],
-    "catlady": ["Cat", "NyanCat"],              # cats
-    "alien": ["AlienProbe", "Syringe"],         # probes
-    "claus": ["Card", "Snowball"],              # winter's presents
-    "cupid": ["LoveArrow"],
-    "dogwalker": ["Dog", "Baguette"],           # the walk and its snack
-    "magician": ["Flag", "Marshmallow"],        # out of the hat
-    "mossbarrow": ["Stick", "TrashCan"],        # what lies about the woods
+    "robinhood": ["Arrow", "FireworkArrow", "Stick", "Hatchet", "Molotov"],            # the outlaw of the woods
+    "viking": ["Hatchet", "Mjolnir", "Sword", "Spear", "FrozenSpear"],                 # axes, hammers and the north
+    "lumberjack": ["Chainsaw", "Hatchet", "Stick", "RoadSign", "Shovel"],              # what cuts and what is cut
+    "pirate": ["TronDisk", "Sword", "Swordfish", "Molotov", "TurtleShell"],            # cutlass, rum and the sea
+    "gamer": ["Gamepad", "Phone", "TronDisk", "NyanCat", "Lightsaber"],                # gadgets and games
+    "ninja": ["Kunai", "Card", "Sword", "Spear", "Stick"],                             # throwing blades and the staff
+    "gardener": ["Shovel", "Watermelon", "Stick", "TrashCan", "Hatchet"],              # the kitchen garden
+    "dj": ["DubStepGrenade", "AxeGuitar", "TronDisk", "Phone"],                        # music and records
+    "mermaid": ["Jellyfish", "TurtleShell", "Swordfish", "Trident"],                   # the sea's creatures
+    "joker": ["JokerGrenade", "Card", "AcidBottle", "Molotov", "Syringe"],             # nasty tricks
+    "valkyrie": ["FrozenSpear", "Spear", "Sword", "Hatchet", "Snowball"],              # spears and the north's ice
+    "sorceress": ["MagicArrow", "BurningBall", "AcidBottle", "FrozenSpear", "Cat"],    # spells, potions, her cat
+    "thor": ["Mjolnir", "BurningBall", "Hatchet", "Spear", "FrozenSpear"],             # thunder and the frost giants
+    "cowboy": ["Propeller", "Molotov", "Hatchet", "RoadSign"],                         # the saloon and the trail
+    "spartan": ["FireworkArrow", "OlympicSpear", "Spear", "Sword", "Arrow"],           # the phalanx's arms
+    "poseidon": ["Trident", "Swordfish", "Jellyfish", "TurtleShell", "Spear"],         # the sea's
+    "zeus": ["BurningBall", "Mjolnir", "Jellyfish", "OlympicSpear", "Spear"],          # fire and thunder from the sky
+    "jedi": ["Lightsaber", "TronDisk", "Propeller", "AlienProbe"],                     # a galaxy far away
+    "catlady": ["Cat", "NyanCat", "Baguette", "Marshmallow"],                          # cats and their treats
+    "alien": ["AlienProbe", "Syringe", "AcidBottle", "TronDisk", "NyanCat"],           # probes and space
+    "claus": ["Card", "Snowball", "Gamepad", "Phone", "Marshmallow", "FrozenSpear"],   # winter's cards and presents
+    "cupid": ["LoveArrow", "Arrow", "MagicArrow", "Card", "Marshmallow"],              # arrows and sweet nothings
+    "dogwalker": ["Dog", "Stick", "Baguette", "Phone", "Cat"],                         # the walk, fetch and its snack
+    "magician": ["Flag", "Card", "MagicArrow", "Marshmallow"],                         # out of the hat
+    "mossbarrow": ["Stick", "TrashCan", "RoadSign", "Watermelon", "TurtleShell"],      # what lies about the woods
 }
 
 # The hand-painted four; the others are described in character_looks.py.
@@ -649,6 +650,8 @@ def main():
     roster = []
     by_id = {f["id"]: f for f in FIGHTERS}
     assert sorted(by_id) == sorted(ORDER) == sorted(WEAPONS), "every fighter needs a place and weapons"
+    for fid, weapons in WEAPONS.items():
+        assert 4 <= len(weapons) <= 7 and len(set(weapons)) == len(weapons), fid + ": four to seven kinds, none twice"
     for fid in ORDER:
         f = by_id[fid]
         data, page = skeleton(f)

@@ -17,6 +17,7 @@
 #include "audio/SoundsManager.h"
 #include "combat/Character.h"
 #include "combat/WeaponTemplates.h"
+#include "combat/WeaponType.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -128,13 +129,15 @@ TEST_F(CatalogueCharactersTest, EveryCharacterFightsWithItsPictureCollidersWeapo
     EXPECT_EQ(parts.size(), CharacterContent::kBodyParts.size());
     EXPECT_NE(fighter->HeadCollider(), nullptr);
 
-    // The weapons: a template each, its own (no other fighter throws it), the first the shop's.
+    // The weapons: a varied list of kinds, each with a template, the first the shop's.
     const std::vector<WeaponType>& weapons = fighter->AvailableWeapons();
-    ASSERT_FALSE(weapons.empty());
+    EXPECT_GE(weapons.size(), 4u);
+    EXPECT_LE(weapons.size(), 7u);
+    EXPECT_EQ(std::set<WeaponType>(weapons.begin(), weapons.end()).size(), weapons.size());
     for (WeaponType weapon : weapons) {
       SCOPED_TRACE(static_cast<int>(weapon));
       EXPECT_NE(WeaponTemplates().Find(weapon), nullptr);
-      EXPECT_TRUE(weaponsOfAll.insert(weapon).second);
+      weaponsOfAll.insert(weapon);
       // A fatality for every weapon, with an effect for this body build wherever it has effects.
       const std::vector<FatalityBase*> fatalities = fighter->fatalityManager->FatalitiesOf(weapon);
       ASSERT_FALSE(fatalities.empty());
@@ -159,6 +162,11 @@ TEST_F(CatalogueCharactersTest, EveryCharacterFightsWithItsPictureCollidersWeapo
     engine::Object::Destroy(go);
   }
   EXPECT_GE(appleBoys, 1);
+  // Together the catalogue's fighters throw every kind; hearts are only emitted by the love arrow.
+  for (int value = 1; value < kWeaponTypeCount; ++value) {
+    const auto type = static_cast<WeaponType>(value);
+    EXPECT_EQ(weaponsOfAll.contains(type), type != WeaponType::EmittedHeart) << value;
+  }
 }
 
 TEST_F(CatalogueCharactersTest, EveryCharacterShowsInTheMenuWithItsIconsMarksAndAvatar) {
