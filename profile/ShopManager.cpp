@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/resources/Resources.h"
 #include "foundation/data/Json.h"
+#include "profile/GUICharacter.h"
 #include "profile/ProfilePrefs.h"
 #include "profile/StatisticsManager.h"
 
@@ -121,6 +123,12 @@ bool ShopManager::LoadCatalogue(std::string_view jsonText) {
     c->isVideoSpecialGift = entry.isVideoSpecialGift;
     c->isWithoutRoulette = entry.isWithoutRoulette;
     c->isMultiplayerWinsGift = entry.isMultiplayerWinsGift;
+    // The character carries its menu presentation, when the templates hold it.
+    if (const engine::TemplateRef look = engine::Templates::Find(entry.guiCharacter)) {
+      if (engine::GameObject* made = engine::Instantiate(look, go->transform())) {
+        if (auto* presentation = made->GetComponent<GUICharacter>()) presentation->shopItem = c;
+      }
+    }
     characters.push_back(c);
   }
   size_t nextCharacter = 0;

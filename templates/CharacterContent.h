@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "combat/fighter/Character.h"
 #include "combat/fighter/CharacterAnimationCache.h"
+#include "engine/render/vorl/vorlSpriteCollectionData.h"
 #include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -17,6 +19,21 @@ namespace CharacterContent {
 inline constexpr std::string_view kRosterResource = "characters/characters";
 inline constexpr std::string_view kRagdollStartBone = "body";
 inline constexpr std::string_view kRagdollSuffix = "_ragdoll";
+
+// The menu's side of the catalogue characters: the catalogue they are read from, the page of icons
+// (made by content/tools/make_characters.py with the fighters) and the icon's choose effect.
+inline constexpr std::string_view kCatalogueResource = "profile/catalogue";
+inline constexpr std::string_view kMenuAtlasResource = "characters/menu/menu";
+inline constexpr std::string_view kChooseSkeletonResource = "characters/menu/choose";
+inline constexpr std::string_view kShopIconPrefix = "icon_";      // + the catalogue id
+inline constexpr std::string_view kAvatarIconPrefix = "avatar_";  // + the catalogue id
+// The marks of every shop icon, by region name.
+inline constexpr std::string_view kCheckRegion = "check";
+inline constexpr std::string_view kCrownRegion = "crown";
+inline constexpr std::string_view kCircleRegion = "circle";
+inline constexpr std::string_view kChoiceFirstRegion = "choice_first";
+inline constexpr std::string_view kChoiceSecondRegion = "choice_second";
+inline constexpr std::string_view kChoiceBothRegion = "choice_both";
 
 // The parts a weapon can hit, each a bone with a slot of the same name holding "<bone>_ragdoll".
 inline constexpr std::array<std::string_view, 10> kBodyParts = {
@@ -46,4 +63,16 @@ inline bool HasRagdollBox(const engine::SkeletonData& data, std::string_view par
   return dynamic_cast<const engine::BoundingBoxAttachment*>(a) != nullptr;
 }
 
+// The skeleton of a fighter template the last RegisterCharacterTemplates registered; null for
+// another name.
+std::shared_ptr<const engine::SkeletonData> SkeletonOfFighter(const std::string& characterTemplate);
+
 }  // namespace CharacterContent
+
+// The menu presentations ("GUICharacter_<id>") of every catalogue character, after the fighters:
+// each shows its fighter's skeleton. False when the catalogue names a fighter or an icon that does
+// not exist (each logged); the others are registered all the same.
+bool RegisterCharacterMenuTemplates();
+// The page of the characters' menu icons; the GUICharacter sprite ids index it. Null before
+// RegisterCharacterMenuTemplates has read it.
+std::shared_ptr<engine::vorlSpriteCollectionData> CharacterMenuAtlas();

@@ -61,6 +61,8 @@ struct RosterEntry {
   float headMassRatio = 1;
   float rootMass = 20;
   float thickness = 10;
+  // Whether the apple shoot may stand it under the fruit.
+  bool isAvailableAsAppleBoy = true;
   // The computer's hit table when it plays this fighter, by shot number.
   std::vector<HittingPobability> hittingProbabilities;
 
@@ -80,6 +82,7 @@ struct RosterEntry {
             .Field("headMassRatio", &E::headMassRatio, JsonFieldOptions::Between(0.01, 100))
             .Field("rootMass", &E::rootMass, JsonFieldOptions::Between(0.01, 1e9))
             .Field("thickness", &E::thickness, JsonFieldOptions::Between(0.1, 200))
+            .Field("isAvailableAsAppleBoy", &E::isAvailableAsAppleBoy)
             .Field("hittingProbabilities", &E::hittingProbabilities)
             .Build();
     return info;
@@ -165,6 +168,7 @@ void BuildFighter(const Fighter& f, engine::GameObject& root) {
   fighter->headMassRatio = f.entry.headMassRatio;
   fighter->availableWeapons = f.weapons;
   fighter->hittingProbabilities = f.entry.hittingProbabilities;
+  fighter->isAvailableAsAppleBoy = f.entry.isAvailableAsAppleBoy;
   fighter->fatalityManager = root.AddComponent<FatalityManager>();
   // Every fighter dies by the weapons' fatalities (registered with the weapons).
   if (const engine::TemplateRef list = engine::Templates::Find(WeaponFatalityList::kListTemplate))
@@ -211,9 +215,20 @@ std::map<std::string, WeaponType>& FirstWeapons() {
   return weapons;
 }
 
+std::map<std::string, std::shared_ptr<const engine::SkeletonData>>& Skeletons() {
+  static std::map<std::string, std::shared_ptr<const engine::SkeletonData>> skeletons;
+  return skeletons;
+}
+
 }  // namespace
 
 const std::vector<std::string>& CharacterTemplateNames() { return Registered(); }
+
+std::shared_ptr<const engine::SkeletonData> CharacterContent::SkeletonOfFighter(
+    const std::string& characterTemplate) {
+  auto it = Skeletons().find(characterTemplate);
+  return it == Skeletons().end() ? nullptr : it->second;
+}
 
 std::optional<WeaponType> FirstWeaponOfCharacter(const std::string& characterTemplate) {
   auto it = FirstWeapons().find(characterTemplate);
@@ -224,6 +239,7 @@ std::optional<WeaponType> FirstWeaponOfCharacter(const std::string& characterTem
 bool RegisterCharacterTemplates() {
   Registered().clear();
   FirstWeapons().clear();
+  Skeletons().clear();
   std::vector<RosterEntry> roster;
   if (!ReadContentFile(CharacterContent::kRosterResource, roster)) return false;
   const std::string rosterFile = std::string(CharacterContent::kRosterResource) + ".json";
@@ -279,11 +295,14 @@ bool RegisterCharacterTemplates() {
         entry.template_, [fighter](engine::GameObject& root) { BuildFighter(fighter, root); }));
     Registered().push_back(entry.template_);
     FirstWeapons()[entry.template_] = fighter.weapons.front();
+    Skeletons()[entry.template_] = data;
   }
   if (ok && Registered().empty()) {
     engine::Log::Error(rosterFile,
                        ": no fighter is left to play (the errors above name each refused skeleton)");
     return false;
   }
-  return ok;
+  // The menu shows the fighters: their presentations come after them.
+  const bool menu = RegisterCharacterMenuTemplates();
+  return ok && menu;
 }

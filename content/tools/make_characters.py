@@ -10,6 +10,7 @@ import json
 import math
 import os
 
+from character_looks import LOOKS, make_bow, make_head, make_torso
 from raster import Painter, pack, shade
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "characters")
@@ -247,9 +248,9 @@ def parts(c, b):
     return out
 
 
-def face(p, R, eye_y=1.12, brow=0.0, brow_colour=(70, 45, 30), nose=SKIN, mouth=True):
-    p.circle(0, R, R, SKIN)
-    p.ellipse(-R * 0.12, R * 0.95, R * 0.2, R * 0.28, SKIN_DARK)
+def face(p, R, eye_y=1.12, brow=0.0, brow_colour=(70, 45, 30), nose=SKIN, mouth=True, skin=SKIN):
+    p.circle(0, R, R, skin)
+    p.ellipse(-R * 0.12, R * 0.95, R * 0.2, R * 0.28, SKIN_DARK if skin == SKIN else shade(skin, 0.88))
     p.ellipse(R * 0.45, R * eye_y, R * 0.17, R * 0.22, (255, 255, 255), outline=False)
     p.ellipse(R * 0.52, R * eye_y, R * 0.09, R * 0.13, (30, 30, 40), outline=False)
     p.line(R * 0.25, R * (eye_y + 0.3 + brow), R * 0.68, R * (eye_y + 0.3 - brow), R * 0.12, brow_colour)
@@ -359,39 +360,72 @@ def gardener_torso(p, L, W):
     p.circle(W * 0.18, L * 0.62, 3, (235, 200, 80))
 
 
-# Every weapon kind is thrown by someone, shared out by theme; each fighter's list starts with its
-# signature weapon. EmittedHeart is no thrown weapon: only the love arrow emits hearts.
-# The archer: arrows and the small things a quick hand flings.
-ARCHER_WEAPONS = ["Arrow", "MagicArrow", "FireworkArrow", "LoveArrow", "Kunai", "Card", "JokerGrenade",
-                  "DubStepGrenade", "Molotov", "AcidBottle"]
-# The viking: blades, hammers and heavy metal.
-VIKING_WEAPONS = ["Hatchet", "AxeGuitar", "Mjolnir", "Sword", "Chainsaw", "Lightsaber", "Trident", "Swordfish",
-                  "TurtleShell", "BurningBall"]
-# The valkyrie: spears, ice and whatever flies through the sky.
-VALKYRIE_WEAPONS = ["Spear", "OlympicSpear", "FrozenSpear", "Snowball", "Propeller", "Flag", "AlienProbe",
-                    "TronDisk", "NyanCat", "Jellyfish", "Syringe"]
-# The gardener: tools, junk, the kitchen garden and the pets.
-GARDENER_WEAPONS = ["Stick", "RoadSign", "Shovel", "TrashCan", "Watermelon", "Baguette", "Marshmallow", "Cat",
-                    "Dog", "Phone", "Gamepad"]
+# Each fighter draws its weapon of the turn from its list, so a list of four to seven themed kinds
+# keeps the turns varied. The list starts with its signature weapon (the catalogue's weapon icon);
+# lists may share kinds, and every kind is thrown by someone. EmittedHeart is no thrown weapon:
+# only the love arrow emits hearts.
+WEAPONS = {
+    "robinhood": ["Arrow", "FireworkArrow", "Stick", "Hatchet", "Molotov"],            # the outlaw of the woods
+    "viking": ["Hatchet", "Mjolnir", "Sword", "Spear", "FrozenSpear"],                 # axes, hammers and the north
+    "lumberjack": ["Chainsaw", "Hatchet", "Stick", "RoadSign", "Shovel"],              # what cuts and what is cut
+    "pirate": ["TronDisk", "Sword", "Swordfish", "Molotov", "TurtleShell"],            # cutlass, rum and the sea
+    "gamer": ["Gamepad", "Phone", "TronDisk", "NyanCat", "Lightsaber"],                # gadgets and games
+    "ninja": ["Kunai", "Card", "Sword", "Spear", "Stick"],                             # throwing blades and the staff
+    "gardener": ["Shovel", "Watermelon", "Stick", "TrashCan", "Hatchet"],              # the kitchen garden
+    "dj": ["DubStepGrenade", "AxeGuitar", "TronDisk", "Phone"],                        # music and records
+    "mermaid": ["Jellyfish", "TurtleShell", "Swordfish", "Trident"],                   # the sea's creatures
+    "joker": ["JokerGrenade", "Card", "AcidBottle", "Molotov", "Syringe"],             # nasty tricks
+    "valkyrie": ["FrozenSpear", "Spear", "Sword", "Hatchet", "Snowball"],              # spears and the north's ice
+    "sorceress": ["MagicArrow", "BurningBall", "AcidBottle", "FrozenSpear", "Cat"],    # spells, potions, her cat
+    "thor": ["Mjolnir", "BurningBall", "Hatchet", "Spear", "FrozenSpear"],             # thunder and the frost giants
+    "cowboy": ["Propeller", "Molotov", "Hatchet", "RoadSign"],                         # the saloon and the trail
+    "spartan": ["FireworkArrow", "OlympicSpear", "Spear", "Sword", "Arrow"],           # the phalanx's arms
+    "poseidon": ["Trident", "Swordfish", "Jellyfish", "TurtleShell", "Spear"],         # the sea's
+    "zeus": ["BurningBall", "Mjolnir", "Jellyfish", "OlympicSpear", "Spear"],          # fire and thunder from the sky
+    "jedi": ["Lightsaber", "TronDisk", "Propeller", "AlienProbe"],                     # a galaxy far away
+    "catlady": ["Cat", "NyanCat", "Baguette", "Marshmallow"],                          # cats and their treats
+    "alien": ["AlienProbe", "Syringe", "AcidBottle", "TronDisk", "NyanCat"],           # probes and space
+    "claus": ["Card", "Snowball", "Gamepad", "Phone", "Marshmallow", "FrozenSpear"],   # winter's cards and presents
+    "cupid": ["LoveArrow", "Arrow", "MagicArrow", "Card", "Marshmallow"],              # arrows and sweet nothings
+    "dogwalker": ["Dog", "Stick", "Baguette", "Phone", "Cat"],                         # the walk, fetch and its snack
+    "magician": ["Flag", "Card", "MagicArrow", "Marshmallow"],                         # out of the hat
+    "mossbarrow": ["Stick", "TrashCan", "RoadSign", "Watermelon", "TurtleShell"],      # what lies about the woods
+}
 
+# The hand-painted four; the others are described in character_looks.py.
 FIGHTERS = [
-    dict(id="robinhood", build="Normal", type="Normal", voice="ManNormal", weapons=ARCHER_WEAPONS, style="bow",
+    dict(id="robinhood", build="Normal", type="Normal", voice="ManNormal", style="bow",
          head=robin_head, torso=robin_torso, extra=robin_bow,
          limbs=dict(sleeve=(70, 160, 70), forearm=SKIN, lower_band=(0.1, 0.7, (140, 90, 50)), hand=SKIN,
                     thigh=(95, 85, 60), shin=(95, 85, 60), boot=(125, 80, 45))),
-    dict(id="viking", build="Beefy", type="Beefy", voice="ManBeefy", weapons=VIKING_WEAPONS, style="hand",
+    dict(id="viking", build="Beefy", type="Beefy", voice="ManBeefy", style="hand",
          head=viking_head, torso=viking_torso,
          limbs=dict(sleeve=SKIN, upper_band=(0.0, 0.35, (175, 60, 45)), forearm=SKIN, lower_band=(0.35, 0.8, (150, 150, 160)),
                     hand=SKIN, thigh=(110, 80, 55), shin=(110, 80, 55), boot=(200, 160, 110), boot_from=0.3)),
-    dict(id="valkyrie", build="Woman", type="Normal", voice="Woman", weapons=VALKYRIE_WEAPONS, style="hand",
+    dict(id="valkyrie", build="Woman", type="Normal", voice="Woman", style="hand",
          head=valkyrie_head, torso=valkyrie_torso,
          limbs=dict(sleeve=SKIN, forearm=SKIN, lower_band=(0.25, 0.8, (200, 210, 225)), hand=SKIN,
                     thigh=(60, 90, 180), shin=(200, 210, 225), boot=(120, 75, 45))),
-    dict(id="gardener", build="Plumpy", type="Plumpy", voice="ManPlumpy", weapons=GARDENER_WEAPONS, style="hand",
+    dict(id="gardener", build="Plumpy", type="Plumpy", voice="ManPlumpy", style="hand",
          head=gardener_head, torso=gardener_torso,
          limbs=dict(sleeve=(210, 60, 50), forearm=(210, 60, 50), lower_band=(0.55, 1.0, SKIN), hand=SKIN,
                     thigh=(70, 110, 190), shin=(70, 110, 190), boot=(60, 140, 70), boot_from=0.35)),
 ]
+for _look in LOOKS:
+    FIGHTERS.append(dict(
+        id=_look["id"], build=_look["build"], type="Normal" if _look["build"] == "Woman" else _look["build"],
+        voice=_look["voice"], style=_look["style"], head=make_head(_look["head"]), torso=make_torso(_look),
+        limbs=_look["limbs"],
+        **({"extra": (lambda b, colours=_look["bow"]: make_bow(b, *colours))} if _look["style"] == "bow" else {})))
+
+# The catalogue's order; its id where it differs from the fighter's folder.
+ORDER = ["robinhood", "viking", "lumberjack", "pirate", "gamer", "ninja", "gardener", "dj", "mermaid", "joker",
+         "valkyrie", "sorceress", "thor", "cowboy", "spartan", "poseidon", "zeus", "jedi", "catlady", "alien", "claus",
+         "cupid", "dogwalker", "magician", "mossbarrow"]
+CATALOGUE_ID = {"magician": "Magician"}
+# A fighter that cannot stand still under a fruit on its head is no apple boy: the ones whose
+# headgear would hold it up.
+NOT_APPLE_BOYS = {"poseidon", "zeus", "thor", "magician"}
 
 
 def circle_points(cx, cy, r, n=10):
@@ -472,27 +506,174 @@ AIM_TABLE = [{"shotCount": 1, "minProbability": 0.55, "maxProbability": 0.75},
              {"shotCount": 3, "minProbability": 0.7, "maxProbability": 0.9},
              {"shotCount": 4, "minProbability": 0.85, "maxProbability": 1.0}]
 
+# --- the menu's pictures ---------------------------------------------------------------------
+MENU = os.path.join(ROOT, "menu")
+ICON = 64  # pixels of a shop icon and of an avatar icon
+
+
+def over(dst, src, ox=0, oy=0):
+    """`src` painted over `dst` with its alpha, its top-left at (ox, oy)."""
+    for y in range(src.h):
+        for x in range(src.w):
+            s = src.px[y * src.w + x]
+            if s[3] > 0:
+                dst.blend(x + ox, y + oy, s, s[3])
+
+
+def clip_round(canvas, inset=1.0):
+    r = canvas.w / 2 - inset
+    for y in range(canvas.h):
+        for x in range(canvas.w):
+            d = math.hypot(x + 0.5 - canvas.w / 2, y + 0.5 - canvas.h / 2)
+            canvas.px[y * canvas.w + x][3] *= max(0.0, min(1.0, r - d + 0.5))
+
+
+def portrait(f, back, round_):
+    """The fighter's head on a coloured ground: round for the shop, square for the avatar icon."""
+    b = BUILDS[f["build"]]
+    R = b["head"]
+    view = 3.5 * R
+    k = ICON / view
+    head = Painter((-view / 2, view / 2, -0.65 * R, -0.65 * R + view), k, outline_px=1.5)
+    f["head"](head, R)
+    p = Painter((0, ICON, 0, ICON), 1)
+    if round_:
+        p.circle(ICON / 2, ICON / 2, ICON / 2 - 1, back, outline=False)
+    else:
+        p.rect(1, 1, ICON - 1, ICON - 1, back, radius=10, outline=False)
+        p.rect(1, 1, ICON - 1, ICON * 0.3, shade(back, 0.8), radius=10, outline=False)
+    over(p.canvas, head.canvas)
+    if round_:
+        clip_round(p.canvas)
+    return p.canvas
+
+
+def icon_parts():
+    """The marks every shop icon carries, white where the menu tints them."""
+    parts = {}
+    p = Painter((-14, 14, -14, 14), 1)
+    p.circle(0, 0, 12, (70, 190, 80))
+    p.polyline([(-6, 0), (-1.5, -5), (6.5, 5)], 3.5, (255, 255, 255), outline=False)
+    parts["check"] = p.canvas
+    p = Painter((-18, 18, -12, 12), 1)
+    p.poly([(-15, -9), (15, -9), (16, 9), (8, 0), (0, 10), (-8, 0), (-16, 9)], GOLD_CROWN)
+    for x in (-16, 0, 16):
+        p.circle(x, 9 if x else 10, 2.5, (240, 80, 80))
+    parts["crown"] = p.canvas
+    p = Painter((-40, 40, -40, 40), 1)
+    p.ring(0, 0, 38, 33, (255, 255, 255), outline=False)
+    parts["circle"] = p.canvas
+    for name, colours in (("choice_first", [(60, 120, 220)]), ("choice_second", [(220, 70, 60)]),
+                          ("choice_both", [(60, 120, 220), (220, 70, 60)])):
+        p = Painter((-13, 13, -13, 13), 1)
+        p.circle(0, 0, 11, colours[0])
+        if len(colours) > 1:
+            p.shape(lambda x, y: max(math.hypot(x, y) - 11, -x), (0, -11, 11, 11), colours[1], outline=False)
+        p.poly([(-4, -6), (6, 0), (-4, 6)], (255, 255, 255), outline=False)
+        parts[name] = p.canvas
+    p = Painter((-44, 44, -44, 44), 1)
+    p.ring(0, 0, 42, 36, (255, 235, 120), outline=False, alpha=0.9)
+    for a in range(0, 360, 45):
+        c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
+        p.line(c * 30, s * 30, c * 41, s * 41, 4, (255, 250, 200), alpha=0.9)
+    parts["choose_ring"] = p.canvas
+    return parts
+
+
+GOLD_CROWN = (245, 200, 60)
+
+
+def choose_skeleton(regions):
+    """The icon's "choose" effect: a ring that is "hidden" until a pick flashes it out."""
+    w, h = regions["choose_ring"][2:]
+    return {
+        "name": "choose",
+        "atlas": {"image": "menu.png", "width": regions["_page"][0], "height": regions["_page"][1],
+                  "regions": {"choose_ring": regions["choose_ring"]}},
+        "bones": [{"name": "root"}, {"name": "ring", "parent": "root"}],
+        "slots": [{"name": "ring", "bone": "ring", "attachment": "choose_ring"}],
+        "skins": {"default": {"ring": {"choose_ring": {"type": "region", "width": w, "height": h}}}},
+        "animations": {
+            "hidden": {"bones": {"ring": {"scale": [{"time": 0, "x": 0, "y": 0}]}}, "duration": 0.5},
+            "pick": {"bones": {"ring": {"scale": [{"time": 0, "x": 0.3, "y": 0.3}, {"time": 0.15, "x": 1.25, "y": 1.25},
+                                                  {"time": 0.3, "x": 1, "y": 1}, {"time": 0.5, "x": 1.1, "y": 0}],
+                                        "rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": -90}]}},
+                     "slots": {"ring": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.3, "color": "ffffffff"},
+                                                  {"time": 0.5, "color": "ffffff00"}]}}},
+        },
+    }
+
+
+def menu_pictures(fighters):
+    """menu/menu.png with menu.json: every catalogue character's shop icon ("icon_<id>") and avatar
+    icon ("avatar_<id>"), the icon's marks, and the choose effect's ring; menu/choose.json: that
+    effect's skeleton."""
+    pictures = dict(icon_parts())
+    for f in fighters:
+        back = f.get("menu_colour") or MENU_COLOURS[f["id"]]
+        cid = catalogue_id(f["id"])
+        pictures["icon_" + cid] = portrait(f, back, True)
+        pictures["avatar_" + cid] = portrait(f, shade(back, 0.75), False)
+    places, height = pack([(n, c.w, c.h) for n, c in pictures.items()], 512)
+    page = Painter((0, 512, 0, height), 1).canvas
+    for n, c in pictures.items():
+        page.blit(c, *places[n])
+    regions = {n: [places[n][0], places[n][1], pictures[n].w, pictures[n].h] for n in sorted(pictures)}
+    os.makedirs(MENU, exist_ok=True)
+    page.save(os.path.join(MENU, "menu.png"))
+    with open(os.path.join(MENU, "menu.json"), "w") as out:
+        json.dump({"image": "menu.png", "width": page.w, "height": page.h, "regions": regions}, out, indent=1)
+        out.write("\n")
+    regions["_page"] = [page.w, page.h]
+    with open(os.path.join(MENU, "choose.json"), "w") as out:
+        json.dump(choose_skeleton(regions), out, indent=1)
+        out.write("\n")
+
+
+# The ground behind each character's icons.
+MENU_COLOURS = {
+    "robinhood": (120, 190, 110), "viking": (200, 120, 90), "lumberjack": (150, 90, 70), "pirate": (90, 130, 200),
+    "gamer": (110, 200, 160), "ninja": (170, 60, 70), "gardener": (150, 200, 120), "dj": (200, 110, 220),
+    "mermaid": (90, 200, 210), "joker": (150, 210, 100), "valkyrie": (150, 170, 230), "sorceress": (170, 120, 210),
+    "thor": (120, 140, 200), "cowboy": (220, 180, 110), "spartan": (220, 150, 90), "poseidon": (70, 170, 190),
+    "zeus": (140, 170, 240), "jedi": (200, 180, 140), "catlady": (240, 170, 200), "alien": (80, 90, 140),
+    "claus": (120, 180, 220), "cupid": (250, 190, 210), "dogwalker": (250, 210, 110), "magician": (150, 60, 80),
+    "mossbarrow": (120, 150, 90),
+}
+
+
+def catalogue_id(fighter_id):
+    return CATALOGUE_ID.get(fighter_id, fighter_id)
+
+
 def main():
     roster = []
-    for f in FIGHTERS:
+    by_id = {f["id"]: f for f in FIGHTERS}
+    assert sorted(by_id) == sorted(ORDER) == sorted(WEAPONS), "every fighter needs a place and weapons"
+    for fid, weapons in WEAPONS.items():
+        assert 4 <= len(weapons) <= 7 and len(set(weapons)) == len(weapons), fid + ": four to seven kinds, none twice"
+    for fid in ORDER:
+        f = by_id[fid]
         data, page = skeleton(f)
         folder = os.path.join(ROOT, f["id"])
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, f["id"] + ".json"), "w") as out:
-            json.dump(data, out, indent=1)
+            json.dump(data, out)
             out.write("\n")
         page.save(os.path.join(folder, f["id"] + ".png"))
         x, y = RELEASE[f["type"]]
         b = BUILDS[f["build"]]
-        roster.append({"template": "Character_" + f["id"], "skeleton": "characters/%s/%s" % (f["id"], f["id"]),
-                       "characterType": f["type"], "voice": f["voice"], "weapons": f["weapons"],
+        roster.append({"template": "Character_" + catalogue_id(fid), "skeleton": "characters/%s/%s" % (fid, fid),
+                       "characterType": f["type"], "voice": f["voice"], "weapons": WEAPONS[fid],
                        "handAnchor": {"x": x, "y": y}, "arrowAnchor": {"x": x, "y": y},
                        "bodyAnchor": {"x": 0, "y": round(b["hip"] + b["torso"] * 0.5)},
                        "headMassRatio": 1, "rootMass": 20000, "thickness": 10,
+                       "isAvailableAsAppleBoy": fid not in NOT_APPLE_BOYS,
                        "hittingProbabilities": AIM_TABLE})
     with open(os.path.join(ROOT, "characters.json"), "w") as out:
         json.dump(roster, out, indent=1)
         out.write("\n")
+    menu_pictures([by_id[fid] for fid in ORDER])
 
 
 if __name__ == "__main__":

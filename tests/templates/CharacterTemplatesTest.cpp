@@ -97,7 +97,7 @@ TEST_F(CharacterTemplatesTest, EveryFighterBuildsWithWhatTheFighterCodeLooksUp) 
   EXPECT_EQ(builds,
             (std::set<CharacterType>{CharacterType::Normal, CharacterType::Beefy, CharacterType::Plumpy}));
   EXPECT_TRUE(voices.contains(CharacterVoiceType::Woman));
-  EXPECT_EQ(FirstWeaponOfCharacter("Character_lumberjack"), std::nullopt);  // not built
+  EXPECT_EQ(FirstWeaponOfCharacter("Character_nobody"), std::nullopt);  // not built
 }
 
 TEST_F(CharacterTemplatesTest, EveryWeaponKindIsThrownBySomeFighterAndHeartsOnlyByTheLoveArrow) {
@@ -108,7 +108,9 @@ TEST_F(CharacterTemplatesTest, EveryWeaponKindIsThrownBySomeFighterAndHeartsOnly
     ASSERT_NE(go, nullptr);
     const std::vector<WeaponType>& list = go->GetComponent<Character>()->AvailableWeapons();
     EXPECT_LE(list.size(), 12u) << name;
-    for (WeaponType weapon : list) EXPECT_TRUE(thrown.insert(weapon).second) << name << " repeats a weapon";
+    // Lists may share kinds; a kind twice in one list would only be drawn more often.
+    EXPECT_EQ(std::set<WeaponType>(list.begin(), list.end()).size(), list.size()) << name << " repeats a weapon";
+    thrown.insert(list.begin(), list.end());
   }
   for (int value = 1; value < kWeaponTypeCount; ++value) {
     const auto type = static_cast<WeaponType>(value);
