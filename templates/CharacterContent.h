@@ -66,6 +66,9 @@ inline bool HasRagdollBox(const engine::SkeletonData& data, std::string_view par
 // The skeleton of a fighter template the last RegisterCharacterTemplates registered; null for
 // another name.
 std::shared_ptr<const engine::SkeletonData> SkeletonOfFighter(const std::string& characterTemplate);
+// Whether the last RegisterCharacterTemplates left that fighter out for a skeleton nothing could hit
+// (already logged): the menu then leaves its character out too.
+bool IsFighterLeftOut(const std::string& characterTemplate);
 
 }  // namespace CharacterContent
 

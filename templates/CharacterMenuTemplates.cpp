@@ -178,6 +178,7 @@ bool RegisterCharacterMenuTemplates() {
     if (entry.kind != "character") continue;
     std::shared_ptr<const engine::SkeletonData> skeleton =
         CharacterContent::SkeletonOfFighter(entry.characterTemplate);
+    if (!skeleton && CharacterContent::IsFighterLeftOut(entry.characterTemplate)) continue;  // logged
     const int icon = sprite(std::string(CharacterContent::kShopIconPrefix) + entry.shopItemID);
     const int avatarIcon = sprite(std::string(CharacterContent::kAvatarIconPrefix) + entry.shopItemID);
     if (!skeleton) {

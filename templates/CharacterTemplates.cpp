@@ -220,6 +220,11 @@ std::map<std::string, std::shared_ptr<const engine::SkeletonData>>& Skeletons() 
   return skeletons;
 }
 
+std::set<std::string>& LeftOut() {
+  static std::set<std::string> leftOut;
+  return leftOut;
+}
+
 }  // namespace
 
 const std::vector<std::string>& CharacterTemplateNames() { return Registered(); }
@@ -228,6 +233,10 @@ std::shared_ptr<const engine::SkeletonData> CharacterContent::SkeletonOfFighter(
     const std::string& characterTemplate) {
   auto it = Skeletons().find(characterTemplate);
   return it == Skeletons().end() ? nullptr : it->second;
+}
+
+bool CharacterContent::IsFighterLeftOut(const std::string& characterTemplate) {
+  return LeftOut().count(characterTemplate) > 0;
 }
 
 std::optional<WeaponType> FirstWeaponOfCharacter(const std::string& characterTemplate) {
@@ -240,6 +249,7 @@ bool RegisterCharacterTemplates() {
   Registered().clear();
   FirstWeapons().clear();
   Skeletons().clear();
+  LeftOut().clear();
   std::vector<RosterEntry> roster;
   if (!ReadContentFile(CharacterContent::kRosterResource, roster)) return false;
   const std::string rosterFile = std::string(CharacterContent::kRosterResource) + ".json";
@@ -284,6 +294,7 @@ bool RegisterCharacterTemplates() {
     } else if (!HasWhatTheFighterNeeds(*data, skeletonFile)) {
       entryOk = false;
     } else if (entryOk && !HasUsableRagdollBoxes(*data, skeletonFile)) {
+      LeftOut().insert(entry.template_);
       continue;  // left out of the draw; the others still play
     }
     if (!entryOk) {

@@ -128,13 +128,16 @@ class FaultyContentTest : public CharacterTemplatesTest {
     engine::Resources::SetContentRoot(root_);
     CopyContent();
   }
-  // A fresh copy of the fighters and the weapons.
+  // A fresh copy of the fighters, the weapons and the catalogue.
   void CopyContent() {
     fs::remove_all(root_ / "resources");
     fs::create_directories(root_ / "resources");
     fs::copy(fs::path(THROWDOWN_CONTENT_DIR) / "resources" / "weapons", root_ / "resources" / "weapons",
              fs::copy_options::recursive);
     fs::copy(fs::path(THROWDOWN_CONTENT_DIR) / "resources" / "characters", root_ / "resources" / "characters",
+             fs::copy_options::recursive);
+    // The catalogue: the menu presentations of the fighters are registered with them.
+    fs::copy(fs::path(THROWDOWN_CONTENT_DIR) / "resources" / "profile", root_ / "resources" / "profile",
              fs::copy_options::recursive);
   }
   // Replaces the first `from` in the file by `to`.
@@ -214,7 +217,13 @@ TEST_F(FaultyContentTest, AFighterWithADegenerateRagdollBoxIsLeftOut) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "Character_viking"), 0);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Character_robinhood"), 1) << "the others still play";
   }
-  for (const char* fighter : {"gardener", "robinhood", "valkyrie"}) flatten(fighter, "head");
+  for (const fs::directory_entry& folder : fs::directory_iterator(root_ / "resources" / "characters")) {
+    const std::string fighter = folder.path().filename().string();
+    const fs::path skeleton = folder.path() / (fighter + ".json");
+    std::ifstream in(skeleton);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (fighter != "viking" && text.find("\"head_ragdoll\"") != std::string::npos) flatten(fighter, "head");
+  }
   engine::LogCapture log;
   EXPECT_FALSE(RegisterGameTemplates());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no fighter is left to play"));
