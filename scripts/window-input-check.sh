@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The HUD's buttons and the back key in the real window under a virtual X server, driven by X
+# input events as a person's mouse and keyboard would send them:
+#   1. a click at the pause button's drawn place runs the pause action (with no pause screen yet it
+#      says so once and the duel goes on);
+#   2. a click on the game field presses no button;
+#   3. a run of Escape presses takes the game manager's one route and leaves the game running to
+#      its last frame with a clean exit.
+#   scripts/window-input-check.sh [path/to/throwdown]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BIN=${1:-build/release/app/throwdown}
+[[ -x "$BIN" ]] || { echo "window input check: no executable at $BIN" >&2; exit 2; }
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "window input check: $tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
+done
+# A press and its release are held apart for a few frames, as a person's are.
+# Where the HUD draws its pause button in a 1280x720 window: the middle of the top edge
+# (tests/screens/ScreenButtonsTest.cpp finds the same place from the GUI camera).
+PAUSE_X=${PAUSE_X:-640} PAUSE_Y=${PAUSE_Y:-65}
+FIELD_X=640 FIELD_Y=500
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+# Runs the windowed game for FRAMES frames while the given xdotool steps act on its window.
+run() {
+  local name=$1 frames=$2
+  shift 2
+  cat >"$WORK/$name.sh" <<EOF
+set -u
+env -u SDL_VIDEODRIVER THROWDOWN_DATA_DIR="$WORK/$name-data" THROWDOWN_LOG=info ALSOFT_DRIVERS=null \
+  SDL_AUDIODRIVER=dummy "$BIN" --frames $frames >"$WORK/$name.log" 2>&1 &
+game=\$!
+win=\$(xdotool search --sync --onlyvisible --pid \$game 2>/dev/null | head -n 1)
+sleep 4  # the splash hands over to the main scene and the HUD comes up
+for step in $*; do
+  case "\$step" in
+    click-pause) xdotool mousemove --window "\$win" $PAUSE_X $PAUSE_Y mousedown 1 sleep 0.15 mouseup 1 ;;
+    click-field) xdotool mousemove --window "\$win" $FIELD_X $FIELD_Y mousedown 1 sleep 0.15 mouseup 1 ;;
+    escape) xdotool keydown --window "\$win" Escape sleep 0.15 keyup --window "\$win" Escape ;;
+  esac
+  sleep 0.3
+done
+wait \$game
+echo "exit \$?" >>"$WORK/$name.log"
+EOF
+  mkdir -p "$WORK/$name-data"
+  timeout 300 xvfb-run -a -s "-screen 0 1280x800x24" bash "$WORK/$name.sh" || true
+}
+fail() { tail -n 30 "$WORK/$1.log" >&2; echo "window input check: $2" >&2; exit 1; }
+said() { grep -c "there is no pause screen yet" "$WORK/$1.log" || true; }
+
+run field 600 click-field click-field
+grep -q "^exit 0$" "$WORK/field.log" || fail field "the game did not end cleanly"
+[[ $(said field) -eq 0 ]] || fail field "a click on the game field ran the pause action"
+
+run pause 600 click-pause
+grep -q "^exit 0$" "$WORK/pause.log" || fail pause "the game did not end cleanly"
+[[ $(said pause) -eq 1 ]] || fail pause "a click at the pause button's drawn place did not run the pause action"
+
+run escape 900 escape escape escape escape escape escape
+grep -q "^exit 0$" "$WORK/escape.log" || fail escape "the game did not end cleanly after the Escape presses"
+[[ $(said escape) -eq 1 ]] || fail escape "Escape did not reach the HUD's pause action once"
+presented=$(sed -n 's/.*Presented \([0-9][0-9]*\) frames.*/\1/p' "$WORK/escape.log" | tail -n 1)
+[[ "${presented:-0}" -ge 900 ]] || fail escape "the game stopped presenting frames after the Escape presses"
+grep -q "No screen template for Pause" "$WORK/escape.log" && fail escape "the back key took a second route"
+echo "window input check: the pause button answers a click at its drawn place, the field presses no button, Escape takes one route and the duel runs on"
