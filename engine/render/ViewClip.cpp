@@ -40,9 +40,13 @@ std::optional<ScreenQuad> FindScreenQuad(std::span<const ScreenVertex> vertices,
   q.x0 = q.x1 = first.x;
   q.y0 = q.y1 = first.y;
   q.color = first.color;
+  q.uMin = q.uMax = first.u;
+  q.vMin = q.vMax = first.v;
   for (const int c : q.corners) {
     const ScreenVertex& v = vertices[static_cast<size_t>(c)];
     if (!(v.color == q.color)) return std::nullopt;
+    q.uMin = std::min(q.uMin, v.u), q.uMax = std::max(q.uMax, v.u);
+    q.vMin = std::min(q.vMin, v.v), q.vMax = std::max(q.vMax, v.v);
     q.x0 = std::min(q.x0, v.x), q.x1 = std::max(q.x1, v.x);
     q.y0 = std::min(q.y0, v.y), q.y1 = std::max(q.y1, v.y);
   }

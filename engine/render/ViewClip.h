@@ -5,6 +5,7 @@
 // frame's cost.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -34,9 +35,12 @@ struct ScreenQuad {
   float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   float u = 0, v = 0;  // at (x0, y0)
   float du_dx = 0, du_dy = 0, dv_dx = 0, dv_dy = 0;
+  // The corners' range: a point inside the quad maps inside it, also where rounding would step a
+  // hair past a texture's edge (the driver refuses coordinates outside 0..1).
+  float uMin = 0, uMax = 1, vMin = 0, vMax = 1;
   Color32 color;
-  float UAt(float x, float y) const { return u + du_dx * (x - x0) + du_dy * (y - y0); }
-  float VAt(float x, float y) const { return v + dv_dx * (x - x0) + dv_dy * (y - y0); }
+  float UAt(float x, float y) const { return std::clamp(u + du_dx * (x - x0) + du_dy * (y - y0), uMin, uMax); }
+  float VAt(float x, float y) const { return std::clamp(v + dv_dx * (x - x0) + dv_dy * (y - y0), vMin, vMax); }
 };
 std::optional<ScreenQuad> FindScreenQuad(std::span<const ScreenVertex> vertices, std::span<const int> indices);
 

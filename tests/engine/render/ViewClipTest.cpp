@@ -81,6 +81,34 @@ TEST(ViewClipTest, AStretchedSpriteIsCutToTheViewKeepingItsTextureInPlace) {
   }
 }
 
+// The texture's own edge, where the cut leaves it, maps to the edge exactly: rounding in the map
+// would step a hair past 1, which the driver refuses (the whole draw is then lost).
+TEST(ViewClipTest, ACutSpriteKeepsItsTextureCoordinatesWithinTheTexture) {
+  // Atlas regions reaching the texture's right or top edge, cut by a view, where the map's
+  // rounding gave 1.00000012.
+  struct Case {
+    float x0, y0, x1, y1, u0, v0, viewX, viewY;
+  };
+  const Case cases[] = {
+      {141.752686f, 923.957764f, 460.97583f, 2084.04834f, 0.278359324f, 0.893126428f, -75.1721191f, 416.544922f},
+      {-2664.34229f, -2919.74341f, 1181.39062f, -889.976562f, 0.0376269482f, 0.10552147f, 498.203613f, -1473.1123f},
+      {-1691.73132f, -8.49804688f, 1763.10059f, 1665.66455f, 0.413925201f, 0.128578931f, 693.375f, 1205.24902f},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScreenVertex> vertices = {V(c.x0, c.y0, c.u0, c.v0), V(c.x1, c.y0, 1, c.v0), V(c.x1, c.y1, 1, 1),
+                                          V(c.x0, c.y1, c.u0, 1)};
+    auto indices = kQuad;
+    ClipToView(vertices, indices, Rect(c.viewX, c.viewY, 1280, 720));
+    ASSERT_FALSE(indices.empty()) << c.x0;
+    for (const ScreenVertex& v : vertices) {
+      EXPECT_GE(v.u, c.u0) << c.x0;
+      EXPECT_LE(v.u, 1.0f) << c.x0;
+      EXPECT_GE(v.v, c.v0) << c.x0;
+      EXPECT_LE(v.v, 1.0f) << c.x0;
+    }
+  }
+}
+
 TEST(ViewClipTest, OnlyUprightRectanglesOfOneColourAreSprites) {
   struct Case {
     const char* what;
