@@ -8,6 +8,7 @@
 
 #include "app/DuelScene.h"
 #include "app/MainScene.h"
+#include "app/Options.h"
 #include "foundation/data/LocalisationManager.h"
 #include "foundation/debug/DebugMenu.h"
 #include "engine/audio/AudioSystem.h"
@@ -229,7 +230,9 @@ int RunApp(const AppOptions& options) {
   // A batch of duels plays on a fresh profile held in memory: its matches depend on the seed alone
   // (the terrain grows with the profile's wins), and the player's stored profile is neither read
   // nor saved over.
-  if (options.matches > 0) PlayerPrefs::Use(PreferencesStore());
+  // A demo is the computer's play, not the player's: it keeps off the stored profile the same way,
+  // so its wins never count as the player's.
+  if (options.matches > 0 || options.demo) PlayerPrefs::Use(PreferencesStore());
   // Headless runs need no sound card: OpenAL's null driver mixes into nothing.
   if (options.headless) ::setenv("ALSOFT_DRIVERS", "null", 0);
   Engine engine(EngineOptions{.manualClock = options.headless});
@@ -264,7 +267,11 @@ int RunApp(const AppOptions& options) {
     return 1;
   }
   // Without a window nobody drags: the player's side plays itself.
-  const DuelSceneOptions duel{.seed = options.seed,
+  const auto clock = std::chrono::system_clock::now().time_since_epoch();
+  const uint32_t seed =
+      ChooseDuelSeed(options, static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(clock).count()));
+  if (!options.headless) Log::Info("Duel seed ", seed);
+  const DuelSceneOptions duel{.seed = seed,
                               .autoPlayFirst = options.demo || !windowed,
                               .matches = options.matches > 0 ? options.matches : -1,
                               .hud = windowed || offscreen,

@@ -14,6 +14,8 @@ struct AppOptions {
   // and the seed of the first one (match k plays with seed + k).
   int matches = 0;
   uint32_t seed = 1;
+  // --seed was given: the windowed game then plays that seed too instead of one from the clock.
+  bool seedGiven = false;
   // While duels run: every snapshotEvery-th physics step is drawn offscreen into snapshotDir.
   int snapshotEvery = 0;
   std::string snapshotDir;

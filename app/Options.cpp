@@ -9,7 +9,7 @@
 
 const char* const kUsage =
     "throwdown [--headless] [--frames N] [--snapshot out.png] [--demo] [--mode M]\n"
-    "          [--matches N [--seed S] [--snapshot-every K DIR]] [--window WxH]\n"
+    "          [--matches N [--snapshot-every K DIR]] [--seed S] [--window WxH]\n"
     "  --headless            run without a window or sound device\n"
     "  --frames N            stop after N frames (0 to 2147483647)\n"
     "  --snapshot F          render the engine test scene offscreen to the PNG file F and exit\n"
@@ -18,8 +18,8 @@ const char* const kUsage =
     "                        (the default; the other modes are not built yet)\n"
     "  --matches N           play N duels of the computer against itself without a window, as fast\n"
     "                        as the machine allows, and print each result and a summary\n"
-    "  --seed S              the seed of the first duel (0 to 4294967295, default 1); duel k plays\n"
-    "                        with S + k\n"
+    "  --seed S              the seed of the first duel (0 to 4294967295; default 1 without a\n"
+    "                        window, one from the clock in it); duel k plays with S + k\n"
     "  --snapshot-every K D  while the duels run, draw every K-th physics step offscreen into the\n"
     "                        folder D (match-M-step-T.png)\n"
     "  --window WxH          the window's size in pixels (default 1280x720, each 64 to 16384)\n";
@@ -168,7 +168,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       return Fail("unknown argument: " + std::string(a));
     }
   }
-  if (seedSeen && !matchesSeen) return Fail("--seed needs --matches");
+  parsed.options.seedGiven = seedSeen;
   if (everySeen && !matchesSeen) return Fail("--snapshot-every needs --matches");
   // Options that ask for different runs: one of them would be dropped without a word.
   if (parsed.options.demo && (parsed.options.headless || matchesSeen))
@@ -178,6 +178,15 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     return Fail("--snapshot renders one test frame and cannot go with --matches");
   if (matchesSeen) parsed.options.headless = true;
   return parsed;
+}
+
+uint32_t ChooseDuelSeed(const AppOptions& options, uint64_t clockTicks) {
+  if (options.headless || options.matches > 0 || options.seedGiven) return options.seed;
+  // The clock's low bits change fastest: a 64-bit mix spreads every bit into the 32 kept.
+  uint64_t z = clockTicks + 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
 }
 
 std::string PrepareSnapshotFolder(const AppOptions& options) {

@@ -240,18 +240,47 @@ bool Floor::GenerateFloor(engine::Transform* ground, const FloorSettings& floorS
     }
   }
 
+  const float margin = std::isfinite(drawnMargin) ? std::clamp(drawnMargin, 0.0f, width) : 0.0f;
   if (floorTiled.tmpl) {
-    if (engine::GameObject* filler = Place(floorTiled, ground, {0, y0 - T.y, 0})) {
+    if (engine::GameObject* filler = Place(floorTiled, ground, {-margin, y0 - T.y, 0})) {
       if (auto* tiled = filler->GetComponentInChildren<engine::vorlTiledSprite>(true)) {
         const engine::vorlSpriteDefinition* def = tiled->CurrentSprite();
         const engine::Vector2 texel = def ? def->texelSize : engine::Vector2{1, 1};
-        const engine::Vector2 units{width / spriteScale, T.y * 12 * multiplier / spriteScale};
+        const engine::Vector2 units{(width + 2 * margin) / spriteScale, T.y * 12 * multiplier / spriteScale};
         tiled->set_dimensions(
             {texel.x > 0 ? units.x / texel.x : units.x, texel.y > 0 ? units.y / texel.y : units.y});
       }
     }
   }
+  PlaceDrawnEdges(ground, width, w);
   return accepted;
+}
+
+void Floor::PlaceDrawnEdges(engine::Transform* ground, float width, float right) {
+  const float margin = std::isfinite(drawnMargin) ? std::clamp(drawnMargin, 0.0f, width) : 0.0f;
+  const engine::Vector2 T = floorTextureSize;
+  if (margin <= 0 || T.x <= 0 || generatedFloor.empty()) return;
+  const int first = static_cast<int>(generatedFloor.front().x), last = currentHeight;
+  const float y0 = T.y * static_cast<float>(settings.minHeight) + 2;
+  // A column of the end's level: its surface and the tiles under it, down to the base row.
+  auto column = [&](float x, int level) {
+    if (edgeSurface.tmpl) Place(edgeSurface, ground, {x, T.y * static_cast<float>(level), 0});
+    if (!floorTextures.empty())
+      for (int l = level - 1; l >= settings.minHeight; --l) Place(floorTextures[0], ground, {x, T.y * static_cast<float>(l), 0});
+  };
+  const float pw = edgeSurface.tmpl && edgeSurface.size.x > 2 ? edgeSurface.size.x * spriteScale : T.x;
+  const float step = std::max(1.0f, pw - 2);
+  for (float x = -pw / 2 + 2; x + pw / 2 > -margin; x -= step) column(x, first);
+  for (float x = right + pw / 2; x - pw / 2 < width + margin; x += step) column(x, last);
+  // The base row carried on under both aprons (the filler is already widened).
+  if (!floorTextures.empty()) {
+    const int n = std::min(kMaxBaseTiles, static_cast<int>(std::ceil(width / T.x)));
+    const int extra = static_cast<int>(std::ceil(margin / T.x));
+    for (int i = 1; i <= extra; ++i) {
+      Place(floorTextures[0], ground, {(0.5f - static_cast<float>(i)) * T.x, y0 - T.y, 0});
+      Place(floorTextures[0], ground, {(static_cast<float>(n + i) - 0.5f) * T.x, y0 - T.y, 0});
+    }
+  }
 }
 
 // --- Queries -----------------------------------------------------------------------------------

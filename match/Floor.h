@@ -40,6 +40,11 @@ class Floor : public engine::Behaviour {
   FloorSettings settings;
   float spriteScale = 1;
   float multiplier = 1;
+  // Drawn past each end of the strip, so the camera's widest view at an end still shows ground:
+  // flat surface art without a body at the end's level, its tiles, and the base row and filler
+  // carried on. Nothing there can be hit, and no random draw is spent on it.
+  FloorSprite edgeSurface;  // a flat surface picture with no body, optional
+  float drawnMargin = 0;    // units on each side
 
   // Starts the floor afresh on the stream of `seed` (the match's), so one seed makes one terrain:
   // the straight count and the last kind carried between profiles are forgotten too.
@@ -78,6 +83,8 @@ class Floor : public engine::Behaviour {
   int ChooseNextPart(int h);
   void CountPart(const FloorPartInfo& info);
   engine::GameObject* Place(const FloorSprite& sprite, engine::Transform* ground, engine::Vector3 position);
+  // The art past the strip's ends (edgeSurface, drawnMargin); `right` is where the surface ends.
+  void PlaceDrawnEdges(engine::Transform* ground, float width, float right);
   void MeasureTiles();
   int FirstPartWithOffset(int offset) const;
 

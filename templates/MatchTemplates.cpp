@@ -110,6 +110,13 @@ void AddFloor(engine::GameObject& root, const std::string& folder) {
   };
   floor->floorTextures = {TileTemplate(folder, "tile_0", 1, false), TileTemplate(folder, "tile_1", 1, false)};
   floor->floorTiled = TileTemplate(folder, "filler", 2, true);
+  // The duel's camera reaches the strip's ends and its widest view shows 1136 units either side of
+  // its centre (twice the 568 of the unzoomed half width): the ground is drawn on past both ends.
+  auto flat = Picture("match/" + folder + "/straight_0", kBottomCentre);
+  floor->edgeSurface = {engine::MakeTemplate("FloorEdge_" + folder,
+                                             [flat](engine::GameObject& root) { AddSprite(root, flat); }),
+                        SizeOf(flat)};
+  floor->drawnMargin = 1200;
 }
 
 struct Backdrop {
@@ -141,7 +148,9 @@ engine::TemplateRef LocationTemplate(const LocationLook& look) {
     // The terrain strip runs from -width / 2 to width / 2: under both of a duel's standing places
     // (the first fighter between x -2500 and -1500, the second up to 1240 farther right).
     location->width = 6000;
-    location->height = 1400;
+    // The sky's height: from 400 under the ground up past the top of the widest 4:3 view with the
+    // camera at its highest (400 + 852).
+    location->height = 1700;
     location->ground = Child(root, "Ground", {0, 0, 0})->transform();
     AddFloor(root, look.folder);
 
@@ -160,8 +169,9 @@ engine::TemplateRef LocationTemplate(const LocationLook& look) {
     }
     sky->minSpeedCloud = 6;
     sky->maxSpeedCloud = 18;
-    sky->minRelativeCloudsHeight = 0.3f;
-    sky->maxRelativeCloudsHeight = 0.6f;
+    // The clouds keep between 420 and 840 above the sky's foot.
+    sky->minRelativeCloudsHeight = 420 / location->height;
+    sky->maxRelativeCloudsHeight = 840 / location->height;
     sky->minPositionOffset = 250;
     sky->maxPositionOffset = 600;
 

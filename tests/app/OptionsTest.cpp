@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -93,7 +94,6 @@ TEST(OptionsTest, BadArgumentsFailWithAMessage) {
       {{"--matches"}, "--matches needs a value"},
       {{"--matches", "1", "--seed", "-3"}, "--seed takes a whole number"},
       {{"--matches", "1", "--seed", "4294967296"}, "--seed takes a whole number"},
-      {{"--seed", "3"}, "--seed needs --matches"},
       {{"--matches", "1", "--snapshot-every", "5"}, "needs a folder"},
       {{"--matches", "1", "--snapshot-every", "0", "d"}, "--snapshot-every takes a whole number from 1"},
       {{"--snapshot-every", "5", "d"}, "--snapshot-every needs --matches"},
@@ -107,6 +107,40 @@ TEST(OptionsTest, BadArgumentsFailWithAMessage) {
     const ParsedOptions parsed = Parse(c.args);
     EXPECT_EQ(parsed.action, ParsedOptions::Action::Fail) << c.message;
     EXPECT_NE(parsed.message.find(c.message), std::string::npos) << parsed.message;
+  }
+}
+
+TEST(OptionsTest, TheWindowedGameSeedsFromTheClockUnlessASeedIsGiven) {
+  const ParsedOptions window = Parse({});
+  ASSERT_EQ(window.action, ParsedOptions::Action::Run) << window.message;
+  EXPECT_FALSE(window.options.seedGiven);
+  // Two launches read the clock at different times and play different duels.
+  const uint64_t ticks[] = {1767000000000000000ull, 1767000000000000001ull, 1767000005000000000ull, 0ull};
+  std::vector<uint32_t> seeds;
+  for (const uint64_t t : ticks) {
+    const uint32_t seed = ChooseDuelSeed(window.options, t);
+    for (const uint32_t earlier : seeds) EXPECT_NE(seed, earlier) << t;
+    seeds.push_back(seed);
+  }
+  EXPECT_EQ(ChooseDuelSeed(Parse({"--demo"}).options, ticks[0]), seeds[0]);
+
+  // Runs that must repeat keep their seed whatever the clock says.
+  struct Case {
+    std::vector<std::string_view> args;
+    uint32_t seed;
+  };
+  const Case cases[] = {
+      {{"--seed", "7"}, 7},
+      {{"--demo", "--seed", "0"}, 0},
+      {{"--matches", "3"}, 1},
+      {{"--matches", "3", "--seed", "4294967295"}, 4294967295u},
+      {{"--headless"}, 1},
+      {{"--headless", "--seed", "9"}, 9},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions parsed = Parse(c.args);
+    ASSERT_EQ(parsed.action, ParsedOptions::Action::Run) << parsed.message;
+    for (const uint64_t t : ticks) EXPECT_EQ(ChooseDuelSeed(parsed.options, t), c.seed) << c.args.size();
   }
 }
 

@@ -2,6 +2,7 @@
 // floor settings and many seeds, and one rendered frame of each location for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -12,7 +13,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "combat/Arena.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "match/CameraController.h"
+#include "match/LevelsManager.h"
 #include "match/Location.h"
 #include "match/LocationsManager.h"
 #include "support/TestWorld.h"
@@ -100,6 +105,92 @@ TEST_F(BattlefieldContentTest, AFrameOfEachLocation) {
                                        ("battlefield_" + LocationsManager::TemplateName(type) + ".png");
     ASSERT_TRUE(render.SaveFramePNG(file));
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    engine::Object::Destroy(location->gameObject());
+    engine.Step(0.02f);
+  }
+  engine::Screen::SetSize(1280, 720);
+}
+
+// The x (or y) range covered by the visible renderers under `t`.
+std::pair<float, float> DrawnRange(engine::Transform* t, bool vertical) {
+  float lo = 0, hi = 0;
+  bool any = false;
+  for (engine::Renderer* r : t->gameObject()->GetComponentsInChildren<engine::Renderer>(false)) {
+    if (!r->isVisible()) continue;
+    const engine::Bounds b = r->bounds();
+    const float a = vertical ? b.min().y : b.min().x, z = vertical ? b.max().y : b.max().x;
+    lo = any ? std::min(lo, a) : a;
+    hi = any ? std::max(hi, z) : z;
+    any = true;
+  }
+  return {lo, hi};
+}
+
+TEST_F(BattlefieldContentTest, TheDuelCameraNeverSeesPastALocationsDrawnWorld) {
+  // The duel's camera range, as its mode authors it.
+  engine::GameObject* levelObject =
+      engine::Instantiate(engine::Templates::Find(LevelsData::TemplateName(GameType::VSComputer)));
+  ASSERT_NE(levelObject, nullptr);
+  const LevelCameraSettings range = levelObject->GetComponent<Arena>()->CameraSettings();
+  engine::Object::Destroy(levelObject);
+  engine::GameObject* cameraObject = engine::Instantiate(engine::Templates::Find("GameCamera"));
+  ASSERT_NE(cameraObject, nullptr);
+  auto* camera = cameraObject->GetComponent<CameraController>();
+  ASSERT_NE(camera, nullptr);
+  camera->set_LevelSettings(range);
+  engine.Step(0.02f);
+  const engine::Camera* view = camera->ScreenCamera();
+  ASSERT_NE(view, nullptr);
+  struct Aspect {
+    int width, height;
+  };
+  // 16:9 to 4:3, and the same turned to portrait.
+  const Aspect aspects[] = {{1280, 720}, {1136, 640}, {1024, 768}, {720, 1280}, {768, 1024}};
+  // Every scale the duel gives the camera: the start (twice the size), the aim's and flight's zoom.
+  const float scales[] = {range.size, range.minScale, range.maxScale, range.size * 2};
+  for (LocationType type : kAllLocationTypes) {
+    Location* location = Make(type);
+    ASSERT_NE(location, nullptr);
+    location->gameCamera = camera;
+    location->Seed(3);
+    location->Init(FloorSettings::LoadList("match/floor_settings").back());
+    const auto [groundLeft, groundRight] = DrawnRange(location->ground.get(), false);
+    const float groundBottom = DrawnRange(location->ground.get(), true).first;
+    for (const Aspect& a : aspects) {
+      engine::Screen::SetSize(a.width, a.height);
+      camera->OnDeviceOrientationChanged(a.height > a.width);
+      for (const float scale : scales) {
+        camera->SetScaleImmediately(scale);
+        for (int i = 0; i <= 8; ++i) {
+          for (int j = 0; j <= 2; ++j) {
+            const float x = range.minX + (range.maxX - range.minX) * static_cast<float>(i) / 8;
+            const float y = range.minY + (range.maxY - range.minY) * static_cast<float>(j) / 2;
+            camera->set_Position({x, y});
+            location->LocationUpdate(0);
+            const engine::Vector3 low = view->ViewportToWorldPoint({0, 0, 0});
+            const engine::Vector3 high = view->ViewportToWorldPoint({1, 1, 0});
+            const std::string where = LocationsManager::TemplateName(type) + " " + std::to_string(a.width) + "x" +
+                                      std::to_string(a.height) + " scale " + std::to_string(scale) + " at " +
+                                      std::to_string(x) + ", " + std::to_string(y);
+            ASSERT_LT(low.x, high.x) << where;
+            EXPECT_LE(groundLeft, low.x) << where;
+            EXPECT_GE(groundRight, high.x) << where;
+            EXPECT_LE(groundBottom, low.y) << where;
+            for (const engine::Ref<LocationLayer>& layer : location->layers) {
+              const auto [left, right] = DrawnRange(layer->transform(), false);
+              EXPECT_LE(left, low.x) << where << " " << layer->name();
+              EXPECT_GE(right, high.x) << where << " " << layer->name();
+              if (auto* sky = dynamic_cast<LocationSkyLayer*>(layer.get())) {
+                // From down in the ground up past the view's top.
+                const auto [bottom, top] = DrawnRange(sky->sky->transform(), true);
+                EXPECT_GE(top, high.y) << where;
+                EXPECT_LE(bottom, 0.0f) << where;
+              }
+            }
+          }
+        }
+      }
+    }
     engine::Object::Destroy(location->gameObject());
     engine.Step(0.02f);
   }
