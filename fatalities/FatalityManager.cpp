@@ -72,6 +72,8 @@ void FatalityManager::StartFatality(const CollisionInfo& infoCollision) {
     if (running->TypeWeapon() == infoCollision.fatality) running->StartFatality(infoCollision);
     return;
   }
+  // The killing blow: the camera leaves the weapon for the fighter, whatever comes of the blow.
+  if (Arena* lvl = level.get()) lvl->UnfollowWeaponWithVelocity({0, 0}, kCameraToFighterDuration);
   auto list = currentFatality.find(infoCollision.fatality);
   if (list == currentFatality.end()) {
     OnFatalityEnd.Invoke(infoCollision.fatality);

@@ -39,6 +39,8 @@ class FatalityManager : public engine::Behaviour {
   static constexpr const char* ANIMATION_FACE = "face_ko";
   // However a fatality is made, after this long it is finished for it, so a match never stalls.
   static constexpr float kTimeLimit = 30;
+  // Seconds the camera takes from the weapon to the fighter of a killing blow.
+  static constexpr float kCameraToFighterDuration = 3;
 
   // The fatality of the weapon has ended (raised to the fighter that owns this manager).
   engine::Event<WeaponType> OnFatalityEnd;

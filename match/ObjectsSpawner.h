@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/LevelObjectType.h"
+#include "combat/weapon/WeaponTemplates.h"
 #include "combat/weapon/WeaponType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -100,7 +101,8 @@ class ObjectsSpawner : public engine::Behaviour {
 
   TemplateRegistry<LevelObjectType> objectsMap{"Duplicate object type",
                                                "Missing object with TYPE : ", &LevelObjectTypeName};
-  TemplateRegistry<WeaponType> weaponsMap{"Duplicate weapon type", "Missing weapon with TYPE : "};
+  TemplateRegistry<WeaponType> weaponsMap{"Duplicate weapon type",
+                                          "Missing weapon with TYPE : ", &WeaponTypeName};
   std::vector<ShopItemCharacter*> characters;
   bool charactersTaken = false;
   engine::RandomGenerator random{0x5B0Au};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/Arena.h"
+#include "combat/ArenaCamera.h"
 #include "combat/fighter/CharacterBase.h"
 #include "combat/weapon/Emission.h"
 #include "combat/weapon/WeaponGeneral.h"
@@ -37,13 +39,16 @@ void WeaponDamage::ApplyDamage(const WeaponGeneral& weapon, CollisionInfo& hit, 
   collided.ApplyDamage(hit);
 }
 
-void WeaponCollider::ShakeForFighter(const ICollidable* /*collided*/) const {
-  // The camera's shake (shakeDuration, shakeAmplitude) joins with the game camera's moves.
+void WeaponCollider::ShakeForFighter(const WeaponGeneral& weapon) const {
+  // The view stays where the shake leaves it: the camera goes on with its own moves.
+  Arena* level = weapon.GetLevel();
+  if (ArenaCamera* camera = level ? level->Camera() : nullptr)
+    camera->ApplyShakeWithDuration(shakeDuration, shakeAmplitude, false);
 }
 
 void WeaponCollider::OnCollide(WeaponGeneral& weapon, const CollisionInfo& hit, ICollidable* collided) {
   if (!collided) return;
-  if (IsFighter(collided) && shakeDuration > 0) ShakeForFighter(collided);
+  if (IsFighter(collided) && shakeDuration > 0) ShakeForFighter(weapon);
   if (!IsFighter(collided)) return;
   const float b = weapon.Bounciness();
   const engine::Vector3 v = weapon.Velocity();
@@ -73,6 +78,6 @@ void WeaponBowlDownCollider::OnCollide(WeaponGeneral& weapon, const CollisionInf
                                        ICollidable* collided) {
   if (!collided) return;
   collided->ApplyForce(collisionForce, engine::ForceMode::VelocityChange, hit);
-  if (IsFighter(collided) && shakeDuration > 0) ShakeForFighter(collided);
+  if (IsFighter(collided) && shakeDuration > 0) ShakeForFighter(weapon);
   if (IsFighter(collided)) EmitHitEffect(weapon, hit, false);
 }

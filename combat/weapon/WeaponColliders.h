@@ -28,7 +28,7 @@ class WeaponCollider : public engine::Behaviour {
   virtual bool IsDriveInto() const { return false; }
 
  protected:
-  void ShakeForFighter(const ICollidable* collided) const;
+  void ShakeForFighter(const WeaponGeneral& weapon) const;
 };
 
 // Sticks the weapon in, unless a fighter is hit too slowly.

@@ -104,6 +104,8 @@ class TestArena : public Arena {
   int releases = 0;
   int taps = 0;
   int unfollows = 0;
+  engine::Vector2 unfollowVelocity;  // of the last unfollow
+  float unfollowDuration = 0;
   int secondLifeOffers = 0;
   int shotResets = 0;
   std::vector<BodyPartsHelper::BodyPartsType> bodyShots;
@@ -246,6 +248,8 @@ class TestArena : public Arena {
   // The camera goes to the fighter not shooting (its body while it lies as a ragdoll).
   void UnfollowWeaponWithVelocity(engine::Vector2 velocity, float duration) override {
     ++unfollows;
+    unfollowVelocity = velocity;
+    unfollowDuration = duration;
     Character* other = InactiveArcher();
     if (!other || !cameraSettings.isMoving) return;
     engine::Transform* body = other->BodyTransform() ? other->BodyTransform() : other->transform();

@@ -147,6 +147,69 @@ TEST_F(Weapon, DamageGrowsWithSpeedUpToTheMaximum) {
   }
 }
 
+// A fighter hit shakes the battlefield camera with the reaction's own duration and amplitude and
+// leaves the view where the shake ends; a weapon that pierces, or a collider without a shake, does
+// not shake it.
+TEST_F(Weapon, AFighterHitShakesTheCameraWithTheReactionsValues) {
+  struct Row {
+    WeaponType type;
+    float speed;
+    float duration;
+    bool shakes;
+  };
+  const Row rows[] = {
+      {WeaponType::Stick, 1600, 0.5f, true},       // bounces off
+      {WeaponType::RoadSign, 1600, 0.25f, true},   // bounces off, physical
+      {WeaponType::AxeGuitar, 1600, 0.75f, true},  // knocks the fighter away
+      {WeaponType::Spear, 100, 0.4f, true},        // too slow to pierce: bounces off
+      {WeaponType::Spear, 1600, 0.5f, false},      // pierces
+      {WeaponType::Stick, 1600, 0, false},         // a collider without a shake
+  };
+  for (const Row& row : rows) {
+    camera->shakes.clear();
+    WeaponGeneral* weapon = Arm(row.type);
+    ASSERT_NE(weapon, nullptr);
+    auto* reaction = weapon->GetComponentInChildren<WeaponCollider>();
+    ASSERT_NE(reaction, nullptr);
+    reaction->shakeDuration = row.duration;
+    reaction->shakeAmplitude = 7;
+    weapon->set_Velocity({row.speed, 0, 0});
+    CollisionInfo hit = HitOnTargetBody(*weapon);
+    EXPECT_EQ(weapon->Collided(hit), second);
+    if (!row.shakes) {
+      EXPECT_TRUE(camera->shakes.empty()) << static_cast<int>(row.type) << " at " << row.speed;
+      continue;
+    }
+    ASSERT_EQ(camera->shakes.size(), 1u) << static_cast<int>(row.type) << " at " << row.speed;
+    EXPECT_FLOAT_EQ(camera->shakes[0].duration, row.duration);
+    EXPECT_FLOAT_EQ(camera->shakes[0].amplitude, 7);
+    EXPECT_FALSE(camera->shakes[0].restore);
+  }
+}
+
+// In flight: the ground never shakes the camera; a knock-away into the fighter shakes it with the
+// game's own values, half a second at amplitude 5, and keeps the view.
+TEST_F(Weapon, AFlightOntoTheGroundKeepsTheCameraStill) {
+  WeaponGeneral* miss = Arm(WeaponType::Stick);
+  Launch(*miss, 20, 500);
+  ASSERT_GE(SecondsUntil([&] { return !miss->IsActive(); }, 12), 0);
+  ASSERT_GE(level->MissesCount, 1);
+  EXPECT_TRUE(camera->shakes.empty());
+}
+
+TEST_F(Weapon, AKnockAwayFlightIntoTheFighterShakesTheCameraWithTheGamesValues) {
+  WeaponGeneral* weapon = Arm(WeaponType::AxeGuitar);
+  LaunchAtTargetBody(*weapon, 1400);
+  const float before = second->Health();
+  ASSERT_GE(SecondsUntil([&] { return second->Health() < before; }, 2), 0);
+  ASSERT_FALSE(camera->shakes.empty());
+  for (const RecordingCamera::Shake& shake : camera->shakes) {
+    EXPECT_FLOAT_EQ(shake.duration, 0.5f);
+    EXPECT_FLOAT_EQ(shake.amplitude, 5);
+    EXPECT_FALSE(shake.restore);
+  }
+}
+
 TEST_F(Weapon, AFighterInTheFinishHimStateTakesTheHitWithoutDamage) {
   second->set_IsFinishHim(true);
   WeaponGeneral* weapon = Arm(WeaponType::Stick);

@@ -115,6 +115,48 @@ TEST_F(FatalityManagerTest, AWeaponWithoutFatalitiesEndsAtOnceWithoutTurnAction)
   EXPECT_TRUE(level->IsLevelFinished());
 }
 
+struct KillingBlow {
+  WeaponType weapon;
+  const char* bone;
+  bool runs;
+};
+
+class KillingBlowCamera : public FatalityManagerTest, public ::testing::WithParamInterface<KillingBlow> {};
+
+// A killing blow sends the camera from the weapon to the fighter, at rest, over 3 seconds, before
+// the fatality lists are read: so with a fatality, with none for the weapon and with a fatality
+// that refuses the blow alike.
+TEST_P(KillingBlowCamera, SendsTheCameraToTheFighterWhateverTheListsHold) {
+  const KillingBlow row = GetParam();
+  level->camera->SetTarget(first->transform(), {0, 0}, {0, 0}, 0);
+  level->unfollowVelocity = {1, 1};
+  const int before = level->unfollows;
+  second->OnCollision(Blow(row.weapon, row.bone));
+  EXPECT_EQ(level->unfollows, before + 1);
+  EXPECT_EQ(level->unfollowVelocity, engine::Vector2(0, 0));
+  EXPECT_FLOAT_EQ(level->unfollowDuration, 3);
+  ASSERT_NE(level->camera->Target(), nullptr);
+  EXPECT_EQ(level->camera->Target()->GetComponentInParent<Character>(), second);
+  EXPECT_EQ(Manager()->HasActiveFatality(), row.runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, KillingBlowCamera,
+                         ::testing::Values(KillingBlow{WeaponType::Hatchet, "head", true},  // a fatality runs
+                                           KillingBlow{WeaponType::Chainsaw, "head", false},    // no list
+                                           KillingBlow{WeaponType::Spear, "thigh_r", false}));  // refused
+
+// While a fatality runs a blow leaves the camera alone, of its weapon or of another.
+TEST_F(FatalityManagerTest, ABlowWhileAFatalityRunsDoesNotMoveTheCamera) {
+  second->OnCollision(Blow(WeaponType::Hatchet, "head"));
+  ASSERT_NE(Running<FatalityBreak>(), nullptr);
+  const int before = level->unfollows;
+  level->camera->SetTarget(first->transform(), {0, 0}, {0, 0}, 0);
+  second->OnCollision(Blow(WeaponType::Hatchet, "thigh_r"));
+  second->OnCollision(Blow(WeaponType::Spear, "head"));
+  EXPECT_EQ(level->unfollows, before);
+  EXPECT_EQ(level->camera->Target(), first->transform());
+}
+
 TEST_F(FatalityManagerTest, ARefusedBlowLeavesNothingRunningAndALaterBlowStartsIt) {
   second->OnCollision(Blow(WeaponType::Spear, "thigh_r"));
   EXPECT_FALSE(Manager()->HasActiveFatality());

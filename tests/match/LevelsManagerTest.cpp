@@ -45,6 +45,22 @@ TEST_F(LevelsManagerTest, TheFirstTemplateOfATypeWinsAndAMissingTypeThrowsWithIt
   EXPECT_EQ(spawner->CreateCharacter(-1), nullptr);
 }
 
+TEST_F(LevelsManagerTest, AMissingWeaponThrowsWithTheNameOfItsType) {
+  ObjectsSpawner* spawner = levels->GetObjectsSpawner();
+  spawner->weaponsTemplates = {{WeaponType::Spear, WeaponTemplates().Get(WeaponType::Spear)}};
+  spawner->Init();
+  EXPECT_EQ(spawner->GetWeapon(WeaponType::Spear), WeaponTemplates().Get(WeaponType::Spear));
+  EXPECT_EQ(ThrownBy([&] { spawner->GetWeapon(WeaponType::Chainsaw); }),
+            "Missing weapon with TYPE : Chainsaw");
+  EXPECT_EQ(ThrownBy([&] { spawner->GetWeapon(WeaponType::Snowball); }),
+            "Missing weapon with TYPE : Snowball");
+  // The game's own registry names its keys the same way.
+  ASSERT_FALSE(WeaponTemplates().Contains(WeaponType::None));
+  EXPECT_EQ(ThrownBy([&] { WeaponTemplates().Get(WeaponType::None); }), "Missing weapon with TYPE : None");
+  // A number outside the enumeration stands for itself.
+  EXPECT_EQ(WeaponTypeName(static_cast<WeaponType>(kWeaponTypeCount)), std::to_string(kWeaponTypeCount));
+}
+
 TEST_F(LevelsManagerTest, AMatchWithoutTemplateIsRefusedAndTheGameStaysWhereItWas) {
   engine::LogCapture log;
   int starts = 0;
