@@ -22,17 +22,18 @@ void StreamingSoundObject::Play(float delay, float fadeIn) {
   }
   engine::Ref<StreamingSoundObject> self(this);
   const std::string path = subItem->clipref ? subItem->clipref->FullPath() : std::string();
-  buffer->LoadClip(subItem->Name(), path, [self, buffer, delay, fadeIn](std::shared_ptr<engine::AudioClip> clip) {
+  // A load the buffer gave up because it goes away (the game ends) leaves a healthy clip unplayed.
+  // Only the buffer calls this, so it is there to ask, even while it is being destroyed.
+  auto answer = [self, buffer, delay, fadeIn](const std::shared_ptr<engine::AudioClip>& clip) {
     StreamingSoundObject* me = self.get();
     if (!me) return;
-    // A load the buffer gave up because it goes away (the game ends) leaves a healthy clip unplayed.
-    // Only the buffer calls this, so it is there to ask, even while it is being destroyed.
     if (!clip && buffer->IsCancellingLoads()) {
       me->EndWithoutClip();
       return;
     }
     me->OnClipLoaded(clip, delay, fadeIn);
-  });
+  };
+  buffer->LoadClip(subItem->Name(), path, answer);
 }
 
 void StreamingSoundObject::OnClipLoaded(const std::shared_ptr<engine::AudioClip>& clip, float delay,

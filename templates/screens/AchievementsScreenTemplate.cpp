@@ -98,7 +98,8 @@ void BuildAchievementCell(GameObject& go) {
     icon->set_scale({kIconSize / kIconPixels, kIconSize / kIconPixels, 1});
     cell->iconSprite = icon;
   } else {
-    cell->iconSprite = Disc(*body, "icon", {-kCellWidth / 2 + 52, 0, -2}, 50, kGold);  // no page: a plain disc
+    cell->iconSprite =
+        Disc(*body, "icon", {-kCellWidth / 2 + 52, 0, -2}, 50, kGold);  // no page: a plain disc
   }
   GameObject* lock = Node(*body, "lock", {-kCellWidth / 2 + 52, 0, -3});
   Disc(*lock, "shade", {0, 0, 0}, 72, Color(0.04f, 0.05f, 0.09f, 0.7f));

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/Template.h"
+#include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
 #include "engine/render/vorl/vorlSpriteCollectionData.h"
-#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "foundation/data/LocalisationManager.h"
 #include "foundation/gui/GUIOrientationManger.h"
@@ -105,7 +105,8 @@ TEST_F(AchievementsScreenTest, ACellNamesItsLevelAndTargetAndIsReachedByTheStore
         Case{T::ImAPro, 100, "I'm a pro III", "Win 100 duels", false, "achievement_imapro_3"},
         Case{T::ImAPro, 5, "I'm a pro I", "Win 10 duels", true, "achievement_imapro_1"},
         Case{T::Headshot, 500, "Headshot", "Hit the opponent in the head", true, "achievement_headshot"},
-        Case{T::Fatality, 0, "Fatality", "Finish the opponent with a fatality", false, "achievement_fatality"}}) {
+        Case{T::Fatality, 0, "Fatality", "Finish the opponent with a fatality", false,
+             "achievement_fatality"}}) {
     auto* cell =
         engine::Instantiate(engine::Templates::Find("GUIAchievement"))->GetComponent<GUIAchievement>();
     cell->Init(c.type, c.level, nullptr);

@@ -9,9 +9,9 @@
 
 #include "combat/FighterWorld.h"
 #include "engine/core/Template.h"
+#include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlFontData.h"
 #include "engine/render/vorl/vorlTextMesh.h"
-#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/AnimationState.h"
 #include "foundation/data/LocalisationManager.h"
@@ -113,8 +113,8 @@ TEST_F(HudDuelTest, TheFinishHimBannerTextsOfEveryTableAreInItsFont) {
       ASSERT_NE(it, table.AllTexts().end()) << file << " " << key;
       EXPECT_FALSE(it->second.empty()) << file << " " << key;
       for (const char32_t c : engine::vorlDecodeUtf8(it->second))
-        EXPECT_TRUE(font->GetChar(static_cast<int>(c))) << file << " " << key << " U+" << std::hex
-                                                         << static_cast<int>(c);
+        EXPECT_TRUE(font->GetChar(static_cast<int>(c)))
+            << file << " " << key << " U+" << std::hex << static_cast<int>(c);
     }
   }
 }

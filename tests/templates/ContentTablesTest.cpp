@@ -73,7 +73,8 @@ TEST_F(ContentTablesTest, EveryPictureTheContentNamesIsReadable) {
       pictures.insert((std::filesystem::path(relative).parent_path() / image).string());
   }
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "weapons"))
-    if (entry.path().extension() == ".png") pictures.insert(std::filesystem::relative(entry.path(), root).string());
+    if (entry.path().extension() == ".png")
+      pictures.insert(std::filesystem::relative(entry.path(), root).string());
   EXPECT_TRUE(pictures.contains("profile/achievement_icons.png"));
   EXPECT_TRUE(pictures.contains("characters/menu/menu.png"));
   EXPECT_GT(pictures.size(), 40u);
