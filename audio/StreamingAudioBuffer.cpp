@@ -175,6 +175,8 @@ void StreamingAudioBuffer::OnDestroy() {
   // The load routines have stopped: their requesters get no clip rather than no answer.
   std::vector<std::string> names;
   for (const auto& [name, callbacks] : waiting_) names.push_back(name);
+  cancellingLoads_ = true;
   for (const auto& name : names) Answer(name, nullptr);
+  cancellingLoads_ = false;
   loadingClips.clear();
 }

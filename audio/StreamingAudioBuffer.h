@@ -66,6 +66,9 @@ class StreamingAudioBuffer : public engine::Behaviour {
   std::string ClipUrl(const std::string& clipPath) const;
 
   size_t PendingReleaseCount() const { return pendingRelease_.size(); }
+  // True while the buffer answers its unfinished loads with no clip because it goes away (disabled
+  // or destroyed, as at shutdown): such an answer is a cancellation, not a faulty clip.
+  bool IsCancellingLoads() const { return cancellingLoads_; }
 
   void Update() override;
   void OnDisable() override;
@@ -75,6 +78,8 @@ class StreamingAudioBuffer : public engine::Behaviour {
   engine::Routine LoadRoutine(std::string clipName, std::string clipPath);
   void FreeingPass();
   void Answer(const std::string& clipName, const std::shared_ptr<engine::AudioClip>& clip);
+
+  bool cancellingLoads_ = false;
 
   struct PendingRelease {
     std::shared_ptr<engine::AudioClip> clip;

@@ -22,9 +22,18 @@ void StreamingSoundObject::Play(float delay, float fadeIn) {
   }
   engine::Ref<StreamingSoundObject> self(this);
   const std::string path = subItem->clipref ? subItem->clipref->FullPath() : std::string();
-  buffer->LoadClip(subItem->Name(), path, [self, delay, fadeIn](std::shared_ptr<engine::AudioClip> clip) {
-    if (StreamingSoundObject* me = self.get()) me->OnClipLoaded(clip, delay, fadeIn);
-  });
+  // A load the buffer gave up because it goes away (the game ends) leaves a healthy clip unplayed.
+  // Only the buffer calls this, so it is there to ask, even while it is being destroyed.
+  auto answer = [self, buffer, delay, fadeIn](const std::shared_ptr<engine::AudioClip>& clip) {
+    StreamingSoundObject* me = self.get();
+    if (!me) return;
+    if (!clip && buffer->IsCancellingLoads()) {
+      me->EndWithoutClip();
+      return;
+    }
+    me->OnClipLoaded(clip, delay, fadeIn);
+  };
+  buffer->LoadClip(subItem->Name(), path, answer);
 }
 
 void StreamingSoundObject::OnClipLoaded(const std::shared_ptr<engine::AudioClip>& clip, float delay,
@@ -32,14 +41,19 @@ void StreamingSoundObject::OnClipLoaded(const std::shared_ptr<engine::AudioClip>
   waitForLoading = false;
   if (!clip) {
     engine::Log::Warning("Loaded audio clip is null. Name : ", subItem ? subItem->Name() : std::string());
-    // Nothing to play: end so the instance is released instead of waiting for ever.
-    StopSound();
-    isStopped = true;
+    EndWithoutClip();
     return;
   }
   if (isStopped) return;  // stopped while the clip was on its way
   Source()->set_clip(clip);
   SoundObject::Play(delay, fadeIn);
+}
+
+void StreamingSoundObject::EndWithoutClip() {
+  waitForLoading = false;
+  // Nothing to play: end so the instance is released instead of waiting for ever.
+  StopSound();
+  isStopped = true;
 }
 
 bool StreamingSoundObject::IsFinish() const {

@@ -19,4 +19,6 @@ class StreamingSoundObject : public SingleSoundObject {
 
  private:
   void OnClipLoaded(const std::shared_ptr<engine::AudioClip>& clip, float delay, float fadeIn);
+  // Ends the instance that has no clip to play.
+  void EndWithoutClip();
 };

@@ -515,7 +515,8 @@ void GameScreen::PayAndDequeue(const MicroachievementInfo& achievement) {
 
 void GameScreen::ShowFinishHim(bool isMan) {
   isFinishHimShown = true;
-  finishText = std::string(isMan ? kFinishHimText : kFinishHerText);
+  finishText =
+      LocalisationManager::LocalizedStringOrSource(std::string(isMan ? kFinishHimText : kFinishHerText));
   GUIControl* control = finishHimControl.get();
   if (control) control->gameObject()->SetActive(true);
   if (engine::SkeletonAnimation* banner = finishHimAnimation.get()) {

@@ -47,8 +47,9 @@ class GameScreen : public GUIScreen {
   static constexpr std::string_view kTurnDisappear = "disappear";
   static constexpr std::string_view kTurnAppearEnd = "Appear_End";
   static constexpr float raycastDistanceGameField = 1000;
-  static constexpr std::string_view kFinishHimText = "终结他";
-  static constexpr std::string_view kFinishHerText = "终结她";
+  // The finishing banner's texts are the player's language, read from the text table.
+  static constexpr std::string_view kFinishHimText = "ui.game.finish.him";
+  static constexpr std::string_view kFinishHerText = "ui.game.finish.her";
   // Online names standing in for an empty nickname.
   static constexpr std::string_view kFirstPlayerDefaultName = "GOD";
   static constexpr std::string_view kSecondPlayerDefaultName = "DEVIL";
@@ -120,7 +121,7 @@ class GameScreen : public GUIScreen {
   float FirstPlayerHealthFill() const { return firstPlayerHealthFill; }
   float SecondPlayerHealthFill() const { return secondPlayerHealthFill; }
 
-  // The finishing-blow banner for a man or a woman, with its text and sounds.
+  // The finishing-blow banner for a man or a woman, with its text (from the text table) and sounds.
   void ShowFinishHim(bool isMan);
   const std::string& FinishHimText() const { return finishText; }
   bool IsFinishHimShown() const { return isFinishHimShown; }

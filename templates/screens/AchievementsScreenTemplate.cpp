@@ -1,17 +1,25 @@
 // The achievements screen ("AchievementsScreen") and its cell ("GUIAchievement").
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Texture.h"
+#include "engine/render/vorl/vorlSpriteCollectionData.h"
 #include "engine/render/vorl/vorlUIItem.h"
 #include "foundation/gui/GUILayoutCell.h"
 #include "foundation/gui/GUILayouter.h"
 #include "profile/ShopScrollView.h"
 #include "screens/AchievementsScreen.h"
 #include "screens/GUIAchievement.h"
+#include "templates/ContentFile.h"
 #include "templates/screens/ScreenBuilder.h"
 #include "templates/screens/ScreenTemplates.h"
 
@@ -20,6 +28,61 @@ namespace {
 using namespace screen_builder;
 
 constexpr float kCellWidth = 640, kCellHeight = 96;
+constexpr float kIconSize = 60;  // the badge's drawn diameter inside its 72-unit back disc
+
+// The icons' page (content/tools/make_achievements.py): regions named as the achievements'
+// iconSpriteName, each [x, y from the top, width, height] in pixels.
+constexpr std::string_view kIconsResource = "profile/achievement_icons";
+constexpr int kIconPixels = 64;  // a badge's cell on the page
+
+struct IconsFile {
+  std::string image;
+  int width = 0;
+  int height = 0;
+  std::map<std::string, std::vector<int>> regions;
+
+  static const JsonRecordInfo& JsonDescription() {
+    using E = IconsFile;
+    static const JsonRecordInfo info = JsonRecord<E>("AchievementIcons")
+                                           .Field("image", &E::image)
+                                           .Field("width", &E::width, JsonFieldOptions::Between(1, 8192))
+                                           .Field("height", &E::height, JsonFieldOptions::Between(1, 8192))
+                                           .Field("regions", &E::regions)
+                                           .Build();
+    return info;
+  }
+};
+
+// The page as a sprite collection, read once; null (logged) when the page or a region is faulty.
+std::shared_ptr<engine::vorlSpriteCollectionData> ReadIcons() {
+  IconsFile file;
+  if (!ReadContentFile(kIconsResource, file)) return nullptr;
+  const std::string name = std::string(kIconsResource) + ".json";
+  const std::string folder(kIconsResource);
+  const std::string picture = folder.substr(0, folder.rfind('/') + 1) + file.image;
+  std::shared_ptr<engine::Texture> texture = engine::Texture::LoadResource(picture);
+  if (!texture) {
+    engine::Log::Error(name, ": the picture \"", picture, "\" cannot be read");
+    return nullptr;
+  }
+  std::vector<engine::vorlSpriteRegion> regions;
+  for (const auto& [region, box] : file.regions) {
+    if (box.size() != 4 || box[2] <= 0 || box[3] <= 0 || box[0] < 0 || box[1] < 0 ||
+        box[0] + box[2] > texture->width() || box[1] + box[3] > texture->height()) {
+      engine::Log::Error(name, ": the region \"", region, "\" does not lie on the picture");
+      return nullptr;
+    }
+    const auto top = static_cast<float>(texture->height() - box[1] - box[3]);
+    regions.push_back({region, engine::Rect(static_cast<float>(box[0]), top, static_cast<float>(box[2]),
+                                            static_cast<float>(box[3]))});
+  }
+  return engine::vorlSpriteCollectionData::CreateFromTexture(texture, regions, 1.0f, "achievement_icons");
+}
+
+const std::shared_ptr<engine::vorlSpriteCollectionData>& AchievementIcons() {
+  static const std::shared_ptr<engine::vorlSpriteCollectionData> icons = ReadIcons();
+  return icons;
+}
 
 void BuildAchievementCell(GameObject& go) {
   auto* cell = go.AddComponent<GUIAchievement>();
@@ -27,8 +90,17 @@ void BuildAchievementCell(GameObject& go) {
   cell->internallayouter = body->AddComponent<GUILayouter>();
   Panel(*body, "back", {0, 0, 0}, {kCellWidth, kCellHeight - 10}, Color(0.13f, 0.17f, 0.29f, 0.96f));
   Disc(*body, "icon back", {-kCellWidth / 2 + 52, 0, -1}, 72, Color(0.24f, 0.30f, 0.50f, 1));
-  engine::vorlSprite* icon = Disc(*body, "icon", {-kCellWidth / 2 + 52, 0, -2}, 50, kGold);
-  cell->iconSprite = icon;
+  if (const auto& icons = AchievementIcons()) {
+    // The cell picks its badge by name from this page.
+    GameObject* badge = Node(*body, "icon", {-kCellWidth / 2 + 52, 0, -2});
+    auto* icon = badge->AddComponent<engine::vorlSprite>();
+    icon->SetSprite(icons, 0);
+    icon->set_scale({kIconSize / kIconPixels, kIconSize / kIconPixels, 1});
+    cell->iconSprite = icon;
+  } else {
+    cell->iconSprite =
+        Disc(*body, "icon", {-kCellWidth / 2 + 52, 0, -2}, 50, kGold);  // no page: a plain disc
+  }
   GameObject* lock = Node(*body, "lock", {-kCellWidth / 2 + 52, 0, -3});
   Disc(*lock, "shade", {0, 0, 0}, 72, Color(0.04f, 0.05f, 0.09f, 0.7f));
   Panel(*lock, "shackle", {0, 10, -1}, {28, 34}, Color(0.78f, 0.80f, 0.86f, 1));

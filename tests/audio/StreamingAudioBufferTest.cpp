@@ -261,3 +261,22 @@ TEST_F(StreamingTest, AStreamedSoundWhoseClipFailsIsReleased) {
 }
 
 }  // namespace
+
+// The game ends (the buffer goes away) while a streamed sound's clip is on its way: the sound ends
+// quietly, with no word of a null clip, for the clip itself is sound.
+TEST_F(StreamingTest, AStreamedSoundWhoseLoadIsCutShortByShutdownEndsWithoutAWarning) {
+  WriteWav(dir_ / "Sounds" / "late.wav", 4096);
+  SoundsManager* manager = SoundsManager::Instance();
+  ASSERT_TRUE(manager->LoadConfiguration(R"({"AudioCategories": [{"Name": "InGame", "AudioItems": [
+      {"Name": "late", "subItems": [{"clipref": "Assets/StreamingAssets/Sounds/late.wav"}]}]}]})"));
+  Step(2);
+  engine::LogCapture log;
+  engine::Ref<SoundObject> sound = SoundsManager::Play("late");
+  ASSERT_NE(sound, nullptr);
+  ASSERT_EQ(buffer_->loadingClips.size(), 1u) << "the load is still on its way";
+  buffer_->set_enabled(false);
+  EXPECT_TRUE(buffer_->loadingClips.empty());
+  EXPECT_FALSE(buffer_->IsCancellingLoads());
+  ASSERT_TRUE(engine.StepUntil([&] { return !engine::IsAlive(sound); }, 30)) << "released, not waiting";
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Loaded audio clip is null"));
+}

@@ -40,7 +40,7 @@ TEST_F(FighterInMatch, ZeroHealthEntersTheFinishHimStateAtTheTurnStartAndAHitEnd
   EXPECT_FLOAT_EQ(second->Health(), -0.5f);
   EXPECT_TRUE(second->IsFinishHim());
   EXPECT_TRUE(camera->IsBlurred());
-  EXPECT_EQ(hud->FinishHimText(), "终结她");
+  EXPECT_EQ(hud->FinishHimText(), GameScreen::kFinishHerText);  // no text table: its key
   Steps(3);
   EXPECT_EQ(Playing("finish_her"), 1);
   EXPECT_TRUE(level->IsMainBattleFinished());

@@ -7,6 +7,8 @@
 
 #include "engine/core/Template.h"
 #include "engine/render/Screen.h"
+#include "engine/render/vorl/vorlBaseSprite.h"
+#include "engine/render/vorl/vorlSpriteCollectionData.h"
 #include "engine/resources/Resources.h"
 #include "foundation/data/LocalisationManager.h"
 #include "foundation/gui/GUIOrientationManger.h"
@@ -95,13 +97,16 @@ TEST_F(AchievementsScreenTest, ACellNamesItsLevelAndTargetAndIsReachedByTheStore
     const char* name;
     const char* description;
     bool reached;
+    const char* icon;  // the badge shown, by its name on the badges' page
   };
-  for (const Case& c : {Case{T::ImAPro, 60, "I'm a pro II", "Win 50 duels", false},
-                        Case{T::ImAPro, 50, "I'm a pro II", "Win 50 duels", true},
-                        Case{T::ImAPro, 100, "I'm a pro III", "Win 100 duels", false},
-                        Case{T::ImAPro, 5, "I'm a pro I", "Win 10 duels", true},
-                        Case{T::Headshot, 500, "Headshot", "Hit the opponent in the head", true},
-                        Case{T::Fatality, 0, "Fatality", "Finish the opponent with a fatality", false}}) {
+  for (const Case& c :
+       {Case{T::ImAPro, 60, "I'm a pro II", "Win 50 duels", false, "achievement_imapro_2"},
+        Case{T::ImAPro, 50, "I'm a pro II", "Win 50 duels", true, "achievement_imapro_2"},
+        Case{T::ImAPro, 100, "I'm a pro III", "Win 100 duels", false, "achievement_imapro_3"},
+        Case{T::ImAPro, 5, "I'm a pro I", "Win 10 duels", true, "achievement_imapro_1"},
+        Case{T::Headshot, 500, "Headshot", "Hit the opponent in the head", true, "achievement_headshot"},
+        Case{T::Fatality, 0, "Fatality", "Finish the opponent with a fatality", false,
+             "achievement_fatality"}}) {
     auto* cell =
         engine::Instantiate(engine::Templates::Find("GUIAchievement"))->GetComponent<GUIAchievement>();
     cell->Init(c.type, c.level, nullptr);
@@ -110,6 +115,9 @@ TEST_F(AchievementsScreenTest, ACellNamesItsLevelAndTargetAndIsReachedByTheStore
     EXPECT_EQ(cell->IsReached(), c.reached) << c.name << " at " << c.level;
     EXPECT_EQ(cell->lockSprite->gameObject()->activeSelf(), !c.reached) << c.name;
     EXPECT_EQ(cell->countReached->gameObject()->activeSelf(), c.reached);
+    const engine::vorlSpriteDefinition* icon = cell->iconSprite->CurrentSprite();
+    ASSERT_NE(icon, nullptr) << c.name;
+    EXPECT_EQ(icon->name, c.icon) << c.name << " at " << c.level;
     EXPECT_EQ(cell->IconMaterial()->GetFloat(GUIAchievement::DISABLE_GRAYSCALE_PROPERTY), c.reached ? 0 : 1);
     if (c.reached) {
       EXPECT_EQ(cell->countReached->text(), c.type == T::ImAPro ? "2" : "1");

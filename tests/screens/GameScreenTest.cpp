@@ -51,9 +51,10 @@ TEST_F(GameScreenTest, FinishHimBannerTextFollowsTheVoice) {
   EXPECT_FALSE(screen->IsFinishHimShown());
   screen->ShowFinishHim(false);
   EXPECT_TRUE(screen->IsFinishHimShown());
-  EXPECT_EQ(screen->FinishHimText(), "终结她");
+  // No text table here: the banner shows its key.
+  EXPECT_EQ(screen->FinishHimText(), GameScreen::kFinishHerText);
   screen->ShowFinishHim(true);
-  EXPECT_EQ(screen->FinishHimText(), "终结他");
+  EXPECT_EQ(screen->FinishHimText(), GameScreen::kFinishHimText);
 }
 
 TEST_F(GameScreenTest, TouchesCountOnTheGameFieldColliderOnly) {

@@ -2,12 +2,16 @@
 // banner greets each turn, and the finish-him banner shows with its text and sounds.
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "combat/FighterWorld.h"
 #include "engine/core/Template.h"
 #include "engine/render/Screen.h"
+#include "engine/render/vorl/vorlFontData.h"
+#include "engine/render/vorl/vorlTextMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/AnimationState.h"
 #include "foundation/data/LocalisationManager.h"
@@ -97,6 +101,24 @@ TEST_F(HudDuelTest, ATurnChangeWithAFighterAtZeroHealthLeavesTheBannerAlone) {
   EXPECT_GT(BannerLift(), 500);
 }
 
+// Each table's banner texts exist and every one of their characters is drawn by the banner's font.
+TEST_F(HudDuelTest, TheFinishHimBannerTextsOfEveryTableAreInItsFont) {
+  const std::shared_ptr<engine::vorlFontData> font = vorlTextMesh::GameFont();
+  ASSERT_TRUE(font);
+  for (const char* file : {"en.csv", "ru.csv"}) {
+    LocalisationManager table;  // the fixture's table stays the live one
+    ASSERT_TRUE(table.LoadKeysFile((engine::Resources::ResourcesPath() / "localisation" / file).string()));
+    for (std::string_view key : {GameScreen::kFinishHimText, GameScreen::kFinishHerText}) {
+      const auto it = table.AllTexts().find(std::string(key));
+      ASSERT_NE(it, table.AllTexts().end()) << file << " " << key;
+      EXPECT_FALSE(it->second.empty()) << file << " " << key;
+      for (const char32_t c : engine::vorlDecodeUtf8(it->second))
+        EXPECT_TRUE(font->GetChar(static_cast<int>(c)))
+            << file << " " << key << " U+" << std::hex << static_cast<int>(c);
+    }
+  }
+}
+
 TEST_F(HudDuelTest, OnlineTurnsShowTheNicknamesOrGodAndDevil) {
   game->set_CurrentGameType(GameType::Multiplayer);
   struct Case {
@@ -117,7 +139,7 @@ TEST_F(HudDuelTest, TheFinishHimBannerShowsItsTextAndSoundsThenGoes) {
   ASSERT_FALSE(banner->gameObject()->activeSelf());
   second->set_IsFinishHim(true);  // the second fighter speaks with a woman's voice
   EXPECT_TRUE(banner->gameObject()->activeSelf());
-  EXPECT_EQ(hud->finish->text(), "终结她");
+  EXPECT_EQ(hud->finish->text(), "FINISH HER!") << "the English table's text";
   EXPECT_EQ(hud->finishHimAnimation->skeletonDataAsset(), hud->finishHimAnimationWoman);
   EXPECT_EQ(hud->finishHimAnimation->AnimationName(), GameScreen::ANIMATION_FINISH_HIM);
   EXPECT_TRUE(hud->finish->font()) << "the banner's font is loaded when it has none";
@@ -131,7 +153,7 @@ TEST_F(HudDuelTest, TheFinishHimBannerShowsItsTextAndSoundsThenGoes) {
   hud->ShowFinishHim(false);
   EXPECT_EQ(hud->finishHimAnimation->generation(), generation);
   hud->ShowFinishHim(true);
-  EXPECT_EQ(hud->finish->text(), "终结他");
+  EXPECT_EQ(hud->finish->text(), "FINISH HIM!");
   EXPECT_EQ(hud->finishHimAnimation->skeletonDataAsset(), hud->finishHimAnimationMan);
   EXPECT_NE(hud->finishHimAnimation->generation(), generation);
 
