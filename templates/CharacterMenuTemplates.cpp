@@ -14,13 +14,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
-#include "engine/render/Texture.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
 #include "engine/render/vorl/vorlSpriteCollectionData.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "profile/GUICharacter.h"
 #include "templates/CharacterContent.h"
+#include "templates/AtlasPage.h"
 #include "templates/ContentFile.h"
 
 namespace {
@@ -28,23 +28,6 @@ namespace {
 using engine::Vector3;
 
 // The page of menu icons: its picture and its regions ([x, y, width, height] from the top left).
-struct MenuAtlasFile {
-  std::string image;
-  int width = 0;
-  int height = 0;
-  std::map<std::string, std::vector<int>> regions;
-
-  static const JsonRecordInfo& JsonDescription() {
-    using E = MenuAtlasFile;
-    static const JsonRecordInfo info = JsonRecord<E>("MenuAtlas")
-                                           .Field("image", &E::image)
-                                           .Field("width", &E::width, JsonFieldOptions::Between(1, 8192))
-                                           .Field("height", &E::height, JsonFieldOptions::Between(1, 8192))
-                                           .Field("regions", &E::regions)
-                                           .Build();
-    return info;
-  }
-};
 
 // What the menu needs of a catalogue entry (the catalogue's other fields are the shop's).
 struct CatalogueCharacter {
@@ -85,30 +68,8 @@ std::shared_ptr<engine::vorlSpriteCollectionData>& Atlas() {
   return atlas;
 }
 
-// The page as a sprite collection: regions in name order, one unit per pixel, centred.
 std::shared_ptr<engine::vorlSpriteCollectionData> ReadAtlas() {
-  MenuAtlasFile file;
-  if (!ReadContentFile(CharacterContent::kMenuAtlasResource, file)) return nullptr;
-  const std::string name = std::string(CharacterContent::kMenuAtlasResource) + ".json";
-  const std::string folder = std::string(CharacterContent::kMenuAtlasResource);
-  const std::string picture = folder.substr(0, folder.rfind('/') + 1) + file.image;
-  std::shared_ptr<engine::Texture> texture = engine::Texture::LoadResource(picture);
-  if (!texture) {
-    engine::Log::Error(name, ": the picture \"", picture, "\" cannot be read");
-    return nullptr;
-  }
-  std::vector<engine::vorlSpriteRegion> regions;
-  for (const auto& [region, box] : file.regions) {
-    if (box.size() != 4 || box[2] <= 0 || box[3] <= 0 || box[0] < 0 || box[1] < 0 ||
-        box[0] + box[2] > texture->width() || box[1] + box[3] > texture->height()) {
-      engine::Log::Error(name, ": the region \"", region, "\" does not lie on the picture");
-      return nullptr;
-    }
-    const auto top = static_cast<float>(texture->height() - box[1] - box[3]);
-    regions.push_back({region, engine::Rect(static_cast<float>(box[0]), top, static_cast<float>(box[2]),
-                                            static_cast<float>(box[3]))});
-  }
-  return engine::vorlSpriteCollectionData::CreateFromTexture(texture, regions, 1.0f, "character_menu");
+  return ReadAtlasPage(CharacterContent::kMenuAtlasResource, "character_menu");
 }
 
 engine::TemplateRef SpriteTemplate(const std::string& name, int sprite, Vector3 at) {

@@ -11,7 +11,6 @@
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Texture.h"
 #include "engine/render/vorl/vorlSpriteCollectionData.h"
 #include "engine/render/vorl/vorlUIItem.h"
 #include "foundation/gui/GUILayoutCell.h"
@@ -19,7 +18,7 @@
 #include "profile/ShopScrollView.h"
 #include "screens/AchievementsScreen.h"
 #include "screens/GUIAchievement.h"
-#include "templates/ContentFile.h"
+#include "templates/AtlasPage.h"
 #include "templates/screens/ScreenBuilder.h"
 #include "templates/screens/ScreenTemplates.h"
 
@@ -35,52 +34,10 @@ constexpr float kIconSize = 60;  // the badge's drawn diameter inside its 72-uni
 constexpr std::string_view kIconsResource = "profile/achievement_icons";
 constexpr int kIconPixels = 64;  // a badge's cell on the page
 
-struct IconsFile {
-  std::string image;
-  int width = 0;
-  int height = 0;
-  std::map<std::string, std::vector<int>> regions;
-
-  static const JsonRecordInfo& JsonDescription() {
-    using E = IconsFile;
-    static const JsonRecordInfo info = JsonRecord<E>("AchievementIcons")
-                                           .Field("image", &E::image)
-                                           .Field("width", &E::width, JsonFieldOptions::Between(1, 8192))
-                                           .Field("height", &E::height, JsonFieldOptions::Between(1, 8192))
-                                           .Field("regions", &E::regions)
-                                           .Build();
-    return info;
-  }
-};
-
-// The page as a sprite collection, read once; null (logged) when the page or a region is faulty.
-std::shared_ptr<engine::vorlSpriteCollectionData> ReadIcons() {
-  IconsFile file;
-  if (!ReadContentFile(kIconsResource, file)) return nullptr;
-  const std::string name = std::string(kIconsResource) + ".json";
-  const std::string folder(kIconsResource);
-  const std::string picture = folder.substr(0, folder.rfind('/') + 1) + file.image;
-  std::shared_ptr<engine::Texture> texture = engine::Texture::LoadResource(picture);
-  if (!texture) {
-    engine::Log::Error(name, ": the picture \"", picture, "\" cannot be read");
-    return nullptr;
-  }
-  std::vector<engine::vorlSpriteRegion> regions;
-  for (const auto& [region, box] : file.regions) {
-    if (box.size() != 4 || box[2] <= 0 || box[3] <= 0 || box[0] < 0 || box[1] < 0 ||
-        box[0] + box[2] > texture->width() || box[1] + box[3] > texture->height()) {
-      engine::Log::Error(name, ": the region \"", region, "\" does not lie on the picture");
-      return nullptr;
-    }
-    const auto top = static_cast<float>(texture->height() - box[1] - box[3]);
-    regions.push_back({region, engine::Rect(static_cast<float>(box[0]), top, static_cast<float>(box[2]),
-                                            static_cast<float>(box[3]))});
-  }
-  return engine::vorlSpriteCollectionData::CreateFromTexture(texture, regions, 1.0f, "achievement_icons");
-}
-
 const std::shared_ptr<engine::vorlSpriteCollectionData>& AchievementIcons() {
-  static const std::shared_ptr<engine::vorlSpriteCollectionData> icons = ReadIcons();
+  // Read once; null (logged) when the page or a region is faulty.
+  static const std::shared_ptr<engine::vorlSpriteCollectionData> icons =
+      ReadAtlasPage(kIconsResource, "achievement_icons");
   return icons;
 }
 
