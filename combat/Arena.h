@@ -26,7 +26,7 @@ class LevelEmittedObject;
 class StatisticsManager;
 class WeaponGeneral;
 struct ComputerAimContext;
-struct TouchInfo;
+class TouchInfo;
 namespace engine {
 class GameObject;
 }
