@@ -708,16 +708,7 @@ WeaponGeneral* Level::AdoptTurnWeapon(WeaponGeneral* weapon) {
     if (weapon) engine::Object::Destroy(weapon->gameObject());
     return nullptr;
   }
-  const engine::Ref<engine::Transform>& anchorRef = weapon->LaunchType() == WeaponLaunchType::Bow
-                                                        ? shooter->arrowAnchorTransform
-                                                        : shooter->handAnchorTransform;
-  engine::Transform* anchor = anchorRef.get() ? anchorRef.get() : shooter->transform();
-  if (anchorRef.get()) anchor->set_localEulerAngles({0, 0, weapon->BoneAngle()});
-  engine::Transform* t = weapon->transform();
-  t->SetParent(anchor, false);
-  t->set_localPosition({weapon->AnchorPointOffset().x, weapon->AnchorPointOffset().y, 0});
-  t->set_localRotation(engine::Quaternion::identity());
-  t->set_localScale({1, 1, 1});
+  shooter->HoldWeapon(*weapon);
   weapon->Init(this);
   weapons.emplace_back(weapon);
   currentWeapon = weapon;

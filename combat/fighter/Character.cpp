@@ -424,3 +424,15 @@ engine::Vector3 Character::WeaponReleasePosition(float angle) {
   SetCurrentAngleAndVelocity(ShootingInfo(angle, 0, ShootType::None, false), 1, false);
   return WeaponReleasePosition();
 }
+
+void Character::HoldWeapon(WeaponGeneral& weapon) const {
+  const engine::Ref<engine::Transform>& anchorRef =
+      weapon.LaunchType() == WeaponLaunchType::Bow ? arrowAnchorTransform : handAnchorTransform;
+  engine::Transform* anchor = anchorRef.get() ? anchorRef.get() : transform();
+  if (anchorRef.get()) anchor->set_localEulerAngles({0, 0, weapon.BoneAngle()});
+  engine::Transform* t = weapon.transform();
+  t->SetParent(anchor, false);
+  t->set_localPosition({weapon.AnchorPointOffset().x, weapon.AnchorPointOffset().y, 0});
+  t->set_localRotation(engine::Quaternion::identity());
+  t->set_localScale({1, 1, 1});
+}

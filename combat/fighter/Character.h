@@ -17,6 +17,8 @@
 // What the computer's shot choice reads of the match's surroundings: the player's profile, the
 // tutorial, the second-life offer, the tournament and the apple-shoot mode. The match hands it
 // down (Arena::CurrentAimContext); the defaults stand for none of them.
+class WeaponGeneral;
+
 struct ComputerAimContext {
   static constexpr int kMediumTournament = 2;
   static constexpr int kHardTournament = 3;
@@ -74,6 +76,9 @@ class Character : public CharacterBase {
   // finish-him state; a pending ragdoll is dropped; otherwise the greeting or turn-begin emote.
   void RestoreArcher();
   void StartOnTurnBeginAnimations();
+  // Puts the turn's weapon in the anchor of its launch kind (the fighter itself without one), at
+  // the weapon's anchor offset, turned to its bone angle.
+  void HoldWeapon(WeaponGeneral& weapon) const;
   // Draws the weapon: queued after what plays when isNeedToAdd, else at once; then the match
   // may let the player drag.
   void BeginCharge(bool isNeedToAdd);
