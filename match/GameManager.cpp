@@ -16,6 +16,7 @@
 #include "match/LevelsManager.h"
 #include "match/ObjectsSpawner.h"
 #include "match/TournamentManager.h"
+#include "match/tutorial/TutorialManager.h"
 #include "profile/CloudSaveManager.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/ShopItem.h"
@@ -147,8 +148,8 @@ void GameManager::OnEnable() {
 void GameManager::OnDisable() { saveLoaded_.Reset(); }
 
 bool GameManager::IsTutorialMatchesEnded() {
-  // No tutorial exists yet: nothing is left to play.
-  return true;
+  const TutorialManager* tutorials = TutorialManager::Instance();
+  return tutorials == nullptr || tutorials->IsTutorialMatchesEnded();
 }
 
 void GameManager::OnLoaderRemoved() {

@@ -22,3 +22,19 @@ void ProposalManager::OnEnable() {
 }
 
 void ProposalManager::OnDisable() { gameEvents_.Clear(); }
+
+// TODO(offers): the menu and result proposals, the free-chest countdown and the interstitial rules.
+void ProposalManager::GenerateProposalMenu(bool needUpdateMenuProposals) {
+  currentProposalMenu = ProposalMenuType::None;
+  if (needUpdateMenuProposals) OnMenuProposalsChanged.Invoke();
+}
+void ProposalManager::GetProposalMenu(ProposalMenuType /*forcedType*/) {}
+void ProposalManager::GenerateProposalResult() { currentProposalResult = ProposalResultType::None; }
+void ProposalManager::ResetBuyCharacter() {}
+bool ProposalManager::IsEpicChestResultAvalaible() const { return false; }
+float ProposalManager::FreeChestTimer() const { return 0; }
+bool ProposalManager::IsFreeChestAvailable() const { return false; }
+void ProposalManager::ShowInterstitialMenu(bool /*isAfterSettingsScreen*/) {}
+void ProposalManager::ShowInterstitialResult() {}
+void ProposalManager::ShowInterstitialMenuAfterRoulette() {}
+void ProposalManager::ShowInterstitialCrosspromo() {}

@@ -7,6 +7,24 @@
 #include "engine/core/Event.h"
 #include "foundation/core/SceneSingleton.h"
 
+// The menu's free offers; values without a rule here are never available.
+enum class ProposalMenuType : int {
+  None = 0,
+  TryNew = 1,
+  FreeCoins = 4,
+  Gift = 5,
+  NextChest = 7,
+  FreeChest = 9,
+};
+
+// How the result screen's chest key button reads.
+enum class ProposalResultType : int {
+  None = 0,
+  Rate = 1,
+  Video = 2,
+  Chest = 3,
+};
+
 class ProposalManager : public SceneSingleton<ProposalManager> {
  public:
   // Matches played before the tutorial matches are over (the tutorial manager's default count).
@@ -58,6 +76,33 @@ class ProposalManager : public SceneSingleton<ProposalManager> {
   bool IsAvalaibleMoreLife() const;
   void set_IsAvalaibleMoreLife(bool value) { isAvalaibleMoreLife = value; }
 
+  // Raised when GenerateProposalMenu asks the menu to show its proposals again.
+  static inline engine::Event<> OnMenuProposalsChanged;
+
+  // Rebuilds the try-character candidate and the current menu proposal; with the flag set, raises
+  // OnMenuProposalsChanged.
+  void GenerateProposalMenu(bool needUpdateMenuProposals);
+  ProposalMenuType CurrentProposalMenu() const { return currentProposalMenu; }
+  // Carries out a menu proposal; None means the current one.
+  void GetProposalMenu(ProposalMenuType forcedType);
+  // Chooses the result screen's proposal.
+  void GenerateProposalResult();
+  ProposalResultType CurrentProposalResult() const { return currentProposalResult; }
+  // Ends a try: the tried character is no longer available.
+  void ResetBuyCharacter();
+  // The free-chest tutorial runs or the player holds a chest key.
+  bool IsEpicChestResultAvalaible() const;
+  // Seconds left before the free chest (0 when it is ready).
+  float FreeChestTimer() const;
+  bool IsFreeChestAvailable() const;
+
+  // The interstitial rules: after the settings (true) or achievements (false) screen hid, after
+  // the result screen showed, after the roulette hid, and the cross-promotion when the menu shows.
+  void ShowInterstitialMenu(bool isAfterSettingsScreen);
+  void ShowInterstitialResult();
+  void ShowInterstitialMenuAfterRoulette();
+  void ShowInterstitialCrosspromo();
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -67,5 +112,7 @@ class ProposalManager : public SceneSingleton<ProposalManager> {
   bool isAvalaibleMoreAmmo = false;
   bool isAvalaibleMoreTime = false;
   bool isAvalaibleMoreLife = false;
+  ProposalMenuType currentProposalMenu = ProposalMenuType::None;
+  ProposalResultType currentProposalResult = ProposalResultType::None;
   engine::Subscriptions gameEvents_;
 };

@@ -27,3 +27,20 @@ void AndroidTool::CallGameStart() { CallHost("OnGameStart"); }
 void AndroidTool::CallGameOver() { CallHost("OnGameOver"); }
 void AndroidTool::CallBackMain() { CallHost("OnBackMain"); }
 void AndroidTool::CallPause() { CallHost("OnPause"); }
+
+// TODO(ads): no video layer yet: every request is answered "not available" at once.
+AdRequest AndroidTool::CallAdEvent(AndroidToolEnum /*kind*/, AdCallBack callback) {
+  if (callback) callback(false);
+  return AdRequest{};
+}
+
+AdRequest& AdRequest::operator=(AdRequest&& other) noexcept {
+  if (this != &other) {
+    Cancel();
+    id_ = other.id_;
+    other.id_ = 0;
+  }
+  return *this;
+}
+bool AdRequest::IsPending() const { return false; }
+void AdRequest::Cancel() { id_ = 0; }
