@@ -6,4 +6,13 @@
 void RegisterScreenTemplates() {
   RegisterGameScreenTemplate();
   RegisterAchievementsScreenTemplate();
+  // Offers and daily gifts.
+
+  // Result screen and roulette.
+
+  // Main menu.
+
+  // Splash, tap-to-start, versus, pause, settings and in-match offers.
+
+  // Tutorials, modes and online.
 }

@@ -3,3 +3,13 @@
 
 void RegisterGameScreenTemplate();
 void RegisterAchievementsScreenTemplate();
+
+// Offers and daily gifts.
+
+// Result screen and roulette.
+
+// Main menu.
+
+// Splash, tap-to-start, versus, pause, settings and in-match offers.
+
+// Tutorials, modes and online.
