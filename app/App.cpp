@@ -9,6 +9,7 @@
 #include "app/DuelScene.h"
 #include "app/MainScene.h"
 #include "app/Options.h"
+#include "app/TestHooks.h"
 #include "foundation/data/LocalisationManager.h"
 #include "foundation/debug/DebugMenu.h"
 #include "engine/audio/AudioSystem.h"
@@ -253,6 +254,7 @@ int RunApp(const AppOptions& options) {
   }
   // A batch that keeps no frame draws none: gathering the frame's drawables was most of its time.
   RenderSystem* render = backend ? &engine.AddSystem<RenderSystem>(std::move(backend)) : nullptr;
+  if (!options.testReport.empty()) engine.AddSystem<TestHooks>(options.testReport);
   if (!RegisterGameTemplates()) {
     std::fprintf(stderr, "throwdown: the game's content is faulty (the errors above name each file and value)\n");
     engine.Quit();
@@ -296,7 +298,7 @@ int RunApp(const AppOptions& options) {
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;
       if (i > 1) frameSeconds.push_back(dt);  // the first frame loads and uploads
-      engine.Step(i == 0 ? 1.0f / 60.0f : dt);
+      engine.Step(i == 0 ? 1.0f / 60.0f : dt * options.timeScale);
       ++presented;
     }
   } else if (options.matches > 0 && director) {

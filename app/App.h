@@ -26,6 +26,10 @@ struct AppOptions {
   // The window's size in pixels (--window WxH).
   int windowWidth = 1280;
   int windowHeight = 720;
+  // For scripted players in tests: the folder of the GUI report (empty: none) and the factor of
+  // the window's clock.
+  std::string testReport;
+  float timeScale = 1;
 };
 
 int RunApp(const AppOptions& options);

@@ -22,7 +22,11 @@ const char* const kUsage =
     "                        window, one from the clock in it); duel k plays with S + k\n"
     "  --snapshot-every K D  while the duels run, draw every K-th physics step offscreen into the\n"
     "                        folder D (match-M-step-T.png)\n"
-    "  --window WxH          the window's size in pixels (default 1280x720, each 64 to 16384)\n";
+    "  --window WxH          the window's size in pixels (default 1280x720, each 64 to 16384)\n"
+    "for scripted players in tests:\n"
+    "  --test-report DIR     write DIR/ui.json (the screen, popup and buttons on show, with their\n"
+    "                        places) a few times a second, and a picture of each new screen\n"
+    "  --time-scale X        the window's clock runs X times as fast (0.25 to 16)\n";
 
 namespace {
 
@@ -161,6 +165,16 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         return Fail("--window takes a size WxH, each side from " + std::to_string(kMinWindowSide) + " to " +
                     std::to_string(kMaxWindowSide) + " pixels, not '" + std::string(v) + "'");
       }
+    } else if (a == "--test-report") {  // for scripted players in tests
+      if (!value(&v) || v.empty()) return Fail("--test-report needs a folder");
+      parsed.options.testReport = std::string(v);
+    } else if (a == "--time-scale") {  // for scripted players in tests
+      if (!value(&v)) return Fail("--time-scale needs a value");
+      float scale = 0;
+      const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), scale);
+      if (error != std::errc{} || end != v.data() + v.size() || !(scale >= 0.25f && scale <= 16.0f))
+        return Fail("--time-scale takes a number from 0.25 to 16, not '" + std::string(v) + "'");
+      parsed.options.timeScale = scale;
     } else if (a == "--help" || a == "-h") {
       parsed.action = ParsedOptions::Action::Help;
       return parsed;

@@ -9,7 +9,7 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev
   libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
   libfreetype-dev fonts-dejavu-core clang-tidy
-  xvfb xauth xdotool
+  xvfb xauth xdotool python3
 )
 # Remaking the labels' bitmap font (content/tools/make_font.sh) needs a face with Chinese glyphs.
 if [[ ${THROWDOWN_FONT_TOOLS:-0} == 1 ]]; then

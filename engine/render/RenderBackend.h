@@ -48,6 +48,9 @@ class RenderBackend {
   virtual bool prefersFewerPixels() const { return false; }
   // The last frame's pixels where the back end keeps them (top row first); false otherwise.
   virtual bool ReadPixels(Texture& into) { (void)into; return false; }
+  // A window shows its frame and forgets it: asked beforehand, it keeps a copy of the next one
+  // for ReadPixels. Back ends that keep every frame need no asking.
+  virtual void KeepNextFrame() {}
   // Redirects drawing into a texture-sized offscreen target until EndTarget copies it out.
   virtual bool BeginTarget(int width, int height) { (void)width; (void)height; return false; }
   virtual void EndTarget(Texture& into) { (void)into; }

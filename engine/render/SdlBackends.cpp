@@ -243,7 +243,28 @@ class WindowBackend final : public SdlRendererBackend {
     UpdateScreen();
     SdlRendererBackend::BeginFrame();
   }
-  void EndFrame() override { SDL_RenderPresent(renderer_); }
+  void EndFrame() override {
+    if (keepNext_) {
+      // Read before the present: afterwards the back buffer's contents are undefined.
+      keepNext_ = false;
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(renderer_, &w, &h);
+      if (w > 0 && h > 0) {
+        if (kept_.width() != w || kept_.height() != h) kept_.Resize(w, h);
+        hasKept_ = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, kept_.mutableRgba().data(),
+                                        w * 4) == 0;
+        if (!hasKept_) Log::Error("Render: the window's frame cannot be read: ", SDL_GetError());
+      }
+    }
+    SDL_RenderPresent(renderer_);
+  }
+  void KeepNextFrame() override { keepNext_ = true; }
+  bool ReadPixels(Texture& into) override {
+    if (!hasKept_) return false;
+    if (into.width() != kept_.width() || into.height() != kept_.height()) into.Resize(kept_.width(), kept_.height());
+    into.mutableRgba() = kept_.mutableRgba();
+    return true;
+  }
   bool prefersFewerPixels() const override {
     SDL_RendererInfo info;
     return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
@@ -257,6 +278,9 @@ class WindowBackend final : public SdlRendererBackend {
     Screen::SetSize(width(), height(), ddpi);
   }
   SDL_Window* window_ = nullptr;
+  bool keepNext_ = false;
+  bool hasKept_ = false;
+  Texture kept_{1, 1};
 };
 
 class HeadlessBackend final : public RenderBackend {

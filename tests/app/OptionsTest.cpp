@@ -165,6 +165,25 @@ TEST(OptionsTest, WindowSizeIsReadWholeAndBounded) {
   EXPECT_NE(Parse({"--window", "800x600", "--window", "800x600"}).message.find("given twice"), std::string::npos);
 }
 
+// The scripted player's options: a report folder, and the window's clock factor within its bounds.
+TEST(OptionsTest, TheScriptedPlayersOptionsAreReadWholeAndBounded) {
+  const ParsedOptions plain = Parse({});
+  EXPECT_TRUE(plain.options.testReport.empty());
+  EXPECT_EQ(plain.options.timeScale, 1.0f);
+  const ParsedOptions scripted = Parse({"--test-report", "out/report", "--time-scale", "2.5"});
+  ASSERT_EQ(scripted.action, ParsedOptions::Action::Run) << scripted.message;
+  EXPECT_EQ(scripted.options.testReport, "out/report");
+  EXPECT_EQ(scripted.options.timeScale, 2.5f);
+  EXPECT_EQ(Parse({"--time-scale", "16"}).options.timeScale, 16.0f);
+  for (const std::string_view bad : {"0", "0.2", "16.5", "-1", "nan", "2x", ""}) {
+    const ParsedOptions parsed = Parse({"--time-scale", bad});
+    EXPECT_EQ(parsed.action, ParsedOptions::Action::Fail) << bad;
+    EXPECT_NE(parsed.message.find("--time-scale takes a number"), std::string::npos) << parsed.message;
+  }
+  EXPECT_EQ(Parse({"--test-report", ""}).action, ParsedOptions::Action::Fail);
+  EXPECT_EQ(Parse({"--test-report"}).action, ParsedOptions::Action::Fail);
+}
+
 // Checks before the first frame: the snapshot folder must be one we can write to, and the window
 // needs a display.
 TEST(OptionsTest, ASnapshotFolderThatCannotBeMadeOrWrittenIsRefused) {

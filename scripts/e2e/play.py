@@ -1,0 +1,319 @@
+#!/usr/bin/env python3
+"""A scripted player for the windowed game.
+
+It starts the real game in a window under the X server it is given (DISPLAY), reads the report the
+game writes with --test-report (the screen and popup on top, every button with its drawn place and
+label) and plays a script: it moves the mouse, clicks and presses keys through the X server with
+xdotool, as a person would, and checks what the screens show. It never calls into the game.
+
+    play.py --bin build/release/app/throwdown --out OUT script.play [more.play ...]
+
+A script is a list of steps, one per line ('#' starts a comment):
+
+    launch [ARGS...]          start the game (on the script's profile folder) with extra options
+    quit                      ask the game to quit (as closing its window does) and wait for a clean exit
+    wait screen NAME [S]      until the screen on top is NAME (S seconds at most, default 30;
+                              a last word that is a number is always the time-out)
+    wait popup NAME [S]       until the popup on top is NAME (None: no popup)
+    wait text TEXT [S]        until a label showing TEXT is drawn
+    wait log TEXT [S]         until the game's log holds TEXT
+    wait gone TEXT [S]        until no button is named or labelled TEXT
+    click TEXT                a click at the button named or labelled TEXT (first that matches)
+    click-at X Y              a click at a window place
+    drag X1 Y1 X2 Y2          a drag held for a moment, as a throw or a swipe
+    key KEY                   a key press (an X key name: Escape, space, ...)
+    sleep S                   let S seconds pass
+    expect screen NAME        the screen on top is NAME now
+    expect text TEXT          a label shows TEXT now
+    expect no-text TEXT       no label shows TEXT now
+    expect log TEXT           the game's log holds TEXT
+    prefs KEY VALUE           before launch: a stored preference of the profile (an integer or text)
+
+Each run writes the game's log, its last report and the pictures the game took of every screen and
+popup it passed into OUT/<script>/.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+
+class ScriptError(Exception):
+    pass
+
+
+class Player:
+    def __init__(self, binary, out, window, time_scale, seed):
+        self.binary = binary
+        self.out = out
+        self.window = window
+        self.time_scale = time_scale
+        self.seed = seed
+        self.data = os.path.join(out, "profile")
+        self.report_dir = os.path.join(out, "report")
+        os.makedirs(self.data, exist_ok=True)
+        os.makedirs(self.report_dir, exist_ok=True)
+        self.game = None
+        self.win = None
+        self.log = None
+        self.launches = 0
+
+    # --- the game ---
+    def launch(self, extra):
+        if self.game:
+            raise ScriptError("launch: the game already runs")
+        self.launches += 1
+        log_path = os.path.join(self.out, "game-%d.log" % self.launches)
+        self.log_path = log_path
+        self.log = open(log_path, "w")
+        env = dict(os.environ)
+        env.pop("SDL_VIDEODRIVER", None)
+        env.update({"THROWDOWN_DATA_DIR": self.data, "THROWDOWN_LOG": "info",
+                    "ALSOFT_DRIVERS": "null", "SDL_AUDIODRIVER": "dummy"})
+        ui = os.path.join(self.report_dir, "ui.json")
+        if os.path.exists(ui):
+            os.remove(ui)
+        args = [self.binary, "--test-report", self.report_dir, "--window", self.window,
+                "--time-scale", str(self.time_scale), "--seed", str(self.seed)] + extra
+        self.game = subprocess.Popen(args, env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid)],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                self.win = found[0]
+                return
+            if self.game.poll() is not None:
+                raise ScriptError("launch: the game ended before its window showed")
+            time.sleep(0.2)
+        raise ScriptError("launch: no window within 30 s")
+
+    def quit(self):
+        if not self.game:
+            raise ScriptError("quit: the game does not run")
+        # SIGTERM ends the game's frame loop as closing its window does: it saves and lets go of its
+        # profile, and its exit status names the signal.
+        self.game.terminate()
+        try:
+            code = self.game.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.game.kill()
+            raise ScriptError("quit: the game did not close within 30 s")
+        self.game = None
+        self.log.close()
+        if code != 128 + 15:
+            raise ScriptError("quit: the game exited with %d" % code)
+        if "Ran " not in self.log_text():
+            raise ScriptError("quit: the game did not end its run")
+
+    def report(self):
+        try:
+            with open(os.path.join(self.report_dir, "ui.json")) as f:
+                return json.load(f)
+        except (OSError, ValueError):
+            return None
+
+    def log_text(self):
+        try:
+            with open(self.log_path, errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    # --- what the screens show ---
+    def button(self, report, text):
+        for b in report.get("buttons", []):
+            if b["name"] == text or b["label"] == text or text in b["path"].split("/")[-2:]:
+                return b
+        for b in report.get("buttons", []):
+            if text.lower() in b["label"].lower():
+                return b
+        return None
+
+    def wait(self, what, timeout, check):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if self.game and self.game.poll() is not None:
+                raise ScriptError("wait %s: the game ended (exit %d)" % (what, self.game.returncode))
+            r = self.report()
+            if r is not None and check(r):
+                return r
+            time.sleep(0.1)
+        r = self.report() or {}
+        raise ScriptError("wait %s: not within %g s (screen %s, popup %s, buttons %s)" % (
+            what, timeout, r.get("screen"), r.get("popup"),
+            [b["name"] + ("(" + b["label"] + ")" if b["label"] else "") for b in r.get("buttons", [])]))
+
+    # --- input ---
+    def xdo(self, *args):
+        subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
+
+    def click_at(self, x, y):
+        # A press and its release held apart for a few frames, as a person's are.
+        self.xdo("mousemove", "--window", self.win, x, y)
+        time.sleep(0.05)
+        self.xdo("mousedown", 1)
+        time.sleep(0.12)
+        self.xdo("mouseup", 1)
+        time.sleep(0.2)
+
+    def drag(self, x1, y1, x2, y2):
+        self.xdo("mousemove", "--window", self.win, x1, y1)
+        self.xdo("mousedown", 1)
+        steps = 12
+        for i in range(1, steps + 1):
+            x = x1 + (x2 - x1) * i // steps
+            y = y1 + (y2 - y1) * i // steps
+            self.xdo("mousemove", "--window", self.win, x, y)
+            time.sleep(0.03)
+        time.sleep(0.1)
+        self.xdo("mouseup", 1)
+        time.sleep(0.2)
+
+    def key(self, name):
+        self.xdo("keydown", "--window", self.win, name)
+        time.sleep(0.12)
+        self.xdo("keyup", "--window", self.win, name)
+        time.sleep(0.2)
+
+    # --- steps ---
+    def step(self, words):
+        op, args = words[0], words[1:]
+        if op == "launch":
+            self.launch(args)
+        elif op == "quit":
+            self.quit()
+        elif op == "prefs":
+            self.set_pref(args[0], " ".join(args[1:]))
+        elif op == "wait":
+            kind, rest = args[0], args[1:]
+            timeout = 30.0
+            if len(rest) > 1:
+                try:
+                    timeout = float(rest[-1])
+                    rest = rest[:-1]
+                except ValueError:
+                    pass
+            text = " ".join(rest)
+            if kind == "screen":
+                self.wait("screen " + text, timeout, lambda r: r["screen"] == text)
+            elif kind == "popup":
+                self.wait("popup " + text, timeout, lambda r: r["popup"] == text)
+            elif kind == "text":
+                self.wait("text " + text, timeout, lambda r: any(text in t for t in r["texts"]))
+            elif kind == "gone":
+                self.wait("gone " + text, timeout, lambda r: self.button(r, text) is None)
+            elif kind == "log":
+                self.wait("log " + text, timeout, lambda r: text in self.log_text())
+            else:
+                raise ScriptError("wait: unknown kind " + kind)
+        elif op == "click":
+            text = " ".join(args)
+            r = self.wait("button " + text, 15, lambda r: self.button(r, text) is not None)
+            b = self.button(r, text)
+            self.click_at(b["x"], b["y"])
+        elif op == "click-at":
+            self.click_at(int(args[0]), int(args[1]))
+        elif op == "drag":
+            self.drag(*[int(a) for a in args[:4]])
+        elif op == "key":
+            self.key(args[0])
+        elif op == "sleep":
+            time.sleep(float(args[0]))
+        elif op == "expect":
+            kind, text = args[0], " ".join(args[1:])
+            r = self.report() or {}
+            ok = {"screen": lambda: r.get("screen") == text,
+                  "popup": lambda: r.get("popup") == text,
+                  "text": lambda: any(text in t for t in r.get("texts", [])),
+                  "no-text": lambda: not any(text in t for t in r.get("texts", [])),
+                  "log": lambda: text in self.log_text()}.get(kind)
+            if ok is None:
+                raise ScriptError("expect: unknown kind " + kind)
+            if not ok():
+                raise ScriptError("expect %s %s: no (screen %s, popup %s)" % (kind, text, r.get("screen"), r.get("popup")))
+        else:
+            raise ScriptError("unknown step " + op)
+
+    def set_pref(self, key, value):
+        """A stored preference written before the game starts: the profile a script begins with."""
+        if self.game:
+            raise ScriptError("prefs: only before launch")
+        path = os.path.join(self.data, "prefs.json")
+        store = {"values": {}, "version": 1}
+        if os.path.exists(path):
+            with open(path) as f:
+                store = json.load(f)
+        try:
+            entry = {"i": int(value)}
+        except ValueError:
+            entry = {"s": value}
+        store["values"][key] = entry
+        with open(path, "w") as f:
+            json.dump(store, f, indent=1)
+
+    def stop(self):
+        if self.game and self.game.poll() is None:
+            self.game.kill()
+            self.game.wait()
+        if self.log and not self.log.closed:
+            self.log.close()
+
+
+def run_script(path, args):
+    name = os.path.splitext(os.path.basename(path))[0]
+    out = os.path.join(args.out, name + ("-" + args.window if args.window != "1280x720" else ""))
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    player = Player(args.bin, out, args.window, args.time_scale, args.seed)
+    started = time.time()
+    try:
+        with open(path) as f:
+            lines = f.readlines()
+        for number, line in enumerate(lines, 1):
+            words = line.split("#", 1)[0].split()
+            if not words:
+                continue
+            try:
+                player.step(words)
+            except ScriptError as e:
+                raise ScriptError("%s:%d: %s" % (path, number, e))
+        if player.game:
+            player.quit()
+    except ScriptError as e:
+        print("FAIL %s (%.0f s): %s" % (name, time.time() - started, e))
+        log = player.log_text()
+        print("  last log lines:\n    " + "\n    ".join(log.splitlines()[-15:]))
+        return False
+    finally:
+        player.stop()
+        shots = os.path.join(player.report_dir, "shots")
+        if os.path.isdir(shots):
+            shutil.copytree(shots, os.path.join(out, "shots"), dirs_exist_ok=True)
+    print("ok   %s (%.0f s)" % (name, time.time() - started))
+    return True
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bin", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--window", default="1280x720")
+    parser.add_argument("--time-scale", type=float, default=2.0)
+    parser.add_argument("--seed", type=int, default=7)
+    parser.add_argument("scripts", nargs="+")
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        print("play.py: no DISPLAY (run it under xvfb-run)", file=sys.stderr)
+        return 2
+    results = [run_script(s, args) for s in args.scripts]
+    print("%d of %d scripts passed" % (sum(results), len(results)))
+    return 0 if all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
