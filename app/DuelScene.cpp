@@ -28,7 +28,10 @@
 #include "match/Level.h"
 #include "match/LevelsManager.h"
 #include "match/ObjectsSpawner.h"
+#include "match/TournamentManager.h"
 #include "profile/MicroachievementsManager.h"
+#include "profile/ShopItem.h"
+#include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
 #include "services/CorvantaTemplates.h"
 #include "templates/GameTemplates.h"
@@ -122,9 +125,10 @@ void DuelDirector::StartNextMatch() {
   if (roster > 1 && b >= a) ++b;
   spawner->FirstSelectedCharacter = a;
   spawner->SecondSelectedCharacter = b;
+  if (gameType == GameType::Tournament) PickTournamentFighters(*spawner, current.index);
   if (roster > 0) {
-    current.first = spawner->charactersTemplates[static_cast<size_t>(a)]->name;
-    current.second = spawner->charactersTemplates[static_cast<size_t>(b)]->name;
+    current.first = spawner->charactersTemplates[static_cast<size_t>(spawner->FirstSelectedCharacter)]->name;
+    current.second = spawner->charactersTemplates[static_cast<size_t>(spawner->SecondSelectedCharacter)]->name;
   }
   levels->SetMatchSeed(current.seed);
   game->set_CurrentGameType(gameType);
@@ -136,6 +140,26 @@ void DuelDirector::StartNextMatch() {
     engine::Log::Error("DuelDirector: the duel could not start");
     Finish(nullptr, false, -1);
   }
+}
+
+void DuelDirector::PickTournamentFighters(ObjectsSpawner& spawner, int matchIndex) {
+  TournamentManager* tournament = TournamentManager::Instance();
+  if (!tournament) return;
+  if (!tournament->CurrentTournament().canBeContinued || tournament->IsTournamentSuccessfullyEnded() ||
+      !tournament->EnemyCharacter()) {
+    // A new ladder for the match's first fighter, the difficulties in turn.
+    const std::string& fighter =
+        spawner.charactersTemplates[static_cast<size_t>(spawner.FirstSelectedCharacter)]->name;
+    const ShopItemCharacter* player = nullptr;
+    for (const ShopItemCharacter* item : ShopManager::Instance()->AvailableCharacters())
+      if (item && item->CharacterTemplate() == fighter) player = item;
+    constexpr TournamentDifficultType kLadders[] = {TournamentDifficultType::Easy, TournamentDifficultType::Medium,
+                                                    TournamentDifficultType::Hard};
+    tournament->GenerateTournament(kLadders[static_cast<size_t>(matchIndex) % 3], player);
+  }
+  // A ladder's character the fighters' roster lacks keeps the seed's pick.
+  spawner.SetFirstSelectedCharacter(tournament->PlayerCharacter());
+  spawner.SetSecondSelectedCharacter(tournament->EnemyCharacter());
 }
 
 void DuelDirector::Finish(const Level* level, bool finished, int winner) {

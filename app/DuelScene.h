@@ -20,6 +20,7 @@
 class Character;
 class GameManager;
 class Level;
+class ObjectsSpawner;
 
 struct DuelMatchResult {
   int index = 0;           // 0 for the first match of the run
@@ -61,6 +62,8 @@ class DuelDirector : public engine::Behaviour {
 
  private:
   void StartNextMatch();
+  // A tournament batch: the next battle of the running ladder, or a new ladder when none runs.
+  void PickTournamentFighters(ObjectsSpawner& spawner, int matchIndex);
   void AutoPlay(Level& level, float deltaTime);
   // The auto-player's hand: the press, the moves of the drag and the release, injected as mouse
   // input that the game reads at the next frame.

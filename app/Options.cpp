@@ -15,7 +15,8 @@ const char* const kUsage =
     "  --snapshot F          render the engine test scene offscreen to the PNG file F and exit\n"
     "  --demo                in the window, the computer plays the player's side too\n"
     "  --mode M              the game type of the window's or the batch's duels: vscomputer\n"
-    "                        (the default; the other modes are not built yet)\n"
+    "                        (the default) or tournament (battles up a ladder, a new ladder\n"
+    "                        after a lost one); the other modes are not built yet\n"
     "  --matches N           play N duels of the computer against itself without a window, as fast\n"
     "                        as the machine allows, and print each result and a summary\n"
     "  --seed S              the seed of the first duel (0 to 4294967295; default 1 without a\n"
@@ -58,7 +59,7 @@ constexpr ModeName kModes[] = {{"vscomputer", GameType::VSComputer, true},
                                {"vshuman", GameType::VSHuman, false},
                                {"birdshunt", GameType::BirdsHunt, false},
                                {"appleshoot", GameType::AppleShoot, false},
-                               {"tournament", GameType::Tournament, false},
+                               {"tournament", GameType::Tournament, true},
                                {"multiplayer", GameType::Multiplayer, false}};
 
 std::string BuiltModes() {

@@ -20,7 +20,7 @@ struct TournamentSettings {
   int mediumEnemiesCount = 0;
   int hardEnemiesCount = 0;
   int bossEnemiesCount = 0;
-  float health = 100;             // the fighters' health in the first battle
+  float health = 3;               // the fighters' health in the first battle (a fighter's own is 3)
   float healthIncreaseCoeff = 1;  // the factor it grows by per battle won
 
   int CharactersCount() const {

@@ -52,13 +52,14 @@ void AddDuelSystems(testing_support::TestWorld& world) {
 
 // Duels in a world of their own (a fresh profile each time), one physics step a frame, each
 // stopped after `seconds` of game time unless it ended before.
-std::vector<DuelMatchResult> PlayDuels(std::uint32_t seed, int matches, float seconds, int wins = 0) {
+std::vector<DuelMatchResult> PlayDuels(std::uint32_t seed, int matches, float seconds, int wins = 0,
+                                       GameType mode = GameType::VSComputer) {
   testing_support::TestWorld world;
   AddDuelSystems(world);
   // The profile's wins choose the terrain: more wins, higher hills between the fighters.
   if (wins > 0) engine::PlayerPrefs::SetInt(StatisticsManager::kWinsCountKey, wins);
   DuelDirector* director =
-      BuildDuelScene({.seed = seed, .autoPlayFirst = true, .matches = matches, .hud = false});
+      BuildDuelScene({.seed = seed, .autoPlayFirst = true, .matches = matches, .hud = false, .mode = mode});
   director->gameTimeLimit = seconds;
   const int maxSteps = static_cast<int>(seconds / kStep + 100) * matches;
   for (int i = 0; i < maxSteps && !director->Done(); ++i) world.engine().Step(kStep);
@@ -98,6 +99,20 @@ TEST(DuelTest, DuelsOnTheHighestTerrainPlayToAWinner) {
     EXPECT_TRUE(r.finished) << r.Line();
     EXPECT_NE(r.winner, -1) << r.Line();
     EXPECT_EQ(r.watchdogTurns, 0) << r.Line();
+  }
+}
+
+// A tournament batch climbs ladders: each battle ends with a winner at the ladder's health, the
+// player's fighter stays while it wins, and a lost battle starts a new ladder.
+TEST(DuelTest, TournamentBattlesClimbTheLadderAndEndWithAWinner) {
+  const std::vector<DuelMatchResult> played = PlayDuels(5, 6, kWholeMatch, 0, GameType::Tournament);
+  ASSERT_EQ(played.size(), 6u);
+  for (size_t i = 0; i < played.size(); ++i) {
+    const DuelMatchResult& r = played[i];
+    EXPECT_TRUE(r.finished) << r.Line();
+    EXPECT_NE(r.winner, -1) << r.Line();
+    EXPECT_EQ(r.watchdogTurns, 0) << r.Line();
+    if (i > 0 && played[i - 1].winner == 0) EXPECT_EQ(r.first, played[i - 1].first) << r.Line();
   }
 }
 

@@ -43,9 +43,9 @@ TEST(OptionsTest, AModeThatIsUnknownOrNotBuiltIsRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {{"--mode", "chess"}, "unknown mode 'chess' (modes: vscomputer)"},
+      {{"--mode", "chess"}, "unknown mode 'chess' (modes: vscomputer, tournament)"},
       {{"--mode", "VSComputer"}, "unknown mode 'VSComputer'"},
-      {{"--mode", "vshuman"}, "the mode 'vshuman' is not built yet (modes: vscomputer)"},
+      {{"--mode", "vshuman"}, "the mode 'vshuman' is not built yet (modes: vscomputer, tournament)"},
       {{"--matches", "1", "--mode", "birdshunt"}, "the mode 'birdshunt' is not built yet"},
       {{"--mode"}, "--mode needs a value"},
       {{"--mode", "vscomputer", "--mode", "vscomputer"}, "--mode is given twice"},
