@@ -132,7 +132,32 @@ void Input::BeginFrame(float dt) {
   s.wheel = 0;
   std::vector<Event> events;
   events.swap(s.pending);
-  for (const Event& e : events) Apply(e, dt);
+  for (size_t i = 0; i < events.size(); ++i) {
+    // A press and its release within one frame (a quick tap, a touchpad click) would leave no frame
+    // in which the press shows: the release and what follows wait for the next frame.
+    if (ReleasesAPressOfThisFrame(events[i])) {
+      s.pending.insert(s.pending.begin(), events.begin() + static_cast<std::ptrdiff_t>(i), events.end());
+      break;
+    }
+    Apply(events[i], dt);
+  }
+}
+
+bool Input::ReleasesAPressOfThisFrame(const Event& e) {
+  const State& s = state();
+  switch (e.kind) {
+    case Event::TouchUp:
+    case Event::TouchCancel: {
+      const Touch* t = FindTouch(e.id);
+      return t && t->phase == TouchPhase::Began;
+    }
+    case Event::MouseButton:
+      return !e.down && e.id >= 0 && e.id < 3 && s.mouseDown[e.id];
+    case Event::Key:
+      return !e.down && e.id > 0 && e.id < static_cast<int>(KeyCode::Count) && s.keyDown[e.id];
+    default:
+      return false;
+  }
 }
 
 namespace {

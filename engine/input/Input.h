@@ -92,6 +92,7 @@ class Input {
   };
   static State& state();
   static void Apply(const Event& e, float dt);
+  static bool ReleasesAPressOfThisFrame(const Event& e);
   static Touch* FindTouch(int fingerId);
   static void TouchEvent(int fingerId, TouchPhase phase, Vector2 position, float dt);
 };

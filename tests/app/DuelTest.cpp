@@ -112,7 +112,9 @@ TEST(DuelTest, TournamentBattlesClimbTheLadderAndEndWithAWinner) {
     EXPECT_TRUE(r.finished) << r.Line();
     EXPECT_NE(r.winner, -1) << r.Line();
     EXPECT_EQ(r.watchdogTurns, 0) << r.Line();
-    if (i > 0 && played[i - 1].winner == 0) EXPECT_EQ(r.first, played[i - 1].first) << r.Line();
+    if (i > 0 && played[i - 1].winner == 0) {
+      EXPECT_EQ(r.first, played[i - 1].first) << r.Line();
+    }
   }
 }
 

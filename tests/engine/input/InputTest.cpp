@@ -67,6 +67,35 @@ TEST_F(InputFixture, MouseIsTouchZeroAndKeysHaveEdges) {
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
+// A quick tap or click, pressed and released between two frames, shows its press for a frame and
+// its release in the next, for a finger, the mouse and a key alike; what came after the release
+// waits with it.
+TEST_F(InputFixture, APressAndItsReleaseInOneFrameShowInTwo) {
+  Input::InjectTouchDown(4, {10, 20});
+  Input::InjectTouchUp(4, {10, 20});
+  Input::InjectMouseButton(0, true, {100, 200});
+  Input::InjectMouseButton(0, false, {100, 200});
+  Input::InjectKey(KeyCode::Escape, true);
+  Input::InjectKey(KeyCode::Escape, false);
+  engine.Step(1 / 60.0f);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));  // behind the finger's lift
+  engine.Step(1 / 60.0f);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  engine.Step(1 / 60.0f);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  engine.Step(1 / 60.0f);
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+  engine.Step(1 / 60.0f);
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
 // A 100x50 button at (400, 300) under a one-pixel-per-unit GUI camera.
 class UIFixture : public InputFixture {
  protected:
@@ -83,6 +112,12 @@ class UIFixture : public InputFixture {
     subs.push_back(item->OnClick.Add([this] { ++clicks; }));
     subs.push_back(item->OnDown.Add([this] { ++downs; }));
     subs.push_back(item->OnUp.Add([this] { ++ups; }));
+  }
+  void QuickTap(Vector2 at) {
+    Input::InjectTouchDown(1, at);
+    Input::InjectTouchUp(1, at);
+    engine.Step(1 / 60.0f);
+    engine.Step(1 / 60.0f);
   }
   void Tap(Vector2 down, Vector2 up) {
     Input::InjectTouchDown(1, down);
@@ -115,6 +150,10 @@ TEST_F(UIFixture, InjectedTouchesReachTheUIHitTest) {
   // Outside: nothing.
   Tap({10, 10}, {10, 10});
   EXPECT_EQ(downs, 2);
+  // A tap quicker than a frame clicks too.
+  QuickTap({400, 300});
+  EXPECT_EQ(downs, 3);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(UIFixture, OtherLayersAndDisabledInputMissTheItem) {
