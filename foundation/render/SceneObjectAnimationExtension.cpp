@@ -1,11 +1,9 @@
 #include "foundation/render/SceneObjectAnimationExtension.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/LegacyAnimation.h"
 #include "engine/render/ParticleSystem.h"
 
-// The engine's clip animation shares its name with the skeleton runtime's animation, so the two
-// cannot meet in one program; the game authors no clip animations, and these act on the particle
-// systems alone.
 namespace SceneObjectAnimationExtension {
 
 namespace {
@@ -15,11 +13,15 @@ constexpr bool kIncludeInactive = false;
 std::vector<engine::ParticleSystem*> Systems(engine::GameObject& obj) {
   return obj.GetComponentsInChildren<engine::ParticleSystem>(kIncludeInactive);
 }
+std::vector<engine::LegacyAnimation*> Animations(engine::GameObject& obj) {
+  return obj.GetComponentsInChildren<engine::LegacyAnimation>(kIncludeInactive);
+}
 }  // namespace
 
 void PlayFX(engine::GameObject* obj) {
   if (!obj) return;
   for (engine::ParticleSystem* system : Systems(*obj)) system->Play(false);
+  for (engine::LegacyAnimation* animation : Animations(*obj)) animation->Play();
 }
 
 void StopFX(engine::GameObject* obj, bool cleanup) {
@@ -30,6 +32,7 @@ void StopFX(engine::GameObject* obj, bool cleanup) {
     else
       system->Stop(false);
   }
+  for (engine::LegacyAnimation* animation : Animations(*obj)) animation->Stop();
 }
 
 void ResetFX(engine::GameObject* obj) {
@@ -38,12 +41,27 @@ void ResetFX(engine::GameObject* obj) {
     system->Clear(false);
     system->Play(false);
   }
+  for (engine::LegacyAnimation* animation : Animations(*obj)) {
+    animation->Stop();
+    animation->Rewind();
+    animation->Play();
+  }
 }
 
-void ResetAnimationToStart(engine::GameObject* /*obj*/) {}
+void ResetAnimationToStart(engine::GameObject* obj) {
+  if (!obj) return;
+  for (engine::LegacyAnimation* animation : Animations(*obj)) {
+    animation->Play();
+    animation->Rewind();
+    animation->Sample();
+    animation->Stop();
+  }
+}
 
 void SpeedFX(engine::GameObject* obj, float speed) {
   if (!obj) return;
+  for (engine::LegacyAnimation* animation : Animations(*obj))
+    for (engine::LegacyAnimationState* state : animation->states()) state->speed = speed;
   for (engine::ParticleSystem* system : Systems(*obj)) system->playbackSpeed = speed;
 }
 

@@ -1,6 +1,5 @@
-// The effects of an object and everything under it, as one: its particle systems played, stopped,
-// restarted or sped up together. (Clip animations are not among them: the game has none, and the
-// engine's clip animation cannot be linked beside the skeleton runtime's, which has its name.)
+// The effects of an object and everything under it, as one: its particle systems and clip
+// animations played, stopped, restarted or sped up together.
 #pragma once
 
 namespace engine {
@@ -17,7 +16,7 @@ void PlayFX(engine::GameObject* obj);
 void StopFX(engine::GameObject* obj, bool cleanup = false);
 // Clears and restarts every particle system, then stops, rewinds and plays every clip animation.
 void ResetFX(engine::GameObject* obj);
-// For every clip animation: play, rewind, take the first pose, stop (none exist; see above).
+// For every clip animation: play, rewind, take the first pose, stop.
 void ResetAnimationToStart(engine::GameObject* obj);
 // Sets the speed of every state of every clip animation, then the playback speed of every
 // particle system.

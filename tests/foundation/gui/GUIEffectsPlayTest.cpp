@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/render/LegacyAnimation.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/gui/GUIEffectPlayOnCreate.h"
 #include "foundation/render/SceneObjectAnimationExtension.h"
@@ -80,6 +81,38 @@ TEST_F(GUIEffectsPlayTest, AnEffectMadeWithPlayOnCreatePlaysAtOnce) {
   for (engine::ParticleSystem* s : Systems(made)) EXPECT_TRUE(s->isPlaying());
   for (engine::ParticleSystem* s : Systems(MakeEffect()))
     EXPECT_FALSE(s->isPlaying()) << "without it nothing plays";
+}
+
+// Clip animations under an effect move with it: played, sped up, stopped, and put back at their
+// first pose.
+TEST(GUIEffectsClipTest, ClipAnimationsPlayStopSpeedAndGoBackToTheirFirstPose) {
+  testing_support::TestWorld world;
+  engine::GameObject* effect = engine::GameObject::Create("effect");
+  engine::GameObject* glow = engine::GameObject::Create("glow", effect->transform());
+  auto* animation = glow->AddComponent<engine::LegacyAnimation>();
+  animation->playAutomatically = false;
+  std::shared_ptr<engine::AnimationClip> clip = engine::AnimationClip::Create("slide");
+  clip->SetCurve("", engine::AnimationProperty::PositionX, engine::AnimationCurve::Linear(0, 2, 1, 12));
+  animation->set_clip(clip);
+  world.engine().Step(0.1f);
+  const auto x = [&] { return glow->transform()->localPosition().x; };
+
+  fx::PlayFX(effect);
+  EXPECT_TRUE(animation->isPlaying());
+  fx::SpeedFX(effect, 2);
+  world.engine().StepFrames(2, 0.1f);
+  EXPECT_NEAR(x(), 6, 1e-4);  // 0.2 s at twice the speed
+
+  fx::ResetAnimationToStart(effect);
+  EXPECT_FALSE(animation->isPlaying());
+  EXPECT_NEAR(x(), 2, 1e-4);
+  world.engine().StepFrames(2, 0.1f);
+  EXPECT_NEAR(x(), 2, 1e-4);  // stopped there
+
+  fx::PlayFX(effect);
+  world.engine().Step(0.1f);
+  fx::StopFX(effect);
+  EXPECT_FALSE(animation->isPlaying());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/render/Animation.h"
+#include "engine/render/LegacyAnimation.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ class AnimationFixture : public testing_support::WorldTest {
     root = GameObject::Create("FX");
     child = GameObject::Create("Glow", root->transform());
     sprite = child->AddComponent<SpriteRenderer>();
-    anim = root->AddComponent<Animation>();
+    anim = root->AddComponent<LegacyAnimation>();
     anim->playAutomatically = false;
     clip = AnimationClip::Create("move");
     clip->SetCurve("", AnimationProperty::PositionX, AnimationCurve::Linear(0, 0, 1, 10));
@@ -29,7 +29,7 @@ class AnimationFixture : public testing_support::WorldTest {
   float X() const { return root->transform()->localPosition().x; }
   GameObject *root = nullptr, *child = nullptr;
   SpriteRenderer* sprite = nullptr;
-  Animation* anim = nullptr;
+  LegacyAnimation* anim = nullptr;
   std::shared_ptr<AnimationClip> clip;
 };
 
@@ -66,7 +66,7 @@ TEST_F(AnimationFixture, SpeedAndWrapModesDecideTheSampledTime) {
   for (const Case& c : cases) {
     anim->Stop();
     root->transform()->set_localPosition({0, 0, 0});
-    AnimationState* s = anim->GetState("move");
+    LegacyAnimationState* s = anim->GetState("move");
     ASSERT_NE(s, nullptr);
     s->wrapMode = c.wrap;
     s->speed = c.speed;
@@ -78,7 +78,7 @@ TEST_F(AnimationFixture, SpeedAndWrapModesDecideTheSampledTime) {
 }
 
 TEST_F(AnimationFixture, SampleRewindStopAndOtherClips) {
-  AnimationState* s = anim->GetState("move");
+  LegacyAnimationState* s = anim->GetState("move");
   anim->Play("move");
   s->time = 0.5f;
   anim->Sample();
@@ -106,7 +106,7 @@ TEST_F(AnimationFixture, SampleRewindStopAndOtherClips) {
 
 TEST_F(AnimationFixture, PlaysAutomaticallyWhenItStarts) {
   auto* go = GameObject::Create("Auto");
-  auto* a = go->AddComponent<Animation>();
+  auto* a = go->AddComponent<LegacyAnimation>();
   a->set_clip(clip);
   engine.StepFrames(3, 0.1f);
   EXPECT_TRUE(a->isPlaying());

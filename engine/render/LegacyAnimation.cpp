@@ -1,4 +1,4 @@
-#include "engine/render/Animation.h"
+#include "engine/render/LegacyAnimation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,51 +27,51 @@ float AnimationClip::length() const {
   return len;
 }
 
-void Animation::set_clip(std::shared_ptr<AnimationClip> c) {
+void LegacyAnimation::set_clip(std::shared_ptr<AnimationClip> c) {
   clip_ = std::move(c);
   if (clip_ && !clip_->name.empty() && !GetState(clip_->name)) AddClip(clip_, clip_->name);
 }
 
-void Animation::AddClip(std::shared_ptr<AnimationClip> clip, const std::string& name) {
+void LegacyAnimation::AddClip(std::shared_ptr<AnimationClip> clip, const std::string& name) {
   if (!clip) {
-    Log::Error("Animation: no clip to add as '", name, "'");
+    Log::Error("LegacyAnimation: no clip to add as '", name, "'");
     return;
   }
-  AnimationState* s = GetState(name);
+  LegacyAnimationState* s = GetState(name);
   if (!s) {
-    states_.push_back(std::make_unique<AnimationState>());
+    states_.push_back(std::make_unique<LegacyAnimationState>());
     s = states_.back().get();
     s->name_ = name;
   }
   s->clip_ = std::move(clip);
 }
 
-void Animation::RemoveClip(const std::string& name) {
+void LegacyAnimation::RemoveClip(const std::string& name) {
   std::erase_if(states_, [&](const auto& s) { return s->name_ == name; });
 }
 
-AnimationState* Animation::GetState(const std::string& name) {
+LegacyAnimationState* LegacyAnimation::GetState(const std::string& name) {
   for (auto& s : states_)
     if (s->name_ == name) return s.get();
   return nullptr;
 }
 
-std::vector<AnimationState*> Animation::states() {
-  std::vector<AnimationState*> out;
+std::vector<LegacyAnimationState*> LegacyAnimation::states() {
+  std::vector<LegacyAnimationState*> out;
   for (auto& s : states_) out.push_back(s.get());
   return out;
 }
 
-bool Animation::Play() {
+bool LegacyAnimation::Play() {
   if (!clip_) return false;
   if (clip_->name.empty() && !GetState("")) AddClip(clip_, "");
   return Play(clip_->name);
 }
 
-bool Animation::Play(const std::string& name) {
-  AnimationState* target = GetState(name);
+bool LegacyAnimation::Play(const std::string& name) {
+  LegacyAnimationState* target = GetState(name);
   if (!target) {
-    Log::Warning("Animation '", gameObject()->name(), "': no clip named '", name, "' to play");
+    Log::Warning("LegacyAnimation '", gameObject()->name(), "': no clip named '", name, "' to play");
     return false;
   }
   for (auto& s : states_)
@@ -80,44 +80,44 @@ bool Animation::Play(const std::string& name) {
   return true;
 }
 
-void Animation::Stop() {
+void LegacyAnimation::Stop() {
   for (auto& s : states_) {
     s->enabled = false;
     s->time = 0;
   }
 }
 
-void Animation::Stop(const std::string& name) {
-  if (AnimationState* s = GetState(name)) {
+void LegacyAnimation::Stop(const std::string& name) {
+  if (LegacyAnimationState* s = GetState(name)) {
     s->enabled = false;
     s->time = 0;
   }
 }
 
-void Animation::Rewind() {
+void LegacyAnimation::Rewind() {
   for (auto& s : states_) s->time = 0;
 }
 
-void Animation::Rewind(const std::string& name) {
-  if (AnimationState* s = GetState(name)) s->time = 0;
+void LegacyAnimation::Rewind(const std::string& name) {
+  if (LegacyAnimationState* s = GetState(name)) s->time = 0;
 }
 
-bool Animation::isPlaying() const {
+bool LegacyAnimation::isPlaying() const {
   return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; });
 }
 
-bool Animation::IsPlaying(const std::string& name) const {
+bool LegacyAnimation::IsPlaying(const std::string& name) const {
   return std::any_of(states_.begin(), states_.end(),
                      [&](const auto& s) { return s->enabled && s->name_ == name; });
 }
 
-AnimationWrapMode Animation::WrapOf(const AnimationState& s) const {
+AnimationWrapMode LegacyAnimation::WrapOf(const LegacyAnimationState& s) const {
   if (s.wrapMode != AnimationWrapMode::Default) return s.wrapMode;
   if (s.clip_ && s.clip_->wrapMode != AnimationWrapMode::Default) return s.clip_->wrapMode;
   return wrapMode != AnimationWrapMode::Default ? wrapMode : AnimationWrapMode::Once;
 }
 
-float Animation::WrapTime(float t, float length, AnimationWrapMode mode) {
+float LegacyAnimation::WrapTime(float t, float length, AnimationWrapMode mode) {
   if (length <= 0) return 0;
   switch (mode) {
     case AnimationWrapMode::Loop: {
@@ -134,19 +134,19 @@ float Animation::WrapTime(float t, float length, AnimationWrapMode mode) {
   }
 }
 
-void Animation::Sample() {
+void LegacyAnimation::Sample() {
   for (auto& s : states_)
     if (s->enabled) Apply(*s, WrapTime(s->time, s->length(), WrapOf(*s)));
 }
 
-void Animation::Start() {
+void LegacyAnimation::Start() {
   if (playAutomatically && clip_) Play();
 }
 
-void Animation::Update() {
+void LegacyAnimation::Update() {
   const float dt = Time::deltaTime();
   for (auto& sp : states_) {
-    AnimationState& s = *sp;
+    LegacyAnimationState& s = *sp;
     if (!s.enabled) continue;
     s.time += dt * s.speed;
     const float len = s.length();
@@ -180,7 +180,7 @@ void SetColorChannel(GameObject* go, int channel, float value) {
 
 }  // namespace
 
-void Animation::Apply(const AnimationState& s, float t) {
+void LegacyAnimation::Apply(const LegacyAnimationState& s, float t) {
   if (!s.clip_) return;
   for (const AnimationTrack& track : s.clip_->tracks) {
     Transform* target = track.path.empty() ? transform() : transform()->Find(track.path);

@@ -59,9 +59,9 @@ class AnimationClip {
   float length() const;
 };
 
-class Animation;
+class LegacyAnimation;
 
-class AnimationState {
+class LegacyAnimationState {
  public:
   const std::string& name() const { return name_; }
   const std::shared_ptr<AnimationClip>& clip() const { return clip_; }
@@ -74,12 +74,12 @@ class AnimationState {
   void set_normalizedTime(float t) { time = t * length(); }
 
  private:
-  friend class Animation;
+  friend class LegacyAnimation;
   std::string name_;
   std::shared_ptr<AnimationClip> clip_;
 };
 
-class Animation : public Behaviour {
+class LegacyAnimation : public Behaviour {
  public:
   // The clip Play() without a name plays; AddClip'ed under its own name when set.
   const std::shared_ptr<AnimationClip>& clip() const { return clip_; }
@@ -90,10 +90,10 @@ class Animation : public Behaviour {
   void AddClip(std::shared_ptr<AnimationClip> clip, const std::string& name);
   void RemoveClip(const std::string& name);
   int GetClipCount() const { return static_cast<int>(states_.size()); }
-  AnimationState* GetState(const std::string& name);
-  AnimationState* operator[](const std::string& name) { return GetState(name); }
+  LegacyAnimationState* GetState(const std::string& name);
+  LegacyAnimationState* operator[](const std::string& name) { return GetState(name); }
   // Every state, in the order the clips were added.
-  std::vector<AnimationState*> states();
+  std::vector<LegacyAnimationState*> states();
 
   // Plays the state and stops the others; a state already playing keeps its time. False when
   // there is no such clip.
@@ -113,12 +113,12 @@ class Animation : public Behaviour {
   void Update() override;
 
  private:
-  AnimationWrapMode WrapOf(const AnimationState& s) const;
+  AnimationWrapMode WrapOf(const LegacyAnimationState& s) const;
   static float WrapTime(float t, float length, AnimationWrapMode mode);
-  void Apply(const AnimationState& s, float t);
+  void Apply(const LegacyAnimationState& s, float t);
 
   std::shared_ptr<AnimationClip> clip_;
-  std::vector<std::unique_ptr<AnimationState>> states_;
+  std::vector<std::unique_ptr<LegacyAnimationState>> states_;
 };
 
 }  // namespace engine
