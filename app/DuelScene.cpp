@@ -272,20 +272,42 @@ bool DuelDirector::AimHand(Level& level, Character& shooter) {
   // The guide shot that the aimer works out at a press in a player's first matches is no throw:
   // the hit table goes on from where the last throw left it.
   shooter.ResetHittingSettings(shotsBeforePress);
+  handDrag = ShotDrag(level, shooter, *aimer, false);
+  dragMove = 0;
+  return true;
+}
+
+engine::Vector2 ShotDrag(Level& level, Character& shooter, ArrowDragger& aimer, bool sureHit) {
+  const bool wasAI = shooter.IsAI();
   shooter.set_IsAI(true);
-  const ShootingInfo shot = shooter.GetShootingInfo(false, false);
-  shooter.set_IsAI(false);
-  aimer->SetDragShotKind(shot.type, shot.autoActivation);
+  const ShootingInfo shot = shooter.GetShootingInfo(false, sureHit);
+  shooter.set_IsAI(wasAI);
+  aimer.SetDragShotKind(shot.type, shot.autoActivation);
   const WeaponGeneral* weapon = level.CurrentWeapon();
   const float maxSpeed = weapon ? weapon->MaxSpeed() : 0;
   const float ratio = maxSpeed > 0 ? shot.velocity / maxSpeed : 1;
   // No hand pulls past the longest drag, and a drag shorter than the shortest would not throw.
-  const float length = std::clamp(ratio * aimer->maxStretch, aimer->minStretch, aimer->maxStretch);
+  const float length = std::clamp(ratio * aimer.maxStretch, aimer.minStretch, aimer.maxStretch);
   // The throw goes opposite to the drag.
   const float a = shot.angle * engine::Mathf::Deg2Rad;
-  handDrag = {-std::cos(a) * length, -std::sin(a) * length};
-  dragMove = 0;
-  return true;
+  return {-std::cos(a) * length, -std::sin(a) * length};
+}
+
+std::optional<SuggestedThrow> SuggestThrow() {
+  const LevelsManager* levels = LevelsManager::InstanceIfExist();
+  Level* level = levels ? levels->CurrentLevel() : nullptr;
+  Character* shooter = level ? level->ActiveCharacter() : nullptr;
+  auto* aimer = level ? dynamic_cast<ArrowDragger*>(level->arrowDragger.get()) : nullptr;
+  if (!shooter || !aimer || shooter->IsAI() || !aimer->IsDraggingEnabled() || level->IsWeaponReleased() ||
+      level->IsLevelFinished() || !level->CurrentWeapon() || aimer->IsPlayerDragging())
+    return std::nullopt;
+  // Asked between throws: the hit table stays where it was.
+  const int shots = shooter->ShotsCount();
+  const engine::Vector2 drag = ShotDrag(*level, *shooter, *aimer, true);
+  shooter->ResetHittingSettings(shots);
+  const engine::Vector2 from{static_cast<float>(engine::Screen::width()) * kHandAnchor.x,
+                             static_cast<float>(engine::Screen::height()) * kHandAnchor.y};
+  return SuggestedThrow{from, from + drag};
 }
 
 void DuelDirector::LiftHand() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 class Character;
 class GameManager;
 class Level;
+class ArrowDragger;
 class ObjectsSpawner;
 
 struct DuelMatchResult {
@@ -87,6 +89,17 @@ class DuelDirector : public engine::Behaviour {
   engine::Subscription playerChanged, gameStopped, matchEnded;
   std::unique_ptr<engine::LogCapture> watchdogLog;
 };
+
+// The drag a player would make for the computer's shot of this turn (a certain hit when
+// `sureHit`), in screen pixels from the press; the aimer is told the shot's kind.
+engine::Vector2 ShotDrag(Level& level, Character& shooter, ArrowDragger& aimer, bool sureHit);
+
+// A throw that hits, for a scripted player on a person's turn: where to press and where to let go,
+// in screen pixels. None while no person's fighter may throw.
+struct SuggestedThrow {
+  engine::Vector2 from, to;
+};
+std::optional<SuggestedThrow> SuggestThrow();
 
 struct DuelSceneOptions {
   std::uint32_t seed = 1;

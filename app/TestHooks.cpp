@@ -4,10 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/DuelScene.h"
+#include "engine/core/FileIo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/FileIo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -124,7 +125,15 @@ std::string TestHooks::Report(int frame) {
       texts += (texts.empty() ? "" : ", ") + Quoted(text->text());
     }
   }
-  return out + "],\n \"texts\": [" + texts + "]}\n";
+  out += "],\n \"texts\": [" + texts + "]";
+  // On a person's turn: a throw that the computer would make, as a drag in window pixels.
+  if (const std::optional<SuggestedThrow> shot = SuggestThrow()) {
+    const float height = static_cast<float>(engine::Screen::height());
+    const auto px = [](float v) { return std::to_string(static_cast<int>(v + 0.5f)); };
+    out += ",\n \"throw\": {\"x1\": " + px(shot->from.x) + ", \"y1\": " + px(height - shot->from.y) +
+           ", \"x2\": " + px(shot->to.x) + ", \"y2\": " + px(height - shot->to.y) + "}";
+  }
+  return out + "}\n";
 }
 
 void TestHooks::OnFrameEnd() {

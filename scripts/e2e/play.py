@@ -21,6 +21,11 @@ A script is a list of steps, one per line ('#' starts a comment):
     click TEXT                a click at the button named or labelled TEXT (first that matches)
     click-at X Y              a click at a window place
     drag X1 Y1 X2 Y2          a drag held for a moment, as a throw or a swipe
+    throw [S]                 on a person's turn, the drag of the throw the game's report hints
+                              (one that hits): aim and let go
+    miss [S]                  on a person's turn, a short throw at the own feet
+    throw-until NAME [S]      throws turn after turn until the screen on top is NAME
+    miss-until NAME [S]       misses turn after turn until the screen or popup on top is NAME
     key KEY                   a key press (an X key name: Escape, space, ...)
     sleep S                   let S seconds pass
     expect screen NAME        the screen on top is NAME now
@@ -174,6 +179,11 @@ class Player:
         self.xdo("mouseup", 1)
         time.sleep(0.2)
 
+    def miss(self, report):
+        # The shortest throw there is, straight up: it falls back at the thrower's feet.
+        t = report["throw"]
+        self.drag(t["x1"], t["y1"], t["x1"], t["y1"] + 60)
+
     def key(self, name):
         self.xdo("keydown", "--window", self.win, name)
         time.sleep(0.12)
@@ -220,6 +230,31 @@ class Player:
             self.click_at(int(args[0]), int(args[1]))
         elif op == "drag":
             self.drag(*[int(a) for a in args[:4]])
+        elif op == "throw":
+            timeout = float(args[0]) if args else 60
+            r = self.wait("a throw", timeout, lambda r: "throw" in r)
+            t = r["throw"]
+            self.drag(t["x1"], t["y1"], t["x2"], t["y2"])
+        elif op == "miss":
+            timeout = float(args[0]) if args else 60
+            r = self.wait("a throw", timeout, lambda r: "throw" in r)
+            self.miss(r)
+        elif op in ("throw-until", "miss-until"):
+            name = args[0]
+            timeout = float(args[1]) if len(args) > 1 else 600
+            deadline = time.time() + timeout
+            reached = lambda r: r["screen"] == name or r["popup"] == name
+            while True:
+                r = self.wait("a throw or " + name, max(1.0, deadline - time.time()),
+                              lambda r: reached(r) or ("throw" in r and r["popup"] == "None"))
+                if reached(r):
+                    break
+                if op == "miss-until":
+                    self.miss(r)
+                else:
+                    t = r["throw"]
+                    self.drag(t["x1"], t["y1"], t["x2"], t["y2"])
+                time.sleep(1.0)
         elif op == "key":
             self.key(args[0])
         elif op == "sleep":
