@@ -1,0 +1,84 @@
+#include "services/SdkTestPanels.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/ImmediateGui.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "services/AdNetworks.h"
+#include "services/SuperSonicManager.h"
+#include "services/ZuSupersonicManager.h"
+
+engine::Rect PanelRow(float y) {
+  const auto w = static_cast<float>(engine::Screen::width());
+  const auto h = static_cast<float>(engine::Screen::height());
+  return {w * 0.1f, h * y, w * 0.8f, h * 0.06f};
+}
+
+void SdkTestPanel::OnEnable() {
+  if (engine::ImmediateGui* gui = engine::ImmediateGui::Current())
+    guiPass_ = gui->OnGUI.Add([this](engine::ImmediateGui& pass) {
+      const int saved = pass.fontSize;
+      RowFont(pass);
+      OnGUI(pass);
+      pass.fontSize = saved;
+    });
+}
+
+void SdkTestPanel::OnDisable() { guiPass_.Reset(); }
+
+void SdkTestPanel::RowFont(engine::ImmediateGui& gui) {
+  gui.fontSize = std::max(1, static_cast<int>(static_cast<float>(engine::Screen::height()) * 0.035f));
+}
+
+namespace {
+const char* TrueFalse(bool value) { return value ? "TRUE" : "FALSE"; }
+}  // namespace
+
+void TestAdmob::OnGUI(engine::ImmediateGui& gui) {
+  gui.Button(PanelRow(0.29f), "KEY = " + MaskedKey(ZuAdmobSettings::AppKey()));
+  gui.Button(PanelRow(0.37f), "UNIT = " + MaskedKey(ZuAdmobSettings::UnitID()));
+  if (gui.Button(PanelRow(0.45f), "Initialize ")) ZuAdmobManager::Initialize();
+  gui.Button(PanelRow(0.53f), std::string("Banner Load == ") + TrueFalse(ZuAdmobManager::IsBannerAvailable()));
+  if (gui.Button(PanelRow(0.61f), bannerButtonShow ? "Hide Banner" : "Show Banner")) {
+    if (bannerButtonShow) {
+      ZuAdmobManager::HideBanner();
+    } else {
+      ZuAdmobManager::ShowBanner();
+    }
+    bannerButtonShow = !bannerButtonShow;
+  }
+}
+
+void TestSupersonic::OnGUI(engine::ImmediateGui& gui) {
+  gui.Button(PanelRow(0.05f), "KEY = " + MaskedKey(ZuSupersonicSettings::AppKey()));
+  if (gui.Button(PanelRow(0.13f), "Initialize ")) ZuSupersonicManager::Initialize();
+  gui.Button(PanelRow(0.21f),
+             std::string("Interstitial Avalaible == ") + TrueFalse(SuperSonicManager::IsInterstitialAvailable()));
+  if (gui.Button(PanelRow(0.29f), "Show Interstitial")) SuperSonicManager::ShowInterstitial();
+  gui.Button(PanelRow(0.37f), std::string("Video Avalaible == ") + TrueFalse(SuperSonicManager::IsVideoAvailable()));
+  if (gui.Button(PanelRow(0.45f), "Show Video")) SuperSonicManager::ShowVideo([this](bool) { ++videosAnswered; });
+  gui.Button(PanelRow(0.53f), "Version == ");
+}
+
+void TestTapjoy::OnGUI(engine::ImmediateGui& gui) {
+  gui.Button(PanelRow(0.29f), "KEY = " + MaskedKey(ZuTapjoySettings::AppKey()));
+  if (gui.Button(PanelRow(0.45f), "Initialize ")) ZuTapjoyManager::Initialize();
+}
+
+void ImageLoaderTester::Start() {
+  unknownBytes = asset;
+  if (unknownBytes.size() < 4) {
+    engine::Log::Warning("数据为空或太小");
+    return;
+  }
+  auto decoded = engine::Texture::Create(2, 2, engine::TextureFormat::RGBA32, false);
+  // The decoder bounds the image's size before it decodes anything.
+  if (!decoded->LoadImage(unknownBytes)) {
+    engine::Log::Warning("byte[] 无法被识别为图片格式（PNG/JPG等）");
+    return;
+  }
+  engine::Log::Info("成功将 byte[] 解码为图片！");
+  texture = std::move(decoded);
+}
