@@ -98,6 +98,7 @@ AndroidTool* AndroidTool::SingleIfExist() {
 }
 
 void AndroidTool::Awake() {
+  if (!SingleIfExist()) instance_ = this;  // before anything below calls the host through single()
   receiver_ = engine::MessageRouter::Main().Register(
       std::string(objName), [this](const std::string& method, const std::string& text) { OnMessage(method, text); });
   StartIpLookup();
