@@ -342,14 +342,15 @@ engine::Routine AndroidTool::IpLookup() {
   auto request = engine::WebRequest::Get(settings.ipLookupAddress + "/getIp");
   request->SetTimeout(settings.ipLookupTimeoutSeconds);
   request->Send();
-  co_await engine::WaitUntil([request] { return request->isDone(); });
+  while (!request->isDone()) co_await engine::NextFrame{};
   if (request->isNetworkError() || request->isHttpError() ||
       request->downloadedBytes() > static_cast<size_t>(settings.lookupMaxReplyBytes)) {
     LogTool("下载失败");
     ShieldAddress = true;
   } else {
     LogTool("下载成功！！");
-    ApplyIpReply(request->text());
+    const std::string text = request->text();
+    ApplyIpReply(text);
   }
   SendLookupNotices();
   ++ipLookupsDone;
@@ -391,7 +392,7 @@ engine::Routine AndroidTool::HolidayLookup() {
   request->SetRequestHeader("User-Agent", "Mozilla/5.0 (Windows NT 10.0; Win64; x64)");
   request->SetTimeout(settings.holidayTimeoutSeconds);
   request->Send();
-  co_await engine::WaitUntil([request] { return request->isDone(); });
+  while (!request->isDone()) co_await engine::NextFrame{};
   holiday.clear();
   buban.clear();
   ++holidayLookupsDone;

@@ -39,8 +39,11 @@ class LoopbackHttp {
       for (int waited = 0; waited < reply.delayMs && !stopping_; waited += 10)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       response.status = reply.status;
+      // The engine's client keeps connections; a closed one lets the server stop without waiting.
+      response.set_header("Connection", "close");
       response.set_content(reply.body, "application/json");
     });
+    server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
