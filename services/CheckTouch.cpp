@@ -120,9 +120,13 @@ void CheckTouch::Draw(engine::ImmediateGui& gui) {
   gui.backgroundColor = {0.55f, 0.32f, 0.12f, 1};
   gui.pressedColor = {0.65f, 0.40f, 0.16f, 1};
   gui.fontSize = std::max(12, static_cast<int>(chest.height * 0.16f));
-  if (gui.Button(drawn, "CHEST")) TouchCheck();
+  if (gui.Button(drawn, "")) TouchCheck();
+  // Its lid's band and the lock.
   gui.backgroundColor = {0.95f, 0.78f, 0.2f, 1};
-  gui.Box({drawn.x, drawn.y + drawn.height * 0.42f, drawn.width, drawn.height * 0.08f});
+  gui.Box({drawn.x, drawn.y + drawn.height * 0.30f, drawn.width, drawn.height * 0.08f});
+  gui.Box({drawn.x + drawn.width * 0.42f, drawn.y + drawn.height * 0.26f, drawn.width * 0.16f, drawn.height * 0.18f});
+  gui.backgroundColor = {0, 0, 0, 0};
+  gui.Box({drawn.x, drawn.y + drawn.height * 0.6f, drawn.width, drawn.height * 0.3f}, "CHEST");
 
   const engine::Rect bar = BarRect();
   gui.backgroundColor = {0.2f, 0.2f, 0.25f, 1};

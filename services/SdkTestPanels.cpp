@@ -21,12 +21,18 @@ void SdkTestPanel::OnEnable() {
     guiPass_ = gui->OnGUI.Add([this](engine::ImmediateGui& pass) {
       const int saved = pass.fontSize;
       RowFont(pass);
+      labels_.clear();
       OnGUI(pass);
       pass.fontSize = saved;
     });
 }
 
 void SdkTestPanel::OnDisable() { guiPass_.Reset(); }
+
+bool SdkTestPanel::Row(engine::ImmediateGui& gui, float y, const std::string& text) {
+  labels_.push_back(text);
+  return gui.Button(PanelRow(y), text);
+}
 
 void SdkTestPanel::RowFont(engine::ImmediateGui& gui) {
   gui.fontSize = std::max(1, static_cast<int>(static_cast<float>(engine::Screen::height()) * 0.035f));
@@ -37,11 +43,11 @@ const char* TrueFalse(bool value) { return value ? "TRUE" : "FALSE"; }
 }  // namespace
 
 void TestAdmob::OnGUI(engine::ImmediateGui& gui) {
-  gui.Button(PanelRow(0.29f), "KEY = " + MaskedKey(ZuAdmobSettings::AppKey()));
-  gui.Button(PanelRow(0.37f), "UNIT = " + MaskedKey(ZuAdmobSettings::UnitID()));
-  if (gui.Button(PanelRow(0.45f), "Initialize ")) ZuAdmobManager::Initialize();
-  gui.Button(PanelRow(0.53f), std::string("Banner Load == ") + TrueFalse(ZuAdmobManager::IsBannerAvailable()));
-  if (gui.Button(PanelRow(0.61f), bannerButtonShow ? "Hide Banner" : "Show Banner")) {
+  Row(gui, 0.29f, "KEY = " + MaskedKey(ZuAdmobSettings::AppKey()));
+  Row(gui, 0.37f, "UNIT = " + MaskedKey(ZuAdmobSettings::UnitID()));
+  if (Row(gui, 0.45f, "Initialize ")) ZuAdmobManager::Initialize();
+  Row(gui, 0.53f, std::string("Banner Load == ") + TrueFalse(ZuAdmobManager::IsBannerAvailable()));
+  if (Row(gui, 0.61f, bannerButtonShow ? "Hide Banner" : "Show Banner")) {
     if (bannerButtonShow) {
       ZuAdmobManager::HideBanner();
     } else {
@@ -52,19 +58,18 @@ void TestAdmob::OnGUI(engine::ImmediateGui& gui) {
 }
 
 void TestSupersonic::OnGUI(engine::ImmediateGui& gui) {
-  gui.Button(PanelRow(0.05f), "KEY = " + MaskedKey(ZuSupersonicSettings::AppKey()));
-  if (gui.Button(PanelRow(0.13f), "Initialize ")) ZuSupersonicManager::Initialize();
-  gui.Button(PanelRow(0.21f),
-             std::string("Interstitial Avalaible == ") + TrueFalse(SuperSonicManager::IsInterstitialAvailable()));
-  if (gui.Button(PanelRow(0.29f), "Show Interstitial")) SuperSonicManager::ShowInterstitial();
-  gui.Button(PanelRow(0.37f), std::string("Video Avalaible == ") + TrueFalse(SuperSonicManager::IsVideoAvailable()));
-  if (gui.Button(PanelRow(0.45f), "Show Video")) SuperSonicManager::ShowVideo([this](bool) { ++videosAnswered; });
-  gui.Button(PanelRow(0.53f), "Version == ");
+  Row(gui, 0.05f, "KEY = " + MaskedKey(ZuSupersonicSettings::AppKey()));
+  if (Row(gui, 0.13f, "Initialize ")) ZuSupersonicManager::Initialize();
+  Row(gui, 0.21f, std::string("Interstitial Avalaible == ") + TrueFalse(SuperSonicManager::IsInterstitialAvailable()));
+  if (Row(gui, 0.29f, "Show Interstitial")) SuperSonicManager::ShowInterstitial();
+  Row(gui, 0.37f, std::string("Video Avalaible == ") + TrueFalse(SuperSonicManager::IsVideoAvailable()));
+  if (Row(gui, 0.45f, "Show Video")) SuperSonicManager::ShowVideo([this](bool) { ++videosAnswered; });
+  Row(gui, 0.53f, "Version == ");
 }
 
 void TestTapjoy::OnGUI(engine::ImmediateGui& gui) {
-  gui.Button(PanelRow(0.29f), "KEY = " + MaskedKey(ZuTapjoySettings::AppKey()));
-  if (gui.Button(PanelRow(0.45f), "Initialize ")) ZuTapjoyManager::Initialize();
+  Row(gui, 0.29f, "KEY = " + MaskedKey(ZuTapjoySettings::AppKey()));
+  if (Row(gui, 0.45f, "Initialize ")) ZuTapjoyManager::Initialize();
 }
 
 void ImageLoaderTester::Start() {

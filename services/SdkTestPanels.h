@@ -25,13 +25,18 @@ class SdkTestPanel : public engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   virtual void OnGUI(engine::ImmediateGui& gui) = 0;
+  // The rows' texts of the last pass, top first.
+  const std::vector<std::string>& labels() const { return labels_; }
 
  protected:
+  // One row at `y`: true when it was clicked.
+  bool Row(engine::ImmediateGui& gui, float y, const std::string& text);
   // Sets the panel's font size for the pass and puts the old one back when done.
   static void RowFont(engine::ImmediateGui& gui);
 
  private:
   engine::Subscription guiPass_;
+  std::vector<std::string> labels_;
 };
 
 class TestAdmob : public SdkTestPanel {
