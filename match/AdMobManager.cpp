@@ -8,12 +8,24 @@
 bool AdMobManager::IsBannerAvailable(const Figures& f) {
   bool byMode = true;
   switch (f.gameType) {
-    case GameType::VSComputer: byMode = f.matches >= 2; break;
-    case GameType::VSHuman: byMode = f.matchesVsHuman != 0; break;
-    case GameType::BirdsHunt: byMode = f.birdsKilled != 0; break;
-    case GameType::AppleShoot: byMode = f.fruitsSmashed != 0; break;
-    case GameType::Multiplayer: byMode = f.matches != 0; break;
-    default: byMode = true; break;
+    case GameType::VSComputer:
+      byMode = f.matches >= 2;
+      break;
+    case GameType::VSHuman:
+      byMode = f.matchesVsHuman != 0;
+      break;
+    case GameType::BirdsHunt:
+      byMode = f.birdsKilled != 0;
+      break;
+    case GameType::AppleShoot:
+      byMode = f.fruitsSmashed != 0;
+      break;
+    case GameType::Multiplayer:
+      byMode = f.matches != 0;
+      break;
+    default:
+      byMode = true;
+      break;
   }
   return byMode && f.spentBucks == 0 && f.sessions > 0;
 }

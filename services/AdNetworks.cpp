@@ -28,7 +28,9 @@ bool NonZero(std::string_view text) {
 }
 }  // namespace
 
-void ZuTapdaqManager::TapdaqShowInterstitial(std::string_view text) { OnTapdaqInterstitialShow.Invoke(NonZero(text)); }
+void ZuTapdaqManager::TapdaqShowInterstitial(std::string_view text) {
+  OnTapdaqInterstitialShow.Invoke(NonZero(text));
+}
 void ZuTapdaqManager::TapdaqFinishInterstitial(std::string_view text) {
   OnTapdaqInterstitialFinish.Invoke(NonZero(text));
 }

@@ -5,12 +5,19 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "foundation/core/ScriptableSingleton.h"
 #include "foundation/core/SceneSingleton.h"
+#include "foundation/core/ScriptableSingleton.h"
 
 class ZuAdmobSettings : public ScriptableSingleton<ZuAdmobSettings> {
  public:
-  enum class BannerPosition : int { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5 };
+  enum class BannerPosition : int {
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5
+  };
   std::string appKey;
   std::string unitID;
   BannerPosition typeBanner = BannerPosition::Bottom;

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kKindNames = {"None", "Video", "Revieve", "TryNew", "ResultChest",
-                                                        "Time"};
+constexpr std::array<std::string_view, 6> kKindNames = {"None",   "Video",       "Revieve",
+                                                        "TryNew", "ResultChest", "Time"};
 constexpr std::array<std::pair<std::string_view, AndroidTool::Platform>, 6> kPlatforms = {{
     {"NONE", AndroidTool::Platform::NONE},
     {"OPPO", AndroidTool::Platform::OPPO},
@@ -58,8 +58,9 @@ bool OnlyJsonWords(std::string_view text) {
       inString = true;
     } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80) {
       size_t end = i;
-      while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z') ||
-                                   static_cast<unsigned char>(text[end]) >= 0x80))
+      while (end < text.size() &&
+             ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z') ||
+              static_cast<unsigned char>(text[end]) >= 0x80))
         ++end;
       const std::string_view word = text.substr(i, end - i);
       const bool exponent = word == "e" || word == "E";
@@ -100,7 +101,8 @@ AndroidTool* AndroidTool::SingleIfExist() {
 void AndroidTool::Awake() {
   if (!SingleIfExist()) instance_ = this;  // before anything below calls the host through single()
   receiver_ = engine::MessageRouter::Main().Register(
-      std::string(objName), [this](const std::string& method, const std::string& text) { OnMessage(method, text); });
+      std::string(objName),
+      [this](const std::string& method, const std::string& text) { OnMessage(method, text); });
   StartIpLookup();
   if (!AdSettings::Instance()->holidayAddress.empty()) StartRoutine(HolidayLookup());
 }
@@ -276,12 +278,22 @@ void AndroidTool::SetPlatform(const std::string& text) {
   if (platform) {
     currentPlatform = *platform;
     switch (*platform) {
-      case Platform::OPPO: SetButtons(true, true, false, true); break;
-      case Platform::VIVO: SetButtons(true, false, false, true); break;
-      case Platform::HUAWEI: SetButtons(true, false, true, false); break;
+      case Platform::OPPO:
+        SetButtons(true, true, false, true);
+        break;
+      case Platform::VIVO:
+        SetButtons(true, false, false, true);
+        break;
+      case Platform::HUAWEI:
+        SetButtons(true, false, true, false);
+        break;
       case Platform::HONOR:
-      case Platform::XIAOMI: SetButtons(true, false, false, false); break;
-      default: SetButtons(false, false, false, false); break;
+      case Platform::XIAOMI:
+        SetButtons(true, false, false, false);
+        break;
+      default:
+        SetButtons(false, false, false, false);
+        break;
     }
   }
   StartIpLookup();
@@ -386,8 +398,8 @@ void AndroidTool::SendLookupNotices() {
 
 engine::Routine AndroidTool::HolidayLookup() {
   const AdSettings& settings = *AdSettings::Instance();
-  const std::string url = settings.holidayAddress + "/api/holiday/year/" +
-                          std::to_string(engine::DateTime::Now().Year());
+  const std::string url =
+      settings.holidayAddress + "/api/holiday/year/" + std::to_string(engine::DateTime::Now().Year());
   auto request = engine::WebRequest::Get(url);
   request->SetRequestHeader("User-Agent", "Mozilla/5.0 (Windows NT 10.0; Win64; x64)");
   request->SetTimeout(settings.holidayTimeoutSeconds);
@@ -426,7 +438,8 @@ engine::Routine AndroidTool::HolidayLookup() {
 bool AndroidTool::CheckWorkDay(const engine::DateTime& day) const {
   const engine::DateTime date = day.Date();
   auto listed = [&date](const std::vector<engine::DateTime>& list) {
-    return std::any_of(list.begin(), list.end(), [&date](const engine::DateTime& d) { return d.Ticks() == date.Ticks(); });
+    return std::any_of(list.begin(), list.end(),
+                       [&date](const engine::DateTime& d) { return d.Ticks() == date.Ticks(); });
   };
   if (!holiday.empty()) {
     if (listed(holiday)) return false;

@@ -124,7 +124,8 @@ void CheckTouch::Draw(engine::ImmediateGui& gui) {
   // Its lid's band and the lock.
   gui.backgroundColor = {0.95f, 0.78f, 0.2f, 1};
   gui.Box({drawn.x, drawn.y + drawn.height * 0.30f, drawn.width, drawn.height * 0.08f});
-  gui.Box({drawn.x + drawn.width * 0.42f, drawn.y + drawn.height * 0.26f, drawn.width * 0.16f, drawn.height * 0.18f});
+  gui.Box({drawn.x + drawn.width * 0.42f, drawn.y + drawn.height * 0.26f, drawn.width * 0.16f,
+           drawn.height * 0.18f});
   gui.backgroundColor = {0, 0, 0, 0};
   gui.Box({drawn.x, drawn.y + drawn.height * 0.6f, drawn.width, drawn.height * 0.3f}, "CHEST");
 

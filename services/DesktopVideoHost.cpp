@@ -84,8 +84,11 @@ void DesktopVideoHost::Draw(engine::ImmediateGui& gui) const {
   const engine::Color savedContent = gui.contentColor;
   const int savedSize = gui.fontSize;
 
-  gui.backgroundColor = {0.03f, 0.03f, 0.05f, 1.0f};
-  gui.Box({0, 0, w, h});
+  // One control over the whole screen: a press on the video takes no touch of the game beneath.
+  const engine::Color savedPressed = gui.pressedColor;
+  gui.backgroundColor = gui.pressedColor = {0.03f, 0.03f, 0.05f, 1.0f};
+  (void)gui.Button({0, 0, w, h}, "");
+  gui.pressedColor = savedPressed;
   gui.fontSize = std::max(12, static_cast<int>(h * 0.12f));
   gui.contentColor = {0.92f, 0.92f, 0.95f, 1.0f};
   gui.backgroundColor = {0, 0, 0, 0};

@@ -39,9 +39,7 @@ engine::Routine ShowPrivacy::Watch() {
   }
 }
 
-void More::Start() {
-  AndroidTool::single()->AddBtn(yinSi.get(), moreGame.get(), zhuXiao.get(), keFu.get());
-}
+void More::Start() { AndroidTool::single()->AddBtn(yinSi.get(), moreGame.get(), zhuXiao.get(), keFu.get()); }
 void More::YinSi() { AndroidTool::YinSiButton(); }
 void More::KeFu() { AndroidTool::KeFu(); }
 void More::ZhuXiao() { AndroidTool::QuitGame(); }

@@ -60,7 +60,8 @@ void TestAdmob::OnGUI(engine::ImmediateGui& gui) {
 void TestSupersonic::OnGUI(engine::ImmediateGui& gui) {
   Row(gui, 0.05f, "KEY = " + MaskedKey(ZuSupersonicSettings::AppKey()));
   if (Row(gui, 0.13f, "Initialize ")) ZuSupersonicManager::Initialize();
-  Row(gui, 0.21f, std::string("Interstitial Avalaible == ") + TrueFalse(SuperSonicManager::IsInterstitialAvailable()));
+  Row(gui, 0.21f,
+      std::string("Interstitial Avalaible == ") + TrueFalse(SuperSonicManager::IsInterstitialAvailable()));
   if (Row(gui, 0.29f, "Show Interstitial")) SuperSonicManager::ShowInterstitial();
   Row(gui, 0.37f, std::string("Video Avalaible == ") + TrueFalse(SuperSonicManager::IsVideoAvailable()));
   if (Row(gui, 0.45f, "Show Video")) SuperSonicManager::ShowVideo([this](bool) { ++videosAnswered; });

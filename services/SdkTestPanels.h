@@ -58,8 +58,8 @@ class TestTapjoy : public SdkTestPanel {
 
 class ImageLoaderTester : public engine::Behaviour {
  public:
-  std::vector<std::uint8_t> asset;          // the raw bytes to test
-  std::vector<std::uint8_t> unknownBytes;   // the bytes read
+  std::vector<std::uint8_t> asset;           // the raw bytes to test
+  std::vector<std::uint8_t> unknownBytes;    // the bytes read
   std::shared_ptr<engine::Texture> texture;  // the decoded image, when there was one
   void Start() override;
 };

@@ -63,11 +63,14 @@ void SuperSonicManager::Awake() {
 void SuperSonicManager::OnEnable() {
   hub_ += ZuSupersonicManager::OnSupersonicInterstitialInitialized.Add(
       [this](bool ok) { IsInterstitialSuccessfullyInit = ok; });
-  hub_ += ZuSupersonicManager::OnSupersonicInterstitialShow.Add([this](bool shown) { OnInterstitialShow(shown); });
+  hub_ += ZuSupersonicManager::OnSupersonicInterstitialShow.Add(
+      [this](bool shown) { OnInterstitialShow(shown); });
   hub_ += ZuSupersonicManager::OnSupersonicInterstitialFinish.Add([this] { OnInterstitialFinish(); });
-  hub_ += ZuSupersonicManager::OnSupersonicVideoInitialized.Add([this](bool ok) { IsVideoSuccessfullyInit = ok; });
+  hub_ += ZuSupersonicManager::OnSupersonicVideoInitialized.Add(
+      [this](bool ok) { IsVideoSuccessfullyInit = ok; });
   hub_ += ZuSupersonicManager::OnSupersonicVideoShow.Add([this](bool shown) { OnVideoShow(shown); });
-  hub_ += ZuSupersonicManager::OnSupersonicVideoFinish.Add([this](bool watched) { OnVideoFinished(watched); });
+  hub_ +=
+      ZuSupersonicManager::OnSupersonicVideoFinish.Add([this](bool watched) { OnVideoFinished(watched); });
 }
 
 void SuperSonicManager::OnDisable() { hub_.Clear(); }

@@ -12,7 +12,8 @@ namespace {
 using Ids = BramothIds;
 
 void Track(const Ids::AdType& type, const Ids::AdPhase& phase) {
-  if (GameBramoth* analytics = GameBramoth::InstanceIfExist()) analytics->TrackAdvertising(type, phase, nullptr);
+  if (GameBramoth* analytics = GameBramoth::InstanceIfExist())
+    analytics->TrackAdvertising(type, phase, nullptr);
 }
 }  // namespace
 
@@ -40,7 +41,8 @@ void VYMediationManager::OnEnable() {
   sdk_ += S::onInterstitialFailedEvent.Add([this](const std::string& m) { onInterstitialFailedEvent(m); });
   sdk_ += S::onInterstitialShownEvent.Add([this](const std::string& u) { onInterstitialShownEvent(u); });
   sdk_ += S::onInterstitialClickedEvent.Add([this](const std::string& u) { onInterstitialClickedEvent(u); });
-  sdk_ += S::onInterstitialDismissedEvent.Add([this](const std::string& u) { onInterstitialDismissedEvent(u); });
+  sdk_ +=
+      S::onInterstitialDismissedEvent.Add([this](const std::string& u) { onInterstitialDismissedEvent(u); });
   sdk_ += S::onInterstitialExpiredEvent.Add([this](const std::string& u) { onInterstitialExpiredEvent(u); });
 }
 
@@ -75,9 +77,15 @@ void VYMediationManager::RequestIntertitial(InterstitialLocation place) {
   if (_requestedInterstitialAdUnit) return;  // one at a time
   std::string unit;
   switch (place) {
-    case InterstitialLocation::GAMEPLAY: unit = Pick(_gameplayIntertitialAdUnits); break;
-    case InterstitialLocation::ACHIEVEMENTS: unit = Pick(_achievementIntertitialAdUnits); break;
-    case InterstitialLocation::SETTINGS: unit = Pick(_settingsIntertitialAdUnits); break;
+    case InterstitialLocation::GAMEPLAY:
+      unit = Pick(_gameplayIntertitialAdUnits);
+      break;
+    case InterstitialLocation::ACHIEVEMENTS:
+      unit = Pick(_achievementIntertitialAdUnits);
+      break;
+    case InterstitialLocation::SETTINGS:
+      unit = Pick(_settingsIntertitialAdUnits);
+      break;
   }
   _requestedInterstitialAdUnit = unit;
   _isInterstitialLoaded = false;

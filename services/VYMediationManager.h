@@ -30,8 +30,12 @@ class VYMediationManager : public engine::Behaviour {
   void InitializeInterstitials();
   void RequestIntertitial(InterstitialLocation place);
   void ShowInterstitial();
-  bool IsInterstitialReady() const { return _requestedInterstitialAdUnit.has_value() && _isInterstitialLoaded; }
-  const std::optional<std::string>& RequestedInterstitialAdUnit() const { return _requestedInterstitialAdUnit; }
+  bool IsInterstitialReady() const {
+    return _requestedInterstitialAdUnit.has_value() && _isInterstitialLoaded;
+  }
+  const std::optional<std::string>& RequestedInterstitialAdUnit() const {
+    return _requestedInterstitialAdUnit;
+  }
 
   void CreateBanner();
   void SetBannerVisibility(bool visible);

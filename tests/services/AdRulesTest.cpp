@@ -30,7 +30,8 @@ class AdRulesTest : public testing_support::WorldTest {
     settings.gameplayBannerAdUnits = {"banner_unit"};
     managers = engine::GameObject::Create("GameManager");
     game = managers->AddComponent<GameManager>();
-    stats = engine::GameObject::Create("Statistics", managers->transform())->AddComponent<StatisticsManager>();
+    stats =
+        engine::GameObject::Create("Statistics", managers->transform())->AddComponent<StatisticsManager>();
     audio = engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
     auto* ads = engine::GameObject::Create("Ads");
     mediation = ads->AddComponent<VYMediationManager>();

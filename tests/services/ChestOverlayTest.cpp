@@ -169,7 +169,8 @@ TEST_F(ChestOverlayTest, Snapshot) {
   EXPECT_TRUE(view.render->SaveFramePNG(file));
   std::printf("Snapshot: %s\n", file.string().c_str());
   const engine::Rect bar = CheckTouch::Instance()->BarRect();
-  const engine::Color32 filled = view.Pixel(static_cast<int>(bar.x + 6), static_cast<int>(kH - bar.y - bar.height / 2));
+  const engine::Color32 filled =
+      view.Pixel(static_cast<int>(bar.x + 6), static_cast<int>(kH - bar.y - bar.height / 2));
   EXPECT_GT(filled.g, 150);  // the bar shows the taps
 }
 

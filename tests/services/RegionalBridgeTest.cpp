@@ -109,19 +109,19 @@ std::string Nested(int depth) { return std::string(depth, '[') + std::string(dep
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, IpLookup,
-    testing::Values(
-        IpCase{"ShieldedCity", 200, Reply("上海市", "上海市"), 0, false, true},
-        IpCase{"ShieldedCityOfAProvince", 200, Reply("广东省", "深圳市"), 0, false, true},
-        IpCase{"OtherCity", 200, Reply("四川省", "成都市"), 0, true, false},
-        IpCase{"HttpError", 503, "", 0, false, true},
-        IpCase{"Slow", 200, Reply("四川省", "成都市"), 1500, false, true},
-        IpCase{"CutOff", 200, R"({"code":"0","data":{"city":"成都市")", 0, true, true},
-        IpCase{"NotJson", 200, "<html>上海市 203.0.113.77</html>", 0, false, false},
-        IpCase{"BareWords", 200, R"({"data":{"city":上海市,"ip":203.0.113.77}})", 0, true, true},
-        IpCase{"NoData", 200, R"({"code":"0","city":"上海市"})", 0, false, false},
-        IpCase{"CityNotText", 200, R"({"data":{"city":["上海市"]}})", 0, true, true},
-        IpCase{"TooLarge", 200, Reply("上海市", "上海市") + std::string(4096, ' '), 0, false, true},
-        IpCase{"TooDeep", 200, Nested(5000), 0, true, true}),
+    testing::Values(IpCase{"ShieldedCity", 200, Reply("上海市", "上海市"), 0, false, true},
+                    IpCase{"ShieldedCityOfAProvince", 200, Reply("广东省", "深圳市"), 0, false, true},
+                    IpCase{"OtherCity", 200, Reply("四川省", "成都市"), 0, true, false},
+                    IpCase{"HttpError", 503, "", 0, false, true},
+                    IpCase{"Slow", 200, Reply("四川省", "成都市"), 1500, false, true},
+                    IpCase{"CutOff", 200, R"({"code":"0","data":{"city":"成都市")", 0, true, true},
+                    IpCase{"NotJson", 200, "<html>上海市 203.0.113.77</html>", 0, false, false},
+                    IpCase{"BareWords", 200, R"({"data":{"city":上海市,"ip":203.0.113.77}})", 0, true, true},
+                    IpCase{"NoData", 200, R"({"code":"0","city":"上海市"})", 0, false, false},
+                    IpCase{"CityNotText", 200, R"({"data":{"city":["上海市"]}})", 0, true, true},
+                    IpCase{"TooLarge", 200, Reply("上海市", "上海市") + std::string(4096, ' '), 0, false,
+                           true},
+                    IpCase{"TooDeep", 200, Nested(5000), 0, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegionalBridgeTest, EachChannelMessageRepeatsTheIpLookUp) {
@@ -187,7 +187,7 @@ TEST_F(RegionalBridgeTest, WorkDaysFollowTheCalendarElseTheWeek) {
   server.Set("/api/holiday/year/2026", {200, kCalendar, 0});
   AdSettings::Instance()->holidayAddress = server.Address();
   AndroidTool* tool = AndroidTool::single();
-  EXPECT_FALSE(tool->CheckWorkDay(engine::DateTime(2026, 3, 14)));  // a Saturday, no calendar yet
+  EXPECT_FALSE(tool->CheckWorkDay(engine::DateTime(2026, 3, 14)));   // a Saturday, no calendar yet
   EXPECT_TRUE(tool->CheckWorkDay(engine::DateTime(2026, 1, 1, 9)));  // a Thursday
   ASSERT_TRUE(StepUntil([&] { return tool->holidayLookupsDone == 1; }));
   EXPECT_FALSE(tool->CheckWorkDay(engine::DateTime(2026, 1, 1, 9)));   // a holiday
@@ -209,7 +209,8 @@ class Channels : public RegionalBridgeTest, public testing::WithParamInterface<C
 TEST_P(Channels, ShowTheirServiceButtons) {
   AndroidTool* tool = AndroidTool::single();
   std::vector<engine::GameObject*> buttons;
-  for (const char* name : {"Privacy", "More", "Quit", "KeFu"}) buttons.push_back(engine::GameObject::Create(name));
+  for (const char* name : {"Privacy", "More", "Quit", "KeFu"})
+    buttons.push_back(engine::GameObject::Create(name));
   tool->AddBtn(buttons[0], buttons[1], buttons[2], buttons[3]);
   EXPECT_EQ(ads_test::HostCalls().back(), "JudgeChannel");
   Send("SetPlatform", GetParam().text);
@@ -237,8 +238,8 @@ TEST_F(RegionalBridgeTest, TheVersionTextIsKeptOnlyWhenItIsOne) {
   Send("SetVersion", "2.3.1-oppo");
   EXPECT_EQ(AndroidTool::GetVersion(), "2.3.1-oppo");
   engine::LogCapture log(true);
-  for (const std::string& text : {std::string(), std::string(500, '9'), std::string("1.0\n<script>"),
-                                  std::string("1.0 beta")}) {
+  for (const std::string& text :
+       {std::string(), std::string(500, '9'), std::string("1.0\n<script>"), std::string("1.0 beta")}) {
     Send("SetVersion", text);
     EXPECT_EQ(AndroidTool::GetVersion(), "2.3.1-oppo");
   }

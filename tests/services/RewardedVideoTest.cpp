@@ -11,6 +11,7 @@
 #include "audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/MessageRouter.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/render/ImmediateGui.h"
@@ -68,15 +69,16 @@ TEST_P(EveryKind, IsGrantedExactlyOnceAndAReplayGrantsNothing) {
   EXPECT_FALSE(request.IsPending());
 
   engine::LogCapture log(true);
-  Answer(number);  // replayed by number
+  Answer(number);                                                           // replayed by number
   Answer(std::string(*AndroidToolEnumName(static_cast<int>(GetParam()))));  // and by name
   EXPECT_EQ(grants.watched, 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind,
-                         testing::Values(AndroidToolEnum::Video, AndroidToolEnum::Revieve, AndroidToolEnum::TryNew,
-                                         AndroidToolEnum::ResultChest, AndroidToolEnum::Time),
+                         testing::Values(AndroidToolEnum::Video, AndroidToolEnum::Revieve,
+                                         AndroidToolEnum::TryNew, AndroidToolEnum::ResultChest,
+                                         AndroidToolEnum::Time),
                          [](const auto& info) {
                            return std::string(*AndroidToolEnumName(static_cast<int>(info.param)));
                          });
@@ -85,8 +87,18 @@ TEST_F(RewardedVideoTest, UnknownAndHostileAnswersGrantNothingAndAreLogged) {
   AdSettings::Instance()->desktopVideoSeconds = 60;  // the stand-in stays silent meanwhile
   Grants grants;
   AdRequest request = AndroidTool::CallAdEvent(AndroidToolEnum::Revieve, grants.Callback());
-  const std::vector<std::string> answers = {"7", "-1", "Shop", "", "2 ", " 2", "0x2", "revieve", "Revieve\n",
-                                            "99999999999999999999", std::string(4096, '2'), "\xff\xfe"};
+  const std::vector<std::string> answers = {"7",
+                                            "-1",
+                                            "Shop",
+                                            "",
+                                            "2 ",
+                                            " 2",
+                                            "0x2",
+                                            "revieve",
+                                            "Revieve\n",
+                                            "99999999999999999999",
+                                            std::string(4096, '2'),
+                                            "\xff\xfe"};
   for (const std::string& text : answers) {
     engine::LogCapture log(true);
     Answer(text);
@@ -181,6 +193,7 @@ TEST_F(RewardedVideoTest, ThePlaceholderCoversTheScreenWithItsTextAndBar) {
   testing_support::PixelView view = testing_support::MakePixelView(engine, kW, kH);
   ASSERT_TRUE(view.render->backend().ok());
   view.camera->backgroundColor = engine::Color{0.2f, 0.5f, 0.9f, 1};  // the game's sky behind
+  engine.AddSystem<engine::InputSystem>(false);
   engine.AddSystem<engine::ImmediateGui>();
   engine::Screen::SetSize(kW, kH);
   AdSettings::Instance()->desktopVideoSeconds = 2;
@@ -189,7 +202,8 @@ TEST_F(RewardedVideoTest, ThePlaceholderCoversTheScreenWithItsTextAndBar) {
   engine.StepFrames(60, kFrame);  // half-way
 
   const char* dir = std::getenv("THROWDOWN_SNAPSHOT_DIR");
-  const std::filesystem::path file = std::filesystem::absolute(dir ? dir : ".") / "rewarded_video_placeholder.png";
+  const std::filesystem::path file =
+      std::filesystem::absolute(dir ? dir : ".") / "rewarded_video_placeholder.png";
   EXPECT_TRUE(view.render->SaveFramePNG(file));
   std::printf("Snapshot: %s\n", file.string().c_str());
 
@@ -198,13 +212,18 @@ TEST_F(RewardedVideoTest, ThePlaceholderCoversTheScreenWithItsTextAndBar) {
     return view.Pixel(static_cast<int>(x * kW), static_cast<int>((1 - yFromTop) * kH) - 1);
   };
   const engine::Color32 corner = at(0.02f, 0.02f);
-  EXPECT_LT(corner.b, 40);  // the sky is covered
+  EXPECT_LT(corner.b, 40);                          // the sky is covered
   const engine::Color32 filled = at(0.3f, 0.595f);  // the bar's filled part
   EXPECT_GT(filled.r, 200);
   EXPECT_GT(filled.g, 150);
   const engine::Color32 empty = at(0.75f, 0.595f);  // the part still to come
   EXPECT_LT(empty.r, 100);
 
+  // A press on the video belongs to it, not to the game beneath.
+  engine::Input::InjectTouchDown(0, {kW / 2.0f, kH / 2.0f});
+  engine.Step(kFrame);
+  EXPECT_NE(engine::ImmediateGui::hotControl(), 0);
+  engine::Input::InjectTouchUp(0, {kW / 2.0f, kH / 2.0f});
   engine.StepFrames(70, kFrame);
   EXPECT_EQ(grants.watched, 1);
   EXPECT_GT(view.Pixel(kW / 2, kH / 2).b, 150);  // the game again

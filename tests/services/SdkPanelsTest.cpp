@@ -52,7 +52,8 @@ TEST_F(SdkPanelsTest, KeysAreShownMasked) {
   EXPECT_EQ(panels[0]->labels()[0], "KEY = " + std::string(23, '*') + "2544");
   EXPECT_EQ(panels[0]->labels()[1], "UNIT = " + std::string(34, '*') + "8111");
   EXPECT_EQ(panels[1]->labels()[0], "KEY = ********");  // too short to show any of it
-  for (const std::string& key : {ZuAdmobSettings::AppKey(), ZuSupersonicSettings::AppKey(), ZuTapjoySettings::AppKey()})
+  for (const std::string& key :
+       {ZuAdmobSettings::AppKey(), ZuSupersonicSettings::AppKey(), ZuTapjoySettings::AppKey()})
     for (SdkTestPanel* panel : panels)
       for (const std::string& label : panel->labels()) EXPECT_EQ(label.find(key), std::string::npos) << label;
   EXPECT_EQ(MaskedKey(""), "");
@@ -61,7 +62,8 @@ TEST_F(SdkPanelsTest, KeysAreShownMasked) {
 TEST_F(SdkPanelsTest, TheBannerRowShowsOneLabelAtATime) {
   auto* admob = engine::GameObject::Create("Admob")->AddComponent<TestAdmob>();
   engine.Step(kFrame);
-  const std::vector<std::string> rows = {"KEY = ", "UNIT = ", "Initialize ", "Banner Load == TRUE", "Show Banner"};
+  const std::vector<std::string> rows = {"KEY = ", "UNIT = ", "Initialize ", "Banner Load == TRUE",
+                                         "Show Banner"};
   EXPECT_EQ(admob->labels(), rows);
   Click(0.61f);
   EXPECT_TRUE(admob->bannerButtonShow);
@@ -110,7 +112,8 @@ TEST_P(ImageTester, TellsWhatTheBytesAre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ImageTester,
-                         testing::Values(ImageCase{"Empty", 0, "数据为空或太小"}, ImageCase{"ThreeBytes", 3, "数据为空或太小"},
+                         testing::Values(ImageCase{"Empty", 0, "数据为空或太小"},
+                                         ImageCase{"ThreeBytes", 3, "数据为空或太小"},
                                          ImageCase{"FourBytesNoImage", 4, "无法被识别为图片格式"},
                                          ImageCase{"Png", -1, "成功将 byte[] 解码为图片！"}),
                          [](const auto& info) { return std::string(info.param.name); });
