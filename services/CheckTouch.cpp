@@ -11,6 +11,7 @@
 #include "engine/render/ImmediateGui.h"
 #include "engine/render/Screen.h"
 #include "services/AdSettings.h"
+#include "services/DesktopVideoHost.h"
 
 CheckTouch* CheckTouch::Instance() { return engine::IsAlive(instance_) ? instance_.get() : nullptr; }
 
@@ -98,6 +99,8 @@ engine::Rect CheckTouch::BarRect() const {
 }
 
 void CheckTouch::Draw(engine::ImmediateGui& gui) {
+  // A video on screen covers the overlay and takes every press.
+  if (const DesktopVideoHost* video = DesktopVideoHost::Current(); video && video->IsShowing()) return;
   const auto w = static_cast<float>(engine::Screen::width());
   const auto h = static_cast<float>(engine::Screen::height());
   const engine::Color savedBackground = gui.backgroundColor;

@@ -124,6 +124,10 @@ TEST_F(ChestOverlayTest, TheResultScreensVideoAndTheOverlaysArePaidApart) {
   int resultKeys = 0;
   AdRequest result = AndroidTool::CallAdEvent(AndroidToolEnum::ResultChest, [&](bool w) { resultKeys += w; });
   CheckTouch::Show(true, nullptr);
+  for (int tap = 0; tap < 3; ++tap) TapChest();  // the result screen's video covers the chest
+  EXPECT_EQ(CheckTouch::Instance()->slider, 0.0f);
+  engine.StepFrames(12, kFrame);
+  EXPECT_EQ(resultKeys, 1);
   for (int tap = 0; tap < 7; ++tap) TapChest();
   engine.StepFrames(60, kFrame);
   EXPECT_EQ(resultKeys, 1);
