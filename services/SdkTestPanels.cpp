@@ -7,7 +7,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "services/AdNetworks.h"
+#include "services/NewsfeedManager.h"
+#include "services/RateManager.h"
 #include "services/SuperSonicManager.h"
+#include "services/VYServices.h"
 #include "services/ZuSupersonicManager.h"
 
 engine::Rect PanelRow(float y) {
@@ -71,6 +74,29 @@ void TestSupersonic::OnGUI(engine::ImmediateGui& gui) {
 void TestTapjoy::OnGUI(engine::ImmediateGui& gui) {
   Row(gui, 0.29f, "KEY = " + MaskedKey(ZuTapjoySettings::AppKey()));
   if (Row(gui, 0.45f, "Initialize ")) ZuTapjoyManager::Initialize();
+}
+
+bool TestVyServices::Fixed(engine::ImmediateGui& gui, float x, float y, const std::string& text,
+                           bool button) {
+  labels_.push_back(text);
+  const engine::Rect r{x, y, kWidth, kHeight};
+  if (button) return gui.Button(r, text);
+  gui.Box(r, text);
+  return false;
+}
+
+void TestVyServices::OnGUI(engine::ImmediateGui& gui) {
+  if (Fixed(gui, 10, 10, "CompanyInfo"))
+    if (CompanyInfoManager* pages = CompanyInfoManager::InstanceIfExist()) pages->DisplayCorporateInfo();
+  if (Fixed(gui, 300, 10, "MoreGames"))
+    if (CompanyInfoManager* pages = CompanyInfoManager::InstanceIfExist()) pages->DisplayMoreGamesPage();
+  NewsfeedManager* news = NewsfeedManager::InstanceIfExist();
+  if (Fixed(gui, 10, 100, "Newsfeed") && news) news->ShowBoard();
+  const int unread = news ? news->GetUnreadMessagesCount() : 0;
+  const int total = news ? news->GetMessagesCount() : 0;
+  Fixed(gui, 300, 100, std::to_string(unread) + " unread / " + std::to_string(total) + " total", false);
+  if (Fixed(gui, 10, 200, "RateIt"))
+    if (RateManager* rate = RateManager::InstanceIfExist()) rate->ShowPopupOnConditions();
 }
 
 void ImageLoaderTester::Start() {

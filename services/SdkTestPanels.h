@@ -33,10 +33,10 @@ class SdkTestPanel : public engine::Behaviour {
   bool Row(engine::ImmediateGui& gui, float y, const std::string& text);
   // Sets the panel's font size for the pass and puts the old one back when done.
   static void RowFont(engine::ImmediateGui& gui);
+  std::vector<std::string> labels_;
 
  private:
   engine::Subscription guiPass_;
-  std::vector<std::string> labels_;
 };
 
 class TestAdmob : public SdkTestPanel {
@@ -54,6 +54,16 @@ class TestSupersonic : public SdkTestPanel {
 class TestTapjoy : public SdkTestPanel {
  public:
   void OnGUI(engine::ImmediateGui& gui) override;
+};
+
+// The publisher's services, in fixed 200 x 50 pixel boxes.
+class TestVyServices : public SdkTestPanel {
+ public:
+  static constexpr float kWidth = 200, kHeight = 50;
+  void OnGUI(engine::ImmediateGui& gui) override;
+
+ private:
+  bool Fixed(engine::ImmediateGui& gui, float x, float y, const std::string& text, bool button = true);
 };
 
 class ImageLoaderTester : public engine::Behaviour {

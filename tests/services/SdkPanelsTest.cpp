@@ -119,3 +119,23 @@ INSTANTIATE_TEST_SUITE_P(Assets, ImageTester,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdkPanelsTest, TheServicesPanelShowsItsBoxesAndCounts) {
+  auto* services = engine::GameObject::Create("Services")->AddComponent<TestVyServices>();
+  engine.Step(kFrame);
+  const std::vector<std::string> boxes = {"CompanyInfo", "MoreGames", "Newsfeed", "0 unread / 0 total",
+                                          "RateIt"};
+  EXPECT_EQ(services->labels(), boxes);
+  // Its buttons answer at their fixed places, with or without the services behind them.
+  const engine::Vector2 rateIt{10 + TestVyServices::kWidth / 2, kH - (200 + TestVyServices::kHeight / 2)};
+  engine::Input::InjectTouchDown(0, rateIt);
+  engine.Step(kFrame);
+  EXPECT_NE(engine::ImmediateGui::hotControl(), 0);
+  engine::Input::InjectTouchUp(0, rateIt);
+  engine.Step(kFrame);
+  EXPECT_EQ(engine::ImmediateGui::hotControl(), 0);
+}
+
+}  // namespace
