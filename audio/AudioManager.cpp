@@ -8,6 +8,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/vorl/vorlUIItem.h"
 #include "foundation/device/NativeEventsWrapper.h"
+#include "services/SuperSonicManager.h"
 
 // --- playing by key ----------------------------------------------------------------------------------
 
@@ -168,10 +169,12 @@ void AudioManager::OnEnable() {
       NativeEventsWrapper::OnApplicationDidReceiveMemoryWarning.Add([this] { OnMemoryWarning(); });
   staticClick_ =
       engine::vorlUIItem::OnStaticClick.Add([this](UISoundType soundType) { OnStaticClick(soundType); });
+  adShowing_ = SuperSonicManager::OnAdShowing.Add([this](bool showing) { set_IsMuteSounds(showing); });
 }
 
 void AudioManager::OnDisable() {
   memoryWarning_.Reset();
   staticClick_.Reset();
+  adShowing_.Reset();
   SoundsManager::StopAllSounds(0);
 }

@@ -76,4 +76,6 @@ class AudioManager : public SceneSingleton<AudioManager> {
 
   engine::Subscription memoryWarning_;
   engine::Subscription staticClick_;
+  // Ads on screen: sounds are muted while one shows.
+  engine::Subscription adShowing_;
 };

@@ -23,6 +23,7 @@
 #include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
 #include "services/GameBramoth.h"
+#include "services/SuperSonicManager.h"
 
 namespace {
 template <class T>
@@ -143,9 +144,22 @@ void GameManager::SceneStart() {
 
 void GameManager::OnEnable() {
   saveLoaded_ = CloudSaveManager::OnSaveLoaded.Add([this] { OnSaveLoaded(); });
+  adShowing_ = SuperSonicManager::OnAdShowing.Add([this](bool showing) { OnAdShowing(showing); });
 }
 
-void GameManager::OnDisable() { saveLoaded_.Reset(); }
+void GameManager::OnDisable() {
+  saveLoaded_.Reset();
+  adShowing_.Reset();
+}
+
+void GameManager::OnAdShowing(bool showing) {
+  if (showing) {
+    pausedBeforeAd_ = isGamePaused;
+    set_IsGamePaused(true);
+  } else {
+    set_IsGamePaused(pausedBeforeAd_);
+  }
+}
 
 bool GameManager::IsTutorialMatchesEnded() {
   const TutorialManager* tutorials = TutorialManager::Instance();

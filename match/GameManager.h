@@ -128,4 +128,8 @@ class GameManager : public SceneSingleton<GameManager> {
   bool sceneStarted_ = false;
   engine::Subscription saveLoaded_;
   void BeginMatch();
+  // Ads on screen: the game pauses while one shows and returns to its own pause state after.
+  engine::Subscription adShowing_;
+  bool pausedBeforeAd_ = false;
+  void OnAdShowing(bool showing);
 };

@@ -2,11 +2,15 @@
 // publisher's managers it names (analytics, services root, news board, rate-us, company pages).
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "match/AdMobManager.h"
+#include "services/CheckTouch.h"
 #include "services/CorvantaManager.h"
 #include "services/CorvantaTemplates.h"
 #include "services/GameBramoth.h"
 #include "services/NewsfeedManager.h"
 #include "services/RateManager.h"
+#include "services/SuperSonicManager.h"
+#include "services/VYMediationManager.h"
 #include "services/VYServices.h"
 #include "templates/GameTemplates.h"
 
@@ -24,6 +28,10 @@ void RegisterServicesTemplates() {
         root.AddComponent<FletchgardNewsfeed>();
         root.AddComponent<GameRate>();
         root.AddComponent<CompanyInfoManager>();
+        // The ads: the mediation manager first, since the facade sets up its interstitials.
+        root.AddComponent<VYMediationManager>();
+        root.AddComponent<SuperSonicManager>();
+        root.AddComponent<AdMobManager>();
       });
   engine::Templates::Register(managers);
   engine::Templates::Register(engine::MakeTemplate(
@@ -32,4 +40,7 @@ void RegisterServicesTemplates() {
         holder->corvantaManagers = managers;
         holder->newRobinHood = engine::Templates::Find(kNewRobinHoodTemplate);
       }));
+  // The regional bridge's chest-tap overlay.
+  engine::Templates::Register(engine::MakeTemplate(std::string(CheckTouch::kTemplateName),
+                                                   [](engine::GameObject& root) { root.AddComponent<CheckTouch>(); }));
 }

@@ -224,7 +224,10 @@ TEST_F(GUIScreenManagerTest, ShownScreensAreAnnouncedToTheRegionalBridge) {
   Run(1);
   std::vector<std::string> methods;
   for (const engine::JavaCall& call : interop->calls()) methods.push_back(call.method);
-  EXPECT_EQ(methods, (std::vector<std::string>{"OnBackMain", "OnGameStart", "OnPause", "OnGameOver"}))
+  // The bridge, made by the first notice, first tells the Android side its location look-up ended
+  // (it is off here).
+  EXPECT_EQ(methods, (std::vector<std::string>{"OnZiTanChest", "OnZiTanYuanSheng", "OnBackMain", "OnGameStart",
+                                               "OnPause", "OnGameOver"}))
       << "Settings is only logged; Result has no template here and is announced all the same";
   EXPECT_NE(GameObject::Find("AndroidObj"), nullptr);
   EXPECT_TRUE(log.Contains("弹窗"));
