@@ -310,5 +310,8 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   director->autoPlayFirst = options.autoPlayFirst;
   director->matchesToPlay = options.matches;
   director->gameType = options.mode;
+  // Main menu: a window a person plays in opens on the menu once it exists; its buttons start the
+  // matches, so the director starts none.
+  if (options.hud && !options.autoPlayFirst && engine::Templates::Find("MainScreen")) director->matchesToPlay = 0;
   return director;
 }

@@ -1,0 +1,73 @@
+// The main menu drawn offscreen through the GUI camera, in landscape and in portrait: the mode
+// choice, the character choice and the tournament difficulties; and each proposal badge. Written
+// as PNGs (into $THROWDOWN_SNAPSHOT_DIR, else the working directory) for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "screens/MenuFixture.h"
+#include "screens/ProposalBadges.h"
+#include "support/PixelCameras.h"
+
+namespace {
+
+struct Orientation {
+  const char* name;
+  int width, height;
+};
+const Orientation kOrientations[] = {{"landscape", 1104, 736}, {"portrait", 736, 1308}};
+
+class MenuSnapshotTest : public MenuTest, public testing::WithParamInterface<Orientation> {
+ protected:
+  void SetUp() override {
+    const Orientation& o = GetParam();
+    view = testing_support::MakePixelView(engine, o.width, o.height);
+    ASSERT_TRUE(view.render->backend().ok());
+    MenuTest::SetUp();
+    engine::Screen::SetSize(o.width, o.height);
+  }
+
+  void Save(const std::string& name) {
+    const char* dir = std::getenv("THROWDOWN_SNAPSHOT_DIR");
+    const std::filesystem::path file = std::filesystem::absolute(dir ? dir : ".") / name;
+    EXPECT_TRUE(view.render->SaveFramePNG(file));
+    std::printf("Snapshot: %s\n", file.string().c_str());
+  }
+  std::string Name(const char* what) const { return std::string("menu_") + what + "_" + GetParam().name + ".png"; }
+
+  testing_support::PixelView view;
+};
+
+TEST_P(MenuSnapshotTest, TheModesTheCharactersAndTheTournament) {
+  stats->set_Coins(1250);
+  Played(12, 5, 1, 7);
+  stats->UnlockMode(GameType::VSHuman);
+  stats->UnlockMode(GameType::Tournament);
+  ASSERT_NE(Open(), nullptr);
+  Frames(5);
+  Save(Name("modes"));
+  EXPECT_EQ(menu->CurrentPhase(), MenuScreen::MenuPhase::Mode);
+
+  PressAndSettle(menu->computerButtons);
+  ASSERT_EQ(menu->CurrentPhase(), MenuScreen::MenuPhase::First);
+  Seconds(1.5f);  // the avatar comes on the stage
+  Save(Name("characters"));
+
+  // A character not owned yet shows its price instead of play.
+  Drag(DrawnAt(Carousel()->transform()), DrawnAt(Carousel()->transform()) - engine::Vector2{260, 0});
+  Seconds(2);
+  Save(Name("buy"));
+
+  PressAndSettle(menu->backButtons);
+  PressAndSettle(menu->tournamentButtons);
+  ASSERT_EQ(menu->CurrentPhase(), MenuScreen::MenuPhase::Tournament);
+  Save(Name("tournament"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, MenuSnapshotTest, testing::ValuesIn(kOrientations),
+                         [](const testing::TestParamInfo<Orientation>& info) { return std::string(info.param.name); });
+
+}  // namespace
