@@ -433,7 +433,7 @@ void ModePhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool landsc
         menu.multiplayerLockedButton.emplace_back(cell.locked);
         menu.multiplayerLockedCountLabel.emplace_back(cell.progress);
         // The online mode is not open yet: a ribbon says so.
-        GameObject* soon = Node(*cell.locked->gameObject(), "ComingSoonSprite", {size.x / 2 - 70, size.y / 2 - 4, -3});
+        GameObject* soon = Node(*cell.locked->gameObject(), "ComingSoonSprite", {size.x / 2 - 88, size.y / 2 - 4, -3});
         Panel(*soon, "back", {0, 0, 0}, {150, 34}, Color(0.95f, 0.35f, 0.30f, 1));
         Label(*soon, "label", {0, 0, -1}, "ui.main.coming_soon", 34, Anchor::MiddleCenter, kInk, 140);
         break;
@@ -498,7 +498,7 @@ void CharacterPhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool l
   }());
 
   // The stage: a spotlight and a floor under the chosen fighter.
-  const float floorY = landscape ? 6 : 90;
+  const float floorY = landscape ? 6 : 110;
   const float avatarScale = landscape ? t.avatarScale : t.avatarScale * 1.35f;
   const float spot = landscape ? 290 : 400;
   Disc(*root, "spot", {0, floorY + spot * 0.42f, 2}, spot, Color(0.30f, 0.42f, 0.75f, 0.30f));
@@ -509,7 +509,7 @@ void CharacterPhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool l
   menu.avatarCells.emplace_back(avatar->AddComponent<GUILayoutCell>());
 
   // The carousel across the middle.
-  const float carouselY = landscape ? -92 : -150;
+  const float carouselY = landscape ? -92 : -90;
   Panel(*root, "strip", {0, carouselY, 1}, {2 * f.halfWidth - 40, 150}, Color(0.05f, 0.07f, 0.14f, 0.55f));
   Disc(*root, "centre ring", {0, carouselY, 0.5f}, 140, Color(1.0f, 0.80f, 0.18f, 0.35f));
   GameObject* list = Touchable(*root, "carousel", {0, carouselY, 0}, {2 * f.halfWidth - 40, 150});
@@ -528,7 +528,7 @@ void CharacterPhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool l
   Arrow(*root, menu.rightArrowsShop, {arrowX, carouselY, -3}, false);
 
   // The chosen fighter's name and weapon.
-  const float infoY = landscape ? -210 : -290;
+  const float infoY = landscape ? -210 : -230;
   GameObject* flag = Node(*root, "flag", {0, infoY, -1});
   Panel(*flag, "back", {0, 0, 0}, {420, 60}, Color(0.20f, 0.45f, 0.85f, 1));
   menu.characterNameFlagSprites.emplace_back(flag);

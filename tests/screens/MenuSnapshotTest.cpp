@@ -9,8 +9,10 @@
 #include <string>
 
 #include "screens/MenuFixture.h"
+#include "engine/core/Template.h"
 #include "screens/ProposalBadges.h"
 #include "support/PixelCameras.h"
+#include "templates/screens/ScreenBuilder.h"
 
 namespace {
 
@@ -65,6 +67,33 @@ TEST_P(MenuSnapshotTest, TheModesTheCharactersAndTheTournament) {
   PressAndSettle(menu->tournamentButtons);
   ASSERT_EQ(menu->CurrentPhase(), MenuScreen::MenuPhase::Tournament);
   Save(Name("tournament"));
+}
+
+// Each badge as the menu shows it, side by side: the free chest counting down and open, the gift,
+// the try offer.
+TEST_P(MenuSnapshotTest, TheProposalBadges) {
+  if (std::string(GetParam().name) != "landscape") GTEST_SKIP() << "the badges look the same in both";
+  ASSERT_NE(Open(), nullptr);
+  screen_builder::Block(*gui.root, "badges backdrop", {0, 0, -70}, {1000, 240}, engine::Color(0.07f, 0.09f, 0.19f, 1));
+  struct Shown {
+    const char* name;
+    float timer;
+    float x;
+  };
+  for (const Shown& b : {Shown{"FreeChestProposalMenu", 3725, -330}, Shown{"FreeChestProposalMenu", 0, -110},
+                         Shown{"DailyGiftProposalMenu", 0, 110}, Shown{"TryNewProposalMenu", 0, 330}}) {
+    engine::GameObject* go = engine::Instantiate(engine::Templates::Find(b.name), gui.root->transform());
+    go->transform()->set_localPosition({b.x, 0, -80});
+    auto* badge = go->GetComponent<GUIProposalMenu>();
+    if (auto* chest = dynamic_cast<FreeChestProposalMenu*>(badge)) {
+      const float t = b.timer;
+      chest->timerSource = [t] { return t; };
+    }
+    go->SetActive(false);
+    badge->Activate();
+  }
+  Frames(3);
+  Save("menu_badges.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, MenuSnapshotTest, testing::ValuesIn(kOrientations),
