@@ -259,4 +259,19 @@ TEST_F(MenuScreenTest, WithoutAVersusScreenThePlayButtonStartsTheMatch) {
   EXPECT_EQ(gameManager->CurrentGameType(), GameType::VSComputer);
 }
 
+// Where a 1280 x 720 window draws the way into a duel against the computer, from its top-left
+// corner: scripts/window-input-check.sh clicks there.
+TEST_F(MenuScreenTest, TheWindowCheckFindsTheComputerAndPlayButtonsWhereItClicks) {
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
+  ASSERT_NE(Open(), nullptr);
+  const engine::Vector2 computer{310, 720 - 303}, play{1025, 720 - 645};
+  EXPECT_NEAR(DrawnAt(menu->computerButtons).x, computer.x, 20);
+  EXPECT_NEAR(DrawnAt(menu->computerButtons).y, computer.y, 20);
+  PressAndSettle(menu->computerButtons);
+  ASSERT_EQ(menu->CurrentPhase(), Phase::First);
+  EXPECT_NEAR(DrawnAt(menu->playButtons).x, play.x, 20);
+  EXPECT_NEAR(DrawnAt(menu->playButtons).y, play.y, 20);
+}
+
 }  // namespace
