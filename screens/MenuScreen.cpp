@@ -3,6 +3,7 @@
 #include "screens/MenuScreen.h"
 
 #include <cmath>
+#include <deque>
 #include <string>
 
 #include "audio/AudioKeys.h"
@@ -20,6 +21,7 @@
 #include "match/ObjectsSpawner.h"
 #include "match/TournamentManager.h"
 #include "offers/ProposalManager.h"
+#include "profile/MicroachievementsManager.h"
 #include "profile/ShopScrollView.h"
 #include "profile/StatisticsManager.h"
 #include "screens/ProposalBadges.h"
@@ -126,10 +128,15 @@ void MenuScreen::OnEnable() {
   const StatisticsManager* stats = StatisticsManager::InstanceIfExist();
   SetActiveAll(firstWinSprite, stats && stats->DaysSinceLastFirstWin() >= 1);
   UpdateTournamentLabels();
+  subscriptions += MicroachievementsManager::OnReachedAchievement.Add(
+      [this](std::deque<MicroachievementInfo>&) { ShowAchievement(); });
+  ShowAchievement();  // what was reached while the menu was away
 }
 
 void MenuScreen::OnDisable() {
   subscriptions.Clear();
+  // An award not paid yet stays at the head of the queue and shows again next time.
+  toastBusy = false;
   pickHold.reset();
   picking = false;
   PlayThemes(false);
@@ -268,6 +275,7 @@ void MenuScreen::UpdateTournamentLabels() {
 
 void MenuScreen::Show(Callback onFinished, bool immediately, float delay, bool callInvokes) {
   if (StatisticsManager* stats = StatisticsManager::InstanceIfExist()) ++stats->MenuScreensCount;
+  HideAchievementAtOnce();
   SoundsManager::Stop(std::string(AudioKeys::UI::CROWD_LOOP), 1);
   SetPhase(MenuPhase::Mode);
   SetMode(GameType::VSComputer);
@@ -284,6 +292,7 @@ void MenuScreen::Show(Callback onFinished, bool immediately, float delay, bool c
 }
 
 void MenuScreen::Hide(Callback onFinished, bool immediately, float delay, bool callInvokes) {
+  HideAchievementAtOnce();
   GUIScreen::Hide(std::move(onFinished), immediately, delay, callInvokes);
 }
 

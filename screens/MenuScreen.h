@@ -114,6 +114,11 @@ class MenuScreen : public GUIScreen {
   engine::TemplateRef chosePlayerOneSprite;
   std::vector<engine::Ref<GUIProposalMenu>> proposalsMenu;
   LabelList coinsLabels, keysLabels;
+  // The achievement toast: it shows each reached achievement in turn and pays its award once.
+  engine::Ref<GUIControl> controlAchievement;
+  LabelList textsAchievement, countLabelsAchiviement;
+  ObjectList countCellsAchievement;
+  float timeAchievementShowing = 0.3f, timeAchievementShow = 2, timeAchievementHidding = 0.3f, delayAddEffect = 0.5f;
   // Redraws of the computer's opponent before the draw falls back (a catalogue of one character
   // could never end otherwise).
   int maxOpponentDraws = 64;
@@ -207,6 +212,7 @@ class MenuScreen : public GUIScreen {
   void Proposal_OnProposalClick(GUIProposalMenu* sender);
   void UpdateCoinsLabels();
   const std::vector<engine::Ref<GUIProposalMenu>>& NewProposalsMenu() const { return newProposalsMenu; }
+  bool IsAchievementShowing() const { return toastBusy; }
 
  private:
   static ObjectsSpawner* Spawner();
@@ -222,6 +228,9 @@ class MenuScreen : public GUIScreen {
   void SetModeBack(const SpriteList& backs, bool pressed);
   void ShowVersusOrStart();
   void PlayThemes(bool menuOn);
+  void ShowAchievement();
+  void HideAchievementAtOnce();
+  engine::Routine AchievementRoutine();
 
   GameType currentSelectedMode = GameType::VSHuman;
   MenuPhase currentPhase = MenuPhase::Mode;
@@ -239,5 +248,7 @@ class MenuScreen : public GUIScreen {
   std::function<void()> characterChoosenCallback;
   std::unique_ptr<GUIInputGate::Hold> pickHold;
   engine::RoutineHandle avatarRoutine;
+  engine::RoutineHandle toastRoutine;
+  bool toastBusy = false;
   engine::Subscriptions subscriptions;
 };

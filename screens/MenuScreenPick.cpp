@@ -1,5 +1,7 @@
 // The menu's picks: the first and the second player's character, the computer's opponent, the
 // way into the match, the online seam, the proposal badges and the coins labels.
+#include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,12 +21,18 @@
 #include "offers/ProposalManager.h"
 #include "offers/RouletteManager.h"
 #include "profile/GUICharacter.h"
+#include "profile/MicroachievementsManager.h"
 #include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
 #include "screens/MenuScreen.h"
 #include "screens/ProposalBadges.h"
 
 namespace {
+
+void SetTextAll(const MenuScreen::LabelList& labels, const std::string& text) {
+  for (const auto& ref : labels)
+    if (vorlTextMesh* label = ref.get()) label->set_text(text);
+}
 
 ShopItemCharacter* Uniform(const std::vector<ShopItemCharacter*>& pool) {
   if (pool.empty()) return nullptr;
@@ -247,4 +255,59 @@ void MenuScreen::UpdateCoinsLabels() {
   const std::string keys = std::to_string(RouletteManager::KeysCount());
   for (const auto& ref : keysLabels)
     if (vorlTextMesh* label = ref.get()) label->set_text(keys);
+}
+
+// --- the achievement toast ---
+
+void MenuScreen::ShowAchievement() {
+  if (toastBusy || !gameObject()->activeInHierarchy()) return;
+  MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist();
+  if (!achievements || achievements->QueueAhievements().empty()) return;
+  toastBusy = true;
+  toastRoutine = StartRoutine(AchievementRoutine());
+}
+
+void MenuScreen::HideAchievementAtOnce() {
+  if (toastRoutine.running()) StopRoutine(toastRoutine);
+  toastBusy = false;
+  if (GUIControl* toast = controlAchievement.get()) toast->HideImmediately();
+}
+
+engine::Routine MenuScreen::AchievementRoutine() {
+  while (true) {
+    MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist();
+    if (!achievements || achievements->QueueAhievements().empty()) break;
+    // A copy: the queue may grow while it shows.
+    const MicroachievementInfo shown = achievements->QueueAhievements().front();
+    if (!shown.localisationName.empty()) SetTextAll(textsAchievement, shown.LocalisationName(shown.AchievementLevel()));
+    for (const auto& ref : countCellsAchievement)
+      if (engine::GameObject* cell = ref.get()) cell->SetActive(shown.award > 0);
+    SetTextAll(countLabelsAchiviement, shown.award > 0 ? shown.AwardString() : "");
+    AudioManager::PlayAudioWithKey("achievement");
+    if (shown.type == MicroachievementType::Headshot || shown.type == MicroachievementType::Bullseye) {
+      AudioManager::PlayAudioWithKey(shown.type == MicroachievementType::Headshot ? "headshot" : "bullseye");
+      AudioManager::PlayAudioWithKey("achievement_bull_head");
+    }
+    GUIControl* toast = controlAchievement.get();
+    if (toast) {
+      toast->ActivateControl();
+      toast->Show();
+    }
+    co_await engine::WaitForSeconds(timeAchievementShowing);
+    if (shown.award > 0) co_await engine::WaitForSeconds(delayAddEffect);
+    // Paid once: the entry leaves the queue as its award goes to the wallet. An award of nothing
+    // leaves too, or it would come back at the head of the queue for ever.
+    std::deque<MicroachievementInfo>& queue = achievements->QueueAhievements();
+    if (!queue.empty() && queue.front().type == shown.type && queue.front().currentValue == shown.currentValue) {
+      queue.pop_front();
+      if (shown.award > 0) {
+        if (StatisticsManager* stats = StatisticsManager::InstanceIfExist()) stats->AddCoins(shown.award);
+      }
+    }
+    co_await engine::WaitForSeconds(std::max(0.0f, timeAchievementShow - (shown.award > 0 ? delayAddEffect : 0.0f)));
+    if (GUIControl* t = controlAchievement.get()) t->Hide();
+    co_await engine::WaitForSeconds(timeAchievementHidding);
+  }
+  if (GUIControl* toast = controlAchievement.get()) toast->HideImmediately();
+  toastBusy = false;
 }

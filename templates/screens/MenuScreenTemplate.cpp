@@ -680,6 +680,24 @@ void BuildMenuScreen(GameObject& go) {
     Badges(*menu, f, landscape);
   }
 
+  // The achievement toast, under the top bar in both orientations.
+  GameObject* toastRoot = Node(go, "achievement", {0, 210, -40});
+  GameObject* toast = Node(*toastRoot, "toast", {0, 0, 0});
+  menu->controlAchievement = GrowingControl(*toast, 0.25f, {0.1f, 0.1f, 1});
+  Panel(*toast, "shadow", {0, -6, 1}, {460, 96}, Color(0, 0, 0, 0.4f));
+  Panel(*toast, "back", {0, 0, 0}, {460, 96}, Color(0.13f, 0.17f, 0.32f, 0.98f));
+  Panel(*toast, "edge", {0, 0, 0.5f}, {468, 104}, kGold);
+  Disc(*toast, "cup back", {-180, 0, -1}, 70, Color(0.24f, 0.30f, 0.50f, 1));
+  Panel(*toast, "cup", {-180, 6, -2}, {30, 24}, kGold);
+  Block(*toast, "stem", {-180, -10, -2}, {6, 10}, kGold);
+  Panel(*toast, "base", {-180, -17, -2}, {24, 8}, kGold);
+  menu->textsAchievement.emplace_back(Label(*toast, "name", {-130, 0, -1}, "", 48, Anchor::MiddleLeft, kInk, 220));
+  GameObject* award = Node(*toast, "award", {160, 0, -1});
+  Panel(*award, "back", {0, 0, 0}, {120, 50}, kShade);
+  Coin(*award, {-34, 0, -1}, 32);
+  menu->countLabelsAchiviement.emplace_back(Label(*award, "label", {-14, 0, -1}, "", 44, Anchor::MiddleLeft, kGold));
+  menu->countCellsAchievement.emplace_back(award);
+
   // The phase fade and the blocker that swallows touches while it runs, in front of everything.
   GameObject* fade = Node(go, "fade", {0, 0, -60});
   menu->fadeShade = Block(*fade, "shade", {0, 0, 0}, {2400, 2400}, Color(0.02f, 0.03f, 0.08f, 0));

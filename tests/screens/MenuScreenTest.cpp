@@ -2,11 +2,13 @@
 // the back key, and each mode's way into the match, pressed where the menu draws its buttons.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "foundation/core/CustomPlayerPrefs.h"
+#include "profile/MicroachievementsManager.h"
 #include "foundation/render/vorlTextMesh.h"
 #include "screens/MenuFixture.h"
 
@@ -272,6 +274,35 @@ TEST_F(MenuScreenTest, TheWindowCheckFindsTheComputerAndPlayButtonsWhereItClicks
   ASSERT_EQ(menu->CurrentPhase(), Phase::First);
   EXPECT_NEAR(DrawnAt(menu->playButtons).x, play.x, 20);
   EXPECT_NEAR(DrawnAt(menu->playButtons).y, play.y, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// Three achievements reached while the menu shows: one toast after the other, each award paid once.
+TEST_F(MenuScreenTest, TheToastShowsEachReachedAchievementInTurnAndPaysItOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const int before = stats->Coins();
+  achievements->CheckLevelAchievementReaching(MicroachievementType::Headshot, 0);
+  achievements->CheckLevelAchievementReaching(MicroachievementType::Bullseye, 0);
+  achievements->CheckLevelAchievementReaching(MicroachievementType::Fatality, 0);
+  std::deque<MicroachievementInfo>& queue = achievements->QueueAhievements();
+  ASSERT_EQ(queue.size(), 3u);
+  const int total = achievements->CoinsFromAchievementsQueue();
+  ASSERT_GT(total, 0);
+  const int first = queue.front().CreditedAward();
+  Frames(2);
+  EXPECT_TRUE(menu->IsAchievementShowing());
+  EXPECT_EQ(menu->textsAchievement.at(0)->text(), "Headshot");
+  Seconds(menu->timeAchievementShowing + menu->delayAddEffect + 0.1f);
+  EXPECT_EQ(stats->Coins(), before + first) << "the first award, once";
+  EXPECT_EQ(queue.size(), 2u);
+  Seconds(3 * (menu->timeAchievementShowing + menu->timeAchievementShow + menu->timeAchievementHidding) + 1);
+  EXPECT_TRUE(queue.empty());
+  EXPECT_EQ(stats->Coins(), before + total) << "every award once";
+  EXPECT_FALSE(menu->IsAchievementShowing());
+  EXPECT_EQ(menu->coinsLabels.at(0)->text(), std::to_string(before + total));
 }
 
 }  // namespace
