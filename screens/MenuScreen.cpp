@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "audio/AudioKeys.h"
 #include "audio/AudioManager.h"
@@ -20,6 +21,7 @@
 #include "match/GameManager.h"
 #include "match/ObjectsSpawner.h"
 #include "match/TournamentManager.h"
+#include "offers/GiftManager.h"
 #include "offers/ProposalManager.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/ShopScrollView.h"
@@ -128,6 +130,8 @@ void MenuScreen::OnEnable() {
   const StatisticsManager* stats = StatisticsManager::InstanceIfExist();
   SetActiveAll(firstWinSprite, stats && stats->DaysSinceLastFirstWin() >= 1);
   UpdateTournamentLabels();
+  subscriptions += GiftManager::OnSpecialGiftCharacterOpen.Add([this](ShopItemCharacter&) { InitializeCharacters(); });
+  PlayUnlockEffects();
   subscriptions += MicroachievementsManager::OnReachedAchievement.Add(
       [this](std::deque<MicroachievementInfo>&) { ShowAchievement(); });
   ShowAchievement();  // what was reached while the menu was away
@@ -293,7 +297,32 @@ void MenuScreen::Show(Callback onFinished, bool immediately, float delay, bool c
 
 void MenuScreen::Hide(Callback onFinished, bool immediately, float delay, bool callInvokes) {
   HideAchievementAtOnce();
+  for (const auto& ref : currentEffects)
+    if (engine::GameObject* effect = ref.get()) engine::Object::Destroy(effect);
+  currentEffects.clear();
   GUIScreen::Hide(std::move(onFinished), immediately, delay, callInvokes);
+}
+
+// A mode unlocked since the menu last showed celebrates on its buttons, a second later.
+void MenuScreen::PlayUnlockEffects() {
+  for (const auto& [mode, buttons] : {std::pair{GameType::VSHuman, &humanButtons}, std::pair{GameType::AppleShoot, &appleShootButtons},
+                                      std::pair{GameType::BirdsHunt, &birdsHuntButtons},
+                                      std::pair{GameType::Tournament, &tournamentButtons}}) {
+    const bool* flag = UnlockEffectFlag(mode);
+    if (flag && *flag && gameModeUnlockButtonEffect) StartRoutine(UnlockEffect(buttons));
+  }
+}
+
+engine::Routine MenuScreen::UnlockEffect(const ItemList* buttons) {
+  co_await engine::WaitForSeconds(unlockEffectDelay);
+  for (const auto& ref : *buttons) {
+    engine::vorlUIItem* button = ref.get();
+    if (!button) continue;
+    if (engine::GameObject* effect = engine::Instantiate(gameModeUnlockButtonEffect, button->transform())) {
+      effect->transform()->set_localPosition({0, 0, -5});
+      currentEffects.emplace_back(effect);
+    }
+  }
 }
 
 // --- phases ---

@@ -79,6 +79,9 @@ class MenuScreen : public GUIScreen {
   LabelList tournamentEasyLabel, tournamentMediumLabel, tournamentHardLabel;
   LabelList choosePlayerLabels;
   ObjectList firstWinSprite;
+  engine::TemplateRef gameModeUnlockButtonEffect;
+  float unlockEffectDelay = 1;
+  ObjectList currentEffects;
   // The phase fade: a full-screen shade and the touch blocker that swallows touches while it runs.
   engine::Ref<engine::vorlBaseSprite> fadeShade;
   engine::Ref<engine::GameObject> touchBlocker;
@@ -229,6 +232,8 @@ class MenuScreen : public GUIScreen {
   void ShowVersusOrStart();
   void PlayThemes(bool menuOn);
   void ShowAchievement();
+  void PlayUnlockEffects();
+  engine::Routine UnlockEffect(const ItemList* buttons);
   void HideAchievementAtOnce();
   engine::Routine AchievementRoutine();
 

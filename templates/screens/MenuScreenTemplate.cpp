@@ -707,6 +707,11 @@ void BuildMenuScreen(GameObject& go) {
   blocker->SetActive(false);
   menu->touchBlocker = blocker;
 
+  // A mode just unlocked: a glow over its button.
+  menu->gameModeUnlockButtonEffect = engine::MakeTemplate("MenuUnlockEffect", [](GameObject& effect) {
+    Panel(effect, "glow", {0, 0, 0}, {344, 154}, Color(1.0f, 0.85f, 0.3f, 0.45f));
+  });
+
   // The first player's pick mark under the chosen icon.
   menu->chosePlayerOneSprite = engine::MakeTemplate("MenuPickMark", [](GameObject& mark) {
     Disc(mark, "ring", {0, 0, 0}, 84, Color(0.36f, 0.86f, 0.36f, 0.6f));

@@ -306,3 +306,22 @@ TEST_F(MenuScreenTest, TheToastShowsEachReachedAchievementInTurnAndPaysItOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuScreenTest, AModeJustUnlockedGlowsASecondLaterUntilTheMenuHides) {
+  stats->UnlockMode(GameType::VSHuman);
+  screens->IsNeedPlayUnlockVSHumanModeEffect = true;
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_TRUE(menu->currentEffects.empty()) << "not before its second";
+  Seconds(menu->unlockEffectDelay + 0.1f);
+  ASSERT_EQ(menu->currentEffects.size(), 2u) << "one per layout's button";
+  EXPECT_EQ(menu->currentEffects.at(0)->transform()->parent(), menu->humanButtons.at(0)->transform());
+  PressAndSettle(menu->humanButtons);
+  EXPECT_FALSE(screens->IsNeedPlayUnlockVSHumanModeEffect) << "chosen: no more celebration";
+  menu->Hide();
+  Frames(2);
+  EXPECT_TRUE(menu->currentEffects.empty());
+}
+
+}  // namespace
