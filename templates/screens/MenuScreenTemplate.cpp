@@ -683,7 +683,7 @@ void BuildMenuScreen(GameObject& go) {
   // The achievement toast, under the top bar in both orientations.
   GameObject* toastRoot = Node(go, "achievement", {0, 210, -40});
   GameObject* toast = Node(*toastRoot, "toast", {0, 0, 0});
-  menu->controlAchievement = GrowingControl(*toast, 0.25f, {0.1f, 0.1f, 1});
+  menu->controlAchievement = GrowingControl(*toast, 0.25f);
   Panel(*toast, "shadow", {0, -6, 1}, {460, 96}, Color(0, 0, 0, 0.4f));
   Panel(*toast, "back", {0, 0, 0}, {460, 96}, Color(0.13f, 0.17f, 0.32f, 0.98f));
   Panel(*toast, "edge", {0, 0, 0.5f}, {468, 104}, kGold);
@@ -697,6 +697,7 @@ void BuildMenuScreen(GameObject& go) {
   Coin(*award, {-34, 0, -1}, 32);
   menu->countLabelsAchiviement.emplace_back(Label(*award, "label", {-14, 0, -1}, "", 44, Anchor::MiddleLeft, kGold));
   menu->countCellsAchievement.emplace_back(award);
+  toast->SetActive(false);  // until an achievement comes
 
   // The phase fade and the blocker that swallows touches while it runs, in front of everything.
   GameObject* fade = Node(go, "fade", {0, 0, -60});
