@@ -85,20 +85,23 @@ void BuyCharacterPopup::CoinsButton_OnClick() {
   }
   opening_ = true;
   const bool premium = character->IsPremium();
-  AudioManager::PlayAudioWithKey(premium ? AudioKeys::UI::BUY_CHARACTER_RARE : AudioKeys::UI::BUY_CHARACTER_COMMON);
+  AudioManager::PlayAudioWithKey(premium ? AudioKeys::UI::BUY_CHARACTER_RARE
+                                         : AudioKeys::UI::BUY_CHARACTER_COMMON);
   AudioManager::PlayAudioWithKey(AudioKeys::UI::ROULETTE_WIN);
   Enable(twoButtonLayouterCoinsButton.get(), false);
   Enable(closeButton.get(), false);
   float seconds = winFallbackSeconds;
   if (engine::SkeletonAnimation* avatar = archerAnimation.get(); avatar && avatar->valid()) {
-    const engine::TemplateRef& effect = premium ? buyCharacterEffectAnimationRare : buyCharacterEffectAnimationCommon;
+    const engine::TemplateRef& effect =
+        premium ? buyCharacterEffectAnimationRare : buyCharacterEffectAnimationCommon;
     if (effect)
       if (engine::GameObject* go = engine::Instantiate(effect, avatar->transform())) {
         go->transform()->set_localPosition({0, 0, 0});
         go->transform()->set_localScale({1, 1, 1});
       }
-    if (engine::Animation* win = avatar->skeletonDataAsset() ? avatar->skeletonDataAsset()->FindAnimation(ANIMATION_WIN)
-                                                             : nullptr) {
+    if (engine::Animation* win = avatar->skeletonDataAsset()
+                                     ? avatar->skeletonDataAsset()->FindAnimation(ANIMATION_WIN)
+                                     : nullptr) {
       avatar->state()->SetAnimation(0, *win, false);
       seconds = win->duration();
     }

@@ -130,7 +130,8 @@ void MenuScreen::OnEnable() {
   const StatisticsManager* stats = StatisticsManager::InstanceIfExist();
   SetActiveAll(firstWinSprite, stats && stats->DaysSinceLastFirstWin() >= 1);
   UpdateTournamentLabels();
-  subscriptions += GiftManager::OnSpecialGiftCharacterOpen.Add([this](ShopItemCharacter&) { InitializeCharacters(); });
+  subscriptions +=
+      GiftManager::OnSpecialGiftCharacterOpen.Add([this](ShopItemCharacter&) { InitializeCharacters(); });
   PlayUnlockEffects();
   subscriptions += MicroachievementsManager::OnReachedAchievement.Add(
       [this](std::deque<MicroachievementInfo>&) { ShowAchievement(); });
@@ -200,7 +201,8 @@ void MenuScreen::WireButtons() {
   subscriptions += StatisticsManager::OnCoinsChanged.Add([this](int) { UpdateCoinsLabels(); });
   for (const auto& ref : newProposalsMenu)
     if (GUIProposalMenu* badge = ref.get())
-      subscriptions += badge->OnProposalClick.Add([this](GUIProposalMenu* sender) { Proposal_OnProposalClick(sender); });
+      subscriptions +=
+          badge->OnProposalClick.Add([this](GUIProposalMenu* sender) { Proposal_OnProposalClick(sender); });
   subscriptions += ProposalManager::OnMenuProposalsChanged.Add([this] { UpdateProposals(); });
 }
 
@@ -212,15 +214,13 @@ void MenuScreen::UpdateModeLocks() {
     const ItemList* locked;
     const LabelList* labels;
   };
-  for (const Mode& m : {Mode{GameType::VSHuman, &humanButtons, &vsHumanLockedButton, &vsHumanLockedCountLabel},
-                        Mode{GameType::BirdsHunt, &birdsHuntButtons, &birdsHuntLockedButton,
-                             &birdsHuntLockedCountLabel},
-                        Mode{GameType::AppleShoot, &appleShootButtons, &appleShootLockedButton,
-                             &appleShootLockedCountLabel},
-                        Mode{GameType::Tournament, &tournamentButtons, &tournamentLockedButton,
-                             &tournamentLockedCountLabel},
-                        Mode{GameType::Multiplayer, &multiplayerButtons, &multiplayerLockedButton,
-                             &multiplayerLockedCountLabel}}) {
+  for (const Mode& m :
+       {Mode{GameType::VSHuman, &humanButtons, &vsHumanLockedButton, &vsHumanLockedCountLabel},
+        Mode{GameType::BirdsHunt, &birdsHuntButtons, &birdsHuntLockedButton, &birdsHuntLockedCountLabel},
+        Mode{GameType::AppleShoot, &appleShootButtons, &appleShootLockedButton, &appleShootLockedCountLabel},
+        Mode{GameType::Tournament, &tournamentButtons, &tournamentLockedButton, &tournamentLockedCountLabel},
+        Mode{GameType::Multiplayer, &multiplayerButtons, &multiplayerLockedButton,
+             &multiplayerLockedCountLabel}}) {
     const bool unlocked = IsUnlocked(m.type);
     if (m.type == GameType::Multiplayer) {
       // The online mode shows as a disabled button: it is reached through an accepted invitation.
@@ -273,8 +273,9 @@ void MenuScreen::UpdateTournamentLabels() {
   SetTextAll(tournamentMediumLabel,
              WithAward(medium ? TOURNAMENT_MEDIUM_UNLOCKED_LABEL : TOURNAMENT_MEDIUM_LOCKED_LABEL,
                        award(TournamentDifficultType::Medium)));
-  SetTextAll(tournamentHardLabel, WithAward(hard ? TOURNAMENT_HARD_UNLOCKED_LABEL : TOURNAMENT_HARD_LOCKED_LABEL,
-                                            award(TournamentDifficultType::Hard)));
+  SetTextAll(tournamentHardLabel,
+             WithAward(hard ? TOURNAMENT_HARD_UNLOCKED_LABEL : TOURNAMENT_HARD_LOCKED_LABEL,
+                       award(TournamentDifficultType::Hard)));
 }
 
 void MenuScreen::Show(Callback onFinished, bool immediately, float delay, bool callInvokes) {
@@ -290,7 +291,8 @@ void MenuScreen::Show(Callback onFinished, bool immediately, float delay, bool c
   SoundsManager::Stop(std::string(AudioKeys::Music::THEME_RESULT_SCREEN), 0);
   const GameManager* game = GameManager::InstanceIfExist();
   if (!game || !game->IsTapToStartScreenExist) {
-    if (ProposalManager* proposals = ProposalManager::InstanceIfExist()) proposals->ShowInterstitialCrosspromo();
+    if (ProposalManager* proposals = ProposalManager::InstanceIfExist())
+      proposals->ShowInterstitialCrosspromo();
   }
   GUIScreen::Show(std::move(onFinished), immediately, delay, callInvokes);
 }
@@ -305,9 +307,10 @@ void MenuScreen::Hide(Callback onFinished, bool immediately, float delay, bool c
 
 // A mode unlocked since the menu last showed celebrates on its buttons, a second later.
 void MenuScreen::PlayUnlockEffects() {
-  for (const auto& [mode, buttons] : {std::pair{GameType::VSHuman, &humanButtons}, std::pair{GameType::AppleShoot, &appleShootButtons},
-                                      std::pair{GameType::BirdsHunt, &birdsHuntButtons},
-                                      std::pair{GameType::Tournament, &tournamentButtons}}) {
+  for (const auto& [mode, buttons] :
+       {std::pair{GameType::VSHuman, &humanButtons}, std::pair{GameType::AppleShoot, &appleShootButtons},
+        std::pair{GameType::BirdsHunt, &birdsHuntButtons},
+        std::pair{GameType::Tournament, &tournamentButtons}}) {
     const bool* flag = UnlockEffectFlag(mode);
     if (flag && *flag && gameModeUnlockButtonEffect) StartRoutine(UnlockEffect(buttons));
   }
@@ -384,8 +387,8 @@ void MenuScreen::ApplyPhaseContent() {
                           0);
       AudioManager::PlayAudioWithKey(second ? AudioKeys::Announcer::PLAYER_TWO_CHOOSE
                                             : AudioKeys::Announcer::PLAYER_ONE_CHOOSE);
-      SetTextAll(choosePlayerLabels,
-                 LocalisationManager::LocalizedStringOrSource(std::string(second ? CHOOSE_PLAYER_2 : CHOOSE_PLAYER_1)));
+      SetTextAll(choosePlayerLabels, LocalisationManager::LocalizedStringOrSource(
+                                         std::string(second ? CHOOSE_PLAYER_2 : CHOOSE_PLAYER_1)));
       UpdateBuyButtons();
       ScrollView_OnContentPositionChange();
       break;
@@ -417,7 +420,8 @@ void MenuScreen::SetMode(GameType mode) {
 
 void MenuScreen::SetModeBack(const SpriteList& backs, bool pressed) {
   for (const auto& ref : backs)
-    if (engine::vorlBaseSprite* back = ref.get()) back->SetSprite(pressed ? SELECTED_MODE_BUTTON : NORMAL_MODE_BUTTON);
+    if (engine::vorlBaseSprite* back = ref.get())
+      back->SetSprite(pressed ? SELECTED_MODE_BUTTON : NORMAL_MODE_BUTTON);
 }
 
 void MenuScreen::ComputerButton_OnClick() {

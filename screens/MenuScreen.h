@@ -121,7 +121,8 @@ class MenuScreen : public GUIScreen {
   engine::Ref<GUIControl> controlAchievement;
   LabelList textsAchievement, countLabelsAchiviement;
   ObjectList countCellsAchievement;
-  float timeAchievementShowing = 0.3f, timeAchievementShow = 2, timeAchievementHidding = 0.3f, delayAddEffect = 0.5f;
+  float timeAchievementShowing = 0.3f, timeAchievementShow = 2, timeAchievementHidding = 0.3f,
+        delayAddEffect = 0.5f;
   // Redraws of the computer's opponent before the draw falls back (a catalogue of one character
   // could never end otherwise).
   int maxOpponentDraws = 64;

@@ -76,7 +76,8 @@ MenuScreen::CellLayout MenuScreen::LayoutCell(float contentX, int index, const C
     cell.position = {x < 0 ? home - e * O : home + e * O, 0, 0};
     cell.scale = scaleOf(e);
   }
-  const float fade = s.fadeInterval > 0 ? (b - s.fadeOffset) / s.fadeInterval : (b > s.fadeOffset ? 1.0f : 0.0f);
+  const float fade =
+      s.fadeInterval > 0 ? (b - s.fadeOffset) / s.fadeInterval : (b > s.fadeOffset ? 1.0f : 0.0f);
   cell.alpha = 1 - std::clamp(fade, 0.0f, 1.0f);
   return cell;
 }
@@ -120,14 +121,16 @@ void MenuScreen::InitializeCharacters() {
     if (engine::Transform* snap = view->SnapTransform(); snap && Content(view))
       snap->set_localPosition(Content(view)->localPosition());
     view->CellsOffset = cellsInterval;
-    view->contentLength = cellsInterval * static_cast<float>(std::max<int>(0, static_cast<int>(shopCharacters.size()) - 1));
+    view->contentLength =
+        cellsInterval * static_cast<float>(std::max<int>(0, static_cast<int>(shopCharacters.size()) - 1));
   }
   isCharactersInitialized = true;
   // A try that ended leaves the player on the character chosen before it.
   if (ObjectsSpawner* spawner = Spawner()) {
     const ShopItemCharacter* first = spawner->ShopItemCharacterByID(spawner->FirstSelectedCharacterID());
     if (first && !first->Availible()) {
-      if (const ShopItemCharacter* before = spawner->ShopItemCharacterByID(spawner->BeforeTrySelectedCharacterID()))
+      if (const ShopItemCharacter* before =
+              spawner->ShopItemCharacterByID(spawner->BeforeTrySelectedCharacterID()))
         spawner->SetFirstSelectedCharacter(before);
     }
   }
@@ -189,9 +192,10 @@ void MenuScreen::ScrollView_OnContentPositionChange() {
   if (!leader || !Content(leader)) return;
   const engine::Vector3 p = Content(leader)->localPosition();
   for (const auto& ref : scrollViews)
-    if (ShopScrollView* view = ref.get(); view && view != leader && Content(view)) Content(view)->set_localPosition(p);
-  const CarouselSettings settings{cellsInterval, cellsOffset, inactiveScale, cellsFadeOffset, cellsFadeInterval,
-                                  &scrollViewOffset};
+    if (ShopScrollView* view = ref.get(); view && view != leader && Content(view))
+      Content(view)->set_localPosition(p);
+  const CarouselSettings settings{cellsInterval,   cellsOffset,       inactiveScale,
+                                  cellsFadeOffset, cellsFadeInterval, &scrollViewOffset};
   const int count = static_cast<int>(shopCharacters.size());
   for (int i = 0; i < count; ++i) {
     ShopItemCharacter* character = shopCharacters[static_cast<size_t>(i)];
@@ -199,8 +203,8 @@ void MenuScreen::ScrollView_OnContentPositionChange() {
     if (!look) continue;
     const CellLayout cell = LayoutCell(p.x, i, settings);
     look->isVersusHumanChoice = currentSelectedMode == GameType::VSHuman;
-    look->SetParameters(cell.position, {cell.scale, cell.scale, cell.scale}, engine::Color(1, 1, 1, cell.alpha),
-                        secondPlayerMustChoose);
+    look->SetParameters(cell.position, {cell.scale, cell.scale, cell.scale},
+                        engine::Color(1, 1, 1, cell.alpha), secondPlayerMustChoose);
   }
   const int nearest = NearestCell(p.x, count, cellsInterval);
   if (nearest >= 0) set_SelectedIndex(nearest);
@@ -267,10 +271,13 @@ void MenuScreen::UpdateBuyButtons() {
       const GiftManager* gifts = GiftManager::InstanceIfExist();
       const bool video = c->IsVideoSpecialGift();
       const int done = !stats ? 0 : video ? stats->VideosWatched() : stats->MatchesWinsMultiplayer();
-      const int goal = !gifts ? 0 : video ? gifts->VideosForGiftCharacter() : gifts->MultiplayerWinsForGiftCharacter();
-      const std::string key = video ? "ui.main.shop.fireman.unlock.description" : "ui.main.shop.santa.unlock.description";
-      SetTextAll(videoSpecialTopLabel, LocalisationManager::LocalizedStringOrSource(key) + " " + std::to_string(done) +
-                                           "/" + std::to_string(goal));
+      const int goal = !gifts  ? 0
+                       : video ? gifts->VideosForGiftCharacter()
+                               : gifts->MultiplayerWinsForGiftCharacter();
+      const std::string key =
+          video ? "ui.main.shop.fireman.unlock.description" : "ui.main.shop.santa.unlock.description";
+      SetTextAll(videoSpecialTopLabel, LocalisationManager::LocalizedStringOrSource(key) + " " +
+                                           std::to_string(done) + "/" + std::to_string(goal));
     }
   }
   SetTextAll(buttonCoinsLabels, std::to_string(c->PriceCoins()));
@@ -294,18 +301,21 @@ void MenuScreen::BuyCharacterOnCoins_OnClick() {
   if (result != CoinPurchase::Bought) return;
   if (GUICharacter* look = GUICharacter::Of(*c)) {
     look->CheckBought();
-    look->PlayItemPurchasedEffect(c->IsPremium() ? buyCharacterEffectRare : buyCharacterEffectCommon,
-                                  c->IsPremium() ? buyCharacterEffectAnimationRare : buyCharacterEffectAnimationCommon);
+    look->PlayItemPurchasedEffect(
+        c->IsPremium() ? buyCharacterEffectRare : buyCharacterEffectCommon,
+        c->IsPremium() ? buyCharacterEffectAnimationRare : buyCharacterEffectAnimationCommon);
   }
   UpdateBuyButtons();
   PlayItemPurchasedSound(c->IsPremium());
   ScrollView_OnContentPositionChange();
   if (c->IsTry())
-    if (ProposalManager* proposals = ProposalManager::InstanceIfExist()) proposals->GenerateProposalMenu(true);
+    if (ProposalManager* proposals = ProposalManager::InstanceIfExist())
+      proposals->GenerateProposalMenu(true);
 }
 
 void MenuScreen::PlayItemPurchasedSound(bool premium) {
-  AudioManager::PlayAudioWithKey(premium ? AudioKeys::UI::BUY_CHARACTER_RARE : AudioKeys::UI::BUY_CHARACTER_COMMON);
+  AudioManager::PlayAudioWithKey(premium ? AudioKeys::UI::BUY_CHARACTER_RARE
+                                         : AudioKeys::UI::BUY_CHARACTER_COMMON);
   StartRoutine([](float delay) -> engine::Routine {
     co_await engine::WaitForSeconds(delay);
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUY_CHARACTER);

@@ -230,7 +230,8 @@ void MenuScreen::UpdateProposals() {
       badge->Deactivate();
   }
   if (current == ProposalMenuType::TryNew)
-    if (GUIPopupManager* popups = GUIPopupManager::InstanceIfExist()) popups->ShowPopup(PopupType::TryCharacterProposal);
+    if (GUIPopupManager* popups = GUIPopupManager::InstanceIfExist())
+      popups->ShowPopup(PopupType::TryCharacterProposal);
 }
 
 void MenuScreen::Proposal_OnProposalClick(GUIProposalMenu* sender) {
@@ -279,7 +280,8 @@ engine::Routine MenuScreen::AchievementRoutine() {
     if (!achievements || achievements->QueueAhievements().empty()) break;
     // A copy: the queue may grow while it shows.
     const MicroachievementInfo shown = achievements->QueueAhievements().front();
-    if (!shown.localisationName.empty()) SetTextAll(textsAchievement, shown.LocalisationName(shown.AchievementLevel()));
+    if (!shown.localisationName.empty())
+      SetTextAll(textsAchievement, shown.LocalisationName(shown.AchievementLevel()));
     for (const auto& ref : countCellsAchievement)
       if (engine::GameObject* cell = ref.get()) cell->SetActive(shown.award > 0);
     SetTextAll(countLabelsAchiviement, shown.award > 0 ? shown.AwardString() : "");
@@ -298,13 +300,15 @@ engine::Routine MenuScreen::AchievementRoutine() {
     // Paid once: the entry leaves the queue as its award goes to the wallet. An award of nothing
     // leaves too, or it would come back at the head of the queue for ever.
     std::deque<MicroachievementInfo>& queue = achievements->QueueAhievements();
-    if (!queue.empty() && queue.front().type == shown.type && queue.front().currentValue == shown.currentValue) {
+    if (!queue.empty() && queue.front().type == shown.type &&
+        queue.front().currentValue == shown.currentValue) {
       queue.pop_front();
       if (shown.award > 0) {
         if (StatisticsManager* stats = StatisticsManager::InstanceIfExist()) stats->AddCoins(shown.award);
       }
     }
-    co_await engine::WaitForSeconds(std::max(0.0f, timeAchievementShow - (shown.award > 0 ? delayAddEffect : 0.0f)));
+    co_await engine::WaitForSeconds(
+        std::max(0.0f, timeAchievementShow - (shown.award > 0 ? delayAddEffect : 0.0f)));
     if (GUIControl* t = controlAchievement.get()) t->Hide();
     co_await engine::WaitForSeconds(timeAchievementHidding);
   }

@@ -19,11 +19,11 @@ CoinPurchase BuyCharacterForCoins(ShopItemCharacter& character, std::string_view
   if (before < price) return CoinPurchase::NotEnoughCoins;
   if (GameBramoth* analytics = GameBramoth::InstanceIfExist()) {
     const bool popup = placement == "pop-up package";
-    analytics->TrackCurrencyFlow(BramothIds::CurrencyMovement::SPENT, BramothIds::Context::SOFT_PURCHASE,
-                                 BramothIds::CurrencyName::COINS, price,
-                                 popup ? BramothIds::Placement::POPUP_PACKAGE
-                                       : BramothIds::Placement::CHARACTER_SELECTION,
-                                 character.ShopItemID(), "", before);
+    analytics->TrackCurrencyFlow(
+        BramothIds::CurrencyMovement::SPENT, BramothIds::Context::SOFT_PURCHASE,
+        BramothIds::CurrencyName::COINS, price,
+        popup ? BramothIds::Placement::POPUP_PACKAGE : BramothIds::Placement::CHARACTER_SELECTION,
+        character.ShopItemID(), "", before);
   }
   // The ownership goes into the store unsaved; the wallet's change then saves both at once. The
   // grant that follows runs the character's checks and events (its own save finds nothing new).

@@ -111,7 +111,8 @@ void FreeChestProposalMenu::ChangeTimerActiveState(bool on) {
   if (engine::GameObject* inactive = timerInactiveLayouter.get()) inactive->SetActive(!on);
   if (engine::vorlUIItem* button = mainButton.get()) button->set_enabled(!on && deactivateTimer < 0);
   isJumpEnabled = !on;
-  if (engine::vorlBaseSprite* back = backSprite.get()) back->SetSprite(on ? BUTTON_INACTIVE_SPRITE : BUTTON_ACTIVE_SPRITE);
+  if (engine::vorlBaseSprite* back = backSprite.get())
+    back->SetSprite(on ? BUTTON_INACTIVE_SPRITE : BUTTON_ACTIVE_SPRITE);
 }
 
 void FreeChestProposalMenu::Activate() {

@@ -21,9 +21,9 @@ class GUIProposalMenu : public GUILayouter {
  public:
   // --- authored ---
   ProposalMenuType typeProposal = ProposalMenuType::None;
-  engine::Ref<engine::vorlUIItem> mainButton;     // may be missing
+  engine::Ref<engine::vorlUIItem> mainButton;        // may be missing
   engine::Ref<engine::Transform> iconCellTransform;  // where the effect goes; may be missing
-  engine::TemplateRef effectProposal;              // may be missing
+  engine::TemplateRef effectProposal;                // may be missing
 
   // Raised with the badge when its main button is clicked.
   engine::Event<GUIProposalMenu*> OnProposalClick;
@@ -75,8 +75,8 @@ class FreeChestProposalMenu : public GUIProposalMenu {
   engine::Ref<vorlTextMesh> timerLabel;
   engine::Ref<engine::GameObject> timerActiveLayouter, timerInactiveLayouter;
   engine::Ref<engine::vorlBaseSprite> backSprite;
-  float jumpDelay = 3;        // seconds between two jumps
-  float jumpHeight = 14;      // of the hop without a skeleton
+  float jumpDelay = 3;    // seconds between two jumps
+  float jumpHeight = 14;  // of the hop without a skeleton
   float jumpDuration = 0.45f;
   float deactivateDelay = 2;  // the tapped chest stays this long while the roulette opens
   // Seconds left before the free chest; empty: the offer scheduler's countdown.

@@ -57,22 +57,22 @@ struct MenuTuning {
   static const JsonRecordInfo& JsonDescription() {
     using E = MenuTuning;
     using O = JsonFieldOptions;
-    static const JsonRecordInfo info = JsonRecord<E>("MenuTuning")
-                                           .Field("cellsInterval", &E::cellsInterval, O::Between(10, 1000))
-                                           .Field("cellsOffset", &E::cellsOffset, O::Between(0, 1000))
-                                           .Field("inactiveScale", &E::inactiveScale, O::Between(0.1, 1))
-                                           .Field("cellsFadeOffset", &E::cellsFadeOffset, O::Between(0, 10000))
-                                           .Field("cellsFadeInterval", &E::cellsFadeInterval, O::Between(0.01, 10000))
-                                           .Field("carouselScale", &E::carouselScale, O::Between(0.1, 10))
-                                           .Field("avatarScale", &E::avatarScale, O::Between(0.1, 10))
-                                           .Field("avatarDelay", &E::avatarDelay, O::Between(0, 10))
-                                           .Field("chooseDelay", &E::chooseDelay, O::Between(0, 10))
-                                           .Field("fadeDuration", &E::fadeDuration, O::Between(0, 5))
-                                           .Field("maxOpponentDraws", &E::maxOpponentDraws, O::Between(1, 10000))
-                                           .Field("freeChestJumpDelay", &E::freeChestJumpDelay, O::Between(0.1, 60))
-                                           .Field("freeChestDeactivateDelay", &E::freeChestDeactivateDelay,
-                                                  O::Between(0, 60))
-                                           .Build();
+    static const JsonRecordInfo info =
+        JsonRecord<E>("MenuTuning")
+            .Field("cellsInterval", &E::cellsInterval, O::Between(10, 1000))
+            .Field("cellsOffset", &E::cellsOffset, O::Between(0, 1000))
+            .Field("inactiveScale", &E::inactiveScale, O::Between(0.1, 1))
+            .Field("cellsFadeOffset", &E::cellsFadeOffset, O::Between(0, 10000))
+            .Field("cellsFadeInterval", &E::cellsFadeInterval, O::Between(0.01, 10000))
+            .Field("carouselScale", &E::carouselScale, O::Between(0.1, 10))
+            .Field("avatarScale", &E::avatarScale, O::Between(0.1, 10))
+            .Field("avatarDelay", &E::avatarDelay, O::Between(0, 10))
+            .Field("chooseDelay", &E::chooseDelay, O::Between(0, 10))
+            .Field("fadeDuration", &E::fadeDuration, O::Between(0, 5))
+            .Field("maxOpponentDraws", &E::maxOpponentDraws, O::Between(1, 10000))
+            .Field("freeChestJumpDelay", &E::freeChestJumpDelay, O::Between(0.1, 60))
+            .Field("freeChestDeactivateDelay", &E::freeChestDeactivateDelay, O::Between(0, 60))
+            .Build();
     return info;
   }
 };
@@ -105,9 +105,12 @@ std::shared_ptr<engine::vorlSpriteCollectionData> TwoLooks(int w, int h, std::st
         const float coverage = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
         // A lighter top half gives the button some relief.
         const float light = py < static_cast<float>(h) * 0.5f ? 1.0f : 0.86f;
-        auto channel = [light](float v) { return static_cast<std::uint8_t>(std::clamp(v * light, 0.0f, 1.0f) * 255); };
-        texture->SetPixel(x + half * (w + 4), y,
-                          {channel(c.r), channel(c.g), channel(c.b), static_cast<std::uint8_t>(coverage * c.a * 255)});
+        auto channel = [light](float v) {
+          return static_cast<std::uint8_t>(std::clamp(v * light, 0.0f, 1.0f) * 255);
+        };
+        texture->SetPixel(
+            x + half * (w + 4), y,
+            {channel(c.r), channel(c.g), channel(c.b), static_cast<std::uint8_t>(coverage * c.a * 255)});
       }
     }
   }
@@ -115,7 +118,8 @@ std::shared_ptr<engine::vorlSpriteCollectionData> TwoLooks(int w, int h, std::st
   return engine::vorlSpriteCollectionData::CreateFromTexture(
       texture,
       {{std::string(first), engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h))},
-       {std::string(second), engine::Rect(static_cast<float>(w + 4), 0, static_cast<float>(w), static_cast<float>(h))}},
+       {std::string(second),
+        engine::Rect(static_cast<float>(w + 4), 0, static_cast<float>(w), static_cast<float>(h))}},
       1.0f, std::string(first));
 }
 
@@ -126,14 +130,15 @@ GameObject* Touchable(GameObject& parent, const std::string& name, Vector3 local
   return go;
 }
 
-engine::vorlUIItem* Button(GameObject& parent, const std::string& name, Vector3 local, Vector2 size, Color color,
-                           const std::string& text, float textScale = 56) {
+engine::vorlUIItem* Button(GameObject& parent, const std::string& name, Vector3 local, Vector2 size,
+                           Color color, const std::string& text, float textScale = 56) {
   GameObject* go = Touchable(parent, name, local, size);
   Panel(*go, "shadow", {0, -5, 1}, size, Color(0, 0, 0, 0.35f));
   Panel(*go, "back", {0, 0, 0}, size, color);
   if (size.y <= 100)
     Panel(*go, "shine", {0, size.y * 0.22f, -0.5f}, {size.x - 16, size.y * 0.4f}, Color(1, 1, 1, 0.12f));
-  if (!text.empty()) Label(*go, "label", {0, 0, -1}, text, textScale, Anchor::MiddleCenter, kInk, size.x - 24);
+  if (!text.empty())
+    Label(*go, "label", {0, 0, -1}, text, textScale, Anchor::MiddleCenter, kInk, size.x - 24);
   return go->AddComponent<engine::vorlUIItem>();
 }
 
@@ -311,9 +316,10 @@ void BuildFreeChestBadge(GameObject& go) {
   Panel(*button, "shadow", {0, -6, 1}, {170, 140}, Color(0, 0, 0, 0.35f));
   GameObject* backObject = Node(*button, "back", {0, 0, 0});
   auto* back = backObject->AddComponent<engine::vorlSprite>();
-  back->SetSprite(TwoLooks(170, 140, FreeChestProposalMenu::BUTTON_ACTIVE_SPRITE, Color(0.20f, 0.55f, 0.95f, 1),
-                           FreeChestProposalMenu::BUTTON_INACTIVE_SPRITE, Color(0.45f, 0.28f, 0.62f, 1)),
-                  0);
+  back->SetSprite(
+      TwoLooks(170, 140, FreeChestProposalMenu::BUTTON_ACTIVE_SPRITE, Color(0.20f, 0.55f, 0.95f, 1),
+               FreeChestProposalMenu::BUTTON_INACTIVE_SPRITE, Color(0.45f, 0.28f, 0.62f, 1)),
+      0);
   badge->backSprite = back;
   GameObject* icon = Node(*button, "icon", {0, 16, -1});
   badge->iconCellTransform = icon->transform();
@@ -344,8 +350,8 @@ void TopBar(GameObject& layout, MenuScreen& menu, const Frame& f) {
   Block(layout, "bar", {0, top, 0}, {2400, 104}, Color(0.08f, 0.10f, 0.20f, 0.92f));
   Block(layout, "bar edge", {0, top - 53, -1}, {2400, 4}, kGold);
   // Settings: three sliders on a disc.
-  engine::vorlUIItem* settings = RoundButton(layout, "settings", {-f.halfWidth + 56, top, -2}, 72,
-                                             Color(0.30f, 0.40f, 0.62f, 1));
+  engine::vorlUIItem* settings =
+      RoundButton(layout, "settings", {-f.halfWidth + 56, top, -2}, 72, Color(0.30f, 0.40f, 0.62f, 1));
   for (int i = 0; i < 3; ++i) {
     const float y = 12.0f - 12.0f * static_cast<float>(i);
     Block(*settings->gameObject(), "rail", {0, y, -1}, {36, 4}, kInk);
@@ -353,8 +359,8 @@ void TopBar(GameObject& layout, MenuScreen& menu, const Frame& f) {
   }
   menu.settingsButtons.emplace_back(settings);
   // Achievements: a cup on a disc.
-  engine::vorlUIItem* achievements = RoundButton(layout, "achievements", {-f.halfWidth + 142, top, -2}, 72,
-                                                 Color(0.30f, 0.40f, 0.62f, 1));
+  engine::vorlUIItem* achievements =
+      RoundButton(layout, "achievements", {-f.halfWidth + 142, top, -2}, 72, Color(0.30f, 0.40f, 0.62f, 1));
   Panel(*achievements->gameObject(), "cup", {0, 6, -1}, {30, 24}, kGold);
   Block(*achievements->gameObject(), "stem", {0, -10, -1}, {6, 10}, kGold);
   Panel(*achievements->gameObject(), "base", {0, -17, -1}, {24, 8}, kGold);
@@ -377,9 +383,10 @@ void ModePhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool landsc
   menu.modeSelectionIconRoots.emplace_back(icons);
   const float top = f.halfHeight - 52;
   // In portrait the bar is too narrow for the title: it goes below.
-  Label(*icons, "title", {0, landscape ? top : top - 120, -1}, "ui.main.title", 80, Anchor::MiddleCenter, kGold);
-  Label(*info, "choose", {0, landscape ? top - 100 : top - 210, -1}, "ui.main.choose_mode", 56, Anchor::MiddleCenter,
-        Color(0.78f, 0.84f, 1, 1));
+  Label(*icons, "title", {0, landscape ? top : top - 120, -1}, "ui.main.title", 80, Anchor::MiddleCenter,
+        kGold);
+  Label(*info, "choose", {0, landscape ? top - 100 : top - 210, -1}, "ui.main.choose_mode", 56,
+        Anchor::MiddleCenter, Color(0.78f, 0.84f, 1, 1));
 
   const ModeLook looks[] = {
       {ModePicture::Computer, "vs computer", "ui.main.mode_vs_computer", Color(0.20f, 0.58f, 0.92f, 1)},
@@ -433,7 +440,8 @@ void ModePhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool landsc
         menu.multiplayerLockedButton.emplace_back(cell.locked);
         menu.multiplayerLockedCountLabel.emplace_back(cell.progress);
         // The online mode is not open yet: a ribbon says so.
-        GameObject* soon = Node(*cell.locked->gameObject(), "ComingSoonSprite", {size.x / 2 - 88, size.y / 2 - 4, -3});
+        GameObject* soon =
+            Node(*cell.locked->gameObject(), "ComingSoonSprite", {size.x / 2 - 88, size.y / 2 - 4, -3});
         Panel(*soon, "back", {0, 0, 0}, {150, 34}, Color(0.95f, 0.35f, 0.30f, 1));
         Label(*soon, "label", {0, 0, -1}, "ui.main.coming_soon", 34, Anchor::MiddleCenter, kInk, 140);
         break;
@@ -487,12 +495,12 @@ void CharacterPhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool l
   GameObject* root = Node(layout, "characters", {0, 0, -2});
   menu.characterSelectionRoots.emplace_back(root);
   const float top = f.halfHeight - 52;
-  menu.choosePlayerLabels.emplace_back(Label(*root, "choose", {landscape ? -20.0f : 0.0f, landscape ? top : top - 120, -1},
-                                             "ui.main.choose_character1", 56, Anchor::MiddleCenter, kGold,
-                                             landscape ? 430 : 640));
+  menu.choosePlayerLabels.emplace_back(
+      Label(*root, "choose", {landscape ? -20.0f : 0.0f, landscape ? top : top - 120, -1},
+            "ui.main.choose_character1", 56, Anchor::MiddleCenter, kGold, landscape ? 430 : 640));
   menu.backButtons.emplace_back([&] {
-    engine::vorlUIItem* back = RoundButton(*root, "back", {-f.halfWidth + 228, top, -1}, 72,
-                                           Color(0.85f, 0.30f, 0.22f, 1));
+    engine::vorlUIItem* back =
+        RoundButton(*root, "back", {-f.halfWidth + 228, top, -1}, 72, Color(0.85f, 0.30f, 0.22f, 1));
     Label(*back->gameObject(), "arrow", {-3, 3, -1}, "<", 76);
     return back;
   }());
@@ -535,21 +543,24 @@ void CharacterPhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool l
   GameObject* premium = Node(*root, "flag premium", {0, infoY, -1});
   Panel(*premium, "back", {0, 0, 0}, {420, 60}, Color(0.85f, 0.62f, 0.12f, 1));
   menu.characterNameFlagSpritesPremium.emplace_back(premium);
-  menu.characterNameLabels.emplace_back(Label(*root, "name", {0, infoY, -2}, "", 60, Anchor::MiddleCenter, kInk, 400));
+  menu.characterNameLabels.emplace_back(
+      Label(*root, "name", {0, infoY, -2}, "", 60, Anchor::MiddleCenter, kInk, 400));
   menu.characterDescriptionLabels.emplace_back(Label(*root, "description", {0, infoY - 50, -2}, "", 38,
                                                      Anchor::MiddleCenter, Color(0.80f, 0.85f, 1, 1),
                                                      landscape ? 560 : 640));
-  menu.characterWeaponDescriptionLabels.emplace_back(Label(*root, "weapon", {0, infoY - 84, -2}, "", 34,
-                                                           Anchor::MiddleCenter, Color(0.62f, 0.70f, 0.88f, 1),
-                                                           landscape ? 560 : 640));
+  menu.characterWeaponDescriptionLabels.emplace_back(
+      Label(*root, "weapon", {0, infoY - 84, -2}, "", 34, Anchor::MiddleCenter, Color(0.62f, 0.70f, 0.88f, 1),
+            landscape ? 560 : 640));
 
   // Play, or buy for coins, or how the special gift is reached.
-  const Vector3 action = landscape ? Vector3{f.halfWidth - 150, -f.halfHeight + 70, -2}
-                                   : Vector3{0, -f.halfHeight + 130, -2};
-  menu.playButtons.emplace_back(Button(*root, "play", action, {250, 96}, Color(0.25f, 0.72f, 0.30f, 1), "ui.main.play", 70));
+  const Vector3 action =
+      landscape ? Vector3{f.halfWidth - 150, -f.halfHeight + 70, -2} : Vector3{0, -f.halfHeight + 130, -2};
+  menu.playButtons.emplace_back(
+      Button(*root, "play", action, {250, 96}, Color(0.25f, 0.72f, 0.30f, 1), "ui.main.play", 70));
   engine::vorlUIItem* buy = Button(*root, "buy", action, {250, 96}, Color(0.95f, 0.62f, 0.10f, 1), "");
   Coin(*buy->gameObject(), {-58, 0, -1}, 48);
-  menu.buttonCoinsLabels.emplace_back(Label(*buy->gameObject(), "price", {-26, 0, -1}, "0", 64, Anchor::MiddleLeft, kInk));
+  menu.buttonCoinsLabels.emplace_back(
+      Label(*buy->gameObject(), "price", {-26, 0, -1}, "0", 64, Anchor::MiddleLeft, kInk));
   menu.buyCharacterOnCoinsButtons.emplace_back(buy);
   GameObject* daily = Node(*root, "daily special", action);
   Panel(*daily, "back", {0, 0, 0}, {300, 70}, kShade);
@@ -557,7 +568,8 @@ void CharacterPhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool l
   menu.dailySpecialLabels.emplace_back(daily);
   GameObject* video = Node(*root, "video special", action);
   Panel(*video, "back", {0, 0, 0}, {300, 70}, kShade);
-  menu.videoSpecialTopLabel.emplace_back(Label(*video, "label", {0, 0, -1}, "", 40, Anchor::MiddleCenter, kGold, 280));
+  menu.videoSpecialTopLabel.emplace_back(
+      Label(*video, "label", {0, 0, -1}, "", 40, Anchor::MiddleCenter, kGold, 280));
   menu.videoSpecialLabels.emplace_back(video);
   GameObject* warning = Node(*root, "try warning", action);
   Panel(*warning, "back", {0, 0, 0}, {320, 70}, Color(0.6f, 0.15f, 0.15f, 0.9f));
@@ -572,8 +584,8 @@ void TournamentPhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool 
   Label(*root, "choose", {0, landscape ? top - 100 : top - 210, -1}, "ui.main.tournament_choose", 56,
         Anchor::MiddleCenter, Color(0.78f, 0.84f, 1, 1));
   menu.backButtons.emplace_back([&] {
-    engine::vorlUIItem* back = RoundButton(*root, "back", {-f.halfWidth + 228, top, -1}, 72,
-                                           Color(0.85f, 0.30f, 0.22f, 1));
+    engine::vorlUIItem* back =
+        RoundButton(*root, "back", {-f.halfWidth + 228, top, -1}, 72, Color(0.85f, 0.30f, 0.22f, 1));
     Label(*back->gameObject(), "arrow", {-3, 3, -1}, "<", 76);
     return back;
   }());
@@ -599,13 +611,13 @@ void TournamentPhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool 
       Disc(*go, "medal ring", at2, 48, Color(0.85f, 0.58f, 0.08f, 1));
       Disc(*go, "medal", at2 + Vector3{0, 0, -0.5f}, 36, kGold);
     }
-    vorlTextMesh* label = Label(*go, "description", {0, -size.y / 2 + 50, -1}, "", 36, Anchor::MiddleCenter,
-                                kInk, size.x - 30);
+    vorlTextMesh* label =
+        Label(*go, "description", {0, -size.y / 2 + 50, -1}, "", 36, Anchor::MiddleCenter, kInk, size.x - 30);
     // The locked look covers the button: a shade, a padlock and the way to unlock it.
     GameObject* lock = Node(*root, std::string(level.name) + " locked", at + Vector3{0, 0, -3});
     Panel(*lock, "shade", {0, 0, 0}, size, Color(0.18f, 0.21f, 0.30f, 1));
-    Label(*lock, "title", {0, size.y / 2 - 50, -1}, level.key, 62, Anchor::MiddleCenter, Color(0.6f, 0.64f, 0.72f, 1),
-          size.x - 30);
+    Label(*lock, "title", {0, size.y / 2 - 50, -1}, level.key, 62, Anchor::MiddleCenter,
+          Color(0.6f, 0.64f, 0.72f, 1), size.x - 30);
     Padlock(*lock, {0, 0, -1}, 1.2f);
     switch (i) {
       case 0:
@@ -616,15 +628,15 @@ void TournamentPhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool 
       case 1:
         menu.tournamentMediumButton.emplace_back(button);
         menu.tournamentMediumLocked.emplace_back(lock);
-        menu.tournamentMediumLabel.emplace_back(
-            Label(*lock, "description", {0, -size.y / 2 + 50, -1}, "", 36, Anchor::MiddleCenter, kInk, size.x - 30));
+        menu.tournamentMediumLabel.emplace_back(Label(*lock, "description", {0, -size.y / 2 + 50, -1}, "", 36,
+                                                      Anchor::MiddleCenter, kInk, size.x - 30));
         engine::Object::Destroy(label->gameObject());
         break;
       default:
         menu.tournamentHardButton.emplace_back(button);
         menu.tournamentHardLocked.emplace_back(lock);
-        menu.tournamentHardLabel.emplace_back(
-            Label(*lock, "description", {0, -size.y / 2 + 50, -1}, "", 36, Anchor::MiddleCenter, kInk, size.x - 30));
+        menu.tournamentHardLabel.emplace_back(Label(*lock, "description", {0, -size.y / 2 + 50, -1}, "", 36,
+                                                    Anchor::MiddleCenter, kInk, size.x - 30));
         engine::Object::Destroy(label->gameObject());
         break;
     }
@@ -691,11 +703,13 @@ void BuildMenuScreen(GameObject& go) {
   Panel(*toast, "cup", {-180, 6, -2}, {30, 24}, kGold);
   Block(*toast, "stem", {-180, -10, -2}, {6, 10}, kGold);
   Panel(*toast, "base", {-180, -17, -2}, {24, 8}, kGold);
-  menu->textsAchievement.emplace_back(Label(*toast, "name", {-130, 0, -1}, "", 48, Anchor::MiddleLeft, kInk, 220));
+  menu->textsAchievement.emplace_back(
+      Label(*toast, "name", {-130, 0, -1}, "", 48, Anchor::MiddleLeft, kInk, 220));
   GameObject* award = Node(*toast, "award", {160, 0, -1});
   Panel(*award, "back", {0, 0, 0}, {120, 50}, kShade);
   Coin(*award, {-34, 0, -1}, 32);
-  menu->countLabelsAchiviement.emplace_back(Label(*award, "label", {-14, 0, -1}, "", 44, Anchor::MiddleLeft, kGold));
+  menu->countLabelsAchiviement.emplace_back(
+      Label(*award, "label", {-14, 0, -1}, "", 44, Anchor::MiddleLeft, kGold));
   menu->countCellsAchievement.emplace_back(award);
   toast->SetActive(false);  // until an achievement comes
 
@@ -744,15 +758,17 @@ void BuildBuyCharacterPopup(GameObject& go) {
   Panel(*premium, "back", {0, 0, 0}, {400, 56}, Color(0.85f, 0.62f, 0.12f, 1));
   popup->flagPremium = premium;
   popup->characterName = Label(*card, "name", {0, -60, -2}, "", 56, Anchor::MiddleCenter, kInk, 380);
-  popup->characterDescription =
-      Label(*card, "description", {0, -115, -2}, "", 36, Anchor::MiddleCenter, Color(0.80f, 0.85f, 1, 1), 470);
+  popup->characterDescription = Label(*card, "description", {0, -115, -2}, "", 36, Anchor::MiddleCenter,
+                                      Color(0.80f, 0.85f, 1, 1), 470);
   GameObject* layout = Node(*card, "coins", {0, -205, -2});
   popup->twoButtonLayouter = layout;
   engine::vorlUIItem* buy = Button(*layout, "buy", {0, 0, 0}, {260, 90}, Color(0.95f, 0.62f, 0.10f, 1), "");
   popup->twoButtonLayouterCoinsButton = buy;
-  popup->coinsButtonBack = buy->gameObject()->transform()->Find("back")->GetComponent<engine::vorlBaseSprite>();
+  popup->coinsButtonBack =
+      buy->gameObject()->transform()->Find("back")->GetComponent<engine::vorlBaseSprite>();
   popup->coinsButtonCoinSprite = Disc(*buy->gameObject(), "coin", {-62, 0, -1}, 46, kGold);
-  popup->twoButtonLayouterCoinsLabel = Label(*buy->gameObject(), "price", {-30, 0, -1}, "0", 62, Anchor::MiddleLeft, kInk);
+  popup->twoButtonLayouterCoinsLabel =
+      Label(*buy->gameObject(), "price", {-30, 0, -1}, "0", 62, Anchor::MiddleLeft, kInk);
   engine::vorlUIItem* close = RoundButton(*card, "close", {236, 256, -3}, 64, Color(0.85f, 0.30f, 0.22f, 1));
   Label(*close->gameObject(), "x", {0, 2, -1}, "X", 56);
   popup->closeButton = close;

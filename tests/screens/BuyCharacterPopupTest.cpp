@@ -14,10 +14,12 @@ class BuyCharacterPopupTest : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
-    popups->popupsTemplates.push_back({PopupType::BuyCharacter, engine::Templates::Find("BuyCharacterPopup")});
+    popups->popupsTemplates.push_back(
+        {PopupType::BuyCharacter, engine::Templates::Find("BuyCharacterPopup")});
   }
   BuyCharacterPopup* Offer(ShopItemCharacter* character) {
-    engine::GameObject* go = engine::Instantiate(engine::Templates::Find("BuyCharacterPopup"), popups->transform());
+    engine::GameObject* go =
+        engine::Instantiate(engine::Templates::Find("BuyCharacterPopup"), popups->transform());
     auto* popup = go->GetComponent<BuyCharacterPopup>();
     popup->item = character;
     EXPECT_EQ(popups->ShowPopup(PopupType::BuyCharacter, false, popup), popup);

@@ -25,14 +25,14 @@ TEST(MenuCarouselMaths, CellsStepOutShrinkAndFadeAwayFromTheCentre) {
     int index;
     float x, scale, alpha;
   };
-  for (const Case& c : {Case{0, 0, 0, 1, 1},             // centred: in place, whole
-                        Case{-300, 3, 300, 1, 1},        // the content moved onto cell 3
-                        Case{0, 2, 220, 0.6f, 0.5f},     // two cells right: the whole offset, small, half faded
-                        Case{0, -2, -220, 0.6f, 0.5f},   // two cells left: mirrored
-                        Case{0, 4, 420, 0.6f, 0},        // far away: gone
-                        Case{-100, 0, -20, 0.6f, 1},     // one cell left: the curve's peak
-                        Case{-50, 0, -20, 0.6f, 1},      // half a cell: curve(0.25)
-                        Case{50, 0, 0, 1, 1}}) {         // checked below
+  for (const Case& c : {Case{0, 0, 0, 1, 1},          // centred: in place, whole
+                        Case{-300, 3, 300, 1, 1},     // the content moved onto cell 3
+                        Case{0, 2, 220, 0.6f, 0.5f},  // two cells right: the whole offset, small, half faded
+                        Case{0, -2, -220, 0.6f, 0.5f},  // two cells left: mirrored
+                        Case{0, 4, 420, 0.6f, 0},       // far away: gone
+                        Case{-100, 0, -20, 0.6f, 1},    // one cell left: the curve's peak
+                        Case{-50, 0, -20, 0.6f, 1},     // half a cell: curve(0.25)
+                        Case{50, 0, 0, 1, 1}}) {        // checked below
     const MenuScreen::CellLayout cell = MenuScreen::LayoutCell(c.content, c.index, s);
     if (c.content == -50 || c.content == 50) continue;
     EXPECT_NEAR(cell.position.x, c.x, 1e-3f) << c.content << " " << c.index;
@@ -55,9 +55,9 @@ TEST(MenuCarouselMaths, TheNearestCellWinsAndTheLowerIndexOnATie) {
     int count;
     int nearest;
   };
-  for (const Case& c : {Case{0, 5, 0}, Case{-140, 5, 1}, Case{-160, 5, 2}, Case{-150, 5, 1} /* the tie */,
-                        Case{-50, 5, 0} /* the tie at the start */, Case{-900, 5, 4}, Case{300, 5, 0},
-                        Case{0, 0, -1}}) {
+  for (const Case& c :
+       {Case{0, 5, 0}, Case{-140, 5, 1}, Case{-160, 5, 2}, Case{-150, 5, 1} /* the tie */,
+        Case{-50, 5, 0} /* the tie at the start */, Case{-900, 5, 4}, Case{300, 5, 0}, Case{0, 0, -1}}) {
     EXPECT_EQ(MenuScreen::NearestCell(c.content, c.count, 100), c.nearest) << c.content;
   }
 }
@@ -71,7 +71,8 @@ class MenuCarouselTest : public MenuTest {
     PressAndSettle(menu->computerButtons);
     ASSERT_EQ(menu->CurrentPhase(), Phase::First);
     ASSERT_NE(menu->SelectedCharacter(), nullptr);
-    ASSERT_EQ(menu->SelectedCharacter()->ShopItemID(), id.empty() ? menu->SelectedCharacter()->ShopItemID() : id);
+    ASSERT_EQ(menu->SelectedCharacter()->ShopItemID(),
+              id.empty() ? menu->SelectedCharacter()->ShopItemID() : id);
   }
   static bool Shows(const MenuScreen::ItemList& items) {
     for (const auto& item : items)
@@ -115,8 +116,9 @@ TEST_F(MenuCarouselTest, ThePurchaseForCoins) {
   };
   const int price = shop->CharacterByID("lumberjack")->PriceCoins();
   ASSERT_GT(price, 0);
-  for (const Case& c : {Case{"enough", price + 120, false, true}, Case{"exactly", price, false, true},
-                        Case{"not enough", price - 5, false, false}, Case{"owned already", price + 50, true, false}}) {
+  for (const Case& c :
+       {Case{"enough", price + 120, false, true}, Case{"exactly", price, false, true},
+        Case{"not enough", price - 5, false, false}, Case{"owned already", price + 50, true, false}}) {
     SCOPED_TRACE(c.name);
     ShopItemCharacter* lumberjack = shop->CharacterByID("lumberjack");
     CustomPlayerPrefs::SetBool(lumberjack->ProductID(), c.owned, true);
@@ -191,7 +193,8 @@ TEST_F(MenuCarouselTest, TheArrowsShowWhereMoreCharactersAre) {
 class MenuOpponentTest : public MenuTest {
  protected:
   void Catalogue(const std::string& entries, const std::string& easy) {
-    ASSERT_TRUE(shop->LoadCatalogue(R"({"availibleInApps": [)" + entries + R"(], "easyCharacters": [)" + easy + "]}"));
+    ASSERT_TRUE(shop->LoadCatalogue(R"({"availibleInApps": [)" + entries + R"(], "easyCharacters": [)" +
+                                    easy + "]}"));
   }
   static std::string Entry(const char* id) {
     return std::string(R"({"kind": "character", "shopItemID": ")") + id +

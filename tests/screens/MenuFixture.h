@@ -53,7 +53,8 @@ class MenuTest : public ProfileTest {
     gui = GUIRoot::Build();
     screens->transform()->SetParent(gui.root->transform(), false);
     screens->transform()->set_localPosition({0, 0, 0});
-    popups = engine::GameObject::Create("GUIPopupManager", gui.root->transform())->AddComponent<GUIPopupManager>();
+    popups =
+        engine::GameObject::Create("GUIPopupManager", gui.root->transform())->AddComponent<GUIPopupManager>();
     screens->screensTemplates.push_back({GUIScreenType::Main, engine::Templates::Find("MainScreen")});
     for (GUIScreenType type : {GUIScreenType::Settings, GUIScreenType::Achievements, GUIScreenType::Game})
       AddStandIn(type);

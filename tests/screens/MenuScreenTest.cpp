@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "foundation/core/CustomPlayerPrefs.h"
-#include "profile/MicroachievementsManager.h"
 #include "foundation/render/vorlTextMesh.h"
+#include "profile/MicroachievementsManager.h"
 #include "screens/MenuFixture.h"
 
 namespace {
@@ -74,19 +74,21 @@ TEST_F(MenuScreenTest, LockedModesShowTheirProgressAndOnlyShakeWhenPressed) {
     const MenuScreen::LabelList& label;
     std::string progress;
   };
-  for (const Case& c : {Case{"vs human", menu->humanButtons, menu->vsHumanLockedButton, menu->vsHumanLockedCountLabel,
-                             "4 / " + std::to_string(b.vsHumanUnlockBorder)},
-                        Case{"birds", menu->birdsHuntButtons, menu->birdsHuntLockedButton,
-                             menu->birdsHuntLockedCountLabel, "4 / " + std::to_string(b.birdsHuntUnlockBorder)},
-                        Case{"apples", menu->appleShootButtons, menu->appleShootLockedButton,
-                             menu->appleShootLockedCountLabel, "4 / " + std::to_string(b.appleShootUnlockBorder)},
-                        Case{"tournament", menu->tournamentButtons, menu->tournamentLockedButton,
-                             menu->tournamentLockedCountLabel, "5 / " + std::to_string(b.tournamentUnlockBorder)},
-                        Case{"online", menu->multiplayerButtons, menu->multiplayerLockedButton,
-                             menu->multiplayerLockedCountLabel, "4 / " + std::to_string(b.multiplayerUnlockBorder)}}) {
+  for (const Case& c :
+       {Case{"vs human", menu->humanButtons, menu->vsHumanLockedButton, menu->vsHumanLockedCountLabel,
+             "4 / " + std::to_string(b.vsHumanUnlockBorder)},
+        Case{"birds", menu->birdsHuntButtons, menu->birdsHuntLockedButton, menu->birdsHuntLockedCountLabel,
+             "4 / " + std::to_string(b.birdsHuntUnlockBorder)},
+        Case{"apples", menu->appleShootButtons, menu->appleShootLockedButton,
+             menu->appleShootLockedCountLabel, "4 / " + std::to_string(b.appleShootUnlockBorder)},
+        Case{"tournament", menu->tournamentButtons, menu->tournamentLockedButton,
+             menu->tournamentLockedCountLabel, "5 / " + std::to_string(b.tournamentUnlockBorder)},
+        Case{"online", menu->multiplayerButtons, menu->multiplayerLockedButton,
+             menu->multiplayerLockedCountLabel, "4 / " + std::to_string(b.multiplayerUnlockBorder)}}) {
     EXPECT_FALSE(Shows(c.buttons)) << c.mode;
     ASSERT_TRUE(Shows(c.locked)) << c.mode;
-    for (const auto& label : c.label) EXPECT_EQ(label->text(), c.progress) << c.mode << ": every layout's label";
+    for (const auto& label : c.label)
+      EXPECT_EQ(label->text(), c.progress) << c.mode << ": every layout's label";
   }
 
   // A press on the locked twin shakes it and leaves the menu on the modes.
@@ -105,10 +107,11 @@ TEST_F(MenuScreenTest, UnlockedModesShowTheirButtonAndNoLock) {
   for (GameType mode : {GameType::VSHuman, GameType::BirdsHunt, GameType::AppleShoot, GameType::Tournament})
     stats->UnlockMode(mode);
   ASSERT_NE(Open(), nullptr);
-  for (const auto* list : {&menu->humanButtons, &menu->birdsHuntButtons, &menu->appleShootButtons, &menu->tournamentButtons})
+  for (const auto* list :
+       {&menu->humanButtons, &menu->birdsHuntButtons, &menu->appleShootButtons, &menu->tournamentButtons})
     EXPECT_TRUE(Shows(*list));
-  for (const auto* list : {&menu->vsHumanLockedButton, &menu->birdsHuntLockedButton, &menu->appleShootLockedButton,
-                           &menu->tournamentLockedButton})
+  for (const auto* list : {&menu->vsHumanLockedButton, &menu->birdsHuntLockedButton,
+                           &menu->appleShootLockedButton, &menu->tournamentLockedButton})
     EXPECT_FALSE(Shows(*list));
   EXPECT_FALSE(Shows(menu->multiplayerButtons)) << "online is reached only through an invitation";
   EXPECT_TRUE(Shows(menu->multiplayerLockedButton));
@@ -169,7 +172,8 @@ TEST_F(MenuScreenTest, TheBackKeyInEachPhase) {
 TEST_F(MenuScreenTest, EachModeButtonStartsItsModeWithItsFighters) {
   AddVersus();
   // Every character owned: wherever the second player's drag ends, the character may be chosen.
-  for (ShopItemCharacter* c : shop->AvailableCharacters()) CustomPlayerPrefs::SetBool(c->ProductID(), true, false);
+  for (ShopItemCharacter* c : shop->AvailableCharacters())
+    CustomPlayerPrefs::SetBool(c->ProductID(), true, false);
   for (GameType mode : {GameType::VSHuman, GameType::BirdsHunt, GameType::AppleShoot, GameType::Tournament})
     stats->UnlockMode(mode);
   struct Case {

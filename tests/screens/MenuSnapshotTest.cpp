@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "screens/MenuFixture.h"
 #include "engine/core/Template.h"
+#include "screens/MenuFixture.h"
 #include "screens/ProposalBadges.h"
 #include "support/PixelCameras.h"
 #include "templates/screens/ScreenBuilder.h"
@@ -38,7 +38,9 @@ class MenuSnapshotTest : public MenuTest, public testing::WithParamInterface<Ori
     EXPECT_TRUE(view.render->SaveFramePNG(file));
     std::printf("Snapshot: %s\n", file.string().c_str());
   }
-  std::string Name(const char* what) const { return std::string("menu_") + what + "_" + GetParam().name + ".png"; }
+  std::string Name(const char* what) const {
+    return std::string("menu_") + what + "_" + GetParam().name + ".png";
+  }
 
   testing_support::PixelView view;
 };
@@ -74,7 +76,8 @@ TEST_P(MenuSnapshotTest, TheModesTheCharactersAndTheTournament) {
 TEST_P(MenuSnapshotTest, TheProposalBadges) {
   if (std::string(GetParam().name) != "landscape") GTEST_SKIP() << "the badges look the same in both";
   ASSERT_NE(Open(), nullptr);
-  screen_builder::Block(*gui.root, "badges backdrop", {0, 0, -70}, {1000, 240}, engine::Color(0.07f, 0.09f, 0.19f, 1));
+  screen_builder::Block(*gui.root, "badges backdrop", {0, 0, -70}, {1000, 240},
+                        engine::Color(0.07f, 0.09f, 0.19f, 1));
   struct Shown {
     const char* name;
     float timer;
@@ -97,6 +100,8 @@ TEST_P(MenuSnapshotTest, TheProposalBadges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, MenuSnapshotTest, testing::ValuesIn(kOrientations),
-                         [](const testing::TestParamInfo<Orientation>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Orientation>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST_F(ProposalBadgesTest, TheMenuKeepsTheGiftAndFreeChestBadgesAndShowsNoneWith
   ASSERT_EQ(menu->proposalsMenu.size(), 6u) << "three badges in each layout";
   ASSERT_EQ(menu->NewProposalsMenu().size(), 4u);
   for (const auto& badge : menu->NewProposalsMenu()) {
-    EXPECT_TRUE(badge->TypeProposal() == ProposalMenuType::FreeChest || badge->TypeProposal() == ProposalMenuType::Gift);
+    EXPECT_TRUE(badge->TypeProposal() == ProposalMenuType::FreeChest ||
+                badge->TypeProposal() == ProposalMenuType::Gift);
   }
   EXPECT_EQ(proposals->CurrentProposalMenu(), ProposalMenuType::None);
   Frames(2);
@@ -122,7 +123,8 @@ TEST_F(ProposalBadgesTest, TappedInTheMenuTheChestStaysAMomentAndTheOtherBadgesG
   FreeChestProposalMenu* chest = nullptr;
   DailyGiftProposalMenu* gift = nullptr;
   for (const auto& badge : menu->NewProposalsMenu()) {
-    if (!badge->gameObject()->transform()->parent()->gameObject()->activeInHierarchy()) continue;  // other layout
+    if (!badge->gameObject()->transform()->parent()->gameObject()->activeInHierarchy())
+      continue;  // other layout
     if (auto* c = dynamic_cast<FreeChestProposalMenu*>(badge.get())) chest = c;
     if (auto* g = dynamic_cast<DailyGiftProposalMenu*>(badge.get())) gift = g;
   }
