@@ -348,7 +348,17 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
 
   // The shell first (GUI root, screens, popups, orientation): the scene's start then shows the
   // main menu through the screen manager, once the menu exists.
-  if (options.hud || options.autoPlayFirst) BuildGameShell();
+  // Main menu: the director's own runs (auto-played, batches) play without it, so their duels stay
+  // as they were; a window a person plays in opens on it, and its buttons start the matches.
+  bool menuLeads = false;
+  if (options.hud || options.autoPlayFirst) {
+    GameShell shell = BuildGameShell();
+    if (options.autoPlayFirst)
+      std::erase_if(shell.screens->screensTemplates,
+                    [](const GUIScreenManager::ScreenTemplate& t) { return t.type == GUIScreenType::Main; });
+    else
+      menuLeads = shell.screens->ScreenWithType(GUIScreenType::Main) != nullptr;
+  }
   game->SceneStart();
 
   auto* director = managerObject->AddComponent<DuelDirector>();
@@ -356,5 +366,6 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   director->autoPlayFirst = options.autoPlayFirst;
   director->matchesToPlay = options.matches;
   director->gameType = options.mode;
+  if (menuLeads) director->matchesToPlay = 0;  // main menu: the menu starts the matches
   return director;
 }

@@ -19,6 +19,9 @@ done
 # (tests/screens/ScreenButtonsTest.cpp finds the same place from the GUI camera).
 PAUSE_X=${PAUSE_X:-640} PAUSE_Y=${PAUSE_Y:-65}
 FIELD_X=640 FIELD_Y=500
+# The window opens on the main menu: its computer button, then its play button, lead into the duel
+# (tests/screens/MenuScreenTest.cpp finds the same places).
+MENU_COMPUTER_X=310 MENU_COMPUTER_Y=303 MENU_PLAY_X=1025 MENU_PLAY_Y=645
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
@@ -32,10 +35,15 @@ env -u SDL_VIDEODRIVER THROWDOWN_DATA_DIR="$WORK/$name-data" THROWDOWN_LOG=info 
   SDL_AUDIODRIVER=dummy "$BIN" --frames $frames >"$WORK/$name.log" 2>&1 &
 game=\$!
 win=\$(xdotool search --sync --onlyvisible --pid \$game 2>/dev/null | head -n 1)
-sleep 4  # the splash hands over to the main scene and the HUD comes up
+sleep 4  # the splash hands over to the main scene and the menu comes up
 for step in $*; do
   case "\$step" in
     click-pause) xdotool mousemove --window "\$win" $PAUSE_X $PAUSE_Y mousedown 1 sleep 0.15 mouseup 1 ;;
+    to-duel)
+      xdotool mousemove --window "\$win" $MENU_COMPUTER_X $MENU_COMPUTER_Y mousedown 1 sleep 0.15 mouseup 1
+      sleep 1
+      xdotool mousemove --window "\$win" $MENU_PLAY_X $MENU_PLAY_Y mousedown 1 sleep 0.15 mouseup 1
+      sleep 3 ;;  # the pick, then the HUD comes up
     click-field) xdotool mousemove --window "\$win" $FIELD_X $FIELD_Y mousedown 1 sleep 0.15 mouseup 1 ;;
     escape) xdotool keydown --window "\$win" Escape sleep 0.15 keyup --window "\$win" Escape ;;
   esac
@@ -50,18 +58,18 @@ EOF
 fail() { tail -n 30 "$WORK/$1.log" >&2; echo "window input check: $2" >&2; exit 1; }
 said() { grep -c "there is no pause screen yet" "$WORK/$1.log" || true; }
 
-run field 600 click-field click-field
+run field 900 to-duel click-field click-field
 grep -q "^exit 0$" "$WORK/field.log" || fail field "the game did not end cleanly"
 [[ $(said field) -eq 0 ]] || fail field "a click on the game field ran the pause action"
 
-run pause 600 click-pause
+run pause 900 to-duel click-pause
 grep -q "^exit 0$" "$WORK/pause.log" || fail pause "the game did not end cleanly"
 [[ $(said pause) -eq 1 ]] || fail pause "a click at the pause button's drawn place did not run the pause action"
 
-run escape 900 escape escape escape escape escape escape
+run escape 1200 to-duel escape escape escape escape escape escape
 grep -q "^exit 0$" "$WORK/escape.log" || fail escape "the game did not end cleanly after the Escape presses"
 [[ $(said escape) -eq 1 ]] || fail escape "Escape did not reach the HUD's pause action once"
 presented=$(sed -n 's/.*Presented \([0-9][0-9]*\) frames.*/\1/p' "$WORK/escape.log" | tail -n 1)
-[[ "${presented:-0}" -ge 900 ]] || fail escape "the game stopped presenting frames after the Escape presses"
+[[ "${presented:-0}" -ge 1200 ]] || fail escape "the game stopped presenting frames after the Escape presses"
 grep -q "No screen template for Pause" "$WORK/escape.log" && fail escape "the back key took a second route"
 echo "window input check: the pause button answers a click at its drawn place, the field presses no button, Escape takes one route and the duel runs on"

@@ -11,6 +11,8 @@ void RegisterScreenTemplates() {
   // Result screen and roulette.
 
   // Main menu.
+  RegisterMenuScreenTemplate();
+  RegisterBuyCharacterPopupTemplate();
 
   // Splash, tap-to-start, versus, pause, settings and in-match offers.
 

@@ -9,6 +9,8 @@ void RegisterAchievementsScreenTemplate();
 // Result screen and roulette.
 
 // Main menu.
+void RegisterMenuScreenTemplate();
+void RegisterBuyCharacterPopupTemplate();
 
 // Splash, tap-to-start, versus, pause, settings and in-match offers.
 
