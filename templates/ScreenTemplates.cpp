@@ -13,6 +13,11 @@ void RegisterScreenTemplates() {
   // Main menu.
 
   // Splash, tap-to-start, versus, pause, settings and in-match offers.
+  RegisterTapToStartScreenTemplate();
+  RegisterVersusScreenTemplate();
+  RegisterPauseScreenTemplates();
+  RegisterTournamentPopupTemplates();
+  RegisterInMatchOfferTemplates();
 
   // Tutorials, modes and online.
 }

@@ -11,5 +11,10 @@ void RegisterAchievementsScreenTemplate();
 // Main menu.
 
 // Splash, tap-to-start, versus, pause, settings and in-match offers.
+void RegisterTapToStartScreenTemplate();
+void RegisterVersusScreenTemplate();
+void RegisterPauseScreenTemplates();
+void RegisterTournamentPopupTemplates();
+void RegisterInMatchOfferTemplates();
 
 // Tutorials, modes and online.
