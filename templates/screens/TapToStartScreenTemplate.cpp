@@ -62,7 +62,7 @@ void BuildTapToStartScreen(GameObject& go) {
     pulse->style = Tweener::Style::Once;
     pulse->set_enabled(false);
     overlay->labelTweener.emplace_back(pulse);
-    overlay->animationHand.emplace_back(Hand(*layout, {f.landscape() ? 250.0f : 170.0f, bandY - 70, -2}));
+    overlay->animationHand.emplace_back(Hand(*layout, {f.landscape() ? 300.0f : 230.0f, bandY - 84, -2}));
   }
 }
 

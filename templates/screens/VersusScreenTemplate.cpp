@@ -116,10 +116,14 @@ void BuildVersusScreen(GameObject& go) {
     Label(*vs, "text", {0, 0, -2}, "VS", 96, Anchor::MiddleCenter, kInk);
 
     // The tournament: the player's avatar, and the enemies' tower for this orientation.
-    GameObject* mine = Node(*layout, "player avatar", wide ? Vector3{-x, 0, -1} : Vector3{0, 200, -1});
+    // The layout cells sit inside anchors that carry the places (a cell's own place is the
+    // layout's).
+    GameObject* mineAnchor = Node(*layout, "player avatar", wide ? Vector3{-x, 0, -1} : Vector3{0, 200, -1});
+    GameObject* mine = Node(*mineAnchor, "cell", {0, 0, 0});
     screen->firstPlayerHandlerCell.emplace_back(mine->AddComponent<GUILayoutCell>());
     screen->firstPlayerContainer.emplace_back(mine->transform());
-    GameObject* towerRoot = Node(*layout, "tower", wide ? Vector3{x, 0, -1} : Vector3{0, -360, -1});
+    GameObject* towerAnchor = Node(*layout, "tower", wide ? Vector3{x, 0, -1} : Vector3{0, -360, -1});
+    GameObject* towerRoot = Node(*towerAnchor, "cell", {0, 0, 0});
     GameObject* tower = Node(*towerRoot, "container", {0, 0, 0});
     auto* move = tower->AddComponent<TweenPosition>();
     move->set_enabled(false);
