@@ -302,9 +302,10 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
 
   // The shell first (GUI root, screens, popups, orientation): the scene's start then shows the
   // main menu through the screen manager, once the menu exists.
-  // A person's window opens behind the tap-to-start overlay; the first duel waits for the tap.
-  const bool tapToStart = options.hud && !options.autoPlayFirst;
-  if (options.hud || options.autoPlayFirst) BuildGameShell(tapToStart);
+  // A person's window opens behind the tap-to-start overlay (the first duel waits for the tap) and
+  // gets the in-match offers.
+  const bool forPerson = options.hud && !options.autoPlayFirst;
+  if (options.hud || options.autoPlayFirst) BuildGameShell(forPerson);
   game->SceneStart();
 
   auto* director = managerObject->AddComponent<DuelDirector>();
@@ -312,6 +313,6 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   director->autoPlayFirst = options.autoPlayFirst;
   director->matchesToPlay = options.matches;
   director->gameType = options.mode;
-  if (tapToStart) HoldUntilTapToStart(*director);
+  if (forPerson) HoldUntilTapToStart(*director);
   return director;
 }

@@ -59,7 +59,7 @@ std::string PopupTemplateName(PopupType type) {
 
 }  // namespace
 
-GameShell BuildGameShell(bool tapToStart) {
+GameShell BuildGameShell(bool forPerson) {
   GameShell shell;
   // Before the screens: it settles the orientation they lay out in.
   engine::GameObject::Create("GUIOrientationManger")->AddComponent<GUIOrientationManger>();
@@ -77,7 +77,7 @@ GameShell BuildGameShell(bool tapToStart) {
       absentScreens += (absentScreens.empty() ? "" : ", ") + ToString(type);
   }
   // The tap-to-start overlay, made by the screen manager when it wakes, stands before the game.
-  if (tapToStart) shell.screens->tapToStartScreenTemplate = engine::Templates::Find("TapToStartScreen");
+  if (forPerson) shell.screens->tapToStartScreenTemplate = engine::Templates::Find("TapToStartScreen");
   screensObject->SetActive(true);
 
   std::string absentPopups;
@@ -86,6 +86,8 @@ GameShell BuildGameShell(bool tapToStart) {
   popupsObject->SetActive(false);
   shell.popups = popupsObject->AddComponent<GUIPopupManager>();
   for (PopupType type : kPopupTypes) {
+    // The in-match offers wait for a person's answer: a side the computer plays gets none.
+    if (!forPerson && (type == PopupType::Revieve || type == PopupType::Ammo || type == PopupType::Time)) continue;
     if (engine::TemplateRef tmpl = engine::Templates::Find(PopupTemplateName(type)))
       shell.popups->popupsTemplates.push_back({type, tmpl});
     else

@@ -26,8 +26,9 @@ struct GameShell {
 };
 
 // Builds the shell in the current scene. A screen or popup type whose template does not exist yet
-// is left out, and said once. With `tapToStart` the tap-to-start overlay stands in front.
-GameShell BuildGameShell(bool tapToStart = false);
+// is left out, and said once. For a person (`forPerson`) the tap-to-start overlay stands in front
+// and the in-match offers are asked; a game the computer plays for the player has neither.
+GameShell BuildGameShell(bool forPerson = false);
 
 // Holds `starter` (switched off) until the tap-to-start overlay is tapped away, when that overlay
 // exists: a tap past the tutorial matches without a menu switches it on, a tap that started the

@@ -4,6 +4,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundObject.h"
 #include "audio/SoundsManager.h"
+#include "engine/core/Log.h"
 #include "foundation/data/LocalisationManager.h"
 #include "foundation/gui/GUIPopupManager.h"
 #include "foundation/gui/GUIScreenManager.h"
@@ -49,6 +50,7 @@ void PauseScreen::Show(Callback onFinished, bool immediately, float delay, bool 
 
 void PauseScreen::OnEnable() {
   GUIScreen::OnEnable();
+  engine::Log::Info("PauseScreen: the match is paused");
   isLeaving = false;
   if (buttonMenu) subscriptions += buttonMenu->OnClick.Add([this] { ButtonMenu_OnClick(); });
   if (buttonResume) subscriptions += buttonResume->OnClick.Add([this] { ButtonResume_OnClick(); });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/vorl/vorlSpriteCollectionData.h"
 #include "engine/resources/Resources.h"
@@ -114,6 +115,7 @@ void TapToStartScreen::Update() {
 }
 
 void TapToStartScreen::LoaderButton_OnClick() {
+  engine::Log::Info("TapToStart: tapped");
   OnLoaderRemoved.Invoke();
   if (GameManager* game = GameManager::InstanceIfExist()) {
     const TutorialManager* tutorials = TutorialManager::Instance();

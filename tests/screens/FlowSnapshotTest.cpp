@@ -63,7 +63,7 @@ class FlowSnapshotTest : public ProfileTest, public testing::WithParamInterface<
     if (!go) return nullptr;
     go->transform()->set_position({o.width / 2.0f, o.height / 2.0f, 100});
     if (auto* control = go->GetComponent<GUIControl>()) control->Show();
-    engine.StepFrames(30, 0.02f);
+    engine.StepFrames(12, 0.05f);
     return go;
   }
 
@@ -118,7 +118,7 @@ TEST_P(FlowSnapshotTest, TheVersusScreenOfATournament) {
   gameManager->set_CurrentGameType(GameType::Tournament);
   GameObject* go = Place("VersusScreen");
   ASSERT_NE(go, nullptr);
-  engine.StepFrames(200, 0.02f);
+  engine.StepFrames(40, 0.1f);  // the ladder has scrolled and lit its current enemy
   Save("versus_tournament");
   engine::Object::DestroyImmediate(go);
 }
