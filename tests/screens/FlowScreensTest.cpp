@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "FlowFixture.h"
 #include "audio/AudioManager.h"
@@ -15,6 +16,7 @@
 #include "match/tutorial/TutorialManager.h"
 #include "profile/NotifyManager.h"
 #include "profile/ShopItem.h"
+#include "screens/GUITournamentAvatar.h"
 #include "screens/LeavingTournamentPopup.h"
 #include "screens/ResumeTournamentPopup.h"
 #include "screens/SettingsScreen.h"
@@ -121,6 +123,45 @@ TEST_F(FlowScreensTest, TheVersusScreenCountsDownThenTheMatchStarts) {
   EXPECT_EQ(screens->GetScreenByType(GUIScreenType::Versus), nullptr) << "gone with the match start";
   EXPECT_EQ(starts, 1);
   EXPECT_TRUE(gameManager->IsGameRunning());
+}
+
+TEST_F(FlowScreensTest, TheLadderScrollsOnTheFirstBattleAndCrossesOutTheBeatenEnemyAfter) {
+  using S = VersusScreen::VSScreenTournamentState;
+  auto* tournament = engine::GameObject::Create("TournamentManager")->AddComponent<TournamentManager>();
+  tournament->GenerateTournament(TournamentDifficultType::Easy, Character("robinhood"));
+  gameManager->set_CurrentGameType(GameType::Tournament);
+  struct Case {
+    int beaten;
+    std::vector<S> states;
+  };
+  for (const Case& c : {Case{0, {S::BigShift, S::VSAnimation, S::EnemyEnable, S::HideScreen, S::None}},
+                        Case{1, {S::EnemyDefeat, S::LittleShift, S::VSAnimation, S::EnemyEnable, S::HideScreen, S::None}}}) {
+    SCOPED_TRACE(c.beaten);
+    for (int i = 0; i < c.beaten; ++i) tournament->EndTournamentLevel(true);
+    engine::GameObject* go = engine::Instantiate(engine::Templates::Find("VersusScreen"), screens->transform());
+    auto* versus = go->GetComponent<VersusScreen>();
+    const int enemies = static_cast<int>(tournament->Enemies().size());
+    ASSERT_EQ(static_cast<int>(versus->LadderAvatars().size()), 2 * enemies) << "one per orientation";
+    ASSERT_EQ(versus->CurrentEnemy().size(), 2u);
+    ASSERT_EQ(versus->PreviousEnemy().size(), c.beaten ? 2u : 0u);
+    versus->Show();
+    std::vector<S> seen;
+    for (int i = 0; i < 400 && (seen.empty() || seen.back() != S::None); ++i) {
+      Frames(1, 0.05f);
+      if (!engine::IsAlive(versus)) break;
+      if (seen.empty() || seen.back() != versus->VSTournamentState()) seen.push_back(versus->VSTournamentState());
+    }
+    EXPECT_EQ(seen, c.states);
+    if (engine::IsAlive(versus)) {
+      for (const auto& avatar : versus->CurrentEnemy()) EXPECT_TRUE(avatar->IsEnabled());
+      for (const auto& avatar : versus->PreviousEnemy()) EXPECT_TRUE(avatar->IsDefeated());
+      // Enemies are numbered from their count down to 1; those to come are grey.
+      for (const auto& avatar : versus->LadderAvatars())
+        if (!avatar->IsEnabled() && !avatar->IsDefeated()) EXPECT_FLOAT_EQ(avatar->GrayscaleProperty(), 1);
+      EXPECT_EQ(versus->LadderAvatars().front()->numberLabel.at(0)->text(), std::to_string(enemies));
+      engine::Object::DestroyImmediate(go);
+    }
+  }
 }
 
 TEST_F(FlowScreensTest, TheHuntsAndTheShootsOpponentsAreTheirLabels) {
