@@ -111,7 +111,6 @@ class TapToStartGate : public engine::Behaviour {
   engine::Ref<engine::Behaviour> starter;
 
   void OnEnable() override {
-    if (starter) starter->set_enabled(false);
     tapped_ = TapToStartScreen::OnLoaderRemoved.Add([this] {
       const TutorialManager* tutorials = TutorialManager::Instance();
       const GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
@@ -139,6 +138,7 @@ class TapToStartGate : public engine::Behaviour {
 
 void HoldUntilTapToStart(engine::Behaviour& starter) {
   if (!engine::Templates::Find("TapToStartScreen")) return;
+  starter.set_enabled(false);
   starter.gameObject()->AddComponent<TapToStartGate>()->starter = &starter;
 }
 
