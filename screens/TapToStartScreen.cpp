@@ -109,6 +109,8 @@ engine::Routine TapToStartScreen::ShowHands() {
 }
 
 void TapToStartScreen::Update() {
+  // Said every frame: the game manager may come after the overlay.
+  if (GameManager* game = GameManager::InstanceIfExist()) game->isTapToStartOverlayShown = true;
   // The hidden orientation's label keeps pace with the shown one.
   for (const auto& tween : labelTweener)
     if (tween && tween->enabled() && !tween->gameObject()->activeInHierarchy()) tween->Update();
