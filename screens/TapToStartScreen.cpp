@@ -21,10 +21,11 @@ std::string TapToStartScreen::PicturePath() {
 
 void TapToStartScreen::Awake() {
   isRotateNeeded = false;
-  // Centred on the virtual screen, keeping its depth.
+  // Centred on the virtual screen in whole units, keeping its depth.
   const engine::Vector3 p = transform()->localPosition();
-  transform()->set_localPosition({static_cast<float>(ScreenDimentions::Width() / 2),
-                                  static_cast<float>(ScreenDimentions::Height() / 2), p.z});
+  const int halfWidth = ScreenDimentions::Width() / 2;
+  const int halfHeight = ScreenDimentions::Height() / 2;
+  transform()->set_localPosition({static_cast<float>(halfWidth), static_cast<float>(halfHeight), p.z});
 }
 
 void TapToStartScreen::OnEnable() {
