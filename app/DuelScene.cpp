@@ -348,11 +348,14 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
 
   // The shell first (GUI root, screens, popups, orientation): the scene's start then shows the
   // main menu through the screen manager, once the menu exists.
-  // Main menu: the director's own runs (auto-played, batches) play without it, so their duels stay
-  // as they were; a window a person plays in opens on it, and its buttons start the matches.
+  // A person's window opens behind the tap-to-start overlay (the first duel waits for the tap) and
+  // gets the in-match offers. The director's own runs (auto-played, batches) play without the main
+  // menu, so their duels stay as they were; a window a person plays in opens on it, and its buttons
+  // start the matches.
+  const bool forPerson = options.hud && !options.autoPlayFirst;
   bool menuLeads = false;
   if (options.hud || options.autoPlayFirst) {
-    GameShell shell = BuildGameShell();
+    GameShell shell = BuildGameShell(forPerson);
     if (options.autoPlayFirst)
       std::erase_if(shell.screens->screensTemplates,
                     [](const GUIScreenManager::ScreenTemplate& t) { return t.type == GUIScreenType::Main; });
@@ -367,5 +370,6 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   director->matchesToPlay = options.matches;
   director->gameType = options.mode;
   if (menuLeads) director->matchesToPlay = 0;  // main menu: the menu starts the matches
+  if (forPerson) HoldUntilTapToStart(*director);
   return director;
 }

@@ -11,7 +11,14 @@
 #include "foundation/gui/GUIPopupManager.h"
 #include "foundation/gui/GUIScreenManager.h"
 #include "foundation/gui/GUITypes.h"
+#include "foundation/gui/ScreenDimentions.h"
+#include "match/GameManager.h"
+#include "match/tutorial/TutorialManager.h"
+#include "engine/render/Screen.h"
+#include "engine/render/vorl/vorlBaseSprite.h"
 #include "offers/ProposalManager.h"
+#include "screens/SplashScreen.h"
+#include "screens/TapToStartScreen.h"
 
 namespace {
 
@@ -52,7 +59,7 @@ std::string PopupTemplateName(PopupType type) {
 
 }  // namespace
 
-GameShell BuildGameShell() {
+GameShell BuildGameShell(bool forPerson) {
   GameShell shell;
   // Before the screens: it settles the orientation they lay out in.
   engine::GameObject::Create("GUIOrientationManger")->AddComponent<GUIOrientationManger>();
@@ -69,6 +76,8 @@ GameShell BuildGameShell() {
     else
       absentScreens += (absentScreens.empty() ? "" : ", ") + ToString(type);
   }
+  // The tap-to-start overlay, made by the screen manager when it wakes, stands before the game.
+  if (forPerson) shell.screens->tapToStartScreenTemplate = engine::Templates::Find("TapToStartScreen");
   screensObject->SetActive(true);
 
   std::string absentPopups;
@@ -77,6 +86,8 @@ GameShell BuildGameShell() {
   popupsObject->SetActive(false);
   shell.popups = popupsObject->AddComponent<GUIPopupManager>();
   for (PopupType type : kPopupTypes) {
+    // The in-match offers wait for a person's answer: a side the computer plays gets none.
+    if (!forPerson && (type == PopupType::Revieve || type == PopupType::Ammo || type == PopupType::Time)) continue;
     if (engine::TemplateRef tmpl = engine::Templates::Find(PopupTemplateName(type)))
       shell.popups->popupsTemplates.push_back({type, tmpl});
     else
@@ -92,16 +103,68 @@ GameShell BuildGameShell() {
   return shell;
 }
 
-void SplashLoader::Start() { StartRoutine(Load()); }
+// Until the tap, `starter` (the duel's director) waits switched off. A tap past the tutorial
+// matches, with no menu to show, switches it on; a tap that started the tutorial match switches it
+// on when that match stops.
+class TapToStartGate : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Behaviour> starter;
 
-engine::Routine SplashLoader::Load() {
-  if (delay > 0) co_await engine::WaitForSecondsRealtime(delay);
-  loading_ = engine::SceneManager::LoadSceneAsync(kMainSceneName);
+  void OnEnable() override {
+    tapped_ = TapToStartScreen::OnLoaderRemoved.Add([this] {
+      const TutorialManager* tutorials = TutorialManager::Instance();
+      const GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
+      const bool menu = screens && screens->ScreenWithType(GUIScreenType::Main);
+      if (!tutorials || tutorials->IsTutorialMatchesEnded()) {
+        if (!menu) Release();
+        return;
+      }
+      stopped_ = GameManager::OnGameStop.Add([this] { Release(); });
+    });
+  }
+  void OnDisable() override {
+    tapped_.Reset();
+    stopped_.Reset();
+  }
+
+ private:
+  void Release() {
+    if (starter) starter->set_enabled(true);
+    tapped_.Reset();
+    stopped_.Reset();
+  }
+  engine::Subscription tapped_, stopped_;
+};
+
+void HoldUntilTapToStart(engine::Behaviour& starter) {
+  if (!engine::Templates::Find("TapToStartScreen")) return;
+  starter.set_enabled(false);
+  starter.gameObject()->AddComponent<TapToStartGate>()->starter = &starter;
 }
 
 void RegisterGameScenes(std::function<void()> buildMain, float splashDelay) {
   engine::SceneManager::Register(std::string(kSplashSceneName), [splashDelay] {
-    engine::GameObject::Create("Splash")->AddComponent<SplashLoader>()->delay = splashDelay;
+    // The splash picture under a GUI camera of the splash's own, scaled so that the reference
+    // size fills the virtual view.
+    const GUIRoot::Parts gui = GUIRoot::Build();
+    const bool landscape = engine::Screen::width() > engine::Screen::height();
+    const SplashScreen::Size size = SplashScreen::ReferenceSize(engine::Screen::width(), engine::Screen::height());
+    engine::GameObject* splash = engine::GameObject::Create("Splash", gui.root->transform());
+    splash->SetActive(false);  // configured before it wakes
+    const float fit = static_cast<float>(ScreenDimentions::Height()) /
+                      static_cast<float>(landscape ? size.shortSide : size.longSide);
+    splash->transform()->set_localScale({fit, fit, 1});
+    auto* screen = splash->AddComponent<SplashScreen>();
+    for (const bool turned : {false, true}) {
+      engine::GameObject* image = engine::GameObject::Create(turned ? "image rotate" : "image normal", splash->transform());
+      image->transform()->set_localEulerAngles({0, 0, turned ? 90.0f : 0.0f});
+      image->SetActive(false);
+      (turned ? screen->imageRotate : screen->imageNormal) = image->AddComponent<engine::vorlSprite>();
+    }
+    screen->useLandscapeOrientation = landscape;
+    screen->delayFade = splashDelay;
+    screen->nameMainScene = std::string(kMainSceneName);
+    splash->SetActive(true);
   });
   engine::SceneManager::Register(std::string(kMainSceneName), std::move(buildMain));
 }

@@ -26,21 +26,15 @@ struct GameShell {
 };
 
 // Builds the shell in the current scene. A screen or popup type whose template does not exist yet
-// is left out, and said once.
-GameShell BuildGameShell();
+// is left out, and said once. For a person (`forPerson`) the tap-to-start overlay stands in front
+// and the in-match offers are asked; a game the computer plays for the player has neither.
+GameShell BuildGameShell(bool forPerson = false);
 
-// The splash scene's one behaviour: after `delay` seconds of real time it loads the main scene
-// asynchronously; the splash's objects go when the main scene takes over.
-class SplashLoader : public engine::Behaviour {
- public:
-  float delay = 0;
-  const engine::AsyncOperation* Loading() const { return loading_.get(); }
-  void Start() override;
+// Holds `starter` (switched off) until the tap-to-start overlay is tapped away, when that overlay
+// exists: a tap past the tutorial matches without a menu switches it on, a tap that started the
+// tutorial match switches it on when that match stops.
+void HoldUntilTapToStart(engine::Behaviour& starter);
 
- private:
-  engine::Routine Load();
-  std::shared_ptr<engine::AsyncOperation> loading_;
-};
-
-// Registers "Splash" (first) and "Main", whose builder is `buildMain`.
+// Registers "Splash" (first) and "Main", whose builder is `buildMain`. The splash shows its picture
+// and loads "Main" after `splashDelay` seconds.
 void RegisterGameScenes(std::function<void()> buildMain, float splashDelay = 0);

@@ -79,6 +79,7 @@ void GameManager::set_IsGamePaused(bool paused) {
 void GameManager::RouteBackKey() {
   const FrameDuties& d = frameDuties;
   // While the tap-to-start overlay is up it takes the key (and does nothing with it).
+  if (isTapToStartOverlayShown) return;
   if (d.tapToStartBackKey && d.tapToStartBackKey()) return;
   if (d.newsBoardBackKey && d.newsBoardBackKey()) return;
   if (GUIPopupManager* popups = GUIPopupManager::InstanceIfExist()) {

@@ -53,6 +53,8 @@ class GameManager : public SceneSingleton<GameManager> {
   engine::DateTime gameStartTime;             // when the running match started
   double gameStartRealtime = 0;               // the same on the monotonic clock; measures the match
   bool IsTapToStartScreenExist = false;       // from the scene start until the overlay is tapped
+  // The tap-to-start overlay: true while it is up (it says so itself); the back key then goes nowhere.
+  bool isTapToStartOverlayShown = false;
 
   // What a finished or left match reports: its mode, length, the player's character and how it
   // ended. VSHuman matches report no character, result or reason.

@@ -1,39 +1,42 @@
-// The second-life offer, as far as it needs no popup framework: its price and percent (fixed when
-// it is shown, the tournament's own in a tournament), whether the player can pay them, the grant
-// (the player's fighter revives, the computer's next shots use the after-revive band) and the
-// withdrawal of the offer for this match when it hides. The countdown, the buttons' looks and the
-// rewarded video come with the popup framework.
+// The second-life offer (popup type Revieve), in a duel against the computer or a tournament when
+// the player's fighter has fallen to zero health: its price and percent are fixed when it shows
+// (the tournament's own in a tournament); the grant revives the player's fighter by that percent
+// of its initial health and puts the computer's next shots on the after-revive hit band. Its coin
+// button shows always, enabled only when the player can pay.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "offers/InMatchOfferPopup.h"
 
-class Level;
-
-class RevievePopup : public engine::Behaviour {
+class RevievePopup : public InMatchOfferPopup {
  public:
-  static constexpr int SECONDS = 8;
   static constexpr std::string_view COINS_PREFIX_KEY = "ui.proposal.game.revieve.coins";
 
-  // Fixes the price and percent for the current match and whether the coin button is enabled.
-  void Prepare();
+  RevievePopup() { typePopup = PopupType::Revieve; }
+
+  // Fixes the price and percent for the current match and whether the coin button is enabled
+  // (showing the popup does this first).
+  void Prepare() { PrepareOffer(); }
   int CurrentPrice() const { return currentPrice; }
   int CurrentPercent() const { return currentPercent; }
-  bool IsCoinsButtonEnabled() const { return isCoinsButtonEnabled; }
 
-  // The coin button: the price is paid once, then the grant, then the popup hides. Nothing while
-  // the player cannot pay.
-  void ButtonBuy_OnClick();
   // The grant (the argument does not matter).
   void Revive(bool isOnCoins);
-  // The offer is over for this match, whatever the outcome.
-  void Hide();
+
+ protected:
+  std::string_view CoinsPrefixKey() const override { return COINS_PREFIX_KEY; }
+  AndroidToolEnum VideoKind() const override { return AndroidToolEnum::Revieve; }
+  const BramothIds::Placement& CoinsPlacement() const override { return BramothIds::Placement::POPUP_PACKAGE; }
+  std::string CoinsProduct() const override { return BramothIds::CustomProductIDs::REVIVE.ToString(); }
+  bool ShowsCoinButtons() const override { return true; }
+  int PreparePrice() override;
+  void ClearOfferFlag() override;
+  void Grant(bool isOnCoins) override { Revive(isOnCoins); }
 
  private:
-  int currentPrice = 0;
   int currentPercent = 0;
-  bool isCoinsButtonEnabled = false;
-  engine::Ref<Level> currentLevel;  // the running duel against the computer, else none
+  engine::Ref<Level> currentLevel;  // the running duel against the computer or tournament, else none
 };

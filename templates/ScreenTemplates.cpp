@@ -15,6 +15,11 @@ void RegisterScreenTemplates() {
   RegisterBuyCharacterPopupTemplate();
 
   // Splash, tap-to-start, versus, pause, settings and in-match offers.
+  RegisterTapToStartScreenTemplate();
+  RegisterVersusScreenTemplate();
+  RegisterPauseScreenTemplates();
+  RegisterTournamentPopupTemplates();
+  RegisterInMatchOfferTemplates();
 
   // Tutorials, modes and online.
 }

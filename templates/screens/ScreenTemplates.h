@@ -13,5 +13,10 @@ void RegisterMenuScreenTemplate();
 void RegisterBuyCharacterPopupTemplate();
 
 // Splash, tap-to-start, versus, pause, settings and in-match offers.
+void RegisterTapToStartScreenTemplate();
+void RegisterVersusScreenTemplate();
+void RegisterPauseScreenTemplates();
+void RegisterTournamentPopupTemplates();
+void RegisterInMatchOfferTemplates();
 
 // Tutorials, modes and online.

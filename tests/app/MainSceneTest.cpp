@@ -80,7 +80,7 @@ TEST_F(MainSceneTest, TheSplashHandsOverToTheMainSceneKeepingOnlyTheSurvivors) {
   ASSERT_NE(screens, nullptr);
   EXPECT_NE(screens->ScreenWithType(GUIScreenType::Game), nullptr);
   EXPECT_NE(screens->ScreenWithType(GUIScreenType::Achievements), nullptr);
-  EXPECT_EQ(screens->ScreenWithType(GUIScreenType::Pause), nullptr) << "not built yet";
+  EXPECT_NE(screens->ScreenWithType(GUIScreenType::Pause), nullptr);
   EXPECT_NE(GUIPopupManager::InstanceIfExist(), nullptr);
   GameManager* game = GameManager::InstanceIfExist();
   ASSERT_NE(game, nullptr);
