@@ -68,9 +68,11 @@ TEST_F(TapToStartSceneTest, TheDuelWaitsForTheTapAndTheBackKeyForNothing) {
   Frames(1);
   EXPECT_FALSE(overlay->gameObject()->activeSelf());
   if (TutorialManager::Instance()->IsTutorialMatchesEnded()) {
-    for (int i = 0; i < 300 && !levels->CurrentLevel(); ++i) Frames(1);
-    EXPECT_NE(levels->CurrentLevel(), nullptr) << "the duel starts on the tap";
-    EXPECT_EQ(GUIScreenManager::Instance()->ActiveScreen(), GUIScreenType::Game);
+    // Past the tutorial matches the tap shows the main menu, whose buttons start the matches.
+    for (int i = 0; i < 300 && GUIScreenManager::Instance()->ActiveScreen() != GUIScreenType::Main; ++i)
+      Frames(1);
+    EXPECT_EQ(GUIScreenManager::Instance()->ActiveScreen(), GUIScreenType::Main);
+    EXPECT_EQ(levels->CurrentLevel(), nullptr) << "no duel before the menu asks for one";
   } else {
     Frames(10);
     EXPECT_EQ(GUIScreenManager::Instance()->ActiveScreen(), GUIScreenType::Versus) << "the tutorial match";

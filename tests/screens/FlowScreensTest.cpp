@@ -156,8 +156,11 @@ TEST_F(FlowScreensTest, TheLadderScrollsOnTheFirstBattleAndCrossesOutTheBeatenEn
       for (const auto& avatar : versus->CurrentEnemy()) EXPECT_TRUE(avatar->IsEnabled());
       for (const auto& avatar : versus->PreviousEnemy()) EXPECT_TRUE(avatar->IsDefeated());
       // Enemies are numbered from their count down to 1; those to come are grey.
-      for (const auto& avatar : versus->LadderAvatars())
-        if (!avatar->IsEnabled() && !avatar->IsDefeated()) EXPECT_FLOAT_EQ(avatar->GrayscaleProperty(), 1);
+      for (const auto& avatar : versus->LadderAvatars()) {
+        if (!avatar->IsEnabled() && !avatar->IsDefeated()) {
+          EXPECT_FLOAT_EQ(avatar->GrayscaleProperty(), 1);
+        }
+      }
       EXPECT_EQ(versus->LadderAvatars().front()->numberLabel.at(0)->text(), std::to_string(enemies));
       engine::Object::DestroyImmediate(go);
     }
