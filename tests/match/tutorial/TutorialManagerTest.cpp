@@ -1,0 +1,224 @@
+// The tutorial manager's rules in a versus-computer match on a fresh profile: the tutorial weapon
+// and the turn gate of the duel tutorial, the finished flags stored once and kept, a tutorial left
+// before its goal starting again, the unlocked list, and the coins reminder's rule.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TutorialWorld.h"
+#include "foundation/core/CustomPlayerPrefs.h"
+#include "profile/ProfileData.h"
+
+namespace {
+
+using tutorial_test::TutorialWorld;
+
+class TutorialManagerTest : public TutorialWorld {
+ protected:
+  void SetUp() override {
+    withOverlay = false;  // the rules alone: no animation holds the game
+    TutorialWorld::SetUp();
+  }
+  // A throw at the second fighter that hits it (the match tests' aim for the spear).
+  WeaponGeneral* ShootAtSecond() {
+    const float aim = AngleToHit(first->WeaponAnchorTransform()->position(), 1400,
+                                 WeaponGeneral::GRAVITY_ACCELERATION, 440, 120);
+    return Shoot(aim, 1400);
+  }
+  // Steps until the next turn's shooter has drawn; false when none comes.
+  bool NextTurnDrawn(int turnsBefore) {
+    return SecondsUntil([&] { return duel->turns > turnsBefore && duel->drawnTurn == duel->turns; }, 20) >= 0;
+  }
+  engine::LogCapture quiet;  // the overlay's absence is logged
+};
+
+TEST_F(TutorialManagerTest, TheDuelTutorialKeepsThePlayerThrowingItsWeaponUntilAHitThenOnceMore) {
+  tutorials->tutorialWeaponDuel = WeaponType::Hatchet;  // no weapon of the player's own
+  ASSERT_TRUE(StartMatch(7));
+  EXPECT_TRUE(tutorials->IsVSCompTutorialInProgress());
+  EXPECT_TRUE(tutorials->IsAimingTutorialNeed());
+
+  // A miss: the player throws again, the tutorial weapon again.
+  WeaponGeneral* weapon = ShootAway();
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(weapon->Type(), WeaponType::Hatchet);
+  tutorials->tutorialWeaponDuel = WeaponType::Spear;  // from the next turn, the weapon that hits
+  ASSERT_TRUE(NextTurnDrawn(duel->turns));
+  EXPECT_EQ(duel->ActiveCharacter(), first);
+  EXPECT_TRUE(changes.empty());
+
+  // The hit ends the tutorial for good.
+  const float health = second->Health();
+  weapon = ShootAtSecond();
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(weapon->Type(), WeaponType::Spear);
+  ASSERT_GE(SecondsUntil([&] { return second->Health() < health; }, 3), 0);
+  EXPECT_FALSE(tutorials->IsVSCompTutorialInProgress());
+  EXPECT_TRUE(TutorialManager::IsVSCompTutorialFinished());
+  EXPECT_TRUE(CustomPlayerPrefs::GetBool("is_vs_comp_tutorial_finished"));
+
+  // One more throw of the player's own weapons, then the computer's turn.
+  ASSERT_TRUE(NextTurnDrawn(duel->turns));
+  EXPECT_EQ(duel->ActiveCharacter(), first);
+  EXPECT_EQ(tutorials->TurnsForShootingAfterTutorial(), 0);
+  weapon = ShootAway();
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_TRUE(weapon->Type() == WeaponType::Spear || weapon->Type() == WeaponType::RoadSign);
+  ASSERT_GT(SecondsUntilTurnPasses(first, 20), 0);
+  EXPECT_EQ(duel->ActiveCharacter(), second);
+  EXPECT_EQ(changes, std::vector<int>{2});
+}
+
+TEST_F(TutorialManagerTest, AFinishedDuelTutorialStartsNoTutorialAndGivesNoExtraThrow) {
+  TutorialManager::set_IsVSCompTutorialFinished(true);
+  ASSERT_TRUE(StartMatch(7));
+  EXPECT_FALSE(tutorials->IsVSCompTutorialInProgress());
+  EXPECT_FALSE(tutorials->IsAimingTutorialNeed());
+  EXPECT_EQ(tutorials->TurnsForShootingAfterTutorial(), 0);
+  WeaponGeneral* weapon = ShootAway();
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_TRUE(weapon->Type() == WeaponType::Spear || weapon->Type() == WeaponType::RoadSign);
+  ASSERT_GT(SecondsUntilTurnPasses(first, 20), 0);
+  EXPECT_EQ(changes, std::vector<int>{2});
+}
+
+TEST_F(TutorialManagerTest, ATutorialLeftBeforeItsGoalStartsAgainInTheNextMatch) {
+  ASSERT_TRUE(StartMatch(3));
+  ASSERT_TRUE(tutorials->IsVSCompTutorialInProgress());
+  game->StopGame(false);
+  EXPECT_FALSE(tutorials->IsVSCompTutorialInProgress());
+  EXPECT_FALSE(TutorialManager::IsVSCompTutorialFinished());
+
+  ASSERT_TRUE(StartMatch(4));
+  EXPECT_TRUE(tutorials->IsVSCompTutorialInProgress());
+  EXPECT_TRUE(tutorials->IsAimingTutorialNeed());
+  EXPECT_EQ(tutorials->TurnsForShootingAfterTutorial(), 1);
+}
+
+// Each mode tutorial's flag: stored when its goal is reached, kept for good, never started again.
+TEST_F(TutorialManagerTest, TheFinishedFlagsAreStoredOnceAndKept) {
+  struct Mode {
+    const char* key;
+    void (TutorialManager::*set)(bool);
+    bool (TutorialManager::*inProgress)() const;
+    bool (*finished)();
+  };
+  const Mode modes[] = {
+      {"is_vs_comp_tutorial_finished", &TutorialManager::set_IsVSCompTutorialInProgress,
+       &TutorialManager::IsVSCompTutorialInProgress, &TutorialManager::IsVSCompTutorialFinished},
+      {"is_apple_game_tutorial_finished", &TutorialManager::set_IsAppleGameTutorialInProgress,
+       &TutorialManager::IsAppleGameTutorialInProgress, &TutorialManager::IsAppleGameTutorialFinished},
+      {"is_birds_game_tutorial_finished", &TutorialManager::set_IsBirdsGameTutorialInProgress,
+       &TutorialManager::IsBirdsGameTutorialInProgress, &TutorialManager::IsBirdsGameTutorialFinished},
+  };
+  for (const Mode& m : modes) {
+    SCOPED_TRACE(m.key);
+    EXPECT_FALSE(CustomPlayerPrefs::HasKey(m.key));
+    (tutorials->*m.set)(false);  // no change: nothing stored
+    EXPECT_FALSE(CustomPlayerPrefs::HasKey(m.key));
+    (tutorials->*m.set)(true);
+    EXPECT_TRUE((tutorials->*m.inProgress)());
+    EXPECT_TRUE(tutorials->IsAimingTutorialNeed());
+    EXPECT_FALSE(m.finished());
+    (tutorials->*m.set)(false);  // the goal
+    EXPECT_FALSE((tutorials->*m.inProgress)());
+    EXPECT_TRUE(m.finished());
+    EXPECT_TRUE(CustomPlayerPrefs::GetBool(m.key));
+    (tutorials->*m.set)(true);  // ignored for good
+    EXPECT_FALSE((tutorials->*m.inProgress)());
+  }
+  // A new manager (the next launch) reads them back.
+  engine::Object::DestroyImmediate(tutorials->gameObject());
+  tutorials = MakeManager();
+  ASSERT_NE(tutorials, nullptr);
+  for (const Mode& m : modes) {
+    EXPECT_TRUE(m.finished()) << m.key;
+    (tutorials->*m.set)(true);
+    EXPECT_FALSE((tutorials->*m.inProgress)()) << m.key;
+  }
+}
+
+TEST_F(TutorialManagerTest, TheTutorialWeaponIsTheRunningModeTutorialsOnly) {
+  tutorials->tutorialWeaponDuel = WeaponType::Hatchet;
+  tutorials->tutorialWeaponApple = WeaponType::Spear;
+  tutorials->tutorialWeaponBirds = WeaponType::RoadSign;
+  struct Case {
+    GameType mode;
+    WeaponType before, during;
+  };
+  const Case cases[] = {{GameType::VSComputer, WeaponType::None, WeaponType::Hatchet},
+                        {GameType::AppleShoot, WeaponType::None, WeaponType::Spear},
+                        {GameType::BirdsHunt, WeaponType::None, WeaponType::RoadSign},
+                        {GameType::VSHuman, WeaponType::None, WeaponType::None},
+                        {GameType::Tournament, WeaponType::None, WeaponType::None}};
+  for (const Case& c : cases) EXPECT_EQ(tutorials->TutorialWeaponFor(c.mode), c.before) << LevelsData::GameTypeName(c.mode);
+  tutorials->set_IsVSCompTutorialInProgress(true);
+  tutorials->set_IsAppleGameTutorialInProgress(true);
+  tutorials->set_IsBirdsGameTutorialInProgress(true);
+  for (const Case& c : cases) EXPECT_EQ(tutorials->TutorialWeaponFor(c.mode), c.during) << LevelsData::GameTypeName(c.mode);
+}
+
+TEST_F(TutorialManagerTest, TheTurnGateHoldsOnlyInTheDuelAgainstTheComputer) {
+  ASSERT_TRUE(StartMatch(5));
+  ASSERT_TRUE(tutorials->IsVSCompTutorialInProgress());
+  struct Case {
+    GameType mode;
+    bool gate;
+  };
+  const Case cases[] = {{GameType::VSComputer, false}, {GameType::Tournament, true}, {GameType::VSHuman, true},
+                        {GameType::AppleShoot, true},  {GameType::BirdsHunt, true}, {GameType::Multiplayer, true}};
+  for (const Case& c : cases) {
+    duel->gameType = c.mode;
+    EXPECT_EQ(tutorials->IsSwitchCharacterEnable(), c.gate) << LevelsData::GameTypeName(c.mode);
+  }
+  duel->gameType = GameType::VSComputer;
+  tutorials->set_IsVSCompTutorialInProgress(false);
+  EXPECT_FALSE(tutorials->IsSwitchCharacterEnable()) << "the one more throw";
+  EXPECT_TRUE(tutorials->IsSwitchCharacterEnable());
+  EXPECT_TRUE(tutorials->IsSwitchCharacterEnable());
+}
+
+TEST_F(TutorialManagerTest, TheUnlockedListStartsHoldingNoneAndGrowsOnce) {
+  EXPECT_EQ(tutorials->UnlockedActivations(), std::vector<TutorialType>{TutorialType::None});
+  EXPECT_EQ(CustomPlayerPrefs::GetString("unlocked_activations"), "[0]");
+  tutorials->AddWeaponActivation(TutorialType::Cat);
+  tutorials->AddWeaponActivation(TutorialType::Cat);
+  tutorials->AddWeaponActivation(TutorialType::Aiming);
+  const std::vector<TutorialType> expected{TutorialType::None, TutorialType::Cat, TutorialType::Aiming};
+  EXPECT_EQ(tutorials->UnlockedActivations(), expected);
+  engine::Object::DestroyImmediate(tutorials->gameObject());
+  tutorials = MakeManager();
+  ASSERT_NE(tutorials, nullptr);
+  EXPECT_EQ(tutorials->UnlockedActivations(), expected);
+}
+
+// The buy-on-coins pointer's reminder: due at the first reminder count and every repeat after it,
+// never before it (a count of 0 with the defaults included).
+TEST(TutorialReminder, TheReminderIsDueAtTheFirstCountAndEveryRepeatAfterIt) {
+  struct Case {
+    int n, first, repeat;
+    bool due;
+  };
+  const Case cases[] = {
+      {0, 1, 1, false}, {1, 1, 1, true},  {2, 1, 1, true},  {5, 1, 1, true},   // the defaults
+      {0, 3, 2, false}, {1, 3, 2, false}, {2, 3, 2, false}, {3, 3, 2, true},  {4, 3, 2, false},
+      {5, 3, 2, true},  {7, 3, 2, true},  {8, 3, 2, false},                   // every second after 3
+      {-1, 3, 2, false},                                                      // below: never
+      {3, 3, 0, true},  {4, 3, 0, false}, {0, 3, 0, false}, {6, 3, 0, false},  // no repeats
+      {0, 0, 1, true},  {0, 0, 0, true},  {1, 0, 0, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TutorialManager::IsReminderDue(c.n, c.first, c.repeat), c.due)
+        << "n " << c.n << " first " << c.first << " repeat " << c.repeat;
+}
+
+TEST_F(TutorialManagerTest, TheMatchEndKeepsTheReminderCount) {
+  TutorialManager::set_MatchesForCoinsReminder(4);
+  ASSERT_TRUE(StartMatch(9));
+  duel->isCoinsEnoughForPurchase = false;
+  duel->RecordMatchResult(second);
+  EXPECT_EQ(TutorialManager::MatchesForCoinsReminder(), 0) << "not enough coins: it starts again";
+}
+
+}  // namespace
