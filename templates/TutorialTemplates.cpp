@@ -142,7 +142,12 @@ void BuildOverlay(GameObject& root, const TutorialSettings& settings) {
 
   // The tutorial animation, below the screen until it slides in.
   GameObject* stage = UiNode(root, "tutorial animation", {0, -kSlideDistance, -40});
-  overlay->tutorialAnimationTweeners.emplace_back(Slide(*stage, {0, -kSlideDistance, -40}, {0, 0, -40}));
+  TweenPosition* slide = Slide(*stage, {0, -kSlideDistance, -40}, {0, 0, -40});
+  overlay->tutorialAnimationTweeners.emplace_back(slide);
+  // The overlay counts as shown (it takes the back key) once the animation is all the way in.
+  GUIControl::TweenData shown;
+  shown.tween = slide;
+  overlay->tweensData.push_back(shown);
   auto* animation = stage->AddComponent<engine::SkeletonAnimation>();
   animation->ignoreFrameUpdate = true;
   overlay->tutorialAnimations.emplace_back(animation);

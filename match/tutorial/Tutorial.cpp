@@ -155,6 +155,8 @@ void Tutorial::MoveTutorialAnimation(bool isAppear, bool isCloseButtonImmediatel
     tween->set_enabled(true);
     called = true;
   }
+  // Close buttons that come in with the animation take taps once in, as the later ones do.
+  if (isCloseButtonImmediately) InstallCloseCallback();
   for (const engine::Ref<TweenPosition>& ref : tutorialCloseTweeners) {
     TweenPosition* tween = ref.get();
     if (!tween) continue;
@@ -174,21 +176,25 @@ void Tutorial::MoveTutorialAnimation(bool isAppear, bool isCloseButtonImmediatel
   if (!called && *finished) std::exchange(*finished, nullptr)();
 }
 
-void Tutorial::ShowCloseButtons() {
+void Tutorial::InstallCloseCallback() {
+  if (isCloseCallbackInstalled) return;
+  isCloseCallbackInstalled = true;
   for (const engine::Ref<TweenPosition>& ref : tutorialCloseTweeners) {
     TweenPosition* tween = ref.get();
     if (!tween) continue;
-    if (!isCloseCallbackInstalled) {
-      // The close buttons take taps only once they are all the way in.
-      tween->AddOnFinishedDelegate(TweenCallback([this](ITweener* t) {
-        const bool in = !static_cast<Tweener*>(t)->IsReversed();
-        for (const engine::Ref<engine::BoxCollider>& c : tutorialCloseColliders)
-          if (engine::BoxCollider* box = c.get()) box->set_enabled(in);
-      }));
-    }
-    tween->set_enabled(true);
+    // The close buttons take taps only once they are all the way in.
+    tween->AddOnFinishedDelegate(TweenCallback([this](ITweener* t) {
+      const bool in = !static_cast<Tweener*>(t)->IsReversed();
+      for (const engine::Ref<engine::BoxCollider>& c : tutorialCloseColliders)
+        if (engine::BoxCollider* box = c.get()) box->set_enabled(in);
+    }));
   }
-  isCloseCallbackInstalled = true;
+}
+
+void Tutorial::ShowCloseButtons() {
+  InstallCloseCallback();
+  for (const engine::Ref<TweenPosition>& ref : tutorialCloseTweeners)
+    if (TweenPosition* tween = ref.get()) tween->set_enabled(true);
 }
 
 void Tutorial::ShowTutorialAnimation(TutorialType type, bool isCloseButtonImmediately) {

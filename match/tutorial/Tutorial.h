@@ -105,6 +105,7 @@ class Tutorial : public GUIControl {
   void LoadTutorialAnimation(TutorialType type);
   void MoveTutorialAnimation(bool isAppear, bool isCloseButtonImmediately, std::function<void()> onFinished);
   void ShowCloseButtons();
+  void InstallCloseCallback();
   void CloseTutorial();
   void ScaleCongratulations(bool in);
   void OnTutorialEvent(const engine::SkeletonEvent& e);
