@@ -146,8 +146,6 @@ class Arena : public engine::Behaviour {
   // --- the tutorial: what the actors tell it (the match passes it on; none by default) ---
   // The fighter that is not shooting was hit in a duel.
   virtual void OpponentHitInDuel() {}
-  // The turn's weapon shows in its shooter's hand.
-  virtual void WeaponShownInHand(WeaponGeneral& /*weapon*/) {}
   // A weapon stopped acting.
   virtual void WeaponStoppedActing(WeaponGeneral& /*weapon*/) {}
 

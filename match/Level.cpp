@@ -652,6 +652,8 @@ void Level::UpdateCameraFinished() {
 void Level::EnableDragging() {
   isDraggingEnabled = ActiveCharacter() == CharacterFirst();
   if (LevelAimer* aimer = arrowDragger.get(); aimer && isDraggingEnabled) aimer->SetDraggingEnabled(true);
+  // The weapon is in the hand of a player about to aim: its kind's tutorial the first time.
+  if (WeaponGeneral* weapon = currentWeapon.get()) WeaponShownInHand(*weapon);
 }
 
 void Level::CreateObjectsForTurn() {}

@@ -223,7 +223,8 @@ class Level : public Arena {
   // extra throw down.
   bool IsSwitchCharacterEnable();
   void OpponentHitInDuel() override;
-  void WeaponShownInHand(WeaponGeneral& weapon) override;
+  // The turn's weapon is in its shooter's hand, ready to aim.
+  void WeaponShownInHand(WeaponGeneral& weapon);
   void WeaponStoppedActing(WeaponGeneral& weapon) override;
 
   // The fighter of `CreateBaseCharacter` with no forced health, when it is a throwing fighter.

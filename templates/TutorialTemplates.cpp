@@ -198,7 +198,7 @@ void BuildOverlay(GameObject& root, const TutorialSettings& settings) {
   overlay->congratulationsBottomLabel =
       Label(*banner, "bottom", {0, -34, -2}, "", 44, Anchor::MiddleCenter, Color(0.12f, 0.10f, 0.16f, 1), 560);
   auto* grow = banner->AddComponent<TweenScale>();
-  grow->beginScale = {0.01f, 0.01f, 1};
+  grow->beginScale = {0, 0, 1};
   grow->endScale = {1, 1, 1};
   grow->duration = 0.3f;
   grow->method = Tweener::Method::EaseOut;

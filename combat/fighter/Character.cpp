@@ -199,10 +199,7 @@ void Character::AnimationState_Event(engine::AnimationState& state, int trackInd
   if (name == SPAWN_END_EVENT) {
     if (lvl && lvl->IsTurnable()) BeginCharge(false);
   } else if (name == WEAPON_VISIBLE_EVENT) {
-    if (weapon) {
-      weapon->set_IsWeaponVisible(true);
-      lvl->WeaponShownInHand(*weapon);
-    }
+    if (weapon) weapon->set_IsWeaponVisible(true);
   } else if (name == SHOT_END_EVENT) {
     if (lvl) lvl->isActiveForcedSwitchPlayerTimer = false;
     ++shotsCount;

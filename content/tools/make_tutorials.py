@@ -154,7 +154,26 @@ def region(name, **extra):
     return att
 
 
+SETUP = {"translate": {"x": 0, "y": 0}, "rotate": {"angle": 0}, "scale": {"x": 1, "y": 1}}
+
+
+def settle(animations):
+    """Keys every timeline any animation moves in every animation, at the setup pose where one does
+    not move it: a bone keeps its last pose when the next animation leaves it alone."""
+    moved = {}
+    for anim in animations.values():
+        for bone, timelines in anim.get("bones", {}).items():
+            moved.setdefault(bone, set()).update(timelines)
+    for anim in animations.values():
+        bones = anim.setdefault("bones", {})
+        for bone, kinds in moved.items():
+            for kind in kinds:
+                if kind not in bones.setdefault(bone, {}):
+                    bones[bone][kind] = [dict(time=0, **SETUP[kind])]
+
+
 def skeleton(name, atlas, bones, slots, animations, events):
+    settle(animations)
     skin = {}
     for slot in slots:
         for att in slot.pop("attachments"):
