@@ -150,3 +150,32 @@ TEST_F(TutorialDuelTest, TheTutorialMatchesAreCountedByThePlayedMatches) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hint bubble after the player has not touched the screen for a while on their own turn; a
+// weapon without a tap activation (the aiming kind) never gets one.
+TEST_F(TutorialDuelTest, TheInactivityHintShowsForAWeaponWithATapActivationOnly) {
+  TutorialManager::set_IsVSCompTutorialFinished(true);
+  tutorials->AddWeaponActivation(TutorialType::Aiming);
+  tutorials->AddWeaponActivation(TutorialType::Cat);
+  ASSERT_TRUE(StartMatch(31));
+  ASSERT_GE(SecondsUntil([&] { return duel->turns > 0 && duel->drawnTurn == duel->turns; }, 10), 0);
+  Tutorial* overlay = tutorials->CachedTutorial();
+  ASSERT_NE(overlay, nullptr);
+  StepSeconds(tutorials->hintDelayByInactivity + 1);
+  EXPECT_FALSE(overlay->IsHintAnimationPlaying()) << "the aiming kind has nothing to tap";
+
+  duel->CurrentWeapon()->tutorialType = TutorialType::Cat;
+  StepSeconds(tutorials->hintDelayByInactivity - 1);
+  EXPECT_FALSE(overlay->IsHintAnimationPlaying());
+  StepSeconds(1.5f);
+  EXPECT_TRUE(overlay->IsHintAnimationPlaying());
+  EXPECT_EQ(overlay->HintType(), TutorialType::Cat);
+  EXPECT_TRUE(events.empty()) << "a hint is no tutorial animation";
+  // The throw takes the bubble away.
+  ASSERT_NE(ShootAway(), nullptr);
+  ASSERT_TRUE(RealSecondsUntil([&] { return !overlay->IsHintAnimationPlaying(); }, 1));
+}
+
+}  // namespace
