@@ -8,6 +8,7 @@
 
 #include "TutorialWorld.h"
 #include "foundation/core/CustomPlayerPrefs.h"
+#include "match/LevelVSComputer.h"
 #include "profile/ProfileData.h"
 
 namespace {
@@ -219,6 +220,49 @@ TEST_F(TutorialManagerTest, TheMatchEndKeepsTheReminderCount) {
   duel->isCoinsEnoughForPurchase = false;
   duel->RecordMatchResult(second);
   EXPECT_EQ(TutorialManager::MatchesForCoinsReminder(), 0) << "not enough coins: it starts again";
+}
+
+}  // namespace
+
+namespace {
+
+// A beginner's first matches against the computer: its fighter starts with its health times the
+// coefficient while the played matches are below the count.
+TEST_F(TutorialManagerTest, BeginnersMeetAWeakenedComputerFighter) {
+  auto vsComputer = engine::MakeTemplate("VSComputer", [](engine::GameObject& root) {
+    auto* level = root.AddComponent<LevelVSComputer>();
+    level->gameType = GameType::VSComputer;
+    level->isSecondArcherEnabled = true;
+    level->floorSettings = {FloorSettings{}};
+    level->weaponsTransform = engine::GameObject::Create("Weapons", root.transform())->transform();
+    level->charactersTransfrom = engine::GameObject::Create("Characters", root.transform())->transform();
+  });
+  // The registry is built once per length: a second entry makes it take the new list.
+  levels->GetLevelsData()->levelsTemplates = {{GameType::VSComputer, vsComputer}, {GameType::VSHuman, vsComputer}};
+  levels->GetLevelsData()->Init();
+  const auto computerHealth = [&](int matches, int weakenedMatches, float coeff) {
+    stats->set_MathesCount(matches);
+    tutorials->matchesWithLowHealthEnemies = weakenedMatches;
+    tutorials->lowHealthEnemiesCoeff = coeff;
+    game->currentGameType = GameType::VSComputer;
+    EXPECT_TRUE(game->StartGame());
+    const Level* match = levels->CurrentLevel();
+    const Character* computer = match ? match->CharacterSecond() : nullptr;
+    const float health = computer ? computer->InitialHealth() : -1;
+    EXPECT_FLOAT_EQ(computer ? computer->Health() : -2, health);
+    game->StopGame(false);
+    return health;
+  };
+  const float full = computerHealth(0, 0, 0.5f);
+  ASSERT_GT(full, 0);
+  struct Case {
+    int matches, weakenedMatches;
+    float coeff, share;
+  };
+  const Case cases[] = {{0, 2, 0.5f, 0.5f}, {1, 2, 0.5f, 0.5f}, {2, 2, 0.5f, 1}, {5, 2, 0.5f, 1}, {0, 3, 0.8f, 0.8f}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(computerHealth(c.matches, c.weakenedMatches, c.coeff), full * c.share)
+        << c.matches << " of " << c.weakenedMatches;
 }
 
 }  // namespace
