@@ -3,6 +3,7 @@
 // before its goal starting again, the unlocked list, and the coins reminder's rule.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,35 +100,41 @@ TEST_F(TutorialManagerTest, ATutorialLeftBeforeItsGoalStartsAgainInTheNextMatch)
 
 // Each mode tutorial's flag: stored when its goal is reached, kept for good, never started again.
 TEST_F(TutorialManagerTest, TheFinishedFlagsAreStoredOnceAndKept) {
+  using Set = std::function<void(TutorialManager&, bool)>;
+  using Get = std::function<bool(const TutorialManager&)>;
   struct Mode {
     const char* key;
-    void (TutorialManager::*set)(bool);
-    bool (TutorialManager::*inProgress)() const;
-    bool (*finished)();
+    Set set;
+    Get inProgress;
+    std::function<bool()> finished;
   };
   const Mode modes[] = {
-      {"is_vs_comp_tutorial_finished", &TutorialManager::set_IsVSCompTutorialInProgress,
-       &TutorialManager::IsVSCompTutorialInProgress, &TutorialManager::IsVSCompTutorialFinished},
-      {"is_apple_game_tutorial_finished", &TutorialManager::set_IsAppleGameTutorialInProgress,
-       &TutorialManager::IsAppleGameTutorialInProgress, &TutorialManager::IsAppleGameTutorialFinished},
-      {"is_birds_game_tutorial_finished", &TutorialManager::set_IsBirdsGameTutorialInProgress,
-       &TutorialManager::IsBirdsGameTutorialInProgress, &TutorialManager::IsBirdsGameTutorialFinished},
+      {"is_vs_comp_tutorial_finished", [](TutorialManager& t, bool v) { t.set_IsVSCompTutorialInProgress(v); },
+       [](const TutorialManager& t) { return t.IsVSCompTutorialInProgress(); },
+       [] { return TutorialManager::IsVSCompTutorialFinished(); }},
+      {"is_apple_game_tutorial_finished", [](TutorialManager& t, bool v) { t.set_IsAppleGameTutorialInProgress(v); },
+       [](const TutorialManager& t) { return t.IsAppleGameTutorialInProgress(); },
+       [] { return TutorialManager::IsAppleGameTutorialFinished(); }},
+      {"is_birds_game_tutorial_finished", [](TutorialManager& t, bool v) { t.set_IsBirdsGameTutorialInProgress(v); },
+       [](const TutorialManager& t) { return t.IsBirdsGameTutorialInProgress(); },
+       [] { return TutorialManager::IsBirdsGameTutorialFinished(); }},
   };
   for (const Mode& m : modes) {
     SCOPED_TRACE(m.key);
+    TutorialManager& t = *tutorials;
     EXPECT_FALSE(CustomPlayerPrefs::HasKey(m.key));
-    (tutorials->*m.set)(false);  // no change: nothing stored
+    m.set(t, false);  // no change: nothing stored
     EXPECT_FALSE(CustomPlayerPrefs::HasKey(m.key));
-    (tutorials->*m.set)(true);
-    EXPECT_TRUE((tutorials->*m.inProgress)());
-    EXPECT_TRUE(tutorials->IsAimingTutorialNeed());
+    m.set(t, true);
+    EXPECT_TRUE(m.inProgress(t));
+    EXPECT_TRUE(t.IsAimingTutorialNeed());
     EXPECT_FALSE(m.finished());
-    (tutorials->*m.set)(false);  // the goal
-    EXPECT_FALSE((tutorials->*m.inProgress)());
+    m.set(t, false);  // the goal
+    EXPECT_FALSE(m.inProgress(t));
     EXPECT_TRUE(m.finished());
     EXPECT_TRUE(CustomPlayerPrefs::GetBool(m.key));
-    (tutorials->*m.set)(true);  // ignored for good
-    EXPECT_FALSE((tutorials->*m.inProgress)());
+    m.set(t, true);  // ignored for good
+    EXPECT_FALSE(m.inProgress(t));
   }
   // A new manager (the next launch) reads them back.
   engine::Object::DestroyImmediate(tutorials->gameObject());
@@ -135,8 +142,8 @@ TEST_F(TutorialManagerTest, TheFinishedFlagsAreStoredOnceAndKept) {
   ASSERT_NE(tutorials, nullptr);
   for (const Mode& m : modes) {
     EXPECT_TRUE(m.finished()) << m.key;
-    (tutorials->*m.set)(true);
-    EXPECT_FALSE((tutorials->*m.inProgress)()) << m.key;
+    m.set(*tutorials, true);
+    EXPECT_FALSE(m.inProgress(*tutorials)) << m.key;
   }
 }
 
