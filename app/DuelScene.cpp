@@ -29,7 +29,9 @@
 #include "match/LevelsManager.h"
 #include "match/ObjectsSpawner.h"
 #include "match/TournamentManager.h"
+#include "match/tutorial/TutorialManager.h"
 #include "profile/MicroachievementsManager.h"
+#include "profile/ProfileData.h"
 #include "profile/ShopItem.h"
 #include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
@@ -318,6 +320,15 @@ void DuelDirector::LiftHand() {
   hand = Hand::Up;
 }
 
+void SkipTutorials() {
+  TutorialManager::set_IsVSCompTutorialFinished(true);
+  TutorialManager::set_IsVSHumanTutorialFinished(true);
+  TutorialManager::set_IsAppleGameTutorialFinished(true);
+  TutorialManager::set_IsBirdsGameTutorialFinished(true);
+  for (int kind = static_cast<int>(TutorialType::None); kind <= static_cast<int>(TutorialType::Dog); ++kind)
+    ProfileData::AddWeaponActivation(static_cast<TutorialType>(kind));
+}
+
 DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   using engine::GameObject;
   // The scene's own managers, made here so that nobody has to make them on first use.
@@ -346,6 +357,9 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   if (const CorvantaTemplates* publisher = CorvantaTemplates::Instance(); publisher && publisher->corvantaManagers)
     game->managers.push_back(publisher->corvantaManagers);
 
+  // The computer playing the player's side plays past the tutorials: nobody would close their
+  // animations, and its duels are the game's ordinary ones.
+  if (options.autoPlayFirst) SkipTutorials();
   // The shell first (GUI root, screens, popups, orientation): the scene's start then shows the
   // main menu through the screen manager, once the menu exists.
   // A person's window opens behind the tap-to-start overlay (the first duel waits for the tap) and

@@ -111,6 +111,9 @@ struct DuelSceneOptions {
   GameType mode = GameType::VSComputer;
 };
 
+// Marks every tutorial done in the profile in use (an auto-played run's profile in memory).
+void SkipTutorials();
+
 // Builds the duel scene in the current scene (the game's templates registered already) and
 // returns its director. The first match starts on the first step.
 DuelDirector* BuildDuelScene(const DuelSceneOptions& options);

@@ -97,6 +97,8 @@ GameShell BuildGameShell(bool forPerson) {
 
   // The managers the screens ask for.
   engine::GameObject::Create("ProposalManager")->AddComponent<ProposalManager>();
+  // The player's tutorials, with their tuning.
+  if (engine::TemplateRef tutorials = engine::Templates::Find("TutorialManager")) engine::Instantiate(tutorials);
 
   if (!absentScreens.empty()) engine::Log::Info("Screens not built yet: ", absentScreens);
   if (!absentPopups.empty()) engine::Log::Info("Popups not built yet: ", absentPopups);

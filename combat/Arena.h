@@ -143,6 +143,12 @@ class Arena : public engine::Behaviour {
   // The player's statistics the aimer's guide reads; null without a profile.
   virtual const StatisticsManager* Statistics() const = 0;
 
+  // --- the tutorial: what the actors tell it (the match passes it on; none by default) ---
+  // The fighter that is not shooting was hit in a duel.
+  virtual void OpponentHitInDuel() {}
+  // A weapon stopped acting.
+  virtual void WeaponStoppedActing(WeaponGeneral& /*weapon*/) {}
+
  protected:
   bool isDraggingEnabled = false;
 };

@@ -301,7 +301,11 @@ void GameManager::StartTutorialMatch() {
       player = character;
       break;
     }
-  spawner->SetFirstSelectedCharacter(player);
+  // Without the tutorial character the duel goes on with the character selected before.
+  if (player)
+    spawner->SetFirstSelectedCharacter(player);
+  else
+    engine::Log::Error("GameManager: the tutorial character \"", tutorialId, "\" is not in the catalogue");
   // The opponent is any easy character but the player's own; data without one is refused.
   std::vector<const ShopItemCharacter*> opponents;
   for (const engine::Ref<ShopItemCharacter>& ref : shop->EasyCharacters())

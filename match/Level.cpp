@@ -30,6 +30,7 @@
 #include "match/LocationsManager.h"
 #include "match/ObjectsSpawner.h"
 #include "match/TournamentManager.h"
+#include "match/tutorial/TutorialManager.h"
 #include "offers/ProposalManager.h"
 #include "profile/MicroachievementType.h"
 #include "profile/MicroachievementsManager.h"
@@ -94,6 +95,9 @@ bool Level::OfferSecondLife() {
 
 ComputerAimContext Level::CurrentAimContext() const {
   ComputerAimContext context;
+  context.isVSCompTutorialFinished = TutorialManager::IsVSCompTutorialFinished();
+  if (const TutorialManager* tutorials = TutorialManager::InstanceIfExist())
+    context.winsToDisableEasyMatches = tutorials->WinsToDisableEasyMatches();
   if (GameManager* game = GameManager::InstanceIfExist()) {
     if (const StatisticsManager* stats = game->statisticsManager()) {
       context.winsCount = stats->WinsCount();
@@ -419,7 +423,7 @@ void Level::UpdateLevel(float deltaTime) {
 
   if (LevelAimer* aimer = arrowDragger.get()) aimer->UpdateAimer(deltaTime);
   if (Location* field = location.get()) field->LocationUpdate(deltaTime);
-  OnTutorialUpdate.Invoke();
+  if (TutorialManager* tutorials = TutorialManager::InstanceIfExist()) tutorials->UpdateTutorialManager();
 
   UpdateTurnTimeouts(deltaTime);
 }
@@ -575,7 +579,7 @@ void Level::NextTurn(bool switchArcher) {
   CheckBullseye();
   // The turn passes: whoever becomes active next begins its turn anew.
   if (Character* active = activeCharacter.get()) active->set_IsActive(false);
-  if (switchArcher && tutorial.isSwitchCharacterEnable) {
+  if (switchArcher && IsSwitchCharacterEnable()) {
     SwitchActiveArcher();
   } else if (Character* active = activeCharacter.get()) {
     active->SetCollidersEnabled(false, false);
@@ -648,13 +652,41 @@ void Level::UpdateCameraFinished() {
 void Level::EnableDragging() {
   isDraggingEnabled = ActiveCharacter() == CharacterFirst();
   if (LevelAimer* aimer = arrowDragger.get(); aimer && isDraggingEnabled) aimer->SetDraggingEnabled(true);
+  // The weapon is in the hand of a player about to aim: its kind's tutorial the first time.
+  if (WeaponGeneral* weapon = currentWeapon.get()) WeaponShownInHand(*weapon);
 }
 
 void Level::CreateObjectsForTurn() {}
 
 void Level::SetWeapon(WeaponType /*type*/, int /*activeButtonNumber*/) {}
 
-void Level::WeaponWasActivatedByTap(WeaponGeneral* /*weapon*/) {}
+void Level::WeaponWasActivatedByTap(WeaponGeneral* weapon) {
+  if (TutorialManager* tutorials = TutorialManager::InstanceIfExist(); tutorials && weapon)
+    tutorials->WeaponWasActivated(*weapon);
+}
+
+// --- the tutorial ---
+
+bool Level::IsSwitchCharacterEnable() {
+  TutorialManager* tutorials = TutorialManager::InstanceIfExist();
+  return !tutorials || tutorials->IsSwitchCharacterEnable();
+}
+
+void Level::OpponentHitInDuel() {
+  if (TutorialManager* tutorials = TutorialManager::InstanceIfExist()) tutorials->OpponentHitInDuel(gameType);
+}
+
+void Level::WeaponShownInHand(WeaponGeneral& weapon) {
+  // Not for the computer's hand nor for the online opponent's.
+  const Character* shooter = activeCharacter.get();
+  if (!shooter || shooter->IsAI() || IsMultiplayerSecondaryPlayer) return;
+  if (TutorialManager* tutorials = TutorialManager::InstanceIfExist())
+    tutorials->ShowFirstTutorialAnimation(weapon.GetTutorialType());
+}
+
+void Level::WeaponStoppedActing(WeaponGeneral& weapon) {
+  if (TutorialManager* tutorials = TutorialManager::InstanceIfExist()) tutorials->WeaponWasDisabled(weapon);
+}
 
 void Level::IncreaseScore(int value) {
   GameManager* game = gameManager.get();
@@ -671,7 +703,8 @@ WeaponType Level::CurrentWeaponType() {
     const std::vector<WeaponType>& list = active->AvailableWeapons();
     drawn = list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
   }
-  if (tutorial.weapon != WeaponType::None && tutorial.gameType == gameType) return tutorial.weapon;
+  if (const TutorialManager* tutorials = TutorialManager::InstanceIfExist())
+    if (const WeaponType taught = tutorials->TutorialWeaponFor(gameType); taught != WeaponType::None) return taught;
   return drawn;
 }
 
@@ -737,6 +770,7 @@ void Level::WeaponAlreadyReleased() {
 }
 
 void Level::WeaponShoot(WeaponGeneral* weapon, Character* /*shooter*/) {
+  if (TutorialManager* tutorials = TutorialManager::InstanceIfExist()) tutorials->WeaponShoot();
   WeaponGeneral* flying = currentWeapon.get() ? currentWeapon.get() : weapon;
   if (!flying) return;
   flying->transform()->SetParent(weaponsTransform.get() ? weaponsTransform.get() : transform(), true);
@@ -972,11 +1006,12 @@ void Level::RecordMatchResult(Character* loseCharacter) {
     stats->set_MathesCount(stats->MathesCount() + 1);
   }
 
-  if (!OnCoinsReminder.empty()) {
-    const ShopManager* shop = ShopManager::InstanceIfExist();
+  // The coins reminder counts the matches in a row that ended with enough coins for a character.
+  if (TutorialManager::InstanceIfExist()) {
+    ShopManager* shop = ShopManager::InstanceIfExist();
     const int queued = achievements ? achievements->CoinsFromAchievementsQueue() : 0;
-    OnCoinsReminder.Invoke(isCoinsEnoughForPurchase && shop &&
-                           const_cast<ShopManager*>(shop)->IsCoinsEnoughForPurchase(queued));
+    const bool enough = isCoinsEnoughForPurchase && shop && shop->IsCoinsEnoughForPurchase(queued);
+    TutorialManager::set_MatchesForCoinsReminder(enough ? TutorialManager::MatchesForCoinsReminder() + 1 : 0);
   }
 }
 

@@ -49,15 +49,6 @@ class DistanceMark;
 class FatalityManager;
 class GameScreen;
 
-// What the match reads of the running tutorial, written by the tutorial. The defaults mean no
-// tutorial runs: the drawn weapon stands and the turn may pass.
-struct LevelTutorialState {
-  // The weapon the tutorial hands out in matches of its game type; None while none runs.
-  GameType gameType = GameType::None;
-  WeaponType weapon = WeaponType::None;
-  bool isSwitchCharacterEnable = true;
-};
-
 class Level : public Arena {
  public:
   // Seconds after the release after which open turn actions are forced to zero.
@@ -82,14 +73,6 @@ class Level : public Arena {
 
   // Raised on a switch of fighter: 1 when the first fighter becomes active, 2 for the second.
   static inline engine::Event<int> OnPlayerChanged;
-
-  using TutorialState = LevelTutorialState;
-  static inline TutorialState tutorial;
-  // Each physics step, after the location: the running tutorial steps with the match.
-  static inline engine::Event<> OnTutorialUpdate;
-  // The end of a match: true when the coins were enough for a character all along (the
-  // reminder's count grows), false when they were not (it starts again).
-  static inline engine::Event<bool> OnCoinsReminder;
 
   // --- configured on each mode's template ---
   engine::Ref<engine::Transform> charactersTransfrom;  // parent of the fighters
@@ -234,6 +217,15 @@ class Level : public Arena {
   DraggerGizmos* AimerGizmos() const override;
   bool IsTouchOnGameField(const TouchInfo& touch) const override;
   const StatisticsManager* Statistics() const override;
+
+  // --- the tutorial (the tutorial manager, when the scene has one) ---
+  // The turn may pass to the other fighter: asked before each switch, it counts the tutorial's
+  // extra throw down.
+  bool IsSwitchCharacterEnable();
+  void OpponentHitInDuel() override;
+  // The turn's weapon is in its shooter's hand, ready to aim.
+  void WeaponShownInHand(WeaponGeneral& weapon);
+  void WeaponStoppedActing(WeaponGeneral& weapon) override;
 
   // The fighter of `CreateBaseCharacter` with no forced health, when it is a throwing fighter.
   Character* CreateCharacter(bool flipped, int index);

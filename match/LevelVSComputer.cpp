@@ -5,7 +5,9 @@
 #include "foundation/gui/GUIPopup.h"
 #include "foundation/gui/GUIPopupManager.h"
 #include "match/GameManager.h"
+#include "match/tutorial/TutorialManager.h"
 #include "offers/ProposalManager.h"
+#include "profile/StatisticsManager.h"
 
 ShootingInfo LevelVSComputer::ComputerShot(Character& computer, const Character& /*opponent*/,
                                            bool isPlayerLoses) {
@@ -15,7 +17,14 @@ ShootingInfo LevelVSComputer::ComputerShot(Character& computer, const Character&
 void LevelVSComputer::Init(GameManager* gameManager, ObjectsSpawner* objectsSpawner,
                            CameraController* cameraController, LocationsManager* locationsManager) {
   Level::Init(gameManager, objectsSpawner, cameraController, locationsManager);
-  if (Character* computer = CharacterSecond()) computer->set_IsAI(true);
+  if (Character* computer = CharacterSecond()) {
+    computer->set_IsAI(true);
+    // A beginner's first matches: the computer's fighter starts weakened.
+    const TutorialManager* tutorials = TutorialManager::InstanceIfExist();
+    const StatisticsManager* stats = gameManager ? gameManager->statisticsManager() : nullptr;
+    if (tutorials && stats && stats->MathesCount() < tutorials->MatchesWithLowHealthEnemies())
+      computer->ScaleHealth(tutorials->LowHealthEnemiesCoeff());
+  }
 }
 
 void LevelVSComputer::EnableDragging() {

@@ -20,6 +20,7 @@ bool RegisterGameTemplates() {
   const bool characters = RegisterCharacterTemplates();
   PublishFirstWeapons();
   RegisterMatchTemplates();
+  RegisterTutorialTemplates();
   RegisterScreenTemplates();
   RegisterModeTemplates();
   RegisterServicesTemplates();

@@ -26,6 +26,9 @@ bool RegisterWeaponKindTemplates();
 // After the weapons: a fighter's weapon list names weapon templates.
 bool RegisterCharacterTemplates();
 void RegisterMatchTemplates();
+// The tutorial manager and the HUD's tutorial overlay; faulty settings are logged and their
+// defaults kept.
+void RegisterTutorialTemplates();
 void RegisterScreenTemplates();
 void RegisterModeTemplates();
 // The publisher's template holder and managers; after the fighters (it names one).

@@ -15,7 +15,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/vorl/vorlCamera.h"
-#include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/input/TouchInfo.h"
 #include "foundation/input/TouchManager.h"
 #include "profile/StatisticsManager.h"
@@ -23,8 +22,6 @@
 namespace {
 constexpr float kDegreesToRadians = engine::Mathf::Deg2Rad;
 constexpr float kRadiansToDegrees = engine::Mathf::Rad2Deg;
-// The versus-computer tutorial's stored "finished" flag.
-constexpr std::string_view kVsComputerTutorialFinishedKey = "is_vs_comp_tutorial_finished";
 }  // namespace
 
 void ArrowDragger::Awake() { gizmoVerticalOffset = kDefaultGizmoVerticalOffset; }
@@ -150,7 +147,7 @@ bool ArrowDragger::IsTutorialTrajectoryDrawerEnabled() const {
   const StatisticsManager* stats = level->Statistics();
   switch (level->gameType) {
     case GameType::VSComputer:
-      return !CustomPlayerPrefs::GetBool(kVsComputerTutorialFinishedKey) ||
+      return !level->CurrentAimContext().isVSCompTutorialFinished ||
              (stats && stats->MathesCount() == 0);
     case GameType::AppleShoot:
       return stats && stats->FruitsSmashed() == 0;

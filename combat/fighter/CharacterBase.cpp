@@ -26,7 +26,6 @@
 #include "foundation/core/ArrayExtention.h"
 #include "foundation/core/Scheduler.h"
 #include "profile/MicroachievementsManager.h"
-#include "profile/ProfileData.h"
 #include "profile/StatisticsManager.h"
 
 namespace {
@@ -85,8 +84,7 @@ void CharacterBase::ApplyDamage(const CollisionInfo& hit) {
 
   AudioManager::PlayAudioWithKey("character_hit_body");
   Arena* lvl = level.get();
-  if (lvl && IsDuel(lvl) && lvl->ActiveCharacter() != this)
-    ProfileData::MarkTutorialFinished(ProfileData::Tutorial::VSComp);
+  if (lvl && IsDuel(lvl) && lvl->ActiveCharacter() != this) lvl->OpponentHitInDuel();
 }
 
 void CharacterBase::ApplyForce(float force, engine::ForceMode mode, const CollisionInfo& hit) {

@@ -124,6 +124,11 @@ class CharacterBase : public LevelObject, public ICollidable {
   // Ignored when unchanged, for the apple boy, without an inactive fighter, while the inactive
   // fighter is in the finish-him state and on the online secondary side. Not clamped.
   void set_Health(float value);
+  // Health and initial health both times the factor (a beginner's weaker opponent).
+  void ScaleHealth(float factor) {
+    health *= factor;
+    initialHealth *= factor;
+  }
   float InitialHealth() const { return initialHealth; }
   int HealthPercents() const;
   float LastTurnDamageAmount() const { return lastTurnDamageAmount; }

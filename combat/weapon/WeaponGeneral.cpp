@@ -418,6 +418,7 @@ void WeaponGeneral::Disabled(bool forced) {
   if (engine::Rigidbody* body = CachedRigidbody()) body->set_isKinematic(true);
   SetCollidersEnabled(false);
   StopAllSounds();
+  if (Arena* lvl = level.get()) lvl->WeaponStoppedActing(*this);
 }
 
 void WeaponGeneral::Remove() {

@@ -116,6 +116,7 @@ std::shared_ptr<const engine::SkeletonData> FinishHimSkeleton(bool man) {
 void BuildGameScreen(GameObject& go) {
   auto* hud = go.AddComponent<GameScreen>();
   hud->set_NotUsedForScreenAnimatingCondition(false);
+  hud->tutorialTemplate = engine::Templates::Find("Tutorial");  // the tutorials' overlay
 
   // Both orientations' corners, counters and the pause button.
   struct Frame {

@@ -38,10 +38,9 @@ TEST_F(Match, TheTurnAlternatesAndEachTurnsWeaponIsTheShootersOwn) {
   EXPECT_EQ(changes, (std::vector<int>{2, 1, 2, 1}));
 }
 
-TEST_F(Match, WhileTheTutorialRunsItsWeaponIsThrown) {
-  Level::tutorial.gameType = GameType::VSComputer;
-  Level::tutorial.weapon = WeaponType::Hatchet;
+TEST_F(Match, AForcedWeaponIsThrownInsteadOfTheDraw) {
   ASSERT_TRUE(StartMatch(7));
+  duel->forcedWeapon = WeaponType::Hatchet;
   WeaponGeneral* weapon = ShootAway();
   ASSERT_NE(weapon, nullptr);
   EXPECT_EQ(weapon->Type(), WeaponType::Hatchet);
@@ -60,9 +59,8 @@ class TurnEnd : public MatchWorld, public testing::WithParamInterface<FlightCase
 
 TEST_P(TurnEnd, ATurnEndsExactlyOnceWhateverItsWeaponDoes) {
   const FlightCase c = GetParam();
-  Level::tutorial.gameType = GameType::VSComputer;
-  Level::tutorial.weapon = WeaponType::Spear;
   ASSERT_TRUE(StartMatch(11));
+  duel->forcedWeapon = WeaponType::Spear;
   engine::LogCapture log;
   TurnAction stuck;
   const float aim = AngleToHit(first->WeaponAnchorTransform()->position(), 1400,

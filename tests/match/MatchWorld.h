@@ -25,6 +25,7 @@ class DuelLevel : public Level {
   int drawnTurn = 0;  // the last turn whose shooter drew its weapon: a shot may be aimed
   int steps = 0;      // physics steps the match was given
   std::vector<Character*>* losers = nullptr;  // the fixture's: the match goes when it ends
+  WeaponType forcedWeapon = WeaponType::None;  // thrown every turn instead of the shooter's draw
 
   engine::Vector3 LeftArcherPosition() override { return {-500, 2, 0}; }
   engine::Vector3 RightArcherPosition() override { return {500, 2, 0}; }
@@ -35,6 +36,10 @@ class DuelLevel : public Level {
   void NextTurn(bool switchArcher) override {
     ++turns;
     Level::NextTurn(switchArcher);
+  }
+  WeaponType CurrentWeaponType() override {
+    const WeaponType drawn = Level::CurrentWeaponType();
+    return forcedWeapon != WeaponType::None ? forcedWeapon : drawn;
   }
   void EnableDragging() override {
     Level::EnableDragging();

@@ -40,7 +40,6 @@ namespace {
 // Slots that hold callbacks, which may capture the test's own objects.
 void DropSlots() {
   GameManager::frameDuties = {};
-  Level::tutorial = {};
   CnativeBramothImplementation::ClearCallbacks();
 }
 
