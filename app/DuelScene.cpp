@@ -303,6 +303,7 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   // The shell first (GUI root, screens, popups, orientation): the scene's start then shows the
   // main menu through the screen manager, once the menu exists.
   if (options.hud || options.autoPlayFirst) BuildGameShell();
+  game->isResultScreenEnabled = options.hud;  // a batch's duels follow each other at once
   game->SceneStart();
 
   auto* director = managerObject->AddComponent<DuelDirector>();
