@@ -159,6 +159,8 @@ void ResultScreen::Show(Callback onFinished, bool immediately, float delay, bool
   const GameManager* game = GameManager::InstanceIfExist();
   gameType = game ? game->CurrentGameType() : GameType::VSComputer;
   SetWinner();
+  // Two people at one device win no coins of their own.
+  SetActive(coinsRewardRootCell, gameType != GameType::VSHuman);
   InitializeAvatar();
   InitializeFlags(gameType);
   UpdateCoins();
@@ -169,6 +171,10 @@ void ResultScreen::Show(Callback onFinished, bool immediately, float delay, bool
                                                chestAndButtonsDelay);
   }
   if (ProposalManager* proposals = ProposalManager::InstanceIfExist()) proposals->GenerateProposalMenu(false);
+  // What is still queued from the match shows now.
+  if (MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist();
+      achievements && !achievements->QueueAhievements().empty())
+    OnAchievementReached();
   const bool tournament = IsTournament(gameType);
   engine::Ref<ResultScreen> self(this);
   GUIScreen::Show(
@@ -215,7 +221,6 @@ void ResultScreen::InitializeAvatar() {
   switch (gameType) {
     case GameType::VSHuman:
       presentation->StartAnimationOnResultScreen(true);
-      SetActive(coinsRewardRootCell, false);
       break;
     case GameType::BirdsHunt:
     case GameType::AppleShoot: {
