@@ -243,10 +243,12 @@ def coin(p, x, y, r):
 
 
 def flag(colour, emblem):
+    """A ribbon with an emblem at each end; the screen writes the outcome across its middle."""
     p = Painter((-150, 150, -60, 60), 1)
     p.poly([(-150, 40), (150, 40), (130, 0), (150, -40), (-150, -40), (-130, 0)], colour)
-    p.rect(-110, -30, 110, 30, (255, 255, 255), radius=8, alpha=0.18, outline=False)
-    emblem(p)
+    p.rect(-90, -30, 90, 30, (255, 255, 255), radius=8, alpha=0.18, outline=False)
+    emblem(p, -110)
+    emblem(p, 110)
     return p.canvas
 
 
@@ -290,13 +292,11 @@ def result_pictures():
         for x, y, r in heaps:
             coin(p, x, y, r)
         pics[name] = p.canvas
-    pics["flag_victory"] = flag((60, 160, 70), lambda p: star(p, 0, 0, 26, GOLD))
-    pics["flag_lose"] = flag((170, 60, 60), lambda p: p.rect(-24, -6, 24, 6, (255, 255, 255), radius=3))
-    pics["flag_player1win"] = flag((60, 110, 200), lambda p: star(p, 0, 0, 26, GOLD))
-    pics["flag_player2win"] = flag((170, 70, 170), lambda p: star(p, 0, 0, 26, GOLD))
-    pics["flag_tournament_champion"] = flag((230, 170, 40), lambda p: (star(p, -40, 0, 20, (255, 255, 255)),
-                                                                       star(p, 0, 4, 26, (255, 255, 255)),
-                                                                       star(p, 40, 0, 20, (255, 255, 255))))
+    pics["flag_victory"] = flag((60, 160, 70), lambda p, x: star(p, x, 0, 16, GOLD))
+    pics["flag_lose"] = flag((170, 60, 60), lambda p, x: p.circle(x, 0, 8, (255, 255, 255), outline=False))
+    pics["flag_player1win"] = flag((60, 110, 200), lambda p, x: star(p, x, 0, 16, GOLD))
+    pics["flag_player2win"] = flag((170, 70, 170), lambda p, x: star(p, x, 0, 16, GOLD))
+    pics["flag_tournament_champion"] = flag((230, 170, 40), lambda p, x: star(p, x, 0, 18, (255, 255, 255)))
     for name, colour in (("Cup_Easy", (205, 127, 50)), ("Cup_Normal", (200, 205, 215)),
                          ("Cup_Legendary", GOLD)):
         pics[name] = cup(colour, False)

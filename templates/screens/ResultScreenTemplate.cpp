@@ -126,9 +126,9 @@ void BuildLayout(GameObject& root, ResultScreen& screen, const Layout& l) {
   // The character.
   GameObject* avatar = Node(*layout, "avatar", l.avatar);
   Disc(*avatar, "back", {0, 40, 5}, 300, Color(0.20f, 0.27f, 0.48f, 1));
-  Disc(*avatar, "shadow", {0, -90, 4}, 160, Color(0, 0, 0, 0.3f));
-  GameObject* cell = Node(*avatar, "cell", {0, -100, 0});
-  cell->transform()->set_localScale({0.9f, 0.9f, 1});
+  Panel(*avatar, "shadow", {0, -112, 4}, {150, 34}, Color(0, 0, 0, 0.35f));
+  GameObject* cell = Node(*avatar, "cell", {0, -110, 0});
+  cell->transform()->set_localScale({1.15f, 1.15f, 1});
   screen.avatarCells.emplace_back(cell->AddComponent<GUILayoutCell>());
 
   // The outcome: a flag, or the score's record and ordinary flags of the score modes.
@@ -208,7 +208,7 @@ void BuildLayout(GameObject& root, ResultScreen& screen, const Layout& l) {
 void BuildResultScreenInto(GameObject& go, ResultScreen& screen) {
   const Layout layouts[] = {
       {"landscape", GUILayouterRotationType::Landscape, 552, 368, {0, 270, -2}, {440, 322, -2}, {240, 170, -2},
-       {-300, -10, 0}, {240, -20, -1}, {90, -270, -3}, {390, -270, -3}, {-500, 322, -2}, {240, 20, -1},
+       {-300, -10, 0}, {240, -20, -1}, {80, -270, -3}, {380, -270, -3}, {-500, 322, -2}, {240, 20, -1},
        {240, 170, -2}, {240, -220, -3}},
       {"portrait", GUILayouterRotationType::Portrait, 368, 654, {0, 500, -2}, {250, 608, -2}, {0, 380, -2},
        {0, 130, 0}, {0, -250, -1}, {0, -460, -3}, {0, -570, -3}, {-316, 608, -2}, {0, -220, -1},

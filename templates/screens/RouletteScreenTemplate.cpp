@@ -105,8 +105,8 @@ void BuildLayout(GameObject& root, RouletteScreen& screen, GUILayouterRotationTy
   }
 
   GameObject* won = Node(*layout, "won", wonAt);
-  Panel(*won, "back", {0, 0, 0}, {520, 76}, Color(0.12f, 0.15f, 0.27f, 0.96f));
-  screen.wonLabels.emplace_back(Label(*won, "label", {0, 0, -1}, "", 50, Anchor::MiddleCenter, kGold, 480));
+  Panel(*won, "back", {0, 0, 0}, {400, 76}, Color(0.12f, 0.15f, 0.27f, 0.96f));
+  screen.wonLabels.emplace_back(Label(*won, "label", {0, 0, -1}, "", 50, Anchor::MiddleCenter, kGold, 370));
   if (!screen.hideDescriptionControl) screen.hideDescriptionControl = GrowingControl(*won, 0.3f);
   else {
     GUIControl::ControlData child;
@@ -129,8 +129,8 @@ void BuildRouletteScreen(GameObject& go) {
   // The description and the covers of both layouts show together.
   GameObject* controls = Node(go, "controls", {0, 0, 0});
   screen->hideDescriptionControl = controls->AddComponent<GUIControl>();
-  BuildLayout(go, *screen, GUILayouterRotationType::Landscape, 552, 368, {-150, -20, 0}, {340, -120, -3},
-              {340, 60, -3});
+  BuildLayout(go, *screen, GUILayouterRotationType::Landscape, 552, 368, {-150, -20, 0}, {330, -120, -3},
+              {330, 60, -3});
   BuildLayout(go, *screen, GUILayouterRotationType::Portrait, 368, 654, {0, 120, 0}, {0, -520, -3},
               {0, -340, -3});
   GameObject* fade = Node(go, "fade", {0, 0, -30});
