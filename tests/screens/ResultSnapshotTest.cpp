@@ -101,7 +101,7 @@ TEST_P(ResultSnapshotTest, AWonAndALostDuel) {
     GameObject* go = Place("ResultScreen");
     auto* screen = go->GetComponent<ResultScreen>();
     screen->ShowImmediately();
-    engine.StepFrames(150, 0.02f);  // the chest drops in, the buttons appear
+    engine.StepFrames(60, 0.05f);  // the chest drops in, the buttons appear
     Save(std::string("result_") + (won ? "won_" : "lost_") + GetParam().name + ".png");
     ASSERT_NE(screen->flagSprites.front()->CurrentSprite(), nullptr);
     EXPECT_EQ(screen->flagSprites.front()->CurrentSprite()->name, won ? "flag_victory" : "flag_lose");
@@ -133,7 +133,7 @@ TEST_P(ResultSnapshotTest, TheRoulette) {
   engine.StepFrames(40, 0.02f);
   Save(std::string("roulette_") + GetParam().name + ".png");
   screen->SpinButton_OnClick();
-  for (int i = 0; i < 400 && !screen->IsSpun(); ++i) engine.StepFrames(1, 0.02f);
+  for (int i = 0; i < 200 && !screen->IsSpun(); ++i) engine.StepFrames(1, 0.05f);
   engine.StepFrames(20, 0.02f);
   Save(std::string("roulette_spun_") + GetParam().name + ".png");
   EXPECT_TRUE(screen->IsSpun());
