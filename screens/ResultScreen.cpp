@@ -130,8 +130,8 @@ void ResultScreen::OnEnable() {
   subscriptions += MicroachievementsManager::OnReachedAchievement.Add(
       [this](std::deque<MicroachievementInfo>&) { OnAchievementReached(); });
   HideToastImmediately();
-  if (const MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist();
-      achievements && !const_cast<MicroachievementsManager*>(achievements)->QueueAhievements().empty())
+  if (MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist();
+      achievements && !achievements->QueueAhievements().empty())
     OnAchievementReached();
   const GameManager* game = GameManager::InstanceIfExist();
   const bool tournament = game && IsTournament(game->CurrentGameType());

@@ -25,6 +25,9 @@
 #include "profile/ProfileFixture.h"
 #include "screens/GUIChest.h"
 #include "screens/ResultScreen.h"
+#include "services/BramothIds.h"
+#include "services/BramothManager.h"
+#include "services/GameBramoth.h"
 #include "templates/screens/ResultScreenTemplate.h"
 
 namespace {
@@ -323,6 +326,10 @@ TEST_F(ResultScreenTest, TheToastPaysEachQueuedAwardOnceAndAZeroAwardLeavesTheQu
   for (T type : {T::Headshot, T::Competitor, T::Win, T::Bullseye})
     achievements->CheckLevelAchievementReaching(type, 0);
   ASSERT_EQ(achievements->QueueAhievements().size(), 4u);
+  BramothManager::backEndChoice = BramothBackEnd::LogOnly;
+  auto* analytics = engine::GameObject::Create("CorvantaManagers")->AddComponent<GameBramoth>();
+  auto* backEnd = analytics->gameObject()->GetComponent<LogOnlyBramothImplementation>();
+  ASSERT_NE(backEnd, nullptr);
   stats->set_Coins(0);
   ResultScreen* screen = Open(GameType::VSComputer, true);
   std::vector<T> shown;
@@ -338,6 +345,16 @@ TEST_F(ResultScreenTest, TheToastPaysEachQueuedAwardOnceAndAZeroAwardLeavesTheQu
   EXPECT_EQ(stats->Coins(), 90);
   EXPECT_EQ(FirstText(screen->coinsLabels), "90");
   EXPECT_EQ(FirstText(screen->coinsRewardLabel), "+" + std::to_string(stats->CoinsFromLastGame()));
+  // Each award is reported as what it credited, with the balance before it.
+  std::vector<std::pair<int, int>> reported;
+  for (const auto& e : backEnd->posted()) {
+    if (e.name != BramothIds::Evt_currency_flow) continue;
+    const BramothValue* amount = e.parameters.Find(BramothIds::Param_currency_amount);
+    const BramothValue* wallet = e.parameters.Find(BramothIds::Param_wallet_coins_before);
+    ASSERT_TRUE(amount && wallet);
+    reported.emplace_back(std::get<int32_t>(*amount), std::get<int32_t>(*wallet));
+  }
+  EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{20, 0}, {50, 20}, {20, 70}}));
 }
 
 TEST_F(ResultScreenTest, NoToastStartsWhileAChestOpens) {
