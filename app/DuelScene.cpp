@@ -376,6 +376,9 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
     else
       menuLeads = shell.screens->ScreenWithType(GUIScreenType::Main) != nullptr;
   }
+  // The result screen ends a person's matches; a batch's (and a demo's) duels follow each other at
+  // once.
+  game->isResultScreenEnabled = forPerson;
   game->SceneStart();
 
   auto* director = managerObject->AddComponent<DuelDirector>();

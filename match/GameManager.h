@@ -56,6 +56,11 @@ class GameManager : public SceneSingleton<GameManager> {
   // The tap-to-start overlay: true while it is up (it says so itself); the back key then goes nowhere.
   bool isTapToStartOverlayShown = false;
 
+  // The result screen's: the last ended match's outcome (the first fighter won), and whether a
+  // match's end shows the screen at all (not in the computer's batches, whose duels follow at once).
+  bool lastMatchFirstWinner = true;
+  bool isResultScreenEnabled = true;
+
   // What a finished or left match reports: its mode, length, the player's character and how it
   // ended. VSHuman matches report no character, result or reason.
   struct MatchEndReport {

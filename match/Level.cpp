@@ -1067,17 +1067,22 @@ void Level::ShowResultScreen(Character* loser) {
     if (GameManager* g = manager.get()) g->StopGame(false);
   };
   GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
-  // A game whose screens have no result screen (this one has none yet) stops the match here.
-  if (!screens || (!screens->GetScreenByType(GUIScreenType::Result) &&
-                   !screens->ScreenWithType(GUIScreenType::Result))) {
+  // A game whose screens have no result screen (or that shows none) stops the match here.
+  if (!screens || (game && !game->isResultScreenEnabled) ||
+      (!screens->GetScreenByType(GUIScreenType::Result) && !screens->ScreenWithType(GUIScreenType::Result))) {
     stop();
     return;
   }
+  if (game) game->lastMatchFirstWinner = !playerLost;
   screens->HideCurrentScreen(
       true,
       [stop](GUIControl*) {
         if (GUIScreenManager* s = GUIScreenManager::InstanceIfExist())
-          s->ShowScreen(GUIScreenType::Result, [stop](GUIControl*) { stop(); });
+          s->ShowScreen(GUIScreenType::Result, [stop](GUIControl*) {
+            stop();
+            // The result screen's interstitial rule.
+            if (ProposalManager* proposals = ProposalManager::InstanceIfExist()) proposals->ShowInterstitialResult();
+          });
       },
       true);
 }

@@ -9,6 +9,8 @@ void RegisterScreenTemplates() {
   // Offers and daily gifts.
 
   // Result screen and roulette.
+  RegisterResultScreenTemplate();
+  RegisterRouletteScreenTemplate();
 
   // Main menu.
   RegisterMenuScreenTemplate();

@@ -7,6 +7,8 @@ void RegisterAchievementsScreenTemplate();
 // Offers and daily gifts.
 
 // Result screen and roulette.
+void RegisterResultScreenTemplate();
+void RegisterRouletteScreenTemplate();
 
 // Main menu.
 void RegisterMenuScreenTemplate();
