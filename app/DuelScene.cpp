@@ -28,10 +28,14 @@
 #include "match/Level.h"
 #include "match/LevelsManager.h"
 #include "match/ObjectsSpawner.h"
+#include "match/modes/Bird.h"
+#include "match/modes/FlyingObject.h"
+#include "match/modes/LevelBirdsHunt.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/StatisticsManager.h"
 #include "services/CorvantaTemplates.h"
 #include "templates/GameTemplates.h"
+#include "templates/ModeTemplates.h"
 
 namespace {
 
@@ -70,6 +74,13 @@ std::uint64_t FighterPosesHash(const Level& level) {
 
 std::string DuelMatchResult::Line() const {
   char buffer[256];
+  if (mode == GameType::BirdsHunt || mode == GameType::AppleShoot) {
+    std::snprintf(buffer, sizeof buffer, "match %d seed %u: %s score %d (%s), %d throws, %.2f s%s, poses %016llx",
+                  index, seed, mode == GameType::BirdsHunt ? "birdhunt" : "appleshoot", score, first.c_str(),
+                  throws, static_cast<double>(gameSeconds), finished ? "" : " (stopped at the limit)",
+                  static_cast<unsigned long long>(poseHash));
+    return buffer;
+  }
   const char* who = winner == 0 ? "first" : winner == 1 ? "second" : "none";
   std::snprintf(buffer, sizeof buffer, "match %d seed %u: winner %s (%s vs %s), %d turns, %.2f s%s, poses %016llx",
                 index, seed, who, first.c_str(), second.c_str(), turns, static_cast<double>(gameSeconds),
@@ -114,6 +125,7 @@ void DuelDirector::StartNextMatch() {
   const auto roster = static_cast<int>(spawner->charactersTemplates.size());
   current = DuelMatchResult{};
   current.index = static_cast<int>(results.size());
+  current.mode = gameType;
   current.seed = firstSeed + static_cast<std::uint32_t>(current.index);
   // Both fighters come from the match's seed: two different ones when the roster allows.
   engine::RandomGenerator pick(current.seed ^ 0xF16u);
@@ -135,6 +147,8 @@ void DuelDirector::StartNextMatch() {
   if (!game->StartGame()) {
     engine::Log::Error("DuelDirector: the duel could not start");
     Finish(nullptr, false, -1);
+    // No stop follows a match that never started: the next one is due at once.
+    startPending = !Done();
   }
 }
 
@@ -144,6 +158,8 @@ void DuelDirector::Finish(const Level* level, bool finished, int winner) {
   LiftHand();
   current.finished = finished;
   current.winner = winner;
+  if (GameManager* game = GameManager::InstanceIfExist())
+    if (const StatisticsManager* stats = game->statisticsManager()) current.score = stats->Score();
   if (level) current.poseHash = FighterPosesHash(*level);
   if (watchdogLog) {
     for (const engine::LogEntry& e : watchdogLog->entries())
@@ -192,7 +208,15 @@ void DuelDirector::AutoPlay(Level& level, float deltaTime) {
   const float releaseAt = kAimDelay + kReleaseDelay;
   switch (hand) {
     case Hand::Up:
-      if (autoTimer >= kAimDelay) PressHand(*shooter);
+      // In bird hunt the hand waits for a bird to throw at.
+      if (autoTimer >= kAimDelay) {
+        ShootingInfo probe;
+        if (level.GetGameType() != GameType::BirdsHunt || AimAtBird(level, *shooter, 0, probe)) {
+          PressHand(*shooter);
+        } else {
+          autoTimer = kAimDelay;
+        }
+      }
       break;
     case Hand::Pressed:
       if (AimHand(level, *shooter)) {
@@ -220,6 +244,7 @@ void DuelDirector::AutoPlay(Level& level, float deltaTime) {
         // The computer's rules hold again for this fighter once its hand is off the field.
         shooter->set_IsAI(true);
         hand = Hand::Released;
+        ++current.throws;
       }
       break;
     case Hand::Released:
@@ -249,7 +274,15 @@ bool DuelDirector::AimHand(Level& level, Character& shooter) {
   // the hit table goes on from where the last throw left it.
   shooter.ResetHittingSettings(shotsBeforePress);
   shooter.set_IsAI(true);
-  const ShootingInfo shot = shooter.GetShootingInfo(false, false);
+  ShootingInfo shot;
+  if (level.GetGameType() == GameType::BirdsHunt) {
+    if (!AimAtBird(level, shooter, std::max(kAimDelay + kReleaseDelay - autoTimer, 0.0f), shot)) {
+      shooter.set_IsAI(false);
+      return false;
+    }
+  } else {
+    shot = shooter.GetShootingInfo(false, false);
+  }
   shooter.set_IsAI(false);
   aimer->SetDragShotKind(shot.type, shot.autoActivation);
   const WeaponGeneral* weapon = level.CurrentWeapon();
@@ -262,6 +295,37 @@ bool DuelDirector::AimHand(Level& level, Character& shooter) {
   handDrag = {-std::cos(a) * length, -std::sin(a) * length};
   dragMove = 0;
   return true;
+}
+
+bool DuelDirector::AimAtBird(const Level& level, Character& shooter, float releaseIn, ShootingInfo& shot) const {
+  const auto* hunt = dynamic_cast<const LevelBirdsHunt*>(&level);
+  const WeaponGeneral* weapon = level.CurrentWeapon();
+  if (!hunt || !weapon) return false;
+  const engine::Vector3 own = shooter.transform()->position();
+  const FlyingObject* best = nullptr;
+  for (const engine::Ref<FlyingObject>& ref : hunt->FlyObjects()) {
+    const FlyingObject* target = ref.get();
+    if (!target || !target->IsFlying() || !dynamic_cast<const Bird*>(target)) continue;
+    const float d = std::fabs(target->transform()->position().x - own.x);
+    if (!best || d < std::fabs(best->transform()->position().x - own.x)) best = target;
+  }
+  if (!best) return false;
+  const engine::Vector3 at = best->transform()->position();
+  const float direction = best->IsFlipped() ? 1.0f : -1.0f;
+  // The weapon's flight time, found again for the place it leads to.
+  float flight = 1;
+  engine::Vector3 target = at;
+  for (int i = 0; i < 4; ++i) {
+    target = {at.x + direction * best->VelocityX() * (releaseIn + flight), at.y, 0};
+    const engine::Vector3 start = shooter.WeaponReleasePosition();
+    shot = weapon->GetShootingInfoForMaxForce(start, target, weapon->MaxSpeed());
+    const float vx = std::cos(shot.angle * engine::Mathf::Deg2Rad) * shot.velocity;
+    flight = std::fabs(vx) > 1 ? std::fabs((target.x - start.x) / vx) : 1;
+    flight = std::clamp(flight, 0.1f, 4.0f);
+  }
+  shot.type = ShootType::ShootAtTarget;
+  shot.autoActivation = false;
+  return shot.velocity > 0;
 }
 
 void DuelDirector::LiftHand() {
@@ -295,6 +359,8 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   spawner->charactersTemplates.clear();
   for (const std::string& name : CharacterTemplateNames())
     if (engine::TemplateRef t = engine::Templates::Find(name)) spawner->charactersTemplates.push_back(t);
+  // The targets of bird hunt and apple shoot.
+  AddModeObjects(*spawner);
 
   // The publisher's managers (analytics first of all) come up with the scene's start.
   if (const CorvantaTemplates* publisher = CorvantaTemplates::Instance(); publisher && publisher->corvantaManagers)
