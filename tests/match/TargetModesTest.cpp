@@ -247,11 +247,12 @@ TEST_F(TargetModes, ATargetLeavingTheFlightZonePaysNothing) {
   const float time = hunt->CachedTimer()->Time();
   const float x = hunt->CharacterFirst()->transform()->position().x;
   bird->transform()->set_position({x + 5000, bird->transform()->position().y, 0});
-  Run(bird->destroyBirdDelay + 1);
+  const float seconds = bird->destroyBirdDelay + 1;
+  Run(seconds);
   EXPECT_EQ(kept.get(), nullptr) << "the bird over the edge is gone";
   EXPECT_EQ(stats->Score(), 0);
   EXPECT_EQ(stats->Coins(), coins);
-  EXPECT_LT(hunt->CachedTimer()->Time(), time);
+  EXPECT_NEAR(hunt->CachedTimer()->Time(), time - seconds, 0.1f) << "no time was added";
 }
 
 TEST_F(TargetModes, BlastsAndDamageOverTimeBringBirdsDownWithoutEndingTheTutorial) {
@@ -287,6 +288,71 @@ TEST_F(TargetModes, BlastsAndDamageOverTimeBringBirdsDownWithoutEndingTheTutoria
   ASSERT_NE(last, nullptr);
   last->ApplyDamage(CollisionInfo{});
   EXPECT_FALSE(tutorials->IsBirdsGameTutorialInProgress());
+}
+
+TEST_F(TargetModes, PowerUpsPayOutsideTheTutorialAndNothingDuringIt) {
+  auto* tutorials = engine::GameObject::Create("Tutorials")->AddComponent<TutorialManager>();
+  Start(GameType::BirdsHunt);
+  auto* hunt = Current<LevelBirdsHunt>();
+  ASSERT_NE(hunt, nullptr);
+  hunt->SkipCameraZooming();
+  Run(2.5f);
+  struct Case {
+    bool tutorial;
+    PowerUpType type;
+    bool pays;
+  };
+  for (const Case c : {Case{false, PowerUpType::Gold, true}, Case{false, PowerUpType::Time, true},
+                       Case{true, PowerUpType::Gold, false}, Case{true, PowerUpType::Time, false}}) {
+    tutorials->set_IsBirdsGameTutorialInProgress(c.tutorial);
+    auto* target = dynamic_cast<PowerUp*>(hunt->CreateFlyingObject(LevelObjectType::PowerUp, nullptr));
+    ASSERT_NE(target, nullptr);
+    target->set_TypePowerUp(c.type);
+    const engine::Ref<PowerUp> kept(target);
+    const int coins = stats->Coins();
+    const float time = hunt->CachedTimer()->Time();
+    target->Hit();
+    engine.Step(kStep);
+    EXPECT_EQ(kept.get(), nullptr) << "a hit power-up goes";
+    if (c.type == PowerUpType::Gold) {
+      EXPECT_EQ(stats->Coins() > coins, c.pays);
+    } else {
+      EXPECT_EQ(hunt->CachedTimer()->Time() > time, c.pays);
+    }
+  }
+}
+
+TEST_F(TargetModes, MoreTimeIsOfferedOnceAndTheCountdownThenEndsTheMatch) {
+  auto* offers = engine::GameObject::Create("Offers")->AddComponent<ProposalManager>();
+  offers->set_IsAvalaibleMoreTime(true);
+  auto* popups = engine::GameObject::Create("Popups")->AddComponent<GUIPopupManager>();
+  // The time popup's stand-in: the test answers for it. No 3-2-1 popup exists, so the game
+  // unpauses at once once time was bought.
+  popups->popupsTemplates = {{PopupType::Time, engine::MakeTemplate("TimeStandIn", [](engine::GameObject& root) {
+                                root.AddComponent<GUIPopup>();
+                              })}};
+  Start(GameType::BirdsHunt);
+  auto* hunt = Current<LevelBirdsHunt>();
+  ASSERT_NE(hunt, nullptr);
+  hunt->SkipCameraZooming();
+  Run(4.5f);  // the 3-2-1 count, the start, then the countdown runs
+  ASSERT_TRUE(hunt->IsTimeCounting());
+  LevelTimer* timer = hunt->CachedTimer();
+  timer->time = kStep;
+  engine.Step(kStep);
+  ASSERT_TRUE(game->IsGamePaused());
+  ASSERT_NE(popups->ActivePopup(), nullptr);
+  EXPECT_FALSE(hunt->IsLevelFinished());
+  timer->AddTime(3);  // bought
+  popups->HideActivePopup(true);
+  for (int i = 0; i < 100 && game->IsGamePaused(); ++i) engine.Step(kStep);
+  EXPECT_FALSE(game->IsGamePaused());
+  EXPECT_FALSE(hunt->IsLevelFinished());
+  Run(3.2f);
+  EXPECT_TRUE(hunt->IsLevelFinished()) << "the second time over makes no offer";
+  EXPECT_FALSE(game->IsGamePaused());
+  Run(2.2f);
+  EXPECT_EQ(stopped, 1);
 }
 
 TEST_F(TargetModes, TheThirdMissEndsAppleShootFourSecondsLater) {
