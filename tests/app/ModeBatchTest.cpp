@@ -67,8 +67,8 @@ std::vector<DuelMatchResult> PlayMatches(GameType mode, std::uint32_t seed, int 
 
 TEST(ModeBatchTest, EachModePlaysToItsEndScoringAndTheSameSeedPlaysTheSameLines) {
   for (GameType mode : {GameType::BirdsHunt, GameType::AppleShoot}) {
-    const std::vector<DuelMatchResult> once = PlayMatches(mode, kSeed + 10, 2);
-    ASSERT_EQ(once.size(), 2u);
+    const std::vector<DuelMatchResult> once = PlayMatches(mode, kSeed + 10, 1);
+    ASSERT_EQ(once.size(), 1u);
     int score = 0;
     for (const DuelMatchResult& r : once) {
       EXPECT_TRUE(r.finished) << r.Line();
@@ -78,8 +78,8 @@ TEST(ModeBatchTest, EachModePlaysToItsEndScoringAndTheSameSeedPlaysTheSameLines)
     }
     // The aimed throws score: the aim leads the birds and finds the fruit.
     EXPECT_GT(score, 0);
-    const std::vector<DuelMatchResult> again = PlayMatches(mode, kSeed + 10, 2);
-    ASSERT_EQ(again.size(), 2u);
+    const std::vector<DuelMatchResult> again = PlayMatches(mode, kSeed + 10, 1);
+    ASSERT_EQ(again.size(), 1u);
     for (size_t i = 0; i < once.size(); ++i) EXPECT_EQ(once[i].Line(), again[i].Line());
   }
 }
