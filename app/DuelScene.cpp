@@ -75,9 +75,10 @@ std::uint64_t FighterPosesHash(const Level& level) {
 std::string DuelMatchResult::Line() const {
   char buffer[256];
   if (mode == GameType::BirdsHunt || mode == GameType::AppleShoot) {
-    std::snprintf(buffer, sizeof buffer, "match %d seed %u: %s score %d (%s), %d throws, %.2f s%s, poses %016llx",
-                  index, seed, mode == GameType::BirdsHunt ? "birdhunt" : "appleshoot", score, first.c_str(),
-                  throws, static_cast<double>(gameSeconds), finished ? "" : " (stopped at the limit)",
+    std::snprintf(buffer, sizeof buffer,
+                  "match %d seed %u: %s score %d (%s), %d throws, %.2f s%s, poses %016llx", index, seed,
+                  mode == GameType::BirdsHunt ? "birdhunt" : "appleshoot", score, first.c_str(), throws,
+                  static_cast<double>(gameSeconds), finished ? "" : " (stopped at the limit)",
                   static_cast<unsigned long long>(poseHash));
     return buffer;
   }
@@ -297,7 +298,8 @@ bool DuelDirector::AimHand(Level& level, Character& shooter) {
   return true;
 }
 
-bool DuelDirector::AimAtBird(const Level& level, Character& shooter, float releaseIn, ShootingInfo& shot) const {
+bool DuelDirector::AimAtBird(const Level& level, Character& shooter, float releaseIn,
+                             ShootingInfo& shot) const {
   const auto* hunt = dynamic_cast<const LevelBirdsHunt*>(&level);
   const WeaponGeneral* weapon = level.CurrentWeapon();
   if (!hunt || !weapon) return false;

@@ -150,11 +150,13 @@ void Level::SetHudFirstWeapon(WeaponType type) {
 }
 
 void Level::ShowHudWeapons(bool immediately) {
-  if (GameScreen* hud = gamescreen.get() ? gamescreen.get() : GameScreen::Find()) hud->ShowWeapons(immediately);
+  if (GameScreen* hud = gamescreen.get() ? gamescreen.get() : GameScreen::Find())
+    hud->ShowWeapons(immediately);
 }
 
 void Level::UpdateHudAppleMisses(int missCount) {
-  if (GameScreen* hud = gamescreen.get() ? gamescreen.get() : GameScreen::Find()) hud->UpdateAppleMisses(missCount);
+  if (GameScreen* hud = gamescreen.get() ? gamescreen.get() : GameScreen::Find())
+    hud->UpdateAppleMisses(missCount);
 }
 
 bool Level::IsMoreTimeOfferAvailable() {

@@ -158,7 +158,8 @@ struct AppleShootRow {
             .Field("characterDistanceMinBorder", &R::characterDistanceMinBorder, JsonFieldOptions::AtLeast(0))
             .Field("minEnemySpotDistance", &R::minEnemySpotDistance, JsonFieldOptions::AtLeast(100))
             .Field("maxEnemySpotDistance", &R::maxEnemySpotDistance, JsonFieldOptions::AtLeast(100))
-            .Field("scoreForSkillShotAchievement", &R::scoreForSkillShotAchievement, JsonFieldOptions::AtLeast(1))
+            .Field("scoreForSkillShotAchievement", &R::scoreForSkillShotAchievement,
+                   JsonFieldOptions::AtLeast(1))
             .Field("cameraSize", &R::cameraSize, JsonFieldOptions::Between(0.5, 4))
             .Field("appleBoyHeightOffset", &R::appleBoyHeightOffset, JsonFieldOptions::Between(0, 400))
             .Build();
@@ -205,9 +206,9 @@ struct ModesContent {
 };
 
 constexpr std::pair<std::string_view, LevelObjectType> kFruitNames[] = {
-    {"Apple", LevelObjectType::Apple},   {"AppleGreen", LevelObjectType::AppleGreen},
-    {"Lemon", LevelObjectType::Lemon},   {"Orange", LevelObjectType::Orange},
-    {"Pear", LevelObjectType::Pear},     {"Pineapple", LevelObjectType::Pineapple},
+    {"Apple", LevelObjectType::Apple}, {"AppleGreen", LevelObjectType::AppleGreen},
+    {"Lemon", LevelObjectType::Lemon}, {"Orange", LevelObjectType::Orange},
+    {"Pear", LevelObjectType::Pear},   {"Pineapple", LevelObjectType::Pineapple},
 };
 
 // The fruits' templates by kind, and the bird and power-up templates, registered last.
@@ -296,13 +297,16 @@ bool RegisterTargetModeTemplates(const std::vector<FloorSettings>& floors, const
   ModesContent content;
   if (!ReadContentFile(kContent, content)) return false;
   bool ok = true;
-  const WeaponPicture up = Picture("bird_up", ok), down = Picture("bird_down", ok), dead = Picture("bird_dead", ok);
+  const WeaponPicture up = Picture("bird_up", ok), down = Picture("bird_down", ok),
+                      dead = Picture("bird_dead", ok);
   const WeaponPicture coin = Picture("powerup_coin", ok), clock = Picture("powerup_time", ok);
   const WeaponPicture meatPicture = Picture("bird_meat", ok);
   const std::vector<WeaponType> huntWeapons = Weapons(content.birdsHunt.weapons, ok);
   const std::vector<WeaponType> appleWeapons = Weapons(content.appleShoot.weapons, ok);
-  const std::optional<WeaponType> huntTutorial = ThrownWeaponTypeNamed(content.birdsHunt.tutorialWeapon, kContent);
-  const std::optional<WeaponType> appleTutorial = ThrownWeaponTypeNamed(content.appleShoot.tutorialWeapon, kContent);
+  const std::optional<WeaponType> huntTutorial =
+      ThrownWeaponTypeNamed(content.birdsHunt.tutorialWeapon, kContent);
+  const std::optional<WeaponType> appleTutorial =
+      ThrownWeaponTypeNamed(content.appleShoot.tutorialWeapon, kContent);
   std::vector<LevelObjectType> fruits;
   for (const std::string& name : content.appleShoot.fruits) {
     if (std::optional<LevelObjectType> kind = NamedValue(kFruitNames, name, kContent, "the fruit")) {
@@ -319,9 +323,8 @@ bool RegisterTargetModeTemplates(const std::vector<FloorSettings>& floors, const
   ModeObjects& objects = Objects();
   objects = {};
 
-  engine::TemplateRef meat = engine::MakeTemplate(kMeatTemplate, [meatPicture](engine::GameObject& root) {
-    AddLook(root, "Look", meatPicture);
-  });
+  engine::TemplateRef meat = engine::MakeTemplate(
+      kMeatTemplate, [meatPicture](engine::GameObject& root) { AddLook(root, "Look", meatPicture); });
   engine::Templates::Register(meat);
 
   const FlightRow birdRow = content.bird;
@@ -373,23 +376,24 @@ bool RegisterTargetModeTemplates(const std::vector<FloorSettings>& floors, const
     for (char c : name) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     const WeaponPicture picture = Picture(lower, ok);
     const LevelObjectType fruitKind = kind;
-    engine::TemplateRef fruit = engine::MakeTemplate("Fruit" + std::string(name), [=](engine::GameObject& root) {
-      auto* apple = root.AddComponent<Apple>();
-      apple->type = fruitKind;
-      apple->forceCoeficent = fruitRow.forceCoeficent;
-      apple->forceDivider = fruitRow.forceDivider;
-      apple->coinsMin = fruitRow.coinsMin;
-      apple->coinsMax = fruitRow.coinsMax;
-      auto* body = root.AddComponent<engine::Rigidbody>();
-      body->set_useGravity(true);
-      apple->body = body;
-      auto* trigger = root.AddComponent<engine::SphereCollider>();
-      trigger->set_radius(fruitRow.radius);
-      trigger->set_isTrigger(true);
-      apple->appleDestroyCollider = trigger;
-      apple->joint = root.AddComponent<engine::HingeJoint>();
-      AddLook(root, "Look", picture);
-    });
+    engine::TemplateRef fruit =
+        engine::MakeTemplate("Fruit" + std::string(name), [=](engine::GameObject& root) {
+          auto* apple = root.AddComponent<Apple>();
+          apple->type = fruitKind;
+          apple->forceCoeficent = fruitRow.forceCoeficent;
+          apple->forceDivider = fruitRow.forceDivider;
+          apple->coinsMin = fruitRow.coinsMin;
+          apple->coinsMax = fruitRow.coinsMax;
+          auto* body = root.AddComponent<engine::Rigidbody>();
+          body->set_useGravity(true);
+          apple->body = body;
+          auto* trigger = root.AddComponent<engine::SphereCollider>();
+          trigger->set_radius(fruitRow.radius);
+          trigger->set_isTrigger(true);
+          apple->appleDestroyCollider = trigger;
+          apple->joint = root.AddComponent<engine::HingeJoint>();
+          AddLook(root, "Look", picture);
+        });
     engine::Templates::Register(fruit);
     objects.objects.emplace_back(kind, fruit);
   }
@@ -397,8 +401,8 @@ bool RegisterTargetModeTemplates(const std::vector<FloorSettings>& floors, const
 
   const BirdsHuntRow hunt = content.birdsHunt;
   const WeaponType huntTutorialWeapon = *huntTutorial;
-  engine::Templates::Register(engine::MakeTemplate(
-      LevelsData::TemplateName(GameType::BirdsHunt), [=](engine::GameObject& root) {
+  engine::Templates::Register(
+      engine::MakeTemplate(LevelsData::TemplateName(GameType::BirdsHunt), [=](engine::GameObject& root) {
         auto* level = root.AddComponent<LevelBirdsHunt>();
         level->gameType = GameType::BirdsHunt;
         level->isSecondArcherEnabled = false;
@@ -434,8 +438,8 @@ bool RegisterTargetModeTemplates(const std::vector<FloorSettings>& floors, const
 
   const AppleShootRow shoot = content.appleShoot;
   const WeaponType appleTutorialWeapon = *appleTutorial;
-  engine::Templates::Register(engine::MakeTemplate(
-      LevelsData::TemplateName(GameType::AppleShoot), [=](engine::GameObject& root) {
+  engine::Templates::Register(
+      engine::MakeTemplate(LevelsData::TemplateName(GameType::AppleShoot), [=](engine::GameObject& root) {
         auto* level = root.AddComponent<LevelAppleShoot>();
         level->gameType = GameType::AppleShoot;
         level->isSecondArcherEnabled = false;

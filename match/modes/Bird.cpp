@@ -79,7 +79,8 @@ void Bird::AdvanceLook(float deltaTime) {
   animationTime += deltaTime;
   const auto frames = static_cast<int>(flyFrames.size());
   if (engine::vorlSprite* fly = birdRendererAnimationFly.get(); fly && frames > 0 && flapPeriod > 0) {
-    const int frame = static_cast<int>(std::fmod(animationTime, flapPeriod) / flapPeriod * static_cast<float>(frames));
+    const int frame =
+        static_cast<int>(std::fmod(animationTime, flapPeriod) / flapPeriod * static_cast<float>(frames));
     if (const auto& picture = flyFrames[static_cast<size_t>(frame % frames)]) fly->SetSprite(picture, 0);
   }
 }

@@ -27,7 +27,7 @@ class Bird : public FlyingObject {
   engine::Ref<engine::Collider> deadCollider;                 // a solid body once it falls
   // The wing frames "fly" shows in turn on the flapping look.
   std::vector<std::shared_ptr<engine::vorlSpriteCollectionData>> flyFrames;
-  float flapPeriod = 0.3f;                                    // seconds of one beat of "fly"
+  float flapPeriod = 0.3f;  // seconds of one beat of "fly"
   float velocityImpulseMin = 300;
   float velocityImpulseMax = 600;
   float destroyBirdDelay = 1.5f;

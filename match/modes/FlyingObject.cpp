@@ -23,7 +23,8 @@ bool FlyingObject::IsAffectedInRadius(engine::Vector3 position, float radius) {
   return !AffectedObjects(position, radius).empty();
 }
 
-std::vector<engine::Ref<engine::Collider>> FlyingObject::AffectedObjects(engine::Vector3 position, float radius) {
+std::vector<engine::Ref<engine::Collider>> FlyingObject::AffectedObjects(engine::Vector3 position,
+                                                                         float radius) {
   affectedObjects.clear();
   engine::Collider* body = bodyCollider.get();
   if (!body) {

@@ -213,7 +213,8 @@ void LevelAppleShoot::CreateObjectsForTurn() {
     GameManager* game = gameManager.get() ? gameManager.get() : GameManager::InstanceIfExist();
     if (MicroachievementsManager* achievements = game ? game->microachievementsManager() : nullptr)
       achievements->CheckLevelAchievementReaching(
-          isAppleBoyWasDamaged ? MicroachievementType::AppleHitUsual : MicroachievementType::AppleHitPerfect, 0);
+          isAppleBoyWasDamaged ? MicroachievementType::AppleHitUsual : MicroachievementType::AppleHitPerfect,
+          0);
   }
   isFirstTurn = false;
   isAppleBoyWasDamaged = false;
@@ -226,7 +227,8 @@ void LevelAppleShoot::CreateApple() {
   if (const Apple* apple = currentApple.get(); apple && apple->OnHead()) return;
   ObjectsSpawner* spawner = objectsSpawner.get();
   if (!spawner || appleTypes.empty()) return;
-  const LevelObjectType kind = appleTypes[static_cast<size_t>(random.Range(0, static_cast<int>(appleTypes.size())))];
+  const LevelObjectType kind =
+      appleTypes[static_cast<size_t>(random.Range(0, static_cast<int>(appleTypes.size())))];
   LevelObject* made = nullptr;
   try {
     made = spawner->CreateObject(kind);
@@ -244,8 +246,9 @@ void LevelAppleShoot::CreateApple() {
   fruit->transform()->SetParent(applesParent.get() ? applesParent.get() : transform(), false);
   engine::Rigidbody* head = boy->HeadColliderBody();
   const engine::Collider* headCollider = boy->HeadCollider();
-  engine::Vector3 at = head ? head->position()
-                            : (headCollider ? headCollider->transform()->position() : boy->transform()->position());
+  engine::Vector3 at =
+      head ? head->position()
+           : (headCollider ? headCollider->transform()->position() : boy->transform()->position());
   at.y += boy->AppleHeightOffset();
   at.z = 0;
   fruit->transform()->set_position(at);
@@ -306,8 +309,8 @@ void LevelAppleShoot::FinishMatch() {
   }
   if (player) player->PlayIdleAnimation();
   // The base creation finds no weapon and ends the match with the player as the loser.
-  Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod([this] { Level::CreateWeapon(WeaponType::None); }),
-                                             kEndDelay);
+  Scheduler::Instance()->CallMethodWithDelay(
+      this, SchedulerMethod([this] { Level::CreateWeapon(WeaponType::None); }), kEndDelay);
 }
 
 void LevelAppleShoot::OnAmmoPopupHidden() {

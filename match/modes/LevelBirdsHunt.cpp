@@ -144,8 +144,9 @@ void LevelBirdsHunt::StepSpawning(float deltaTime) {
     const WaveParametrs& wave = waves[static_cast<size_t>(std::clamp(currentWave, 0, last))];
     switch (birdsStep) {
       case BirdsStep::Draw:
-        birdsLeft = wave.birdsCountMax > wave.birdsCountMin ? random.Range(wave.birdsCountMin, wave.birdsCountMax)
-                                                            : wave.birdsCountMin;
+        birdsLeft = wave.birdsCountMax > wave.birdsCountMin
+                        ? random.Range(wave.birdsCountMin, wave.birdsCountMax)
+                        : wave.birdsCountMin;
         birdsStep = BirdsStep::Spawn;
         break;
       case BirdsStep::Spawn:
@@ -251,7 +252,8 @@ void LevelBirdsHunt::UpdateLevel(float deltaTime) {
   removed.swap(removedFlyObjects);
   for (const engine::Ref<FlyingObject>& ref : removed) {
     const FlyingObject* target = ref.get();
-    std::erase_if(flyObjects, [&](const engine::Ref<FlyingObject>& f) { return f.get() == target || !f.get(); });
+    std::erase_if(flyObjects,
+                  [&](const engine::Ref<FlyingObject>& f) { return f.get() == target || !f.get(); });
   }
   std::erase_if(flyObjects, [](const engine::Ref<FlyingObject>& f) { return !f.get(); });
   if (isTimeCounting && !IsBirdsTutorial())

@@ -28,7 +28,9 @@ void PowerUp::set_TypePowerUp(PowerUpType type) {
 
 bool PowerUp::OnCollision(const CollisionInfo& /*hit*/) { return isFlying; }
 
-void PowerUp::ApplyDamage(const CollisionInfo& /*hit*/) { DamageApplied(FlyingObjectDamageType::None, {0, 0}); }
+void PowerUp::ApplyDamage(const CollisionInfo& /*hit*/) {
+  DamageApplied(FlyingObjectDamageType::None, {0, 0});
+}
 
 void PowerUp::Hit() { DamageApplied(FlyingObjectDamageType::None, {0, 0}); }
 

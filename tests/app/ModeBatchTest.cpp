@@ -107,7 +107,8 @@ TEST(ModeBatchTest, AFrameOfEachModeInMidPlay) {
     testing_support::TestWorld world;
     AddSystems(world);
     engine::Screen::SetSize(kWidth, kHeight);
-    auto& render = world.engine().AddSystem<engine::RenderSystem>(engine::RenderBackend::CreateSoftware(kWidth, kHeight));
+    auto& render = world.engine().AddSystem<engine::RenderSystem>(
+        engine::RenderBackend::CreateSoftware(kWidth, kHeight));
     DuelDirector* director =
         BuildDuelScene({.seed = kSeed, .autoPlayFirst = true, .matches = 1, .hud = false, .mode = mode});
     director->gameTimeLimit = kWholeMatch;

@@ -47,7 +47,8 @@ TEST(OptionsTest, AModeThatIsUnknownOrNotBuiltIsRefused) {
   const Case cases[] = {
       {{"--mode", "chess"}, "unknown mode 'chess' (modes: vscomputer, birdhunt, appleshoot)"},
       {{"--mode", "VSComputer"}, "unknown mode 'VSComputer'"},
-      {{"--mode", "vshuman"}, "the mode 'vshuman' is not built yet (modes: vscomputer, birdhunt, appleshoot)"},
+      {{"--mode", "vshuman"},
+       "the mode 'vshuman' is not built yet (modes: vscomputer, birdhunt, appleshoot)"},
       {{"--matches", "1", "--mode", "tournament"}, "the mode 'tournament' is not built yet"},
       {{"--mode"}, "--mode needs a value"},
       {{"--mode", "vscomputer", "--mode", "vscomputer"}, "--mode is given twice"},

@@ -56,7 +56,8 @@ class TargetModes : public testing_support::WorldTest {
     game = managerObject->AddComponent<GameManager>();
     game->cameraController = camera ? camera->GetComponent<CameraController>() : nullptr;
     stats = GameObject::Create("Statistics", managerObject->transform())->AddComponent<StatisticsManager>();
-    GameObject::Create("Microachievements", managerObject->transform())->AddComponent<MicroachievementsManager>();
+    GameObject::Create("Microachievements", managerObject->transform())
+        ->AddComponent<MicroachievementsManager>();
     levels = GameObject::Create("LevelsManager")->AddComponent<LevelsManager>();
     ObjectsSpawner* spawner = levels->GetObjectsSpawner();
     spawner->charactersTemplates.clear();
@@ -110,7 +111,8 @@ TEST_F(TargetModes, WavesComeInOrderAndTheLastOneRepeats) {
     engine.Step(kStep);
     for (const engine::Ref<FlyingObject>& ref : hunt->FlyObjects()) {
       const FlyingObject* target = ref.get();
-      if (!dynamic_cast<const Bird*>(target) || std::find(seen.begin(), seen.end(), target) != seen.end()) continue;
+      if (!dynamic_cast<const Bird*>(target) || std::find(seen.begin(), seen.end(), target) != seen.end())
+        continue;
       seen.push_back(target);
       ++birdsByWaveCount[hunt->WavesCount()];
     }
@@ -125,7 +127,6 @@ TEST_F(TargetModes, WavesComeInOrderAndTheLastOneRepeats) {
   EXPECT_EQ(hunt->CurrentWave(), 2);
   EXPECT_GT(hunt->WavesCount(), 4);
 }
-
 
 TEST_F(TargetModes, PowerUpsAreDrawnFromTheMatchSeed) {
   Start(GameType::BirdsHunt, 11);
@@ -328,9 +329,9 @@ TEST_F(TargetModes, MoreTimeIsOfferedOnceAndTheCountdownThenEndsTheMatch) {
   auto* popups = engine::GameObject::Create("Popups")->AddComponent<GUIPopupManager>();
   // The time popup's stand-in: the test answers for it. No 3-2-1 popup exists, so the game
   // unpauses at once once time was bought.
-  popups->popupsTemplates = {{PopupType::Time, engine::MakeTemplate("TimeStandIn", [](engine::GameObject& root) {
-                                root.AddComponent<GUIPopup>();
-                              })}};
+  popups->popupsTemplates = {
+      {PopupType::Time,
+       engine::MakeTemplate("TimeStandIn", [](engine::GameObject& root) { root.AddComponent<GUIPopup>(); })}};
   Start(GameType::BirdsHunt);
   auto* hunt = Current<LevelBirdsHunt>();
   ASSERT_NE(hunt, nullptr);
@@ -393,9 +394,9 @@ TEST_F(TargetModes, TakenAmmunitionClampsTheMissesAndTheThrowBeforeTheOfferIsNot
   offers->set_IsAvalaibleMoreAmmo(true);
   auto* popups = engine::GameObject::Create("Popups")->AddComponent<GUIPopupManager>();
   // The ammunition popup's stand-in: the test answers for it.
-  popups->popupsTemplates = {{PopupType::Ammo, engine::MakeTemplate("AmmoStandIn", [](engine::GameObject& root) {
-                                root.AddComponent<GUIPopup>();
-                              })}};
+  popups->popupsTemplates = {
+      {PopupType::Ammo,
+       engine::MakeTemplate("AmmoStandIn", [](engine::GameObject& root) { root.AddComponent<GUIPopup>(); })}};
   Start(GameType::AppleShoot);
   auto* shoot = Current<LevelAppleShoot>();
   ASSERT_NE(shoot, nullptr);
