@@ -148,3 +148,34 @@ TEST(ModeBatchTest, AFrameOfEachModeInMidPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A touch that ends during bird hunt's opening zoom ends the opening at once: the game starts 2 s
+// later (the 3-2-1 count's time), long before the zoom's own 3 s are over.
+TEST(ModeBatchTest, ATouchDuringTheOpeningZoomSkipsIt) {
+  testing_support::TestWorld world;
+  AddSystems(world);
+  BuildDuelScene(
+      {.seed = kSeed, .autoPlayFirst = false, .matches = 1, .hud = true, .mode = GameType::BirdsHunt});
+  const LevelBirdsHunt* hunt = nullptr;
+  for (int i = 0; i < static_cast<int>(0.5f / kStep); ++i) {
+    world.engine().Step(kStep);
+    hunt = dynamic_cast<const LevelBirdsHunt*>(LevelsManager::Instance()->CurrentLevel());
+  }
+  ASSERT_NE(hunt, nullptr);
+  ASSERT_TRUE(hunt->IsCameraZooming());
+  const engine::Vector2 at{static_cast<float>(engine::Screen::width()) * 0.5f,
+                           static_cast<float>(engine::Screen::height()) * 0.5f};
+  engine::Input::InjectMouseButton(0, true, at);
+  world.engine().Step(kStep);
+  engine::Input::InjectMouseButton(0, false, at);
+  world.engine().Step(kStep);
+  world.engine().Step(kStep);
+  EXPECT_FALSE(hunt->IsCameraZooming());
+  EXPECT_FALSE(hunt->IsGameStarted());
+  for (int i = 0; i < static_cast<int>(2.1f / kStep); ++i) world.engine().Step(kStep);
+  EXPECT_TRUE(hunt->IsGameStarted()) << "2 s after the touch, well within the zoom's 3 s";
+}
+
+}  // namespace
