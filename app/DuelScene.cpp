@@ -29,6 +29,9 @@
 #include "match/LevelsManager.h"
 #include "match/ObjectsSpawner.h"
 #include "match/TournamentManager.h"
+#include "match/modes/Bird.h"
+#include "match/modes/FlyingObject.h"
+#include "match/modes/LevelBirdsHunt.h"
 #include "match/tutorial/TutorialManager.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/ProfileData.h"
@@ -37,6 +40,7 @@
 #include "profile/StatisticsManager.h"
 #include "services/CorvantaTemplates.h"
 #include "templates/GameTemplates.h"
+#include "templates/ModeTemplates.h"
 
 namespace {
 
@@ -75,6 +79,14 @@ std::uint64_t FighterPosesHash(const Level& level) {
 
 std::string DuelMatchResult::Line() const {
   char buffer[256];
+  if (mode == GameType::BirdsHunt || mode == GameType::AppleShoot) {
+    std::snprintf(buffer, sizeof buffer,
+                  "match %d seed %u: %s score %d (%s), %d throws, %.2f s%s, poses %016llx", index, seed,
+                  mode == GameType::BirdsHunt ? "birdhunt" : "appleshoot", score, first.c_str(), throws,
+                  static_cast<double>(gameSeconds), finished ? "" : " (stopped at the limit)",
+                  static_cast<unsigned long long>(poseHash));
+    return buffer;
+  }
   const char* who = winner == 0 ? "first" : winner == 1 ? "second" : "none";
   std::snprintf(buffer, sizeof buffer, "match %d seed %u: winner %s (%s vs %s), %d turns, %.2f s%s, poses %016llx",
                 index, seed, who, first.c_str(), second.c_str(), turns, static_cast<double>(gameSeconds),
@@ -119,6 +131,7 @@ void DuelDirector::StartNextMatch() {
   const auto roster = static_cast<int>(spawner->charactersTemplates.size());
   current = DuelMatchResult{};
   current.index = static_cast<int>(results.size());
+  current.mode = gameType;
   current.seed = firstSeed + static_cast<std::uint32_t>(current.index);
   // Both fighters come from the match's seed: two different ones when the roster allows.
   engine::RandomGenerator pick(current.seed ^ 0xF16u);
@@ -141,6 +154,8 @@ void DuelDirector::StartNextMatch() {
   if (!game->StartGame()) {
     engine::Log::Error("DuelDirector: the duel could not start");
     Finish(nullptr, false, -1);
+    // No stop follows a match that never started: the next one is due at once.
+    startPending = !Done();
   }
 }
 
@@ -170,6 +185,8 @@ void DuelDirector::Finish(const Level* level, bool finished, int winner) {
   LiftHand();
   current.finished = finished;
   current.winner = winner;
+  if (GameManager* game = GameManager::InstanceIfExist())
+    if (const StatisticsManager* stats = game->statisticsManager()) current.score = stats->Score();
   if (level) current.poseHash = FighterPosesHash(*level);
   if (watchdogLog) {
     for (const engine::LogEntry& e : watchdogLog->entries())
@@ -218,7 +235,15 @@ void DuelDirector::AutoPlay(Level& level, float deltaTime) {
   const float releaseAt = kAimDelay + kReleaseDelay;
   switch (hand) {
     case Hand::Up:
-      if (autoTimer >= kAimDelay) PressHand(*shooter);
+      // In bird hunt the hand waits for a bird to throw at.
+      if (autoTimer >= kAimDelay) {
+        ShootingInfo probe;
+        if (level.GetGameType() != GameType::BirdsHunt || AimAtBird(level, *shooter, 0, probe)) {
+          PressHand(*shooter);
+        } else {
+          autoTimer = kAimDelay;
+        }
+      }
       break;
     case Hand::Pressed:
       if (AimHand(level, *shooter)) {
@@ -246,6 +271,7 @@ void DuelDirector::AutoPlay(Level& level, float deltaTime) {
         // The computer's rules hold again for this fighter once its hand is off the field.
         shooter->set_IsAI(true);
         hand = Hand::Released;
+        ++current.throws;
       }
       break;
     case Hand::Released:
@@ -274,16 +300,23 @@ bool DuelDirector::AimHand(Level& level, Character& shooter) {
   // The guide shot that the aimer works out at a press in a player's first matches is no throw:
   // the hit table goes on from where the last throw left it.
   shooter.ResetHittingSettings(shotsBeforePress);
-  handDrag = ShotDrag(level, shooter, *aimer, false);
+  shooter.set_IsAI(true);
+  ShootingInfo shot;
+  if (level.GetGameType() == GameType::BirdsHunt) {
+    if (!AimAtBird(level, shooter, std::max(kAimDelay + kReleaseDelay - autoTimer, 0.0f), shot)) {
+      shooter.set_IsAI(false);
+      return false;
+    }
+  } else {
+    shot = shooter.GetShootingInfo(false, false);
+  }
+  shooter.set_IsAI(false);
+  handDrag = ShotDrag(level, *aimer, shot);
   dragMove = 0;
   return true;
 }
 
-engine::Vector2 ShotDrag(Level& level, Character& shooter, ArrowDragger& aimer, bool sureHit) {
-  const bool wasAI = shooter.IsAI();
-  shooter.set_IsAI(true);
-  const ShootingInfo shot = shooter.GetShootingInfo(false, sureHit);
-  shooter.set_IsAI(wasAI);
+engine::Vector2 ShotDrag(const Level& level, ArrowDragger& aimer, const ShootingInfo& shot) {
   aimer.SetDragShotKind(shot.type, shot.autoActivation);
   const WeaponGeneral* weapon = level.CurrentWeapon();
   const float maxSpeed = weapon ? weapon->MaxSpeed() : 0;
@@ -305,11 +338,46 @@ std::optional<SuggestedThrow> SuggestThrow() {
     return std::nullopt;
   // Asked between throws: the hit table stays where it was.
   const int shots = shooter->ShotsCount();
-  const engine::Vector2 drag = ShotDrag(*level, *shooter, *aimer, true);
+  shooter->set_IsAI(true);
+  const ShootingInfo shot = shooter->GetShootingInfo(false, true);
+  shooter->set_IsAI(false);
   shooter->ResetHittingSettings(shots);
+  const engine::Vector2 drag = ShotDrag(*level, *aimer, shot);
   const engine::Vector2 from{static_cast<float>(engine::Screen::width()) * kHandAnchor.x,
                              static_cast<float>(engine::Screen::height()) * kHandAnchor.y};
   return SuggestedThrow{from, from + drag};
+}
+
+bool DuelDirector::AimAtBird(const Level& level, Character& shooter, float releaseIn,
+                             ShootingInfo& shot) const {
+  const auto* hunt = dynamic_cast<const LevelBirdsHunt*>(&level);
+  const WeaponGeneral* weapon = level.CurrentWeapon();
+  if (!hunt || !weapon) return false;
+  const engine::Vector3 own = shooter.transform()->position();
+  const FlyingObject* best = nullptr;
+  for (const engine::Ref<FlyingObject>& ref : hunt->FlyObjects()) {
+    const FlyingObject* target = ref.get();
+    if (!target || !target->IsFlying() || !dynamic_cast<const Bird*>(target)) continue;
+    const float d = std::fabs(target->transform()->position().x - own.x);
+    if (!best || d < std::fabs(best->transform()->position().x - own.x)) best = target;
+  }
+  if (!best) return false;
+  const engine::Vector3 at = best->transform()->position();
+  const float direction = best->IsFlipped() ? 1.0f : -1.0f;
+  // The weapon's flight time, found again for the place it leads to.
+  float flight = 1;
+  engine::Vector3 target = at;
+  for (int i = 0; i < 4; ++i) {
+    target = {at.x + direction * best->VelocityX() * (releaseIn + flight), at.y, 0};
+    const engine::Vector3 start = shooter.WeaponReleasePosition();
+    shot = weapon->GetShootingInfoForMaxForce(start, target, weapon->MaxSpeed());
+    const float vx = std::cos(shot.angle * engine::Mathf::Deg2Rad) * shot.velocity;
+    flight = std::fabs(vx) > 1 ? std::fabs((target.x - start.x) / vx) : 1;
+    flight = std::clamp(flight, 0.1f, 4.0f);
+  }
+  shot.type = ShootType::ShootAtTarget;
+  shot.autoActivation = false;
+  return shot.velocity > 0;
 }
 
 void DuelDirector::LiftHand() {
@@ -352,6 +420,8 @@ DuelDirector* BuildDuelScene(const DuelSceneOptions& options) {
   spawner->charactersTemplates.clear();
   for (const std::string& name : CharacterTemplateNames())
     if (engine::TemplateRef t = engine::Templates::Find(name)) spawner->charactersTemplates.push_back(t);
+  // The targets of bird hunt and apple shoot.
+  AddModeObjects(*spawner);
 
   // The publisher's managers (analytics first of all) come up with the scene's start.
   if (const CorvantaTemplates* publisher = CorvantaTemplates::Instance(); publisher && publisher->corvantaManagers)

@@ -20,6 +20,7 @@
 
 class Character;
 class GameManager;
+struct ShootingInfo;
 class Level;
 class ArrowDragger;
 class ObjectsSpawner;
@@ -34,6 +35,10 @@ struct DuelMatchResult {
   int watchdogTurns = 0;  // turns the match's watchdog had to end
   std::uint64_t poseHash = 0;
   bool finished = false;  // false: stopped at the game-time limit
+  // Bird hunt and apple shoot: the match's mode, its score and the auto-player's throws.
+  GameType mode = GameType::VSComputer;
+  int score = 0;
+  int throws = 0;
 
   // "match 3 seed 4: winner first (robinhood vs viking), 7 turns, 41.3 s" and the pose hash.
   std::string Line() const;
@@ -71,6 +76,9 @@ class DuelDirector : public engine::Behaviour {
   // input that the game reads at the next frame.
   void PressHand(Character& shooter);
   bool AimHand(Level& level, Character& shooter);
+  // Bird hunt: the throw at the bird nearest the shooter, led by its flight until the weapon
+  // would meet it; none without a bird in the sky.
+  bool AimAtBird(const Level& level, Character& shooter, float releaseIn, ShootingInfo& shot) const;
   void LiftHand();
   void Finish(const Level* level, bool finished, int winner);
 
@@ -90,9 +98,9 @@ class DuelDirector : public engine::Behaviour {
   std::unique_ptr<engine::LogCapture> watchdogLog;
 };
 
-// The drag a player would make for the computer's shot of this turn (a certain hit when
-// `sureHit`), in screen pixels from the press; the aimer is told the shot's kind.
-engine::Vector2 ShotDrag(Level& level, Character& shooter, ArrowDragger& aimer, bool sureHit);
+// The drag a player would make for a shot, in screen pixels from the press; the aimer is told the
+// shot's kind.
+engine::Vector2 ShotDrag(const Level& level, ArrowDragger& aimer, const ShootingInfo& shot);
 
 // A throw that hits, for a scripted player on a person's turn: where to press and where to let go,
 // in screen pixels. None while no person's fighter may throw.

@@ -14,9 +14,9 @@ const char* const kUsage =
     "  --frames N            stop after N frames (0 to 2147483647)\n"
     "  --snapshot F          render the engine test scene offscreen to the PNG file F and exit\n"
     "  --demo                in the window, the computer plays the player's side too\n"
-    "  --mode M              the game type of the window's or the batch's duels: vscomputer\n"
-    "                        (the default) or tournament (battles up a ladder, a new ladder\n"
-    "                        after a lost one); the other modes are not built yet\n"
+    "  --mode M              the game type of the window's or the batch's matches: vscomputer\n"
+    "                        (the default), tournament (battles up a ladder, a new ladder after\n"
+    "                        a lost one), birdhunt or appleshoot\n"
     "  --matches N           play N duels of the computer against itself without a window, as fast\n"
     "                        as the machine allows, and print each result and a summary\n"
     "  --seed S              the seed of the first duel (0 to 4294967295; default 1 without a\n"
@@ -57,8 +57,8 @@ struct ModeName {
 };
 constexpr ModeName kModes[] = {{"vscomputer", GameType::VSComputer, true},
                                {"vshuman", GameType::VSHuman, false},
-                               {"birdshunt", GameType::BirdsHunt, false},
-                               {"appleshoot", GameType::AppleShoot, false},
+                               {"birdhunt", GameType::BirdsHunt, true},
+                               {"appleshoot", GameType::AppleShoot, true},
                                {"tournament", GameType::Tournament, true},
                                {"multiplayer", GameType::Multiplayer, false}};
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "combat/LevelCameraSettings.h"
 #include "combat/fighter/BodyPartsHelper.h"
@@ -148,6 +149,16 @@ class Arena : public engine::Behaviour {
   virtual void OpponentHitInDuel() {}
   // A weapon stopped acting.
   virtual void WeaponStoppedActing(WeaponGeneral& /*weapon*/) {}
+
+  // --- the target modes (bird hunt, apple shoot); the other modes ignore them ---
+  // A touch ended while the game runs: bird hunt's opening zoom ends at once.
+  virtual void SkipCameraZooming() {}
+  // The apple boy fell as a ragdoll: the fruit leaves his head.
+  virtual void DestroyAppleJoint() {}
+  // The apple boy was hurt since his fruit was placed.
+  virtual void set_IsAppleBoyWasDamaged(bool /*value*/) {}
+  // Where the computer's shot aims in apple shoot: the fruit in play; none elsewhere.
+  virtual std::optional<engine::Vector3> ApplePosition() const { return std::nullopt; }
 
  protected:
   bool isDraggingEnabled = false;

@@ -147,6 +147,32 @@ const StatisticsManager* Level::Statistics() const {
   return game ? game->statisticsManager() : nullptr;
 }
 
+// --- the HUD and the in-match offers, for bird hunt and apple shoot ---
+
+void Level::SetHudFirstWeapon(WeaponType type) {
+  if (GameScreen* hud = gamescreen.get() ? gamescreen.get() : GameScreen::Find()) hud->SetFirstWeapon(type);
+}
+
+void Level::ShowHudWeapons(bool immediately) {
+  if (GameScreen* hud = gamescreen.get() ? gamescreen.get() : GameScreen::Find())
+    hud->ShowWeapons(immediately);
+}
+
+void Level::UpdateHudAppleMisses(int missCount) {
+  if (GameScreen* hud = gamescreen.get() ? gamescreen.get() : GameScreen::Find())
+    hud->UpdateAppleMisses(missCount);
+}
+
+bool Level::IsMoreTimeOfferAvailable() {
+  const ProposalManager* offers = ProposalManager::InstanceIfExist();
+  return offers && offers->IsAvalaibleMoreTime();
+}
+
+bool Level::IsMoreAmmoOfferAvailable() {
+  const ProposalManager* offers = ProposalManager::InstanceIfExist();
+  return offers && offers->IsAvalaibleMoreAmmo();
+}
+
 bool Level::IsSetUp() const {
   return characterFirst.get() && (!isSecondArcherEnabled || characterSecond.get());
 }

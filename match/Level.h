@@ -286,6 +286,13 @@ class Level : public Arena {
   void ShowResultScreen(Character* loser);
   static int HammingWeight(long long value);
 
+  // --- what bird hunt and apple shoot ask of the HUD and of the in-match offers ---
+  void SetHudFirstWeapon(WeaponType type);
+  void ShowHudWeapons(bool immediately);
+  void UpdateHudAppleMisses(int missCount);
+  static bool IsMoreTimeOfferAvailable();
+  static bool IsMoreAmmoOfferAvailable();
+
   // The match has its first fighter, and its second when the mode wants one.
   bool IsSetUp() const;
 

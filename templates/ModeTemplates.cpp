@@ -1,6 +1,7 @@
 // Templates of the duels on one device: the match controllers of versus computer, versus human and
 // the tournament battle, each with the nodes its fighters, weapons and effects hang under and the
-// terrain settings by progress.
+// terrain settings by progress. Bird hunt's and apple shoot's controllers and targets follow them,
+// from the modes' content file.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "match/LevelVSHuman.h"
 #include "match/LevelsManager.h"
 #include "templates/GameTemplates.h"
+#include "templates/ModeTemplates.h"
 
 namespace {
 
@@ -48,4 +50,6 @@ void RegisterModeTemplates() {
   engine::Templates::Register(DuelTemplate<LevelVSComputer>(GameType::VSComputer));
   engine::Templates::Register(DuelTemplate<LevelVSHuman>(GameType::VSHuman));
   engine::Templates::Register(DuelTemplate<LevelTournament>(GameType::Tournament));
+  // Bird hunt and apple shoot: their controllers and targets.
+  RegisterTargetModeTemplates(FloorSettings::LoadList(kFloorSettingsResource), kAimerTemplate);
 }

@@ -306,6 +306,8 @@ void ArrowDragger::OnTouchEnded(TouchInfo& touch) {
     set_IsGizmosEnabled(false);
   }
   isPlayerDragging = false;
+  // A touch that ends while the game runs cuts bird hunt's opening zoom short.
+  if (Arena* level = CurrentLevel(); level && level->IsGameRunning()) level->SkipCameraZooming();
 }
 
 void ArrowDragger::ReleaseArrow() {

@@ -362,8 +362,9 @@ ShootingInfo Character::GetShootingInfo(float hittingProbability, bool autoActiv
   const Arena* lvl = level.get();
   const GameType mode = lvl ? lvl->gameType : GameType::None;
   engine::Vector3 target = transform()->position();
-  if (mode == GameType::AppleShoot && context.applePosition) {
-    target = *context.applePosition;
+  const std::optional<engine::Vector3> apple = lvl ? lvl->ApplePosition() : std::nullopt;
+  if (mode == GameType::AppleShoot && apple) {
+    target = *apple;
   } else if (const Character* opponent = lvl ? lvl->InactiveArcher() : nullptr) {
     target = BodyPosition(*opponent) + engine::Vector3(0, side * HITTING_OFFSET * (1 - p), 0);
   }

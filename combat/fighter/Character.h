@@ -15,8 +15,9 @@
 #include "combat/weapon/WeaponType.h"
 
 // What the computer's shot choice reads of the match's surroundings: the player's profile, the
-// tutorial, the second-life offer, the tournament and the apple-shoot mode. The match hands it
-// down (Arena::CurrentAimContext); the defaults stand for none of them.
+// tutorial, the second-life offer and the tournament. The match hands it down
+// (Arena::CurrentAimContext); the defaults stand for none of them. The apple-shoot fruit is asked of
+// the match itself (Arena::ApplePosition).
 class WeaponGeneral;
 
 struct ComputerAimContext {
@@ -34,8 +35,6 @@ struct ComputerAimContext {
   int tournamentDifficulty = 0;
   float hittingOffset = 0;
   float hittingOffsetProbability = 0;
-  // The current apple of an apple-shoot match.
-  std::optional<engine::Vector3> applePosition;
 };
 
 class Character : public CharacterBase {

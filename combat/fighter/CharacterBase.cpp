@@ -84,6 +84,7 @@ void CharacterBase::ApplyDamage(const CollisionInfo& hit) {
 
   AudioManager::PlayAudioWithKey("character_hit_body");
   Arena* lvl = level.get();
+  if (lvl && IsAppleBoy) lvl->set_IsAppleBoyWasDamaged(true);
   if (lvl && IsDuel(lvl) && lvl->ActiveCharacter() != this) lvl->OpponentHitInDuel();
 }
 
@@ -270,7 +271,8 @@ void CharacterBase::ApplyCharacterRagdoll(bool restoreNeeded) {
   if (engine::Rigidbody* root = RootRigidBody()) {
     if (engine::Rigidbody* head = HeadRigidBody()) head->set_mass(root->mass() * headMassRatio);
   }
-  const Arena* lvl = level.get();
+  Arena* lvl = level.get();
+  if (lvl && IsAppleBoy) lvl->DestroyAppleJoint();
   if (lvl && lvl->IsMultiplayerSecondaryPlayer && !lvl->IsMainBattleFinished()) {
     // The mirror's bodies only follow the poses the other side sends.
     for (engine::Rigidbody* rb : RagdollRigidbodies()) {

@@ -35,6 +35,8 @@ TEST(OptionsTest, GoodArgumentsGiveTheirOptions) {
   ParsedOptions batch = Parse({"--matches", "2", "--mode", "vscomputer"});
   ASSERT_EQ(batch.action, ParsedOptions::Action::Run) << batch.message;
   EXPECT_EQ(batch.options.mode, GameType::VSComputer);
+  EXPECT_EQ(Parse({"--matches", "2", "--mode", "birdhunt"}).options.mode, GameType::BirdsHunt);
+  EXPECT_EQ(Parse({"--matches", "2", "--mode", "appleshoot"}).options.mode, GameType::AppleShoot);
 }
 
 TEST(OptionsTest, AModeThatIsUnknownOrNotBuiltIsRefused) {
@@ -43,10 +45,11 @@ TEST(OptionsTest, AModeThatIsUnknownOrNotBuiltIsRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {{"--mode", "chess"}, "unknown mode 'chess' (modes: vscomputer, tournament)"},
+      {{"--mode", "chess"}, "unknown mode 'chess' (modes: vscomputer, birdhunt, appleshoot, tournament)"},
       {{"--mode", "VSComputer"}, "unknown mode 'VSComputer'"},
-      {{"--mode", "vshuman"}, "the mode 'vshuman' is not built yet (modes: vscomputer, tournament)"},
-      {{"--matches", "1", "--mode", "birdshunt"}, "the mode 'birdshunt' is not built yet"},
+      {{"--mode", "vshuman"},
+       "the mode 'vshuman' is not built yet (modes: vscomputer, birdhunt, appleshoot, tournament)"},
+      {{"--matches", "1", "--mode", "multiplayer"}, "the mode 'multiplayer' is not built yet"},
       {{"--mode"}, "--mode needs a value"},
       {{"--mode", "vscomputer", "--mode", "vscomputer"}, "--mode is given twice"},
   };

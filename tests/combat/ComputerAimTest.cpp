@@ -184,7 +184,7 @@ TEST_F(ComputerAim, GuideShotsThrowAtTheWeaponsMaximumSpeed) {
   // Apple shoot before the first fruit: at the apple, which lies above the release point.
   level->gameType = GameType::AppleShoot;
   context.fruitsSmashed = 0;
-  context.applePosition = engine::Vector3{300, 600, 0};
+  level->apple = engine::Vector3{300, 600, 0};
   shot = first->GetShootingInfo(1.0f, false, context);
   EXPECT_FLOAT_EQ(shot.velocity, own->MaxSpeed());
   const engine::Vector3 start = first->WeaponReleasePosition();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "FighterBench.h"
@@ -95,6 +96,7 @@ class TestArena : public Arena {
   engine::Ref<FlatFloor> floor;
   engine::Ref<RecordingCamera> camera;
   ComputerAimContext aimContext;
+  std::optional<engine::Vector3> apple;  // the fruit of an apple-shoot match
   bool gameRunning = true;
   float releaseTimeout = 15;  // seconds, as the match's
 
@@ -109,6 +111,8 @@ class TestArena : public Arena {
   int secondLifeOffers = 0;
   int shotResets = 0;
   std::vector<BodyPartsHelper::BodyPartsType> bodyShots;
+
+  std::optional<engine::Vector3> ApplePosition() const override { return apple; }
 
   void Awake() override {
     floor = gameObject()->AddComponent<FlatFloor>();
