@@ -74,6 +74,8 @@ void GiftScreen::OnEnable() {
   subscriptions_ += GUIGift::OnGiftOpen.Add([this](GUIGift* cell) { OnGiftOpen(cell); });
   subscriptions_ += GiftManager::OnGiftAvalaible.Add([this] { FillCells(); });
   subscriptions_ += StatisticsManager::OnCoinsChanged.Add([this](int) { UpdateBalance(); });
+  // A screen taken up again from the stack is not shown anew: it is made ready here.
+  Prepare();
 }
 
 void GiftScreen::OnDisable() {
@@ -92,6 +94,11 @@ void GiftScreen::SetReturnButtonsEnabled(bool enabled) {
 }
 
 void GiftScreen::Show(Callback onFinished, bool immediately, float delay, bool callInvokes) {
+  Prepare();
+  GUIScreen::Show(std::move(onFinished), immediately, delay, callInvokes);
+}
+
+void GiftScreen::Prepare() {
   leaving_ = false;
   if (engine::GameObject* gift = rootGift.get()) gift->SetActive(true);
   if (engine::GameObject* archer = rootArcher.get()) archer->SetActive(false);
@@ -109,7 +116,6 @@ void GiftScreen::Show(Callback onFinished, bool immediately, float delay, bool c
     flag->set_text(name + LocalisationManager::LocalizedStringOrSource(std::string(WIN_REWARD_ARCHER)));
   }
   PlaySkeleton(archerAnimation.get(), character, DEFAULT_ANIMATION);
-  GUIScreen::Show(std::move(onFinished), immediately, delay, callInvokes);
 }
 
 void GiftScreen::Hide(Callback onFinished, bool immediately, float delay, bool callInvokes) {

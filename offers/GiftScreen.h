@@ -68,6 +68,8 @@ class GiftScreen : public GUIScreen {
   void OnDisable() override;
 
  private:
+  // The gift row with today's looks, the balance and the character panel, ready to be seen.
+  void Prepare();
   void FillCells();
   void UpdateBalance();
   void SetReturnButtonsEnabled(bool enabled);

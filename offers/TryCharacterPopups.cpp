@@ -40,7 +40,7 @@ void TryCharacterProposalPopup::Show(Callback onFinished, bool immediately, floa
 
 void TryCharacterProposalPopup::Hide(Callback onFinished, bool immediately, float delay, bool callInvokes) {
   SetTryButtonsEnabled(false);
-  CharacterPopup::Hide(std::move(onFinished), immediately, delay, callInvokes);
+  GUIPopup::Hide(std::move(onFinished), immediately, delay, callInvokes);
 }
 
 void TryCharacterProposalPopup::TryButton_OnClick() {
