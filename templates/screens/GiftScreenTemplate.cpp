@@ -66,7 +66,7 @@ void BuildGiftCell(GameObject& go, Vector2 size) {
   auto* cell = go.AddComponent<GUIGift>();
   const float w = size.x, h = size.y;
   Panel(go, "back", {0, 0, 0}, size, kCellBack);
-  Label(go, "day", {-18, h / 2 - 26, -1}, "ui.gift.day", 40, Anchor::MiddleCenter, kDim);
+  Label(go, "day", {8, h / 2 - 26, -1}, "ui.gift.day", 40, Anchor::MiddleRight, kDim);
   GameObject* icon = Node(go, "icon", {0, 18, -2});
   auto* sprite = icon->AddComponent<engine::vorlSprite>();
   sprite->SetSprite(GiftIcons(), 0);
@@ -85,8 +85,8 @@ void BuildGiftCell(GameObject& go, Vector2 size) {
   cell->rootButton = open;
 
   GameObject* check = Node(go, "look taken", {0, -h / 2 + 34, -1});
-  Disc(*check, "mark", {0, 0, 0}, 46, kOpen);
-  Label(*check, "tick", {0, 2, -1}, "ui.gift.taken", 30, Anchor::MiddleCenter, kInk, w - 30);
+  Panel(*check, "mark", {0, 0, 0}, {w - 24, 48}, Color(0.18f, 0.42f, 0.22f, 1));
+  Label(*check, "tick", {0, 0, -1}, "ui.gift.taken", 38, Anchor::MiddleCenter, kInk, w - 36);
   cell->rootCheck = check;
 
   GameObject* timer = Node(go, "look timer", {0, -h / 2 + 34, -1});
@@ -139,16 +139,16 @@ void BuildGiftScreen(GameObject& go) {
     // The row of days: five across in landscape, three over two in portrait.
     GameObject* row = OrientationLayout(*gift, std::string("days ") + name, rotation);
     screen->giftsRootCells.emplace_back(row);
-    const Vector2 cellSize = landscape ? Vector2{188, 280} : Vector2{212, 300};
+    const Vector2 cellSize = landscape ? Vector2{188, 280} : Vector2{220, 340};
     for (int i = 0; i < 5; ++i) {
       const Vector3 at = landscape ? Vector3{(static_cast<float>(i) - 2) * 204, -10, 0}
-                                   : Vector3{i < 3 ? (static_cast<float>(i) - 1) * 228 : (static_cast<float>(i) - 3.5f) * 228,
-                                             i < 3 ? 200.0f : -130.0f, 0};
+                                   : Vector3{i < 3 ? (static_cast<float>(i) - 1) * 232 : (static_cast<float>(i) - 3.5f) * 232,
+                                             i < 3 ? 190.0f : -180.0f, 0};
       GameObject* cellObject = Node(*row, "day " + std::to_string(i + 1), at);
       BuildGiftCell(*cellObject, cellSize);
       cellObject->GetComponent<GUIGift>()->numberGift = i;
-      Label(*cellObject, "number", {cellSize.x / 2 - 44, cellSize.y / 2 - 26, -1}, std::to_string(i + 1), 40,
-            Anchor::MiddleLeft, kDim);
+      Label(*cellObject, "number", {18, cellSize.y / 2 - 26, -1}, std::to_string(i + 1), 40, Anchor::MiddleLeft,
+            kDim);
       if (i < 4) {
         GameObject* amount = Node(*cellObject, "amount", {0, -cellSize.y / 2 + 84, -1});
         Disc(*amount, "coin", {-34, 0, 0}, 28, kGold);
@@ -161,15 +161,15 @@ void BuildGiftScreen(GameObject& go) {
 
   }
   // The character panel, one for both orientations: the gift character and the button that takes it.
-  Panel(*archer, "back", {0, -40, 2}, {600, 560}, kCellBack);
-  GameObject* take = Node(*archer, "take", {0, -264, -2});
+  Panel(*archer, "back", {0, -60, 2}, {600, 540}, kCellBack);
+  GameObject* take = Node(*archer, "take", {0, -274, -2});
   Panel(*take, "back", {0, 0, 0}, {260, 72}, kOpen);
   Label(*take, "text", {0, 0, -1}, "ui.gift.get", 54, Anchor::MiddleCenter, kInk);
   screen->getButton = Button(*take, {260, 72});
-  GameObject* figure = Node(*archer, "figure", {0, -190, -1});
+  GameObject* figure = Node(*archer, "figure", {0, -200, -1});
   figure->transform()->set_localScale({1.6f, 1.6f, 1});
   screen->archerAnimation = figure->AddComponent<engine::SkeletonAnimation>();
-  screen->flagDescription = Label(*archer, "caption", {0, 180, -2}, "", 56, Anchor::MiddleCenter, kGold, 560);
+  screen->flagDescription = Label(*archer, "caption", {0, 160, -2}, "", 56, Anchor::MiddleCenter, kGold, 560);
   screen->archerGetCell = Node(*archer, "get cell", {0, 0, -3})->transform();
 
   // The white fade that covers the hand-overs.
