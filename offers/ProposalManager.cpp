@@ -78,7 +78,12 @@ void ProposalManager::SetInMatchOffers(bool available) {
 
 void ProposalManager::OnEnable() {
   gameEvents_ += GameManager::OnGameStart.Add([this] { SetInMatchOffers(true); });
-  gameEvents_ += GameManager::OnGameStop.Add([this] { SetInMatchOffers(false); });
+  gameEvents_ += GameManager::OnGameStop.Add([this] {
+    SetInMatchOffers(false);
+    // A match stops once its result screen has shown: that is the result interstitial's moment.
+    const GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
+    if (screens && screens->ActiveScreen() == GUIScreenType::Result) ShowInterstitialResult();
+  });
 }
 
 void ProposalManager::OnDisable() { gameEvents_.Clear(); }

@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "foundation/gui/GUIScreenManager.h"
+#include "foundation/gui/GUITypes.h"
 #include "foundation/gui/GUIPopupManager.h"
 #include "match/LevelsManager.h"
 #include "match/ObjectsSpawner.h"
@@ -421,6 +423,42 @@ TEST_F(ProposalSchedulerTest, TheFollowUsRulePicksANetworkNotYetFollowed) {
   ProposalManager::set_IsInstagramClicked(true);
   EXPECT_FALSE(proposals->IsSocialPopupAvailable());
   EXPECT_EQ(proposals->GeneratedSocialPopupType, SocialType::None);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProposalSchedulerTest, TheInterstitialsComeWhereTheScreensCloseAndTheMatchEnds) {
+  ads->interstitialLoaded = true;
+  stats->set_TotalSeesionCount(1);
+  for (GUIScreenType type : {GUIScreenType::Main, GUIScreenType::Result}) {
+    screens->screensTemplates.push_back({type, engine::MakeTemplate(ToString(type), [type](engine::GameObject& go) {
+                                           go.AddComponent<GUIScreen>()->type = type;
+                                         })});
+  }
+  screens->screensTemplates.push_back({GUIScreenType::Achievements, engine::Templates::Find("AchievementsScreen")});
+
+  // A stop away from the result screen (leaving from the pause screen) shows nothing.
+  screens->ShowScreen(GUIScreenType::Main);
+  engine.StepFrames(30, 0.02f);
+  GameManager::OnGameStop.Invoke();
+  EXPECT_EQ(ads->interstitialsShown, 0);
+  // The match stops once its result screen has shown.
+  screens->ShowScreen(GUIScreenType::Result, [](GUIControl*) { GameManager::OnGameStop.Invoke(); });
+  engine.StepFrames(30, 0.02f);
+  EXPECT_EQ(ads->interstitialsShown, 1);
+
+  // The achievements screen counts its closing, then asks for the menu interstitial.
+  proposals->countCloseAchievementsScreen = 1;
+  proposals->countCloseSettingsScreen = 99;
+  stats->set_MathesCount(1);
+  screens->ShowScreen(GUIScreenType::Achievements);
+  engine.StepFrames(30, 0.02f);
+  screens->ShowPreviousScreen();
+  engine.StepFrames(30, 0.02f);
+  EXPECT_EQ(ads->interstitialsShown, 2);
+  EXPECT_EQ(proposals->CountCloseAchievementsScreen, 0);
 }
 
 }  // namespace
