@@ -10,6 +10,7 @@
 #include "foundation/data/CSVReader.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "match/GameManager.h"
+#include "offers/OffersContent.h"
 #include "profile/NotifyManager.h"
 #include "profile/ShopItem.h"
 #include "profile/ShopManager.h"
@@ -51,6 +52,16 @@ void GiftManager::Awake() {
       StatisticsManager::OnVideoGiftProgress.Add([this](int videos) { CheckVideoCharacterUnlock(videos); });
   statisticsNews += StatisticsManager::OnMultiplayerGiftProgress.Add(
       [this](int wins) { CheckMultiplayerCharacterUnlock(wins); });
+  const GiftSettings settings = offers_content::ReadGiftSettings(offers_content::kGiftSettingsResource);
+  countCoins1 = settings.countCoins1;
+  countCoins2 = settings.countCoins2;
+  countCoins3 = settings.countCoins3;
+  countCoins4 = settings.countCoins4;
+  videosForGiftCharacter = settings.videosForGiftCharacter;
+  multiplayerWinsForGiftCharacter = settings.multiplayerWinsForGiftCharacter;
+  giftCharacterID_ = settings.giftCharacter;
+  videoGiftCharacterID_ = settings.videoGiftCharacter;
+  multiplayerGiftCharacterID_ = settings.multiplayerGiftCharacter;
   std::optional<std::string> text = engine::Resources::LoadText(giftChainsResource);
   if (!text) engine::Log::Error("GiftManager: the gift chains '", giftChainsResource, "' are missing");
   LoadGiftChains(text ? *text : std::string(), giftChainsResource);
@@ -60,6 +71,12 @@ void GiftManager::Start() {
   // The catalogue marks the characters of the daily gift and of the two special gifts.
   ShopManager* shop = ShopManager::InstanceIfExist();
   if (!shop) return;
+  for (auto [slot, id] : {std::pair{&giftCharacter, &giftCharacterID_}, std::pair{&videoGiftCharacter, &videoGiftCharacterID_},
+                          std::pair{&multiplayerGiftCharacter, &multiplayerGiftCharacterID_}}) {
+    if (*slot || id->empty()) continue;
+    *slot = shop->CharacterByID(*id);
+    if (!*slot) engine::Log::Error("GiftManager: the character '", *id, "' is not in the catalogue");
+  }
   for (ShopItemCharacter* character : shop->AvailableCharacters()) {
     if (!character) continue;
     if (!giftCharacter && character->IsDailySpecialGift()) giftCharacter = character;

@@ -51,7 +51,7 @@ class GiftManager : public SceneSingleton<GiftManager> {
   int countCoins2 = 2;
   int countCoins3 = 3;
   int countCoins4 = 4;
-  // Left unset, each is taken from the catalogue's flags when the scene starts.
+  // Left unset, each is taken when the scene starts: the content's id, else the catalogue's flags.
   engine::Ref<ShopItemCharacter> giftCharacter;
   engine::Ref<ShopItemCharacter> videoGiftCharacter;
   engine::Ref<ShopItemCharacter> multiplayerGiftCharacter;
@@ -103,7 +103,8 @@ class GiftManager : public SceneSingleton<GiftManager> {
   // Grants the character, remembers it for the menu and raises OnSpecialGiftCharacterOpen.
   void OpenSpecialGiftCharacter(ShopItemCharacter& character);
 
-  // Listens to the statistics' gift progress while the manager exists, and reads the table.
+  // Listens to the statistics' gift progress while the manager exists, and reads its content (the
+  // table and offers/gifts.json).
   void Awake() override;
   void Start() override;
   void OnEnable() override;
@@ -119,6 +120,8 @@ class GiftManager : public SceneSingleton<GiftManager> {
   engine::Routine Countdown();
 
   std::vector<Chain> currentGiftChains;
+  // The content's characters by catalogue id, found when the scene starts.
+  std::string giftCharacterID_, videoGiftCharacterID_, multiplayerGiftCharacterID_;
   int numberChain = 0;
   int numberGift = 0;
   engine::RoutineHandle countdown_;

@@ -16,6 +16,7 @@
 #include "match/ObjectsSpawner.h"
 #include "match/tutorial/TutorialManager.h"
 #include "offers/GiftManager.h"
+#include "offers/OffersContent.h"
 #include "offers/RouletteManager.h"
 #include "profile/NotifyManager.h"
 #include "profile/ShopItem.h"
@@ -88,7 +89,38 @@ void ProposalManager::OnEnable() {
 
 void ProposalManager::OnDisable() { gameEvents_.Clear(); }
 
-void ProposalManager::Start() { InitializeFreeChestTimer(); }
+void ProposalManager::Awake() {
+  SceneSingleton::Awake();
+  const ProposalSettings settings = offers_content::ReadProposalSettings(offers_content::kProposalSettingsResource);
+  minMatchesForInterstitial = settings.minMatchesForInterstitial;
+  countCloseSettingsScreen = settings.countCloseSettingsScreen;
+  countCloseAchievementsScreen = settings.countCloseAchievementsScreen;
+  minutesBetweenTryCharacter = settings.minutesBetweenTryCharacter;
+  matchesBetweenTryCharacter = settings.matchesBetweenTryCharacter;
+  minMatchesForTryCharacter = settings.minMatchesForTryCharacter;
+  matchesBetweenGeneratedTryCharacter = settings.matchesBetweenGeneratedTryCharacter;
+  coinsGetFreeCoins = settings.coinsGetFreeCoins;
+  minMatchesForFreeChest = settings.minMatchesForFreeChest;
+  freeChestTimerDurations = settings.freeChestTimerDurations;
+  freeChestJumpDelay = settings.freeChestJumpDelay;
+  minMatchesForDailyGift = settings.minMatchesForDailyGift;
+  secondsBeforeFirstGift = settings.secondsBeforeFirstGift;
+  giftCharacterID_ = settings.giftCharacter;
+  minMatchesForSocialPopup = settings.minMatchesForSocialPopup;
+  matchesBetweenSocialPopup = settings.matchesBetweenSocialPopup;
+  proposalsMenuPriority.clear();
+  for (int type : settings.proposalsMenuPriority) proposalsMenuPriority.push_back(static_cast<ProposalMenuType>(type));
+}
+
+void ProposalManager::Start() {
+  if (!giftCharacter && !giftCharacterID_.empty()) {
+    ShopManager* shop = ShopManager::InstanceIfExist();
+    giftCharacter = shop ? shop->CharacterByID(giftCharacterID_) : nullptr;
+    if (shop && !giftCharacter)
+      engine::Log::Error("ProposalManager: the gift character '", giftCharacterID_, "' is not in the catalogue");
+  }
+  InitializeFreeChestTimer();
+}
 
 void ProposalManager::Update() {
   if (forceTimerEventNextFrame_) {

@@ -226,6 +226,8 @@ class ProposalManager : public SceneSingleton<ProposalManager> {
   static engine::TimeSpan LastTryCharacterInterval();
   static engine::TimeSpan LastFreeCoinsInterval();
 
+  // Takes the tuning from the content (offers/offers.json).
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
@@ -251,5 +253,6 @@ class ProposalManager : public SceneSingleton<ProposalManager> {
   // grants nothing.
   AdRequest tryVideo_;
   bool forceTimerEventNextFrame_ = false;
+  std::string giftCharacterID_;  // the content's gift character, found in the catalogue at start
   engine::Subscriptions gameEvents_;
 };

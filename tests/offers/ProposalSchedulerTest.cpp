@@ -19,6 +19,7 @@
 #include "match/ObjectsSpawner.h"
 #include "match/tutorial/TutorialManager.h"
 #include "offers/GiftManager.h"
+#include "offers/OffersContent.h"
 #include "offers/ProposalManager.h"
 #include "offers/RouletteManager.h"
 #include "profile/NotifyManager.h"
@@ -450,6 +451,7 @@ TEST_F(ProposalSchedulerTest, TheInterstitialsComeWhereTheScreensCloseAndTheMatc
   EXPECT_EQ(ads->interstitialsShown, 1);
 
   // The achievements screen counts its closing, then asks for the menu interstitial.
+  proposals->minMatchesForInterstitial = 0;
   proposals->countCloseAchievementsScreen = 1;
   proposals->countCloseSettingsScreen = 99;
   stats->set_MathesCount(1);
@@ -459,6 +461,37 @@ TEST_F(ProposalSchedulerTest, TheInterstitialsComeWhereTheScreensCloseAndTheMatc
   engine.StepFrames(30, 0.02f);
   EXPECT_EQ(ads->interstitialsShown, 2);
   EXPECT_EQ(proposals->CountCloseAchievementsScreen, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProposalSchedulerTest, TheTuningIsContent) {
+  auto* fresh = engine::GameObject::Create("Offers")->AddComponent<ProposalManager>();
+  engine.StepFrames(1, 0.02f);
+  EXPECT_EQ(fresh->proposalsMenuPriority, (std::vector<P>{P::Gift, P::TryNew, P::FreeChest}));
+  EXPECT_FALSE(fresh->freeChestTimerDurations.empty());
+  ASSERT_NE(fresh->GiftCharacter(), nullptr);
+  EXPECT_TRUE(fresh->GiftCharacter()->IsDailySpecialGift());
+  EXPECT_EQ(gifts->CountCoins1(), 10);
+  ASSERT_NE(gifts->GiftCharacter(), nullptr);
+  EXPECT_NE(gifts->GiftCharacter(), fresh->GiftCharacter()) << "the menu's gift and the chain's are two";
+  ASSERT_NE(gifts->MultiplayerGiftCharacter(), nullptr);
+  ASSERT_NE(gifts->VideoGiftCharacter(), nullptr);
+  EXPECT_TRUE(gifts->VideoGiftCharacter()->IsVideoSpecialGift());
+
+  // A value out of bounds is one error naming the file and the field; the field keeps its default.
+  engine::LogCapture log;
+  ProposalSettings settings;
+  int errors = 0;
+  EXPECT_TRUE(Json::ReadContent(R"({"freeChestTimerDurations": [60, -5], "minMatchesForFreeChest": 2})", settings,
+                                "offers/offers.json", &errors));
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(settings.freeChestTimerDurations.empty());
+  EXPECT_EQ(settings.minMatchesForFreeChest, 2);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "offers/offers.json"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "freeChestTimerDurations"));
 }
 
 }  // namespace
