@@ -11,6 +11,7 @@
 #include "foundation/gui/GUIPopupManager.h"
 #include "foundation/gui/GUIScreenManager.h"
 #include "foundation/gui/GUITypes.h"
+#include "offers/GiftManager.h"
 #include "offers/ProposalManager.h"
 
 namespace {
@@ -86,6 +87,8 @@ GameShell BuildGameShell() {
 
   // The managers the screens ask for.
   engine::GameObject::Create("ProposalManager")->AddComponent<ProposalManager>();
+  // Daily gifts: the chains, the countdown and the special-gift characters the gift screen reads.
+  engine::GameObject::Create("GiftManager")->AddComponent<GiftManager>();
 
   if (!absentScreens.empty()) engine::Log::Info("Screens not built yet: ", absentScreens);
   if (!absentPopups.empty()) engine::Log::Info("Popups not built yet: ", absentPopups);

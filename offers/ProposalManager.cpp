@@ -376,17 +376,20 @@ void ProposalManager::GetProposalResult(std::function<void(bool)> callback) {
       if (callback) callback(false);
       break;
     case ProposalResultType::Video:
-      ads->ShowVideo([this, callback = std::move(callback)](bool watched) {
+      // The answer may come late: it reaches the manager only while the manager lives.
+      ads->ShowVideo([self = engine::Ref<ProposalManager>(this), callback = std::move(callback)](bool watched) {
+        ProposalManager* manager = self.get();
+        if (!manager) return;
         if (watched) {
           TrackVideo(&Ids::AdReward::CHEST_ROULETTE);
           RouletteManager::set_KeysCount(RouletteManager::KeysCount() + 1);
         } else {
           TrackVideo(nullptr);
         }
-        if (IsEpicChestResultAvalaible())
-          currentProposalResult = ProposalResultType::Chest;
+        if (manager->IsEpicChestResultAvalaible())
+          manager->currentProposalResult = ProposalResultType::Chest;
         else
-          currentProposalResult = watched ? ProposalResultType::None : ProposalResultType::Video;
+          manager->currentProposalResult = watched ? ProposalResultType::None : ProposalResultType::Video;
         if (callback) callback(watched);
       });
       break;
