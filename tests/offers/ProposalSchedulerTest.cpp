@@ -495,3 +495,45 @@ TEST_F(ProposalSchedulerTest, TheTuningIsContent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProposalSchedulerTest, CarryingOutEachMenuProposal) {
+  for (GUIScreenType type : {GUIScreenType::Main, GUIScreenType::Gift, GUIScreenType::Roulette}) {
+    screens->screensTemplates.push_back({type, engine::MakeTemplate(ToString(type), [type](engine::GameObject& go) {
+                                           go.AddComponent<GUIScreen>()->type = type;
+                                         })});
+  }
+  struct Case {
+    P proposal;
+    GUIScreenType screen;  // on top afterwards, the menu kept under it
+  };
+  for (const Case c : {Case{P::Gift, GUIScreenType::Gift}, Case{P::FreeChest, GUIScreenType::Roulette}}) {
+    screens->ShowScreen(GUIScreenType::Main);
+    engine.StepFrames(30, 0.02f);
+    proposals->GetProposalMenu(c.proposal);
+    engine.StepFrames(30, 0.02f);
+    EXPECT_EQ(screens->ActiveScreen(), c.screen);
+    EXPECT_NE(screens->GetScreenByType(GUIScreenType::Main), nullptr);
+  }
+  EXPECT_EQ(stats->FreeChestsOpened(), 1);
+
+  // Free coins: only a forced call reaches them; a watched video pays.
+  proposals->coinsGetFreeCoins = 50;
+  const int coins = stats->Coins();
+  ads->videoAnswer = false;
+  proposals->GetProposalMenu(P::FreeCoins);
+  EXPECT_EQ(stats->Coins(), coins);
+  ads->videoAnswer = true;
+  proposals->GetProposalMenu(P::FreeCoins);
+  EXPECT_EQ(stats->Coins(), coins + 100) << "the award doubles";
+  EXPECT_EQ(ProposalManager::LastFreeCoins(), engine::DateTime::Now());
+
+  // Kinds without a rule do nothing.
+  const size_t asked = ads->videoKinds.size();
+  for (P none : {P::NextChest, static_cast<P>(2), static_cast<P>(10)}) proposals->GetProposalMenu(none);
+  EXPECT_EQ(ads->videoKinds.size(), asked);
+  EXPECT_EQ(stats->FreeChestsOpened(), 1);
+}
+
+}  // namespace
