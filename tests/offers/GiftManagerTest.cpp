@@ -147,6 +147,18 @@ TEST_F(GiftChainsTest, AGiftADayThroughTheChainsWhosePlaceSurvivesARestart) {
     EXPECT_TRUE(gifts->IsGiftAvailable()) << "exactly a day later";
   }
   EXPECT_EQ(calls, 12) << "called back whether a gift opened or not";
+  // Moving on by hand starts the next chain at its first gift and stores it; never past the last.
+  gifts->LoadGiftChains("0,4\n1,2,3\n", "offers/gifts.csv");
+  ASSERT_EQ(gifts->NumberChain(), 1);
+  CustomPlayerPrefs::SetInt(GiftManager::LAST_GIFT_CHAIN, 0, true);
+  CustomPlayerPrefs::SetInt(GiftManager::LAST_GIFT_NUMBER, 1, true);
+  gifts->LoadGiftChains("0,4\n1,2,3\n", "offers/gifts.csv");
+  gifts->ChangeNumberChain();
+  EXPECT_EQ(gifts->NumberChain(), 1);
+  EXPECT_EQ(gifts->NumberGift(), 0);
+  EXPECT_EQ(CustomPlayerPrefs::GetInt(GiftManager::LAST_GIFT_CHAIN), 1);
+  gifts->ChangeNumberChain();
+  EXPECT_EQ(gifts->NumberChain(), 1);
 }
 
 TEST_F(GiftChainsTest, TheCountdownRunsOnGameTimeAndAnnouncesTheGiftOnce) {
