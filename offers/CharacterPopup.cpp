@@ -33,5 +33,6 @@ void CharacterPopup::Present() {
   if (engine::GameObject* premium = flagPremium.get()) premium->SetActive(character->IsPremium());
   if (engine::GameObject* usual = flagUsual.get()) usual->SetActive(!character->IsPremium());
   if (vorlTextMesh* name = characterName.get()) name->set_text(character->LocalizedName());
-  if (vorlTextMesh* description = characterDescription.get()) description->set_text(character->LocalizedDescription());
+  if (vorlTextMesh* description = characterDescription.get())
+    description->set_text(character->LocalizedDescription());
 }

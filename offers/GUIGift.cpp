@@ -25,7 +25,8 @@ std::string_view GUIGift::IconName(GiftType type) {
 std::string GUIGift::FormatTime(engine::TimeSpan remaining) {
   if (remaining <= engine::TimeSpan::Zero()) return "00:00:00";
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", remaining.Hours(), remaining.Minutes(), remaining.Seconds());
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", remaining.Hours(), remaining.Minutes(),
+                remaining.Seconds());
   return text;
 }
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "foundation/data/CSVReader.h"
 #include "foundation/core/CustomPlayerPrefs.h"
+#include "foundation/data/CSVReader.h"
 #include "match/GameManager.h"
 #include "offers/OffersContent.h"
 #include "profile/NotifyManager.h"
@@ -28,13 +28,16 @@ std::optional<GiftType> ParseGift(std::string_view cell) {
   int value = -1;
   const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
   if (error != std::errc{} || end != cell.data() + cell.size()) return std::nullopt;
-  if (value < static_cast<int>(GiftType::Coins1) || value > static_cast<int>(GiftType::Archer)) return std::nullopt;
+  if (value < static_cast<int>(GiftType::Coins1) || value > static_cast<int>(GiftType::Archer))
+    return std::nullopt;
   return static_cast<GiftType>(value);
 }
 
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -71,8 +74,9 @@ void GiftManager::Start() {
   // The catalogue marks the characters of the daily gift and of the two special gifts.
   ShopManager* shop = ShopManager::InstanceIfExist();
   if (!shop) return;
-  for (auto [slot, id] : {std::pair{&giftCharacter, &giftCharacterID_}, std::pair{&videoGiftCharacter, &videoGiftCharacterID_},
-                          std::pair{&multiplayerGiftCharacter, &multiplayerGiftCharacterID_}}) {
+  for (auto [slot, id] :
+       {std::pair{&giftCharacter, &giftCharacterID_}, std::pair{&videoGiftCharacter, &videoGiftCharacterID_},
+        std::pair{&multiplayerGiftCharacter, &multiplayerGiftCharacterID_}}) {
     if (*slot || id->empty()) continue;
     *slot = shop->CharacterByID(*id);
     if (!*slot) engine::Log::Error("GiftManager: the character '", *id, "' is not in the catalogue");
@@ -104,7 +108,8 @@ void GiftManager::LoadGiftChains(std::string_view csvText, std::string_view file
       chain.push_back(*gift);
     }
     if (malformed) {
-      engine::Log::Error(fileName, ": row ", row + 1, " holds a cell that is no gift type; the row is left out");
+      engine::Log::Error(fileName, ": row ", row + 1,
+                         " holds a cell that is no gift type; the row is left out");
       continue;
     }
     // A row without gifts (the one after a final line feed) is no chain.
@@ -137,7 +142,8 @@ bool GiftManager::IsGiftAvailable() const {
 }
 
 engine::TimeSpan GiftManager::TimeNeed() {
-  const engine::TimeSpan need = engine::TimeSpan::FromDays(DAY_BETWEENGIFT) - (engine::DateTime::Now() - DateLastGift());
+  const engine::TimeSpan need =
+      engine::TimeSpan::FromDays(DAY_BETWEENGIFT) - (engine::DateTime::Now() - DateLastGift());
   return need < engine::TimeSpan::Zero() ? engine::TimeSpan::Zero() : need;
 }
 

@@ -52,7 +52,8 @@ void PlaySkeleton(engine::SkeletonAnimation* animation, const ShopItemCharacter*
       animation->Reset();
     }
   }
-  if (animation->state() && animation->skeletonDataAsset()) animation->state()->SetAnimation(0, std::string(name), true);
+  if (animation->state() && animation->skeletonDataAsset())
+    animation->state()->SetAnimation(0, std::string(name), true);
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ void GiftScreen::Awake() {
 void GiftScreen::OnEnable() {
   subscriptions_.Clear();
   for (const engine::Ref<engine::vorlUIItem>& ref : returnButtons)
-    if (engine::vorlUIItem* button = ref.get()) subscriptions_ += button->OnClick.Add([this] { ReturnButton_OnClick(); });
+    if (engine::vorlUIItem* button = ref.get())
+      subscriptions_ += button->OnClick.Add([this] { ReturnButton_OnClick(); });
   if (engine::vorlUIItem* button = getButton.get())
     subscriptions_ += button->OnClick.Add([this] { GetButton_OnClick(); });
   subscriptions_ += GUIGift::OnGiftOpen.Add([this](GUIGift* cell) { OnGiftOpen(cell); });
@@ -172,7 +174,8 @@ void GiftScreen::OnGiftOpen(GUIGift* cell) {
   const GiftType type = cell->Type();
   engine::Transform* icon = cell->IconGift() ? cell->IconGift()->transform() : cell->transform();
   gifts->GiftOpen([this, type, icon] {
-    if (ProposalManager* proposals = ProposalManager::InstanceIfExist()) proposals->GenerateProposalMenu(false);
+    if (ProposalManager* proposals = ProposalManager::InstanceIfExist())
+      proposals->GenerateProposalMenu(false);
     if (StatisticsManager* stats = Statistics()) stats->set_GiftsOpened(stats->GiftsOpened() + 1);
     Pay(type, icon);
   });
@@ -225,8 +228,9 @@ void GiftScreen::PayCoins(int baseCoins) {
     if (lastCreditedCoins_ > 0) {
       if (GameBramoth* analytics = GameBramoth::InstanceIfExist()) {
         using Ids = BramothIds;
-        analytics->TrackCurrencyFlow(Ids::CurrencyMovement::EARNED, Ids::Context::DAILY_GIFT, Ids::CurrencyName::COINS,
-                                     lastCreditedCoins_, Ids::Placement::MAIN_MENU, "", "", before);
+        analytics->TrackCurrencyFlow(Ids::CurrencyMovement::EARNED, Ids::Context::DAILY_GIFT,
+                                     Ids::CurrencyName::COINS, lastCreditedCoins_, Ids::Placement::MAIN_MENU,
+                                     "", "", before);
       }
     }
   }
@@ -289,7 +293,8 @@ void GiftScreen::PayCharacter() {
     character->OpenCharacter();
     if (!character->CharacterTemplate().empty()) {
       if (LevelsManager* levels = LevelsManager::InstanceIfExist())
-        if (ObjectsSpawner* spawner = levels->GetObjectsSpawner()) spawner->SetFirstSelectedCharacter(character);
+        if (ObjectsSpawner* spawner = levels->GetObjectsSpawner())
+          spawner->SetFirstSelectedCharacter(character);
     }
     if (GUICharacter* look = GUICharacter::Of(*character)) look->CheckBought();
   }
@@ -327,7 +332,8 @@ void GiftScreen::GetButton_OnClick() {
         if (engine::GameObject* gift = screen->rootGift.get()) gift->SetActive(true);
         if (engine::GameObject* archer = screen->rootArcher.get()) archer->SetActive(false);
       }
-      if (GUIScreenManager* manager = GUIScreenManager::InstanceIfExist()) manager->ShowScreen(GUIScreenType::Main);
+      if (GUIScreenManager* manager = GUIScreenManager::InstanceIfExist())
+        manager->ShowScreen(GUIScreenType::Main);
     });
   }));
 }
@@ -348,7 +354,8 @@ void GiftScreen::Leave() {
     screens->HideCurrentScreen(
         true,
         [](GUIControl*) {
-          if (GUIScreenManager* manager = GUIScreenManager::InstanceIfExist()) manager->ShowScreen(GUIScreenType::Main);
+          if (GUIScreenManager* manager = GUIScreenManager::InstanceIfExist())
+            manager->ShowScreen(GUIScreenType::Main);
         },
         true);
   }

@@ -64,7 +64,8 @@ const JsonRecordInfo& GiftSettings::JsonDescription() {
           .Field("videoGiftCharacter", &S::videoGiftCharacter)
           .Field("multiplayerGiftCharacter", &S::multiplayerGiftCharacter)
           .Field("videosForGiftCharacter", &S::videosForGiftCharacter, O::Between(1, 100000))
-          .Field("multiplayerWinsForGiftCharacter", &S::multiplayerWinsForGiftCharacter, O::Between(1, 100000))
+          .Field("multiplayerWinsForGiftCharacter", &S::multiplayerWinsForGiftCharacter,
+                 O::Between(1, 100000))
           .Build();
   return info;
 }
@@ -73,4 +74,6 @@ ProposalSettings offers_content::ReadProposalSettings(std::string_view resource)
   return Read<ProposalSettings>(resource);
 }
 
-GiftSettings offers_content::ReadGiftSettings(std::string_view resource) { return Read<GiftSettings>(resource); }
+GiftSettings offers_content::ReadGiftSettings(std::string_view resource) {
+  return Read<GiftSettings>(resource);
+}

@@ -33,7 +33,9 @@ void ProposalAds::ShowCrosspromoInterstitial() {}
 AdRequest ProposalAds::CallAdEvent(AndroidToolEnum kind, AndroidTool::AdCallBack callback) {
   return AndroidTool::CallAdEvent(kind, std::move(callback));
 }
-void ProposalAds::ShowVideo(std::function<void(bool)> callback) { SuperSonicManager::ShowVideo(std::move(callback)); }
+void ProposalAds::ShowVideo(std::function<void(bool)> callback) {
+  SuperSonicManager::ShowVideo(std::move(callback));
+}
 
 namespace {
 
@@ -91,7 +93,8 @@ void ProposalManager::OnDisable() { gameEvents_.Clear(); }
 
 void ProposalManager::Awake() {
   SceneSingleton::Awake();
-  const ProposalSettings settings = offers_content::ReadProposalSettings(offers_content::kProposalSettingsResource);
+  const ProposalSettings settings =
+      offers_content::ReadProposalSettings(offers_content::kProposalSettingsResource);
   minMatchesForInterstitial = settings.minMatchesForInterstitial;
   countCloseSettingsScreen = settings.countCloseSettingsScreen;
   countCloseAchievementsScreen = settings.countCloseAchievementsScreen;
@@ -109,7 +112,8 @@ void ProposalManager::Awake() {
   minMatchesForSocialPopup = settings.minMatchesForSocialPopup;
   matchesBetweenSocialPopup = settings.matchesBetweenSocialPopup;
   proposalsMenuPriority.clear();
-  for (int type : settings.proposalsMenuPriority) proposalsMenuPriority.push_back(static_cast<ProposalMenuType>(type));
+  for (int type : settings.proposalsMenuPriority)
+    proposalsMenuPriority.push_back(static_cast<ProposalMenuType>(type));
 }
 
 void ProposalManager::Start() {
@@ -117,7 +121,8 @@ void ProposalManager::Start() {
     ShopManager* shop = ShopManager::InstanceIfExist();
     giftCharacter = shop ? shop->CharacterByID(giftCharacterID_) : nullptr;
     if (shop && !giftCharacter)
-      engine::Log::Error("ProposalManager: the gift character '", giftCharacterID_, "' is not in the catalogue");
+      engine::Log::Error("ProposalManager: the gift character '", giftCharacterID_,
+                         "' is not in the catalogue");
   }
   InitializeFreeChestTimer();
 }
@@ -147,7 +152,9 @@ engine::DateTime ProposalManager::LastTryCharacter() {
 void ProposalManager::set_LastTryCharacter(engine::DateTime value) {
   CustomPlayerPrefs::SetDateTime(kLastTryCharacterKey, value, true);
 }
-int ProposalManager::LastTryCharacterMatches() { return CustomPlayerPrefs::GetInt(kLastTryCharacterMatchesKey, 0); }
+int ProposalManager::LastTryCharacterMatches() {
+  return CustomPlayerPrefs::GetInt(kLastTryCharacterMatchesKey, 0);
+}
 void ProposalManager::set_LastTryCharacterMatches(int value) {
   CustomPlayerPrefs::SetInt(kLastTryCharacterMatchesKey, value, true);
 }
@@ -157,7 +164,9 @@ int ProposalManager::LastTryCharacterGeneratedMatches() {
 void ProposalManager::set_LastTryCharacterGeneratedMatches(int value) {
   CustomPlayerPrefs::SetInt(kLastTryCharacterGenMatchesKey, value, true);
 }
-std::string ProposalManager::LastTryCharacterID() { return CustomPlayerPrefs::GetString(kLastTryCharacterIdKey, ""); }
+std::string ProposalManager::LastTryCharacterID() {
+  return CustomPlayerPrefs::GetString(kLastTryCharacterIdKey, "");
+}
 void ProposalManager::set_LastTryCharacterID(const std::string& value) {
   CustomPlayerPrefs::SetString(kLastTryCharacterIdKey, value, true);
 }
@@ -180,23 +189,35 @@ void ProposalManager::set_LastFreeChestTimerStart(engine::DateTime value) {
   CustomPlayerPrefs::SetDateTime(kLastFreeChestTimerStartKey, value, true);
 }
 bool ProposalManager::IsFacebookClicked() { return CustomPlayerPrefs::GetBool(kFacebookClickedKey); }
-void ProposalManager::set_IsFacebookClicked(bool value) { CustomPlayerPrefs::SetBool(kFacebookClickedKey, value, true); }
+void ProposalManager::set_IsFacebookClicked(bool value) {
+  CustomPlayerPrefs::SetBool(kFacebookClickedKey, value, true);
+}
 bool ProposalManager::IsInstagramClicked() { return CustomPlayerPrefs::GetBool(kInstagramClickedKey); }
 void ProposalManager::set_IsInstagramClicked(bool value) {
   CustomPlayerPrefs::SetBool(kInstagramClickedKey, value, true);
 }
 bool ProposalManager::IsTwitterClicked() { return CustomPlayerPrefs::GetBool(kTwitterClickedKey); }
-void ProposalManager::set_IsTwitterClicked(bool value) { CustomPlayerPrefs::SetBool(kTwitterClickedKey, value, true); }
-int ProposalManager::LastSocialPopupMatches() { return CustomPlayerPrefs::GetInt(kLastSocialPopupMatchesKey, 0); }
+void ProposalManager::set_IsTwitterClicked(bool value) {
+  CustomPlayerPrefs::SetBool(kTwitterClickedKey, value, true);
+}
+int ProposalManager::LastSocialPopupMatches() {
+  return CustomPlayerPrefs::GetInt(kLastSocialPopupMatchesKey, 0);
+}
 void ProposalManager::set_LastSocialPopupMatches(int value) {
   CustomPlayerPrefs::SetInt(kLastSocialPopupMatchesKey, value, true);
 }
 engine::DateTime ProposalManager::LastRate() {
   return CustomPlayerPrefs::GetDateTime(kLastRateKey, engine::DateTime::Now().AddDays(-10));
 }
-void ProposalManager::set_LastRate(engine::DateTime value) { CustomPlayerPrefs::SetDateTime(kLastRateKey, value, true); }
-engine::TimeSpan ProposalManager::LastTryCharacterInterval() { return engine::DateTime::Now() - LastTryCharacter(); }
-engine::TimeSpan ProposalManager::LastFreeCoinsInterval() { return engine::DateTime::Now() - LastFreeCoins(); }
+void ProposalManager::set_LastRate(engine::DateTime value) {
+  CustomPlayerPrefs::SetDateTime(kLastRateKey, value, true);
+}
+engine::TimeSpan ProposalManager::LastTryCharacterInterval() {
+  return engine::DateTime::Now() - LastTryCharacter();
+}
+engine::TimeSpan ProposalManager::LastFreeCoinsInterval() {
+  return engine::DateTime::Now() - LastFreeCoins();
+}
 
 // --- Menu proposals ------------------------------------------------------------------------------
 
@@ -204,7 +225,8 @@ void ProposalManager::ChooseTryCharacter() {
   nonBoughtCharacters.clear();
   if (ShopManager* shop = ShopManager::InstanceIfExist()) {
     for (ShopItemCharacter* character : shop->AvailableCharacters())
-      if (character && !character->Availible() && character->CanBuyInShop()) nonBoughtCharacters.push_back(character);
+      if (character && !character->Availible() && character->CanBuyInShop())
+        nonBoughtCharacters.push_back(character);
   }
   const std::string last = LastTryCharacterID();
   const std::string lastButOne = LastButOneTryCharacterID();
@@ -258,7 +280,8 @@ bool ProposalManager::IsTryCharacterAvailable() const {
   if (!tryCharacter) return false;
   const int matches = MatchesCount();
   return LastTryCharacterInterval().TotalMinutes() >= minutesBetweenTryCharacter &&
-         matches >= minMatchesForTryCharacter && matches - LastTryCharacterMatches() > matchesBetweenTryCharacter &&
+         matches >= minMatchesForTryCharacter &&
+         matches - LastTryCharacterMatches() > matchesBetweenTryCharacter &&
          matches - LastTryCharacterGeneratedMatches() > matchesBetweenGeneratedTryCharacter;
 }
 
@@ -327,10 +350,12 @@ void ProposalManager::StartTry() {
   if (ObjectsSpawner* spawner = Spawner()) {
     const std::string firstID = spawner->FirstSelectedCharacterID();
     const ShopItemCharacter* first = spawner->ShopItemCharacterByID(firstID);
-    if (first && (first->Bought() || first->DefaultCharacter())) spawner->set_BeforeTrySelectedCharacterID(firstID);
+    if (first && (first->Bought() || first->DefaultCharacter()))
+      spawner->set_BeforeTrySelectedCharacterID(firstID);
     spawner->SetFirstSelectedCharacter(character);
   }
-  if (GUIPopupManager* popups = GUIPopupManager::InstanceIfExist()) popups->ShowPopup(PopupType::TryCharacter);
+  if (GUIPopupManager* popups = GUIPopupManager::InstanceIfExist())
+    popups->ShowPopup(PopupType::TryCharacter);
   TrackVideo(&Ids::AdReward::CHARACTER);
 }
 
@@ -365,7 +390,8 @@ bool ProposalManager::IsEpicChestResultAvalaible() const {
 }
 
 void ProposalManager::GenerateProposalResult() {
-  currentProposalResult = IsEpicChestResultAvalaible() ? ProposalResultType::Chest : ProposalResultType::Video;
+  currentProposalResult =
+      IsEpicChestResultAvalaible() ? ProposalResultType::Chest : ProposalResultType::Video;
 }
 
 void ProposalManager::GetProposalResult(std::function<void(bool)> callback) {
@@ -377,21 +403,22 @@ void ProposalManager::GetProposalResult(std::function<void(bool)> callback) {
       break;
     case ProposalResultType::Video:
       // The answer may come late: it reaches the manager only while the manager lives.
-      ads->ShowVideo([self = engine::Ref<ProposalManager>(this), callback = std::move(callback)](bool watched) {
-        ProposalManager* manager = self.get();
-        if (!manager) return;
-        if (watched) {
-          TrackVideo(&Ids::AdReward::CHEST_ROULETTE);
-          RouletteManager::set_KeysCount(RouletteManager::KeysCount() + 1);
-        } else {
-          TrackVideo(nullptr);
-        }
-        if (manager->IsEpicChestResultAvalaible())
-          manager->currentProposalResult = ProposalResultType::Chest;
-        else
-          manager->currentProposalResult = watched ? ProposalResultType::None : ProposalResultType::Video;
-        if (callback) callback(watched);
-      });
+      ads->ShowVideo(
+          [self = engine::Ref<ProposalManager>(this), callback = std::move(callback)](bool watched) {
+            ProposalManager* manager = self.get();
+            if (!manager) return;
+            if (watched) {
+              TrackVideo(&Ids::AdReward::CHEST_ROULETTE);
+              RouletteManager::set_KeysCount(RouletteManager::KeysCount() + 1);
+            } else {
+              TrackVideo(nullptr);
+            }
+            if (manager->IsEpicChestResultAvalaible())
+              manager->currentProposalResult = ProposalResultType::Chest;
+            else
+              manager->currentProposalResult = watched ? ProposalResultType::None : ProposalResultType::Video;
+            if (callback) callback(watched);
+          });
       break;
     case ProposalResultType::None:
     case ProposalResultType::Chest: {
@@ -461,7 +488,8 @@ SocialType ProposalManager::AvailableSocialType() {
   if (!IsInstagramClicked()) networks.push_back(SocialType::Instagram);
   if (!IsTwitterClicked()) networks.push_back(SocialType::Twitter);
   if (networks.empty()) return SocialType::None;
-  GeneratedSocialPopupType = networks[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(networks.size())))];
+  GeneratedSocialPopupType =
+      networks[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(networks.size())))];
   return GeneratedSocialPopupType;
 }
 

@@ -24,8 +24,9 @@ std::string SpecialGiftCharacterPopup::HeaderFor(const ShopItemCharacter* charac
   const GiftManager* gifts = GiftManager::InstanceIfExist();
   if (!gifts || !character) return {};
   if (character == gifts->MultiplayerGiftCharacter())
-    return ReplacePercent(LocalisationManager::LocalizedStringOrSource(std::string(HEADER_LABEL_MULTIPLAYER_GIFT)),
-                          gifts->MultiplayerWinsForGiftCharacter());
+    return ReplacePercent(
+        LocalisationManager::LocalizedStringOrSource(std::string(HEADER_LABEL_MULTIPLAYER_GIFT)),
+        gifts->MultiplayerWinsForGiftCharacter());
   if (character == gifts->VideoGiftCharacter())
     return ReplacePercent(LocalisationManager::LocalizedStringOrSource(std::string(HEADER_LABEL_VIDEO_GIFT)),
                           gifts->VideosForGiftCharacter());

@@ -9,7 +9,8 @@
 
 class SpecialGiftCharacterPopup : public CharacterPopup {
  public:
-  static constexpr std::string_view HEADER_LABEL_VIDEO_GIFT = "ui.popup.menu.special.gift.video.character.header.label";
+  static constexpr std::string_view HEADER_LABEL_VIDEO_GIFT =
+      "ui.popup.menu.special.gift.video.character.header.label";
   static constexpr std::string_view HEADER_LABEL_MULTIPLAYER_GIFT =
       "ui.popup.menu.special.gift.multiplayer.character.header.label";
 

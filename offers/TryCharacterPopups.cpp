@@ -16,7 +16,8 @@ void TryCharacterProposalPopup::OnEnable() {
   CharacterPopup::OnEnable();
   tryClicks_.Clear();
   for (const engine::Ref<engine::vorlUIItem>* ref : {&tryFreeButton, &tryForCoinsButton})
-    if (engine::vorlUIItem* button = ref->get()) tryClicks_ += button->OnClick.Add([this] { TryButton_OnClick(); });
+    if (engine::vorlUIItem* button = ref->get())
+      tryClicks_ += button->OnClick.Add([this] { TryButton_OnClick(); });
 }
 
 void TryCharacterProposalPopup::OnDisable() {
@@ -45,7 +46,8 @@ void TryCharacterProposalPopup::Hide(Callback onFinished, bool immediately, floa
 
 void TryCharacterProposalPopup::TryButton_OnClick() {
   // The current proposal is the try: the request is recorded and the video asked for.
-  if (ProposalManager* proposals = ProposalManager::InstanceIfExist()) proposals->GetProposalMenu(ProposalMenuType::None);
+  if (ProposalManager* proposals = ProposalManager::InstanceIfExist())
+    proposals->GetProposalMenu(ProposalMenuType::None);
   Hide();
 }
 
@@ -61,7 +63,8 @@ void TryCharacterPopup::Hide(Callback onFinished, bool immediately, float delay,
   if (ProposalManager* proposals = ProposalManager::InstanceIfExist()) proposals->GenerateProposalMenu(true);
   if (const ShopItemCharacter* character = item.get()) {
     if (LevelsManager* levels = LevelsManager::InstanceIfExist())
-      if (ObjectsSpawner* spawner = levels->GetObjectsSpawner()) spawner->SetFirstSelectedCharacter(character);
+      if (ObjectsSpawner* spawner = levels->GetObjectsSpawner())
+        spawner->SetFirstSelectedCharacter(character);
   }
   TryCharacterProposalPopup::Hide(std::move(onFinished), immediately, delay, callInvokes);
 }

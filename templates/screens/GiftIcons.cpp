@@ -25,10 +25,12 @@ class Painter {
     Shape([&](float x, float y) { return radius - std::hypot(x - cx, y - cy); }, c);
   }
   void Ellipse(float cx, float cy, float rx, float ry, Rgba c) {
-    Shape([&](float x, float y) {
-      const float dx = (x - cx) / rx, dy = (y - cy) / ry;
-      return (1 - std::sqrt(dx * dx + dy * dy)) * std::min(rx, ry);
-    }, c);
+    Shape(
+        [&](float x, float y) {
+          const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+          return (1 - std::sqrt(dx * dx + dy * dy)) * std::min(rx, ry);
+        },
+        c);
   }
   void Box(float left, float bottom, float right, float top, Rgba c) {
     Shape([&](float x, float y) { return std::min({x - left, right - x, y - bottom, top - y}); }, c);
@@ -39,7 +41,8 @@ class Painter {
   void Shape(Distance inside, Rgba c) {
     for (int y = 0; y < 64; ++y) {
       for (int x = 0; x < 64; ++x) {
-        const float coverage = std::clamp(inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) + 0.5f, 0.0f, 1.0f);
+        const float coverage =
+            std::clamp(inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) + 0.5f, 0.0f, 1.0f);
         if (coverage <= 0) continue;
         const engine::Color32 under = texture_.GetPixel32(x0_ + x, y);
         const float a = c.a * coverage;
@@ -49,8 +52,9 @@ class Painter {
           const float v = outA > 0 ? (top * a + static_cast<float>(bottom) / 255 * ua * (1 - a)) / outA : 0;
           return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255);
         };
-        texture_.SetPixel(x0_ + x, y,
-                          {mix(c.r, under.r), mix(c.g, under.g), mix(c.b, under.b), static_cast<std::uint8_t>(outA * 255)});
+        texture_.SetPixel(
+            x0_ + x, y,
+            {mix(c.r, under.r), mix(c.g, under.g), mix(c.b, under.b), static_cast<std::uint8_t>(outA * 255)});
       }
     }
   }
@@ -59,7 +63,8 @@ class Painter {
   int x0_;
 };
 
-const Rgba kGoldRim{0.80f, 0.55f, 0.10f, 1}, kGoldFace{1.0f, 0.82f, 0.22f, 1}, kGoldShine{1.0f, 0.95f, 0.65f, 1};
+const Rgba kGoldRim{0.80f, 0.55f, 0.10f, 1}, kGoldFace{1.0f, 0.82f, 0.22f, 1},
+    kGoldShine{1.0f, 0.95f, 0.65f, 1};
 
 // A coin seen from the side, lying in a pile.
 void Coin(Painter& p, float cx, float cy) {
@@ -122,9 +127,10 @@ const std::shared_ptr<engine::vorlSpriteCollectionData>& GiftIcons() {
     texture->set_name("gift_icons");
     std::vector<engine::vorlSpriteRegion> regions;
     int cell = 0;
-    for (GiftType type : {GiftType::Coins1, GiftType::Coins2, GiftType::Coins3, GiftType::Coins4, GiftType::Chest,
-                          GiftType::Archer})
-      regions.push_back({std::string(GUIGift::IconName(type)), engine::Rect(static_cast<float>(cell++ * 64), 0, 64, 64)});
+    for (GiftType type : {GiftType::Coins1, GiftType::Coins2, GiftType::Coins3, GiftType::Coins4,
+                          GiftType::Chest, GiftType::Archer})
+      regions.push_back(
+          {std::string(GUIGift::IconName(type)), engine::Rect(static_cast<float>(cell++ * 64), 0, 64, 64)});
     return engine::vorlSpriteCollectionData::CreateFromTexture(texture, regions, 1.0f, "gift icons");
   }();
   return icons;

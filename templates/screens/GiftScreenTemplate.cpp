@@ -101,9 +101,9 @@ void BuildGiftScreen(GameObject& go) {
   Block(go, "backdrop", {0, 0, 20}, {1400, 1400}, Color(0.06f, 0.08f, 0.15f, 1));
   screen->coinIdleEffect = engine::MakeTemplate("GiftGlow", BuildGlow);
   const engine::TemplateRef burst = engine::MakeTemplate("GiftBurst", BuildBurst);
-  for (engine::TemplateRef* effect : {&screen->coinsAddEffect, &screen->coinEffectS, &screen->coinEffectM,
-                                      &screen->coinEffectL, &screen->coinEffectXL, &screen->chestEffect,
-                                      &screen->archerEffect, &screen->archerGetEffect})
+  for (engine::TemplateRef* effect :
+       {&screen->coinsAddEffect, &screen->coinEffectS, &screen->coinEffectM, &screen->coinEffectL,
+        &screen->coinEffectXL, &screen->chestEffect, &screen->archerEffect, &screen->archerGetEffect})
     *effect = burst;
   screen->timeDelayCoins = 0.6f;
   screen->timeDelayChest = 0.8f;
@@ -134,7 +134,8 @@ void BuildGiftScreen(GameObject& go) {
     GameObject* coins = Node(*header, "coins", {halfWidth - 110, top, -2});
     Panel(*coins, "back", {0, 0, 0}, {170, 48}, kShade);
     Disc(*coins, "coin", {-60, 0, -1}, 34, kGold);
-    screen->coinsLabels.emplace_back(Label(*coins, "label", {-34, 0, -1}, "0", 50, Anchor::MiddleLeft, kGold));
+    screen->coinsLabels.emplace_back(
+        Label(*coins, "label", {-34, 0, -1}, "0", 50, Anchor::MiddleLeft, kGold));
 
     // The row of days: five across in landscape, three over two in portrait.
     GameObject* row = OrientationLayout(*gift, std::string("days ") + name, rotation);
@@ -142,13 +143,14 @@ void BuildGiftScreen(GameObject& go) {
     const Vector2 cellSize = landscape ? Vector2{188, 280} : Vector2{220, 340};
     for (int i = 0; i < 5; ++i) {
       const Vector3 at = landscape ? Vector3{(static_cast<float>(i) - 2) * 204, -10, 0}
-                                   : Vector3{i < 3 ? (static_cast<float>(i) - 1) * 232 : (static_cast<float>(i) - 3.5f) * 232,
+                                   : Vector3{i < 3 ? (static_cast<float>(i) - 1) * 232
+                                                   : (static_cast<float>(i) - 3.5f) * 232,
                                              i < 3 ? 190.0f : -180.0f, 0};
       GameObject* cellObject = Node(*row, "day " + std::to_string(i + 1), at);
       BuildGiftCell(*cellObject, cellSize);
       cellObject->GetComponent<GUIGift>()->numberGift = i;
-      Label(*cellObject, "number", {18, cellSize.y / 2 - 26, -1}, std::to_string(i + 1), 40, Anchor::MiddleLeft,
-            kDim);
+      Label(*cellObject, "number", {18, cellSize.y / 2 - 26, -1}, std::to_string(i + 1), 40,
+            Anchor::MiddleLeft, kDim);
       if (i < 4) {
         GameObject* amount = Node(*cellObject, "amount", {0, -cellSize.y / 2 + 84, -1});
         Disc(*amount, "coin", {-34, 0, 0}, 28, kGold);
@@ -158,7 +160,6 @@ void BuildGiftScreen(GameObject& go) {
         lists[i]->emplace_back(label);
       }
     }
-
   }
   // The character panel, one for both orientations: the gift character and the button that takes it.
   Panel(*archer, "back", {0, -60, 2}, {600, 540}, kCellBack);
@@ -192,6 +193,7 @@ void BuildGiftScreen(GameObject& go) {
 
 void RegisterGiftScreenTemplate() {
   engine::Templates::Register(engine::MakeTemplate("GiftScreen", BuildGiftScreen));
-  engine::Templates::Register(
-      engine::MakeTemplate("GUIGift", [](GameObject& go) { BuildGiftCell(go, {188, 280}); }));
+  engine::Templates::Register(engine::MakeTemplate("GUIGift", [](GameObject& go) {
+    BuildGiftCell(go, {188, 280});
+  }));
 }

@@ -69,15 +69,16 @@ GameObject* Frame(GameObject& go, CharacterPopup& popup, const std::string& titl
 
   GameObject* premium = Node(*panel, "premium", {kWidth / 4, 110, -2});
   Panel(*premium, "back", {0, 0, 0}, {200, 44}, kGold);
-  Label(*premium, "text", {0, 0, -1}, "ui.popup.flag.premium", 40, Anchor::MiddleCenter, Color(0.25f, 0.15f, 0.02f, 1));
+  Label(*premium, "text", {0, 0, -1}, "ui.popup.flag.premium", 40, Anchor::MiddleCenter,
+        Color(0.25f, 0.15f, 0.02f, 1));
   popup.flagPremium = premium;
   GameObject* usual = Node(*panel, "usual", {kWidth / 4, 110, -2});
   Panel(*usual, "back", {0, 0, 0}, {200, 44}, Color(0.36f, 0.46f, 0.78f, 1));
   Label(*usual, "text", {0, 0, -1}, "ui.popup.flag.usual", 40, Anchor::MiddleCenter, kInk);
   popup.flagUsual = usual;
   popup.characterName = Label(*panel, "name", {kWidth / 4, 50, -2}, "", 60, Anchor::MiddleCenter, kInk, 280);
-  popup.characterDescription = Label(*panel, "description", {kWidth / 4, -20, -2}, "", 34, Anchor::MiddleCenter,
-                                     Color(0.75f, 0.80f, 0.95f, 1), 280);
+  popup.characterDescription = Label(*panel, "description", {kWidth / 4, -20, -2}, "", 34,
+                                     Anchor::MiddleCenter, Color(0.75f, 0.80f, 0.95f, 1), 280);
   return panel;
 }
 
@@ -97,7 +98,8 @@ void BuildGiftPopup(GameObject& go) {
 void BuildSpecialGiftPopup(GameObject& go) {
   auto* popup = go.AddComponent<SpecialGiftCharacterPopup>();
   GameObject* panel = Frame(go, *popup, "", false);
-  popup->headerLabel = Label(*panel, "header", {0, kHeight / 2 - 44, -3}, "", 50, Anchor::MiddleCenter, kGold, kWidth - 140);
+  popup->headerLabel =
+      Label(*panel, "header", {0, kHeight / 2 - 44, -3}, "", 50, Anchor::MiddleCenter, kGold, kWidth - 140);
   popup->closeButton = WideButton(*panel, "ui.popup.ok", -kHeight / 2 + 70);
 }
 

@@ -11,8 +11,8 @@
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "match/GameManager.h"
 #include "offers/GUIGift.h"
-#include "profile/StatisticsManager.h"
 #include "profile/ShopItem.h"
+#include "profile/StatisticsManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -83,10 +83,19 @@ TEST_F(GiftChainsTest, TheTableIsReadSafely) {
   };
   const GiftManager::Chain standard = GiftManager::DefaultChain();
   for (const Case& c : {
-           Case{"the game's table shape", "0,1,2,3,4\n1,2,3,3,5\n", {{G::Coins1, G::Coins2, G::Coins3, G::Coins4, G::Chest},
-                                                                       {G::Coins2, G::Coins3, G::Coins4, G::Coins4, G::Archer}}, 0},
-           Case{"empty rows and cells skipped", "\n0,,4\n\n , 5 \r\n", {{G::Coins1, G::Chest}, {G::Archer}}, 0},
-           Case{"malformed rows left out", "0,1\n7,1\nx,2\n2,-1\n3\n", {{G::Coins1, G::Coins2}, {G::Coins4}}, 3},
+           Case{"the game's table shape",
+                "0,1,2,3,4\n1,2,3,3,5\n",
+                {{G::Coins1, G::Coins2, G::Coins3, G::Coins4, G::Chest},
+                 {G::Coins2, G::Coins3, G::Coins4, G::Coins4, G::Archer}},
+                0},
+           Case{"empty rows and cells skipped",
+                "\n0,,4\n\n , 5 \r\n",
+                {{G::Coins1, G::Chest}, {G::Archer}},
+                0},
+           Case{"malformed rows left out",
+                "0,1\n7,1\nx,2\n2,-1\n3\n",
+                {{G::Coins1, G::Coins2}, {G::Coins4}},
+                3},
            Case{"comments only", "[@comment] nothing here\n", {standard}, 0},
            Case{"nothing at all", "", {standard}, 0},
            Case{"nothing readable", "9\nchest\n", {standard}, 2},
@@ -166,7 +175,8 @@ TEST_F(GiftChainsTest, TheCountdownRunsOnGameTimeAndAnnouncesTheGiftOnce) {
   GiftManager::set_DateLastGift(engine::DateTime::Now() - engine::TimeSpan(23 * kHour));
   std::vector<engine::TimeSpan> ticks;
   int announced = 0;
-  engine::Subscription t = GiftManager::OnTimeForGiftChanged.Add([&](engine::TimeSpan left) { ticks.push_back(left); });
+  engine::Subscription t =
+      GiftManager::OnTimeForGiftChanged.Add([&](engine::TimeSpan left) { ticks.push_back(left); });
   engine::Subscription a = GiftManager::OnGiftAvalaible.Add([&] { ++announced; });
   gifts->gameObject()->SetActive(false);
   gifts->gameObject()->SetActive(true);  // a countdown starts anew

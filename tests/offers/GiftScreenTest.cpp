@@ -10,12 +10,12 @@
 
 #include "FakeAds.h"
 #include "engine/core/Template.h"
-#include "foundation/core/CustomPlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlCamera.h"
 #include "engine/render/vorl/vorlUIItem.h"
 #include "engine/resources/Resources.h"
+#include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/data/LocalisationManager.h"
 #include "foundation/gui/GUIOrientationManger.h"
 #include "foundation/gui/GUIPopupManager.h"
@@ -216,8 +216,10 @@ TEST_P(GiftScreenTest, FiveGiftsPaidOneADayAcrossRestarts) {
       Frames(100);
       EXPECT_EQ(CountingScreen::shows, 1) << "handed to the roulette once";
       EXPECT_EQ(screens->ActiveScreen(), GUIScreenType::Roulette);
-      EXPECT_EQ(gui.camera->backgroundColor, engine::Color(0, 0, 0, 1)) << "black again once the roulette shows";
-      EXPECT_EQ(screens->ScreenAs<GiftScreen>(GUIScreenType::Gift), screen) << "the gift screen stays on the stack";
+      EXPECT_EQ(gui.camera->backgroundColor, engine::Color(0, 0, 0, 1))
+          << "black again once the roulette shows";
+      EXPECT_EQ(screens->ScreenAs<GiftScreen>(GUIScreenType::Gift), screen)
+          << "the gift screen stays on the stack";
       screens->ShowScreen(GUIScreenType::Main);
       Frames(40);
     } else {
@@ -302,7 +304,8 @@ TEST_P(GiftScreenTest, TheSpecialGiftCharactersComeAtFifteenVideosAndTenOnlineWi
     }
     EXPECT_TRUE(c.character->Bought());
     ASSERT_EQ(gifts->LastOpenedSpecialGiftCharacter(), c.character);
-    auto* popup = dynamic_cast<SpecialGiftCharacterPopup*>(popups->ShowPopup(PopupType::SpecialGiftCharacter));
+    auto* popup =
+        dynamic_cast<SpecialGiftCharacterPopup*>(popups->ShowPopup(PopupType::SpecialGiftCharacter));
     ASSERT_NE(popup, nullptr);
     Frames(30);
     EXPECT_EQ(popup->headerLabel->text(), c.header);

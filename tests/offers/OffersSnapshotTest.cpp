@@ -39,7 +39,8 @@ struct Orientation {
 };
 const Orientation kOrientations[] = {{"landscape", 1104, 736}, {"portrait", 736, 1308}};
 
-class OffersSnapshotTest : public testing_support::WorldTest, public testing::WithParamInterface<Orientation> {
+class OffersSnapshotTest : public testing_support::WorldTest,
+                           public testing::WithParamInterface<Orientation> {
  protected:
   void SetUp() override {
     const Orientation& o = GetParam();
@@ -143,8 +144,9 @@ TEST_P(OffersSnapshotTest, TheCharacterPopups) {
     const char* popup;
     const char* file;
   };
-  for (const Shot& s : {Shot{"GiftPopup", "popup_gift_"}, Shot{"SpecialGiftCharacterPopup", "popup_special_gift_"},
-                        Shot{"TryCharacterProposalPopup", "popup_try_offer_"}, Shot{"TryCharacterPopup", "popup_try_"}}) {
+  for (const Shot& s :
+       {Shot{"GiftPopup", "popup_gift_"}, Shot{"SpecialGiftCharacterPopup", "popup_special_gift_"},
+        Shot{"TryCharacterProposalPopup", "popup_try_offer_"}, Shot{"TryCharacterPopup", "popup_try_"}}) {
     auto* popup = Place<CharacterPopup>(s.popup);
     ASSERT_NE(popup, nullptr);
     popup->ShowImmediately();
@@ -160,6 +162,8 @@ TEST_P(OffersSnapshotTest, TheCharacterPopups) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, OffersSnapshotTest, testing::ValuesIn(kOrientations),
-                         [](const testing::TestParamInfo<Orientation>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Orientation>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

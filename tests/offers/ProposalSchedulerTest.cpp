@@ -12,9 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "foundation/gui/GUIPopupManager.h"
 #include "foundation/gui/GUIScreenManager.h"
 #include "foundation/gui/GUITypes.h"
-#include "foundation/gui/GUIPopupManager.h"
 #include "match/LevelsManager.h"
 #include "match/ObjectsSpawner.h"
 #include "match/tutorial/TutorialManager.h"
@@ -75,12 +75,12 @@ TEST_F(ProposalSchedulerTest, TheMenuProposalFollowsTheProfile) {
   struct Profile {
     const char* name;
     int matches;
-    int openedChests;           // chests opened on the result screen
-    int64_t lastGiftAgo;        // 0: never
-    int freeChests;             // free chests taken
-    int64_t freeChestAgo;       // when the last one was taken
-    bool allOwned;              // bought every shop character
-    int64_t lastTryAgo;         // 0: never asked for a try video
+    int openedChests;      // chests opened on the result screen
+    int64_t lastGiftAgo;   // 0: never
+    int freeChests;        // free chests taken
+    int64_t freeChestAgo;  // when the last one was taken
+    bool allOwned;         // bought every shop character
+    int64_t lastTryAgo;    // 0: never asked for a try video
     int lastTryMatches;
     std::vector<P> priority;
     P expected;
@@ -166,13 +166,15 @@ TEST_F(ProposalSchedulerTest, TheTryCycle) {
   std::vector<ShopItemCharacter*> fighters = shop->AvailableCharacters();
   spawner->charactersTemplates.clear();
   for (ShopItemCharacter* c : fighters)
-    spawner->charactersTemplates.push_back(engine::MakeTemplate(c->CharacterTemplate(), [](engine::GameObject&) {}));
+    spawner->charactersTemplates.push_back(
+        engine::MakeTemplate(c->CharacterTemplate(), [](engine::GameObject&) {}));
   ShopItemCharacter* viking = shop->CharacterByID("viking");
   spawner->SetFirstSelectedCharacter(viking);
   auto* popups = engine::GameObject::Create("GUIPopupManager")->AddComponent<GUIPopupManager>();
-  popups->popupsTemplates.push_back({PopupType::TryCharacter, engine::MakeTemplate("Try", [](engine::GameObject& go) {
-                                       go.AddComponent<GUIPopup>()->typePopup = PopupType::TryCharacter;
-                                     })});
+  popups->popupsTemplates.push_back(
+      {PopupType::TryCharacter, engine::MakeTemplate("Try", [](engine::GameObject& go) {
+         go.AddComponent<GUIPopup>()->typePopup = PopupType::TryCharacter;
+       })});
   stats->set_MathesCount(7);
   proposals->GenerateProposalMenu(false);
   ASSERT_EQ(proposals->CurrentProposalMenu(), P::TryNew);
@@ -229,7 +231,8 @@ TEST_F(ProposalSchedulerTest, TheFreeChestWaitRunsOnThroughPausesAndTheBackgroun
   EXPECT_EQ(proposals->FreeChestTimer(), 0) << "before the first free chest";
   EXPECT_TRUE(proposals->IsFreeChestAvailable());
   std::vector<int> shown;
-  engine::Subscription timer = proposals->freeChestTimer.OnTimerChanged.Add([&](int s) { shown.push_back(s); });
+  engine::Subscription timer =
+      proposals->freeChestTimer.OnTimerChanged.Add([&](int s) { shown.push_back(s); });
 
   proposals->GetProposalMenu(P::FreeChest);
   EXPECT_EQ(stats->FreeChestsOpened(), 1);
@@ -301,7 +304,8 @@ TEST_F(ProposalSchedulerTest, TheResultProposalFollowsTheKeys) {
   EXPECT_EQ(proposals->CurrentProposalResult(), ProposalResultType::Chest);
   RouletteManager::set_KeysCount(0);
   proposals->GenerateProposalResult();
-  EXPECT_EQ(proposals->CurrentProposalResult(), tutorialChests ? ProposalResultType::Chest : ProposalResultType::Video);
+  EXPECT_EQ(proposals->CurrentProposalResult(),
+            tutorialChests ? ProposalResultType::Chest : ProposalResultType::Video);
   if (tutorialChests) return;
 
   // The video: skipped, the button still offers it; watched, a key and the chest.
@@ -331,11 +335,16 @@ TEST_F(ProposalSchedulerTest, TheMenuInterstitialCountsTheScreensThatClosed) {
     int settingsCount, achievementsCount;
   };
   const Step steps[] = {
-      {"first settings closing", true, 0, 1, 0},      {"second settings closing", true, 1, 0, 0},
-      {"an achievements closing", false, 1, 0, 1},    {"settings once", true, 1, 1, 1},
-      {"settings twice", true, 2, 0, 1},              {"achievements", false, 2, 0, 2},
-      {"achievements", false, 2, 0, 3},               {"achievements", false, 2, 0, 4},
-      {"achievements a fifth time", false, 3, 0, 0},  {"settings", true, 3, 1, 0},
+      {"first settings closing", true, 0, 1, 0},
+      {"second settings closing", true, 1, 0, 0},
+      {"an achievements closing", false, 1, 0, 1},
+      {"settings once", true, 1, 1, 1},
+      {"settings twice", true, 2, 0, 1},
+      {"achievements", false, 2, 0, 2},
+      {"achievements", false, 2, 0, 3},
+      {"achievements", false, 2, 0, 4},
+      {"achievements a fifth time", false, 3, 0, 0},
+      {"settings", true, 3, 1, 0},
       {"settings again", true, 4, 0, 0},
   };
   for (const Step& s : steps) {
@@ -359,8 +368,9 @@ TEST_F(ProposalSchedulerTest, TheMenuInterstitialCountsTheScreensThatClosed) {
     int matches;
     bool noAds, loaded;
   };
-  for (const Refusal& r : {Refusal{"too few matches", 2, false, true}, Refusal{"no-ads bought", 3, true, true},
-                           Refusal{"nothing loaded", 3, false, false}}) {
+  for (const Refusal& r :
+       {Refusal{"too few matches", 2, false, true}, Refusal{"no-ads bought", 3, true, true},
+        Refusal{"nothing loaded", 3, false, false}}) {
     stats->set_MathesCount(r.matches);
     ShopManager::set_NoAdsBought(r.noAds);
     ads->interstitialLoaded = r.loaded;
@@ -381,10 +391,11 @@ TEST_F(ProposalSchedulerTest, TheResultInterstitialAndTheCrossPromotion) {
     const char* line;
   };
   int shown = 0;
-  for (const Case& c : {Case{1, 0, true, true, "IsInterstitialResultAvalaible(BUCKS[0] SEESIONS[1] AVAILABLE[True])"},
-                        Case{0, 0, true, false, "IsInterstitialResultAvalaible(BUCKS[0] SEESIONS[0] AVAILABLE[True])"},
-                        Case{4, 99, true, false, "IsInterstitialResultAvalaible(BUCKS[99] SEESIONS[4] AVAILABLE[True])"},
-                        Case{4, 0, false, false, "IsInterstitialResultAvalaible(BUCKS[0] SEESIONS[4] AVAILABLE[False])"}}) {
+  for (const Case& c :
+       {Case{1, 0, true, true, "IsInterstitialResultAvalaible(BUCKS[0] SEESIONS[1] AVAILABLE[True])"},
+        Case{0, 0, true, false, "IsInterstitialResultAvalaible(BUCKS[0] SEESIONS[0] AVAILABLE[True])"},
+        Case{4, 99, true, false, "IsInterstitialResultAvalaible(BUCKS[99] SEESIONS[4] AVAILABLE[True])"},
+        Case{4, 0, false, false, "IsInterstitialResultAvalaible(BUCKS[0] SEESIONS[4] AVAILABLE[False])"}}) {
     stats->set_TotalSeesionCount(c.sessions);
     stats->set_SpentBucks(c.spent);
     ads->interstitialLoaded = c.loaded;
@@ -434,11 +445,13 @@ TEST_F(ProposalSchedulerTest, TheInterstitialsComeWhereTheScreensCloseAndTheMatc
   ads->interstitialLoaded = true;
   stats->set_TotalSeesionCount(1);
   for (GUIScreenType type : {GUIScreenType::Main, GUIScreenType::Result}) {
-    screens->screensTemplates.push_back({type, engine::MakeTemplate(ToString(type), [type](engine::GameObject& go) {
-                                           go.AddComponent<GUIScreen>()->type = type;
-                                         })});
+    screens->screensTemplates.push_back(
+        {type, engine::MakeTemplate(ToString(type), [type](engine::GameObject& go) {
+           go.AddComponent<GUIScreen>()->type = type;
+         })});
   }
-  screens->screensTemplates.push_back({GUIScreenType::Achievements, engine::Templates::Find("AchievementsScreen")});
+  screens->screensTemplates.push_back(
+      {GUIScreenType::Achievements, engine::Templates::Find("AchievementsScreen")});
 
   // A stop away from the result screen (leaving from the pause screen) shows nothing.
   screens->ShowScreen(GUIScreenType::Main);
@@ -485,8 +498,8 @@ TEST_F(ProposalSchedulerTest, TheTuningIsContent) {
   engine::LogCapture log;
   ProposalSettings settings;
   int errors = 0;
-  EXPECT_TRUE(Json::ReadContent(R"({"freeChestTimerDurations": [60, -5], "minMatchesForFreeChest": 2})", settings,
-                                "offers/offers.json", &errors));
+  EXPECT_TRUE(Json::ReadContent(R"({"freeChestTimerDurations": [60, -5], "minMatchesForFreeChest": 2})",
+                                settings, "offers/offers.json", &errors));
   EXPECT_EQ(errors, 1);
   EXPECT_TRUE(settings.freeChestTimerDurations.empty());
   EXPECT_EQ(settings.minMatchesForFreeChest, 2);
@@ -500,9 +513,10 @@ namespace {
 
 TEST_F(ProposalSchedulerTest, CarryingOutEachMenuProposal) {
   for (GUIScreenType type : {GUIScreenType::Main, GUIScreenType::Gift, GUIScreenType::Roulette}) {
-    screens->screensTemplates.push_back({type, engine::MakeTemplate(ToString(type), [type](engine::GameObject& go) {
-                                           go.AddComponent<GUIScreen>()->type = type;
-                                         })});
+    screens->screensTemplates.push_back(
+        {type, engine::MakeTemplate(ToString(type), [type](engine::GameObject& go) {
+           go.AddComponent<GUIScreen>()->type = type;
+         })});
   }
   struct Case {
     P proposal;
