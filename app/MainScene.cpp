@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "engine/render/Screen.h"
+#include "engine/render/vorl/vorlBaseSprite.h"
 #include "foundation/gui/GUIOrientationManger.h"
 #include "foundation/gui/GUIPopupManager.h"
 #include "foundation/gui/GUIScreenManager.h"
@@ -14,8 +16,7 @@
 #include "foundation/gui/ScreenDimentions.h"
 #include "match/GameManager.h"
 #include "match/tutorial/TutorialManager.h"
-#include "engine/render/Screen.h"
-#include "engine/render/vorl/vorlBaseSprite.h"
+#include "offers/GiftManager.h"
 #include "offers/ProposalManager.h"
 #include "screens/SplashScreen.h"
 #include "screens/TapToStartScreen.h"
@@ -99,6 +100,8 @@ GameShell BuildGameShell(bool forPerson) {
   engine::GameObject::Create("ProposalManager")->AddComponent<ProposalManager>();
   // The player's tutorials, with their tuning.
   if (engine::TemplateRef tutorials = engine::Templates::Find("TutorialManager")) engine::Instantiate(tutorials);
+  // Daily gifts: the chains, the countdown and the special-gift characters the gift screen reads.
+  engine::GameObject::Create("GiftManager")->AddComponent<GiftManager>();
 
   if (!absentScreens.empty()) engine::Log::Info("Screens not built yet: ", absentScreens);
   if (!absentPopups.empty()) engine::Log::Info("Popups not built yet: ", absentPopups);

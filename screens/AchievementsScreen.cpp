@@ -133,8 +133,10 @@ void AchievementsScreen::LayoutForOrientation(GUILayouterRotationType rotation) 
 void AchievementsScreen::Hide(Callback onFinished, bool immediately, float delay, bool callInvokes) {
   GUIScreen::Hide(
       [onFinished = std::move(onFinished)](GUIControl* control) {
-        if (ProposalManager* proposals = ProposalManager::InstanceIfExist())
+        if (ProposalManager* proposals = ProposalManager::InstanceIfExist()) {
           ++proposals->CountCloseAchievementsScreen;
+          proposals->ShowInterstitialMenu(false);
+        }
         if (onFinished) onFinished(control);
       },
       immediately, delay, callInvokes);

@@ -7,6 +7,8 @@ void RegisterScreenTemplates() {
   RegisterGameScreenTemplate();
   RegisterAchievementsScreenTemplate();
   // Offers and daily gifts.
+  RegisterGiftScreenTemplate();
+  RegisterOfferPopupTemplates();
 
   // Result screen and roulette.
   RegisterResultScreenTemplate();

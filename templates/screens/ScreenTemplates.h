@@ -5,6 +5,8 @@ void RegisterGameScreenTemplate();
 void RegisterAchievementsScreenTemplate();
 
 // Offers and daily gifts.
+void RegisterGiftScreenTemplate();
+void RegisterOfferPopupTemplates();
 
 // Result screen and roulette.
 void RegisterResultScreenTemplate();

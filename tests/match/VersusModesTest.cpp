@@ -13,6 +13,7 @@
 #include "match/LevelVSHuman.h"
 #include "match/ObjectsSpawner.h"
 #include "match/TournamentManager.h"
+#include "match/tutorial/TutorialManager.h"
 #include "offers/ProposalManager.h"
 #include "profile/ShopManager.h"
 #include "support/CaseNames.h"
@@ -172,7 +173,7 @@ class RevivePopupTest : public VersusComputerTest {
          })});
     offers = engine::GameObject::Create("ProposalManager")->AddComponent<ProposalManager>();
     offers->set_IsAvalaibleMoreLife(true);
-    stats->set_MathesCount(ProposalManager::kTutorialMatchesCount);
+    stats->set_MathesCount(TutorialManager::Instance()->tutorialMatchesCount);
     MakeActive(first);
     first->health = 0;
   }

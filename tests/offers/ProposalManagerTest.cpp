@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OffersFixture.h"
+#include "match/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -30,9 +31,11 @@ TEST_F(ProposalManagerTest, InMatchOffersLastFromGameStartToGameStop) {
 
 TEST_F(ProposalManagerTest, NoSecondLifeDuringTheTutorialMatches) {
   GameManager::OnGameStart.Invoke();
+  const TutorialManager* tutorial = TutorialManager::Instance();
   for (int matches : {0, 1, 2, 3}) {
     stats->set_MathesCount(matches);
-    EXPECT_EQ(proposals->IsAvalaibleMoreLife(), matches >= ProposalManager::kTutorialMatchesCount) << matches;
+    // The tutorial manager alone says when the tutorial matches are over.
+    EXPECT_EQ(proposals->IsAvalaibleMoreLife(), tutorial->IsTutorialMatchesEnded()) << matches;
   }
 }
 
