@@ -23,5 +23,6 @@ bool RegisterGameTemplates() {
   RegisterScreenTemplates();
   RegisterModeTemplates();
   RegisterServicesTemplates();
+  RegisterOnlineTemplates();
   return weapons && kinds && characters;
 }

@@ -1,6 +1,7 @@
 #include "match/online/MultiplayerMessages.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -96,6 +97,20 @@ std::string Check(const MultiplayerMessageWeaponCollideCharacter& m) {
 std::string Check(const MultiplayerMessageSwitchCharacter&) { return {}; }
 std::string Check(const MultiplayerMessageWeaponCollideGround& m) {
   return Finite(m.weaponParams) ? "" : "weapon pose not finite";
+}
+
+// Every number of the text is a plain finite number within the limit: the typed reader would
+// take a word it cannot read as 0, and a message must not change meaning that way.
+bool NumbersWithinLimits(const JsonNode& node, int depth) {
+  if (depth > 64) return false;
+  if (node.kind == JsonNode::Kind::Number) {
+    double value = 0;
+    const char* end = node.text.data() + node.text.size();
+    const auto [ptr, ec] = std::from_chars(node.text.data(), end, value);
+    return ec == std::errc{} && ptr == end && std::isfinite(value) && std::fabs(value) <= Limits::kMaxCoordinate;
+  }
+  return std::all_of(node.items.begin(), node.items.end(),
+                     [depth](const JsonNode& item) { return NumbersWithinLimits(item, depth + 1); });
 }
 
 // How many bytes the UTF-8 sequence starting with `lead` takes; 0 when it cannot start one.
@@ -300,6 +315,15 @@ std::optional<AnyMultiplayerMessage> MultiplayerMessageReader::Read(std::string_
   error.clear();
   if (text.size() > Limits::kMaxTextBytes) {
     error = "message too long";
+    return std::nullopt;
+  }
+  const std::optional<JsonNode> root = JSONParser::Parse(text);
+  if (!root || root->kind != JsonNode::Kind::Object) {
+    error = "not a message record";
+    return std::nullopt;
+  }
+  if (!NumbersWithinLimits(*root, 0)) {
+    error = "a number that is not finite or out of range";
     return std::nullopt;
   }
   MultiplayerMessage base;
