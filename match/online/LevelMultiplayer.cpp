@@ -130,16 +130,17 @@ const std::vector<engine::Vector2>* LevelMultiplayer::OnlineFloorHeights() const
   return agreed.levelSettings.floorHeights.empty() ? nullptr : &agreed.levelSettings.floorHeights;
 }
 
+// The ground under the agreed x (what the floor's position for the range [x, x] comes to).
 engine::Vector3 LevelMultiplayer::LeftArcherPosition() {
   const float x = agreed.levelSettings.leftCharacterXPosition;
-  Location* field = location.get();
-  return field ? field->GetCharacterPositionForRange(x, x) : engine::Vector3{x, 0, 0};
+  const Location* field = location.get();
+  return field ? field->GetPositionOnFloor(x) : engine::Vector3{x, 0, 0};
 }
 
 engine::Vector3 LevelMultiplayer::RightArcherPosition() {
   const float x = agreed.levelSettings.rightCharacterXPosition;
-  Location* field = location.get();
-  return field ? field->GetCharacterPositionForRange(x, x) : engine::Vector3{x, 0, 0};
+  const Location* field = location.get();
+  return field ? field->GetPositionOnFloor(x) : engine::Vector3{x, 0, 0};
 }
 
 // --- the turn ---

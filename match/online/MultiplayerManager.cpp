@@ -235,6 +235,10 @@ void MultiplayerManager::OnLocalPlayerAuthenticatedHandler() {
 }
 
 void MultiplayerManager::OnAllOpponentsFoundHandler() {
+  if (matchSettings.currentPlayerSettings.characterID.empty()) {
+    engine::Log::Warning("[MultiplayerManager] an opponent was found though no match was asked for: ignored");
+    return;
+  }
   inviteMode = false;
   if (!wasFirstIdentifierMessageSended) {
     wasFirstIdentifierMessageSended = true;
@@ -503,6 +507,11 @@ void MultiplayerManager::GenerateLevelSettings() {
     }
   }
   if (settings.locationType == LocationType::None) settings.locationType = kAllLocationTypes.front();
+  if (settings.floorHeights.empty()) {
+    // A location without generated terrain: the other side gets a level start it can build on.
+    engine::Log::Warning("[MultiplayerManager] the location generated no terrain profile: a level one is sent");
+    settings.floorHeights = {{0, 0}};
+  }
   const float leftLow = level ? level->leftCharacterPositionLeftBorder : -2500;
   const float leftHigh = level ? level->leftCharacterPositionRightBorder : -1500;
   const float nearest = level ? level->minEnemySpotDistance : 1040;
