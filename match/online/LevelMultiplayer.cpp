@@ -160,7 +160,9 @@ void LevelMultiplayer::OnCharacterDead(Character* character) {
 }
 
 void LevelMultiplayer::EnableDragging() {
-  if (IsLocalTurn()) Level::EnableDragging();
+  // Only the local player's fighter is dragged here, whichever side it stands on.
+  isDraggingEnabled = IsLocalTurn();
+  if (LevelAimer* aimer = arrowDragger.get(); aimer && isDraggingEnabled) aimer->SetDraggingEnabled(true);
 }
 
 void LevelMultiplayer::WeaponWasActivatedByTap(WeaponGeneral* weapon) {
@@ -180,7 +182,13 @@ void LevelMultiplayer::UpdateLevelWithForcedSwitchPlayer(float deltaTime, float 
 void LevelMultiplayer::SwitchCharacter() {
   wasWeaponCreated = false;
   if (LevelAimer* aimer = arrowDragger.get()) aimer->CancelTouch();
-  if (Character* active = activeCharacter.get()) active->TimeOutWithPrepareShooting();
+  if (Character* active = activeCharacter.get()) {
+    active->TimeOutWithPrepareShooting();
+    // As a turn's end does: whoever becomes active next begins its turn anew (a fallen fighter
+    // then takes its finish-him state on both devices).
+    active->set_IsActive(false);
+  }
+  isDraggingEnabled = false;
   SwitchActiveArcher();
   UpdateArcherPosition();
   UpdateCameraPosition();
@@ -357,10 +365,7 @@ void LevelMultiplayer::OnDisconnected(bool isLocalPlayerDisconnected) {
   OnMatchInterrupted.Invoke(isLocalPlayerDisconnected);
 }
 
-void LevelMultiplayer::NoInternetPopup_OnPopupHide() {
-  RestoreMenuSelection();
-  Level::EndLevel(loseCharacter.get());
-}
+void LevelMultiplayer::NoInternetPopup_OnPopupHide() { EndLevel(loseCharacter.get()); }
 
 // --- lifecycle ---
 
