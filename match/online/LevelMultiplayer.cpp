@@ -1,5 +1,6 @@
 #include "match/online/LevelMultiplayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/core/Scheduler.h"
+#include "foundation/gui/GUIPopup.h"
 #include "foundation/gui/GUIPopupManager.h"
 #include "match/GameManager.h"
 #include "match/Location.h"
@@ -172,7 +174,8 @@ void LevelMultiplayer::WeaponWasActivatedByTap(WeaponGeneral* weapon) {
 
 void LevelMultiplayer::UpdateLevelWithForcedSwitchPlayer(float deltaTime, float timerDuration) {
   turnTimer += deltaTime;
-  OnTurnTimerFill.Invoke(timerDuration > 0 ? (timerDuration - turnTimer) / timerDuration : 0);
+  OnTurnTimerFill.Invoke(timerDuration > 0 ? std::clamp((timerDuration - turnTimer) / timerDuration, 0.0f, 1.0f) : 0,
+                         timerDuration - turnTimer);
   // Only strictly over time, and only where the match is simulated.
   if (IsMultiplayerSecondaryPlayer || !(turnTimer > timerDuration)) return;
   SwitchCharacter();
@@ -361,11 +364,33 @@ void LevelMultiplayer::OnDisconnected(bool isLocalPlayerDisconnected) {
   } else {
     loseCharacter = local && local->Health() <= 0 ? local : enemy;
   }
-  if (GUIPopupManager* popups = GUIPopupManager::InstanceIfExist()) popups->HideActivePopup(true);
   OnMatchInterrupted.Invoke(isLocalPlayerDisconnected);
+  // The player is told, and the match ends when that popup goes; with nothing to tell it by, the
+  // match ends at once.
+  GUIPopupManager* popups = GUIPopupManager::InstanceIfExist();
+  if (popups) popups->HideActivePopup(true);
+  GUIPopup* told = popups ? popups->ShowPopup(isLocalPlayerDisconnected ? PopupType::NoInternet
+                                                                        : PopupType::NoInternetOpponent,
+                                              true)
+                          : nullptr;
+  if (!told) {
+    NoInternetPopup_OnPopupHide();
+    return;
+  }
+  engine::Ref<LevelMultiplayer> self(this);
+  popupHide = told->OnPopupHide.Add([self](GUIPopup*) {
+    if (LevelMultiplayer* level = self.get()) {
+      level->popupHide.Reset();  // detached first
+      level->NoInternetPopup_OnPopupHide();
+    }
+  });
 }
 
-void LevelMultiplayer::NoInternetPopup_OnPopupHide() { EndLevel(loseCharacter.get()); }
+void LevelMultiplayer::NoInternetPopup_OnPopupHide() {
+  if (isEndedAfterDisconnect) return;
+  isEndedAfterDisconnect = true;
+  EndLevel(loseCharacter.get());
+}
 
 // --- lifecycle ---
 

@@ -43,7 +43,7 @@ class LevelMultiplayer : public Level {
   // A fighter of an online match died while the local one lives: the turn timer hides.
   static inline engine::Event<> OnTurnTimerHideRequested;
   // The turn clock's remaining share (1 full, 0 out of time), each physics step it runs.
-  static inline engine::Event<float> OnTurnTimerFill;
+  static inline engine::Event<float, float> OnTurnTimerFill;  // and the seconds left
   // A disconnect finished the match (true: the local player dropped); the loser is recorded, the
   // end runs when the popup that tells the player hides (NoInternetPopup_OnPopupHide).
   static inline engine::Event<bool> OnMatchInterrupted;
@@ -116,6 +116,8 @@ class LevelMultiplayer : public Level {
   engine::Ref<MultiplayerManager> cachedMultiplayerManager;
   MultiplayerManager::MultiplayerMatchSettings agreed;
   bool isSelectionRestored = false;
+  bool isEndedAfterDisconnect = false;
   int refusals = 0;
   engine::Subscriptions received;
+  engine::Subscription popupHide;
 };

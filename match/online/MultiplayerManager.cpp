@@ -82,6 +82,7 @@ void MultiplayerManager::SetLocalPlayerSettings(const std::string& characterID) 
 void MultiplayerManager::StopMatch() {
   matchState = State::None;
   ResetRound();
+  wasFirstIdentifierMessageSended = false;
   ZuMultiplayerManager::StopMatch();
 }
 

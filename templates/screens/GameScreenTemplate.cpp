@@ -116,6 +116,10 @@ std::shared_ptr<const engine::SkeletonData> FinishHimSkeleton(bool man) {
 void BuildGameScreen(GameObject& go) {
   auto* hud = go.AddComponent<GameScreen>();
   hud->set_NotUsedForScreenAnimatingCondition(false);
+  // Online play's widgets, made when an online match first shows the HUD.
+  hud->emojisTemplate = engine::Templates::Find("Emojis");
+  hud->turnTimerTemplate = engine::Templates::Find("TurnTimer");
+  hud->playerNamesTemplate = engine::Templates::Find("MultiplayerNames");
 
   // Both orientations' corners, counters and the pause button.
   struct Frame {

@@ -234,7 +234,7 @@ struct DisconnectCase {
 
 class OnlineDisconnect : public OnlineDuel, public testing::WithParamInterface<DisconnectCase> {};
 
-TEST_P(OnlineDisconnect, ADisconnectFinishesTheMatchAtOnceWithTheRecordedLoser) {
+TEST_P(OnlineDisconnect, ADisconnectFinishesTheMatchAtOnceAndEndsItWithTheRecordedLoser) {
   const DisconnectCase c = GetParam();
   StartOnline(true);
   ASSERT_GE(SecondsUntil([&] { return online->turns > 0; }, 5), 0);
@@ -245,9 +245,10 @@ TEST_P(OnlineDisconnect, ADisconnectFinishesTheMatchAtOnceWithTheRecordedLoser) 
   EXPECT_TRUE(online->IsLevelFinished());
   EXPECT_EQ(interrupted, 1);
   EXPECT_EQ(online->LoseCharacter(), c.localLoses ? first : second);
-  EXPECT_TRUE(losers.empty()) << "the end waits for the popup";
-  online->NoInternetPopup_OnPopupHide();
+  // Without a popup to tell the player by, the match ends at once, once.
   EXPECT_EQ(losers, std::vector<Character*>{c.localLoses ? first : second});
+  online->NoInternetPopup_OnPopupHide();
+  EXPECT_EQ(losers.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OnlineDisconnect,
