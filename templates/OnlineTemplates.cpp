@@ -181,9 +181,9 @@ std::shared_ptr<const engine::SkeletonData> TimerSkeleton() {
   static const auto data = Skeleton("turn_timer", std::string(R"({"name": "turn_timer",
     "bones": [{"name": "root"}, {"name": "panel", "parent": "root", "y": )") + kAway + R"(}],
     "animations": {
-      "appear": {"bones": {"panel": {"translate": [{"time": 0, "y": -9760, "curve": [0.2, 0.9, 0.4, 1]}, {"time": 0.3, "y": -)" + kAway + R"("}]}}},
-      "idle": {"bones": {"panel": {"translate": [{"time": 0, "y": -)" + kAway + R"("}, {"time": 0.6, "y": -9996}, {"time": 1.2, "y": -)" + kAway + R"("}]}}},
-      "disappear": {"bones": {"panel": {"translate": [{"time": 0, "y": -)" + kAway + R"(", "curve": [0.6, 0, 0.8, 0.4]}, {"time": 0.25, "y": -9760}, {"time": 0.26, "y": 0}]}}}
+      "appear": {"bones": {"panel": {"translate": [{"time": 0, "y": -9760, "curve": [0.2, 0.9, 0.4, 1]}, {"time": 0.3, "y": -)" + kAway + R"(}]}}},
+      "idle": {"bones": {"panel": {"translate": [{"time": 0, "y": -)" + kAway + R"(}, {"time": 0.6, "y": -9996}, {"time": 1.2, "y": -)" + kAway + R"(}]}}},
+      "disappear": {"bones": {"panel": {"translate": [{"time": 0, "y": -)" + kAway + R"(, "curve": [0.6, 0, 0.8, 0.4]}, {"time": 0.25, "y": -9760}, {"time": 0.26, "y": 0}]}}}
     }})");
   return data;
 }
@@ -201,9 +201,9 @@ std::shared_ptr<const engine::SkeletonData> DockSkeleton() {
   static const auto data = Skeleton("emoji_dock", std::string(R"({"name": "emoji_dock",
     "bones": [{"name": "root"}, {"name": "tray", "parent": "root", "x": )") + kAway + R"(}],
     "animations": {
-      "show": {"bones": {"tray": {"translate": [{"time": 0, "x": -)" + kAway + R"(", "y": -60, "curve": [0.2, 0.9, 0.4, 1]}, {"time": 0.25, "x": -)" + kAway + R"(", "y": 0}]}}},
-      "shown": {"bones": {"tray": {"translate": [{"time": 0, "x": -)" + kAway + R"("}]}}},
-      "hide": {"bones": {"tray": {"translate": [{"time": 0, "x": -)" + kAway + R"(", "y": 0}, {"time": 0.2, "x": -)" + kAway + R"(", "y": -60}, {"time": 0.21, "x": 0, "y": 0}]}}},
+      "show": {"bones": {"tray": {"translate": [{"time": 0, "x": -)" + kAway + R"(, "y": -60, "curve": [0.2, 0.9, 0.4, 1]}, {"time": 0.25, "x": -)" + kAway + R"(, "y": 0}]}}},
+      "shown": {"bones": {"tray": {"translate": [{"time": 0, "x": -)" + kAway + R"(}]}}},
+      "hide": {"bones": {"tray": {"translate": [{"time": 0, "x": -)" + kAway + R"(, "y": 0}, {"time": 0.2, "x": -)" + kAway + R"(, "y": -60}, {"time": 0.21, "x": 0, "y": 0}]}}},
       "hidden": {"bones": {"tray": {"translate": [{"time": 0, "x": 0}]}}}
     }})");
   return data;
@@ -213,9 +213,9 @@ std::shared_ptr<const engine::SkeletonData> BubbleSkeleton() {
   static const auto data = Skeleton("emoji_bubble", std::string(R"({"name": "emoji_bubble",
     "bones": [{"name": "root"}, {"name": "bubble", "parent": "root", "x": )") + kAway + R"(}],
     "animations": {
-      "show": {"bones": {"bubble": {"translate": [{"time": 0, "x": -)" + kAway + R"(", "y": -40, "curve": [0.2, 0.9, 0.4, 1]}, {"time": 0.3, "x": -)" + kAway + R"(", "y": 0}]}}},
-      "idle": {"bones": {"bubble": {"translate": [{"time": 0, "x": -)" + kAway + R"(", "y": 0}, {"time": 0.7, "x": -)" + kAway + R"(", "y": 5}, {"time": 1.4, "x": -)" + kAway + R"(", "y": 0}]}}},
-      "hide": {"bones": {"bubble": {"translate": [{"time": 0, "x": -)" + kAway + R"(", "y": 0}, {"time": 0.2, "x": -)" + kAway + R"(", "y": 30}, {"time": 0.21, "x": 0, "y": 0}]}}}
+      "show": {"bones": {"bubble": {"translate": [{"time": 0, "x": -)" + kAway + R"(, "y": -40, "curve": [0.2, 0.9, 0.4, 1]}, {"time": 0.3, "x": -)" + kAway + R"(, "y": 0}]}}},
+      "idle": {"bones": {"bubble": {"translate": [{"time": 0, "x": -)" + kAway + R"(, "y": 0}, {"time": 0.7, "x": -)" + kAway + R"(, "y": 5}, {"time": 1.4, "x": -)" + kAway + R"(, "y": 0}]}}},
+      "hide": {"bones": {"bubble": {"translate": [{"time": 0, "x": -)" + kAway + R"(, "y": 0}, {"time": 0.2, "x": -)" + kAway + R"(, "y": 30}, {"time": 0.21, "x": 0, "y": 0}]}}}
     }})");
   return data;
 }
@@ -292,7 +292,7 @@ void BuildTurnTimer(GameObject& root) {
   GameObject* hand = OnBone(*clock->gameObject(), clock, "hand");
   hand->GetComponent<engine::BoneFollower>()->followBoneRotation = true;
   Block(*hand, "hand", {0, 7, -1}, {4, 14}, Color(0.12f, 0.10f, 0.16f, 1));
-  timer->turnTimerLabel = Label(*panel, "label", {20, 30, -3}, "YOUR TURN", 30, Anchor::MiddleCenter, kInk);
+  timer->turnTimerLabel = Label(*panel, "label", {20, 42, -3}, "ui.online.your_turn", 30, Anchor::MiddleCenter, kInk);
   root.SetActive(true);
 }
 
@@ -314,7 +314,7 @@ void BuildNames(GameObject& root) {
     float halfWidth, y;
   };
   for (const Frame& f : {Frame{"landscape", GUILayouterRotationType::Landscape, 552, 240},
-                         Frame{"portrait", GUILayouterRotationType::Portrait, 368, 520}}) {
+                         Frame{"portrait", GUILayouterRotationType::Portrait, 368, 420}}) {
     GameObject* layout = OrientationLayout(root, f.name, f.rotation);
     layout->transform()->set_localPosition({0, 0, -12});
     auto* names = layout->AddComponent<MultiplayerNames>();
@@ -349,11 +349,22 @@ engine::vorlUIItem* Button(GameObject& parent, const std::string& name, Vector3 
   return button->AddComponent<engine::vorlUIItem>();
 }
 
+// A collider that takes the touches over its area while it is enabled (a press there presses
+// nothing else), with no sound.
+engine::BoxCollider* Blocker(GameObject& parent, const std::string& name, Vector3 at, Vector3 size) {
+  GameObject* go = Node(parent, name, at);
+  go->set_layer(engine::LayerMask::NameToLayer("UI"));
+  auto* collider = go->AddComponent<engine::BoxCollider>();
+  collider->set_size(size);
+  go->AddComponent<engine::vorlUIItem>()->soundType = engine::UISoundType::None;
+  return collider;
+}
+
 void BuildEmojis(GameObject& root, float inactiveTime) {
   root.SetActive(false);  // configured before it wakes
   auto* dock = root.AddComponent<Emojis>();
   dock->dockInactiveTimeAfterChoosingEmoji = inactiveTime;
-  const Vector3 dockAt{-330, -250, -18};
+  const Vector3 dockAt{-290, -250, -18};
   GameObject* dockRoot = Node(root, "dock", dockAt);
   // The layout cells that place the dock and its blocker: taller in portrait by the banner.
   auto* dockCell = Node(*dockRoot, "dock cell", {0, 0, 0})->AddComponent<GUILayoutCell>();
@@ -366,36 +377,28 @@ void BuildEmojis(GameObject& root, float inactiveTime) {
   engine::SkeletonAnimation* tray = Animated(*dockRoot, "tray", {0, 0, 0}, DockSkeleton());
   dock->emojiDockAnimation = tray;
   GameObject* trayNode = OnBone(*tray->gameObject(), tray, "tray");
-  Panel(*trayNode, "back", {0, 170, 2}, {96, 300}, kShade);
+  Panel(*trayNode, "back", {0, 202, 2}, {96, 300}, kShade);
   engine::Ref<engine::vorlUIItem>* slots[] = {&dock->emojiButtonBye, &dock->emojiButtonHappy, &dock->emojiButtonHello,
                                               &dock->emojiButtonScared};
   for (int i = 0; i < 4; ++i) {
     engine::vorlUIItem* button = Button(*trayNode, std::string("emote ") + kEmotes[i].bone,
-                                        {0, 60.0f + 72.0f * static_cast<float>(i), 0}, 64);
+                                        {0, 95.0f + 72.0f * static_cast<float>(i), 0}, 64);
     Face(*button->gameObject(), kEmotes[i], 60);
     *slots[i] = button;
   }
   // Behind the buttons, catching what misses them while the dock is open.
-  GameObject* content = Node(*trayNode, "content blocker", {0, 170, 5});
-  content->set_layer(engine::LayerMask::NameToLayer("UI"));
-  auto* contentBlocker = content->AddComponent<engine::BoxCollider>();
-  contentBlocker->set_size({100, 300, 2});
-  dock->dockContentTouchBlocker = contentBlocker;
+  dock->dockContentTouchBlocker = Blocker(*trayNode, "content blocker", {0, 202, 5}, {100, 300, 2});
 
   engine::vorlUIItem* toggle = Button(*dockRoot, "dock button", {0, 0, -1}, 76);
   Disc(*toggle->gameObject(), "back", {0, 0, 0}, 76, kShade);
   Face(*toggle->gameObject(), kEmotes[1], 52);
   dock->dockButton = toggle;
   // In front of everything of the dock while it rests after a choice.
-  GameObject* whole = Node(*dockRoot, "dock blocker", {0, 140, -10});
-  whole->set_layer(engine::LayerMask::NameToLayer("UI"));
-  auto* wholeBlocker = whole->AddComponent<engine::BoxCollider>();
-  wholeBlocker->set_size({110, 380, 2});
-  dock->dockTouchBlocker = wholeBlocker;
+  dock->dockTouchBlocker = Blocker(*dockRoot, "dock blocker", {0, 170, -10}, {110, 420, 2});
 
   for (const bool left : {true, false}) {
     engine::SkeletonAnimation* bubble =
-        Animated(root, left ? "left bubble" : "right bubble", {left ? -300.0f : 300.0f, 40, -16}, BubbleSkeleton());
+        Animated(root, left ? "left bubble" : "right bubble", {left ? -260.0f : 260.0f, 40, -16}, BubbleSkeleton());
     (left ? dock->leftEmojiBubbleAnimation : dock->rightEmojiBubbleAnimation) = bubble;
     GameObject* bubbleNode = OnBone(*bubble->gameObject(), bubble, "bubble");
     Panel(*bubbleNode, "back", {0, 0, 0}, {150, 130}, Color(1, 1, 1, 0.95f));
@@ -414,9 +417,7 @@ GUIPopup* PopupFrame(GameObject& root, PopupType type, const std::string& title,
   popup->typePopup = type;
   GrowingControl(root, 0.2f);
   Panel(root, "shade", {0, 0, 5}, {2400, 2400}, Color(0, 0, 0, 0.55f));
-  auto* blocker = root.AddComponent<engine::BoxCollider>();
-  blocker->set_size({2400, 2400, 2});
-  popup->touchBlocker = blocker;
+  popup->touchBlocker = Blocker(root, "blocker", {0, 0, 4}, {2400, 2400, 2});
   Panel(root, "back", {0, 0, 0}, {560, 300}, Color(0.09f, 0.11f, 0.20f, 0.96f));
   Panel(root, "edge", {0, 0, 0.5f}, {572, 312}, kGold);
   Label(root, "title", {0, 90, -1}, title, 56, Anchor::MiddleCenter, kGold, 500);
