@@ -14,6 +14,7 @@
 #include "engine/core/SystemInfo.h"
 #include "match/online/LevelMultiplayer.h"
 #include "match/online/MultiplayerManager.h"
+#include "match/online/TurnTimer.h"
 
 namespace {
 
@@ -281,6 +282,38 @@ TEST_F(OnlineDuel, MessagesThatDoNotFitTheTurnAreDroppedInTheMatch) {
   EXPECT_EQ(online->IsWeaponReleased(), released);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "an aim on the local player's turn"));
   EXPECT_FALSE(first->RootRigidBody()) << "a pose of the wrong body count is ignored";
+}
+
+}  // namespace
+
+namespace {
+
+using engine::GameObject;
+
+TEST_F(OnlineDuel, TheTurnTimerShowsOnTheLocalTurnHidesOnTheOpponentsAndTicksInTheLastSeconds) {
+  StartOnline(true);
+  online->turnTimerClockAnimationDuration = 5;
+  GameObject* widget = engine::Instantiate(engine::Templates::Find("TurnTimer"));
+  ASSERT_NE(widget, nullptr);
+  auto* timer = widget->GetComponent<TurnTimer>();
+  Steps(2);
+  EXPECT_EQ(timer->CurrentAnimation(), TurnTimer::kIdle) << "the main player throws first";
+  ASSERT_GE(SecondsUntil([&] { return online->drawnTurn == online->turns && online->turns > 0; }, 10), 0);
+  StepSeconds(13);
+  EXPECT_FALSE(timer->IsClockTicking());
+  EXPECT_LT(timer->turnTimerProgressBar->ActualFill(), 0.5f);
+  StepSeconds(3);
+  EXPECT_TRUE(timer->IsClockTicking()) << "the last five seconds";
+  // Out of time: the forced switch, and the opponent's turn hides the timer.
+  ASSERT_GE(SecondsUntil([&] { return online->ActiveCharacter() == second; }, 6), 0);
+  EXPECT_EQ(timer->CurrentAnimation(), TurnTimer::kDisappear);
+  PeerShot(60, 500);
+  ASSERT_GE(SecondsUntil([&] { return online->ActiveCharacter() == first; }, 20), 0);
+  EXPECT_EQ(timer->CurrentAnimation(), TurnTimer::kAppear);
+  EXPECT_FLOAT_EQ(timer->turnTimerProgressBar->ActualFill(), 1);
+  StepSeconds(0.5f);
+  EXPECT_EQ(timer->CurrentAnimation(), TurnTimer::kIdle);
+  EXPECT_TRUE(peer.problems.empty()) << peer.problems.front();
 }
 
 }  // namespace

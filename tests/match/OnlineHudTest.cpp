@@ -24,6 +24,8 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "foundation/data/LocalisationManager.h"
 #include "foundation/gui/GUIOrientationManger.h"
+#include "foundation/gui/GUIPopup.h"
+#include "foundation/gui/GUIPopupManager.h"
 #include "foundation/gui/GUIRoot.h"
 #include "match/GameManager.h"
 #include "match/online/Emojis.h"
@@ -281,6 +283,64 @@ TEST_F(EmoteDock, EachCellIsTheBannerTallerInPortraitThanInLandscape) {
   GUIOrientationManger::OnDeviceOrientationChanged.Invoke(GUILayouterRotationType::Landscape);
   EXPECT_EQ(dock->dockAnchorCell->SizeValue(), landscapeDock);
   EXPECT_EQ(dock->touchBlockerAnchorCell->SizeValue(), landscapeBlocker);
+}
+
+}  // namespace
+
+namespace {
+
+// The inviting device waits while the invited player picks; closing the wait stops the match.
+class OnlineWait : public testing_support::WorldTest {
+ protected:
+  void SetUp() override {
+    engine.AddSystem<engine::InputSystem>(false);
+    engine::Screen::SetSize(1280, 720);
+    GameObject::Create("GUIOrientationManger")->AddComponent<GUIOrientationManger>();
+    gui = GUIRoot::Build();
+    GameObject* popupsObject = GameObject::Create("GUIPopupManager", gui.root->transform());
+    popupsObject->SetActive(false);
+    popups = popupsObject->AddComponent<GUIPopupManager>();
+    popups->popupsTemplates.push_back(
+        {PopupType::WaitForOpponentChoosing, engine::Templates::Find("WaitForOpponentChoosingPopup")});
+    popupsObject->SetActive(true);
+    manager = GameObject::Create("MultiplayerManager")->AddComponent<MultiplayerManager>();
+    manager->SetLocalPlayerSettings("com.test.local");
+    ZuMultiplayerManager::AllOpponentsFound("");  // this device found the match and invited
+    ASSERT_EQ(peer.Count(K::MainPlayerIdentifier), 1);
+    peer.SendBare(K::PlayerAcceptedInvite);
+    peer.Deliver();
+    Frames(30);
+    ASSERT_NE(popups->ActivePopup(), nullptr);
+    ASSERT_EQ(popups->ActivePopup()->TypePopup(), PopupType::WaitForOpponentChoosing);
+  }
+  void Frames(int n) { engine.StepFrames(n, 1.0f / 50); }
+
+  ScriptedPeer peer;
+  GUIRoot::Parts gui;
+  GUIPopupManager* popups = nullptr;
+  MultiplayerManager* manager = nullptr;
+};
+
+TEST_F(OnlineWait, ClosingTheWaitWhereItsButtonIsDrawnStopsTheMatch) {
+  const engine::vorlUIItem* button = popups->ActivePopup()->closeButton.get();
+  ASSERT_NE(button, nullptr);
+  const engine::Vector3 p = gui.camera->WorldToScreenPoint(button->transform()->position());
+  engine::Input::InjectTouchDown(1, {p.x, p.y});
+  Frames(1);
+  engine::Input::InjectTouchUp(1, {p.x, p.y});
+  Frames(40);
+  EXPECT_EQ(popups->ActivePopup(), nullptr);
+  EXPECT_EQ(peer.matchStops, 1);
+}
+
+TEST_F(OnlineWait, TheOpponentsPickClosesTheWaitAndTheMatchGoesOn) {
+  peer.role = ScriptedPeer::Role::PeerIsMain;
+  peer.SendIdentifier(1.0f);
+  peer.Deliver();
+  Frames(40);
+  EXPECT_EQ(popups->ActivePopup(), nullptr);
+  EXPECT_EQ(peer.matchStops, 0);
+  EXPECT_TRUE(manager->IsRoleDecided());
 }
 
 }  // namespace
