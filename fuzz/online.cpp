@@ -30,7 +30,7 @@ void Stage(MultiplayerManager& manager, int stage) {
   if (main) {
     Receive(MultiplayerMessage{K::ReadyToStart});
   } else {
-    Receive(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900}});
+    Receive(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}});
     Receive(MultiplayerMessage{K::CreateMatch});
   }
 }

@@ -123,6 +123,12 @@ void LevelMultiplayer::Init(GameManager* game, ObjectsSpawner* spawner, CameraCo
   }
 }
 
+std::optional<FloorSettings> LevelMultiplayer::CurrentFloorSettings(int duelsCount) const {
+  if (const std::optional<FloorSettings>& agreedFloor = agreed.levelSettings.floorSettings)
+    return agreedFloor->Sanitized();
+  return Level::CurrentFloorSettings(duelsCount);
+}
+
 std::optional<LocationType> LevelMultiplayer::OnlineLocationType() const {
   if (agreed.levelSettings.locationType == LocationType::None) return std::nullopt;
   return agreed.levelSettings.locationType;

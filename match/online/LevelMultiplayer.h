@@ -73,6 +73,8 @@ class LevelMultiplayer : public Level {
   void EndLevel(Character* loseCharacter) override;
   engine::Vector3 LeftArcherPosition() override;
   engine::Vector3 RightArcherPosition() override;
+  // The agreed terrain settings (made safe to build from), else the base's choice.
+  std::optional<FloorSettings> CurrentFloorSettings(int duelsCount) const override;
   std::optional<LocationType> OnlineLocationType() const override;
   const std::vector<engine::Vector2>* OnlineFloorHeights() const override;
 

@@ -508,6 +508,7 @@ void MultiplayerManager::GenerateLevelSettings() {
     }
   }
   if (settings.locationType == LocationType::None) settings.locationType = kAllLocationTypes.front();
+  settings.floorSettings = floor ? *floor : FloorSettings{};
   if (settings.floorHeights.empty()) {
     // A location without generated terrain: the other side gets a level start it can build on.
     engine::Log::Warning("[MultiplayerManager] the location generated no terrain profile: a level one is sent");

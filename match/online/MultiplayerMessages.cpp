@@ -148,6 +148,7 @@ const JsonRecordInfo& MultiplayerLevelSettings::JsonDescription() {
                                          .Field("floorHeights", &S::floorHeights)
                                          .Field("leftCharacterXPosition", &S::leftCharacterXPosition)
                                          .Field("rightCharacterXPosition", &S::rightCharacterXPosition)
+                                         .Field("floorSettings", &S::floorSettings)
                                          .Build();
   return info;
 }

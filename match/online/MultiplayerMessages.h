@@ -17,6 +17,7 @@
 #include "combat/weapon/WeaponParams.h"
 #include "engine/core/Math.h"
 #include "foundation/data/Json.h"
+#include "match/FloorSettings.h"
 #include "match/LocationType.h"
 #include "match/online/EmojiType.h"
 
@@ -62,6 +63,9 @@ struct MultiplayerLevelSettings {
   std::vector<engine::Vector2> floorHeights;
   float leftCharacterXPosition = 0;
   float rightCharacterXPosition = 0;
+  // The terrain settings the profile was made with: the other side builds it with the same ones
+  // (its own progress may choose others). Absent from an older sender.
+  std::optional<FloorSettings> floorSettings;
   static const JsonRecordInfo& JsonDescription();
 };
 

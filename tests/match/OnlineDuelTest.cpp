@@ -94,7 +94,7 @@ class OnlineDuel : public match_test::MatchWorld {
     if (gameIsMain) {
       peer.SendBare(K::ReadyToStart);
     } else {
-      peer.Send(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2100, -1000}});
+      peer.Send(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2100, -1000, std::nullopt}});
       peer.Deliver();
       peer.SendBare(K::CreateMatch);
     }

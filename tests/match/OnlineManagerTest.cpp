@@ -71,7 +71,7 @@ class OnlineManager : public testing_support::WorldTest {
       peer.Deliver();
       ASSERT_EQ(peer.Count(K::CreateMatch), 1);
     } else {
-      peer.Send(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900}});
+      peer.Send(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}});
       peer.Deliver();
       ASSERT_EQ(peer.Count(K::ReadyToStart), 1);
       peer.SendBare(K::CreateMatch);
@@ -117,6 +117,7 @@ TEST_F(OnlineManager, TheHigherNumberIsMainSendsTheBattlefieldAndBothEnterTheMat
   EXPECT_LE(left, -1500);
   EXPECT_GE(right, left + 1040);
   EXPECT_LE(right, left + 1240);
+  EXPECT_TRUE(level->levelSettings.floorSettings) << "the terrain settings go with the profile";
   EXPECT_EQ(manager->LeftPlayerSettings().characterID, "com.test.local");
   EXPECT_EQ(manager->RightPlayerSettings().nickname, "Peer");
   EXPECT_EQ(matchesCreated, 0);
@@ -253,9 +254,9 @@ const std::vector<Misplaced>& MisplacedMessages() {
       {"ReadyBeforeTheElection", Misplaced::Searching, Text(MultiplayerMessage{K::ReadyToStart})},
       {"CreateBeforeTheElection", Misplaced::Searching, Text(MultiplayerMessage{K::CreateMatch})},
       {"BattlefieldBeforeTheElection", Misplaced::Searching,
-       Text(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900}})},
+       Text(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}})},
       {"BattlefieldToTheMain", Misplaced::MainReady,
-       Text(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900}})},
+       Text(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}})},
       {"CreateToTheMain", Misplaced::MainReady, Text(MultiplayerMessage{K::CreateMatch})},
       {"LateIdentifier", Misplaced::MainInMatch,
        Text(MultiplayerMessageMainPlayerIdentifier{K::MainPlayerIdentifier, 0.1f, "com.x", "BY", "x"})},
@@ -268,7 +269,7 @@ const std::vector<Misplaced>& MisplacedMessages() {
       {"RestoreToTheMain", Misplaced::MainInMatch,
        Text(MultiplayerMessageRagdollRestore{K::RestoreRagdoll, 0, true, 0})},
       {"SecondBattlefieldInTheMatch", Misplaced::SecondaryInMatch,
-       Text(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900}})},
+       Text(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}})},
       {"ReadyToTheSecondary", Misplaced::SecondaryInMatch, Text(MultiplayerMessage{K::ReadyToStart})},
       {"NaNHealth", Misplaced::SecondaryInMatch, R"({"messageType":11,"health":NaN,"isLeftCharacter":true})"},
       {"HugeRagdoll", Misplaced::SecondaryInMatch,

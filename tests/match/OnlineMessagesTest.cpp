@@ -22,7 +22,9 @@ std::vector<AnyMultiplayerMessage> OneOfEachKind() {
   all.emplace_back(MultiplayerMessageMainPlayerIdentifier{K::MainPlayerIdentifier, 0.123456789f, "character_brawler",
                                                           "BY", "Пётр \"the\" axe"});
   all.emplace_back(MultiplayerMessageLevelSettings{
-      K::LevelSettings, {LocationType::Cemetry, {{0, 0}, {1.5f, 2}, {-0.25f, 3}}, -2222.125f, -1100.5f}});
+      K::LevelSettings,
+      {LocationType::Cemetry, {{0, 0}, {1.5f, 2}, {-0.25f, 3}}, -2222.125f, -1100.5f, FloorSettings{3, 2, -2, 1, 4}}});
+  all.emplace_back(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}});
   all.emplace_back(MultiplayerMessageShootSettings{K::WeaponAiming, 47.3f, 1399.9f});
   all.emplace_back(MultiplayerMessageShootSettings{K::WeaponShoot, 133.1f, 800});
   all.emplace_back(MultiplayerMessageHealth{K::Health, 1.7f, true});
