@@ -86,6 +86,8 @@ GameShell BuildGameShell() {
 
   // The managers the screens ask for.
   engine::GameObject::Create("ProposalManager")->AddComponent<ProposalManager>();
+  // Online play's manager, from its template (its lengths and flags are content).
+  if (engine::TemplateRef online = engine::Templates::Find("MultiplayerManager")) engine::Instantiate(online);
 
   if (!absentScreens.empty()) engine::Log::Info("Screens not built yet: ", absentScreens);
   if (!absentPopups.empty()) engine::Log::Info("Popups not built yet: ", absentPopups);

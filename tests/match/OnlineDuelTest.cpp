@@ -12,6 +12,7 @@
 #include "MatchWorld.h"
 #include "ScriptedPeer.h"
 #include "engine/core/SystemInfo.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "match/online/LevelMultiplayer.h"
 #include "match/online/MultiplayerManager.h"
 #include "match/online/TurnTimer.h"
@@ -189,6 +190,9 @@ TEST_F(OnlineDuel, AsTheMainPlayerTheDuelPlaysToItsEndAndThePeersRecordAgrees) {
 
 TEST_F(OnlineDuel, AsTheSecondaryPlayerTheDuelPlaysToItsEndFromTheMainPlayersMessages) {
   StartOnline(false);
+  // The menu's own pick, put second for the match, is kept until the match gives it back.
+  EXPECT_EQ(engine::PlayerPrefs::GetString(MultiplayerManager::kRestoreSelectionKey),
+            levels->GetObjectsSpawner()->SecondSelectedCharacterID());
   const float damage = 1.25f;
   const int before = static_cast<int>(peer.received.size());
   for (int turn = 0; turn < 40 && losers.empty(); ++turn) {
@@ -222,6 +226,7 @@ TEST_F(OnlineDuel, AsTheSecondaryPlayerTheDuelPlaysToItsEndFromTheMainPlayersMes
   EXPECT_GT(static_cast<int>(peer.received.size()), before);
   EXPECT_EQ(peer.Count(K::Health), 0) << "the secondary reports no health";
   EXPECT_EQ(peer.Count(K::SwitchCharacter), 0);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(MultiplayerManager::kRestoreSelectionKey)) << "given back at the end";
   EXPECT_TRUE(peer.problems.empty()) << peer.problems.front();
   EXPECT_EQ(manager->DroppedMessagesCount(), 0);
 }
