@@ -28,6 +28,7 @@ class WatchedOnlineLevel : public LevelMultiplayer {
   int turns = 0;
   int drawnTurn = 0;
   std::vector<Character*>* losers = nullptr;
+  float* endHealth = nullptr;  // both fighters' health when the match ends (the match goes after)
   void NextTurn(bool switchArcher) override {
     ++turns;
     LevelMultiplayer::NextTurn(switchArcher);
@@ -38,6 +39,10 @@ class WatchedOnlineLevel : public LevelMultiplayer {
   }
   void EndLevel(Character* loser) override {
     if (losers) losers->push_back(loser);
+    if (endHealth && CharacterFirst() && CharacterSecond()) {
+      endHealth[0] = CharacterFirst()->Health();
+      endHealth[1] = CharacterSecond()->Health();
+    }
     LevelMultiplayer::EndLevel(loser);
   }
 };
@@ -107,6 +112,7 @@ class OnlineDuel : public match_test::MatchWorld {
     online = dynamic_cast<WatchedOnlineLevel*>(levels->CurrentLevel());
     ASSERT_NE(online, nullptr);
     online->losers = &losers;
+    online->endHealth = endHealth;
     first = online->CharacterFirst();
     second = online->CharacterSecond();
     ASSERT_TRUE(first && second);
@@ -156,6 +162,7 @@ class OnlineDuel : public match_test::MatchWorld {
   WatchedOnlineLevel* online = nullptr;
   bool matchCreated = false;
   int deviceSwitches = 0;
+  float endHealth[2] = {0, 0};
   engine::Subscription created, switches;
 };
 
@@ -176,8 +183,8 @@ TEST_F(OnlineDuel, AsTheMainPlayerTheDuelPlaysToItsEndAndThePeersRecordAgrees) {
   ASSERT_GE(SecondsUntil([&] { return !losers.empty(); }, 10), 0);
   EXPECT_EQ(losers, std::vector<Character*>{second});
   // The peer's record from the messages alone.
-  EXPECT_EQ(Shown(peer.health[0]), Shown(first->Health()));
-  EXPECT_EQ(Shown(peer.health[1]), Shown(second->Health()));
+  EXPECT_EQ(Shown(peer.health[0]), Shown(endHealth[0]));
+  EXPECT_EQ(Shown(peer.health[1]), Shown(endHealth[1]));
   EXPECT_LE(peer.health[1], 0) << "the peer saw the opponent fall";
   EXPECT_GT(peer.health[0], 0);
   EXPECT_EQ(peer.switches, deviceSwitches);
@@ -220,8 +227,8 @@ TEST_F(OnlineDuel, AsTheSecondaryPlayerTheDuelPlaysToItsEndFromTheMainPlayersMes
   }
   ASSERT_GE(SecondsUntil([&] { return !losers.empty(); }, 10), 0);
   EXPECT_EQ(losers, std::vector<Character*>{first});
-  EXPECT_EQ(Shown(peer.health[0]), Shown(first->Health()));
-  EXPECT_EQ(Shown(peer.health[1]), Shown(second->Health()));
+  EXPECT_EQ(Shown(peer.health[0]), Shown(endHealth[0]));
+  EXPECT_EQ(Shown(peer.health[1]), Shown(endHealth[1]));
   EXPECT_EQ(peer.switches, deviceSwitches);
   EXPECT_GT(static_cast<int>(peer.received.size()), before);
   EXPECT_EQ(peer.Count(K::Health), 0) << "the secondary reports no health";
@@ -246,14 +253,21 @@ TEST_P(OnlineDisconnect, ADisconnectFinishesTheMatchAtOnceAndEndsItWithTheRecord
   ASSERT_GE(SecondsUntil([&] { return online->turns > 0; }, 5), 0);
   if (c.localAlreadyDown) first->health = 0;
   int interrupted = 0;
-  engine::Subscription s = LevelMultiplayer::OnMatchInterrupted.Add([&](bool) { ++interrupted; });
+  bool finished = false;
+  Character* recorded = nullptr;
+  engine::Subscription s = LevelMultiplayer::OnMatchInterrupted.Add([&](bool) {
+    ++interrupted;
+    finished = online->IsLevelFinished();
+    recorded = online->LoseCharacter();
+  });
   ZuMultiplayerManager::PlayerDisconnected(c.localDropped ? "1" : "0");
-  EXPECT_TRUE(online->IsLevelFinished());
+  EXPECT_TRUE(finished);
   EXPECT_EQ(interrupted, 1);
-  EXPECT_EQ(online->LoseCharacter(), c.localLoses ? first : second);
+  EXPECT_EQ(recorded, c.localLoses ? first : second);
   // Without a popup to tell the player by, the match ends at once, once.
   EXPECT_EQ(losers, std::vector<Character*>{c.localLoses ? first : second});
-  online->NoInternetPopup_OnPopupHide();
+  engine::Ref<WatchedOnlineLevel> kept(online);
+  if (WatchedOnlineLevel* still = kept.get()) still->NoInternetPopup_OnPopupHide();
   EXPECT_EQ(losers.size(), 1u);
 }
 
