@@ -16,7 +16,9 @@ namespace {
 
 using K = MultiplayerMessageType;
 
-void Receive(const AnyMultiplayerMessage& m) { ZuMultiplayerManager::ReceiveMessageFromOpponent(MultiplayerMessageWriter::Write(m)); }
+void Receive(const AnyMultiplayerMessage& m) {
+  ZuMultiplayerManager::ReceiveMessageFromOpponent(MultiplayerMessageWriter::Write(m));
+}
 
 // The way into the match for the stage, as the other device would lead it.
 void Stage(MultiplayerManager& manager, int stage) {
@@ -25,12 +27,13 @@ void Stage(MultiplayerManager& manager, int stage) {
   ZuMultiplayerManager::AllOpponentsFound("");
   const float mine = manager.MainPlayerRandomNumber();
   const bool main = stage == 1;
-  Receive(MultiplayerMessageMainPlayerIdentifier{K::MainPlayerIdentifier, main ? mine * 0.5f : (mine + 1) * 0.5f,
-                                                 "com.fuzz.peer", "DE", "peer"});
+  Receive(MultiplayerMessageMainPlayerIdentifier{
+      K::MainPlayerIdentifier, main ? mine * 0.5f : (mine + 1) * 0.5f, "com.fuzz.peer", "DE", "peer"});
   if (main) {
     Receive(MultiplayerMessage{K::ReadyToStart});
   } else {
-    Receive(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}});
+    Receive(MultiplayerMessageLevelSettings{K::LevelSettings,
+                                            {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}});
     Receive(MultiplayerMessage{K::CreateMatch});
   }
 }
@@ -50,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const std::string again = MultiplayerMessageWriter::Write(*read);
       std::string second;
       const std::optional<AnyMultiplayerMessage> reread = MultiplayerMessageReader::Read(again, second);
-      if (!reread || MultiplayerMessageWriter::Write(*reread) != again) fuzz::Broken("a taken message does not read back", again);
+      if (!reread || MultiplayerMessageWriter::Write(*reread) != again)
+        fuzz::Broken("a taken message does not read back", again);
     } else if (error.empty()) {
       fuzz::Broken("a refusal without its reason", line);
     }

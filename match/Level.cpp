@@ -267,7 +267,8 @@ void Level::Init(GameManager* game, ObjectsSpawner* spawner, CameraController* c
   if (locations) location = locations->GetLocation(transform(), OnlineLocationType());
   if (Location* field = location.get()) {
     field->Seed(locationSeed);
-    if (const std::vector<engine::Vector2>* heights = OnlineFloorHeights()) field->receivedFloorHeights = *heights;
+    if (const std::vector<engine::Vector2>* heights = OnlineFloorHeights())
+      field->receivedFloorHeights = *heights;
     const std::optional<FloorSettings> settings = CurrentFloorSettings(MatchesForFloorSettings());
     field->Init(settings ? &*settings : nullptr);
   }

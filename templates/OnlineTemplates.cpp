@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Texture.h"
@@ -12,22 +13,21 @@
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "foundation/core/GameType.h"
 #include "foundation/gui/GUIPopup.h"
 #include "foundation/gui/ProgressBar.h"
 #include "foundation/render/vorlProgressBar.h"
-#include "match/online/Emojis.h"
-#include "match/online/MultiplayerBuildVersionPopup.h"
-#include "match/online/MultiplayerNames.h"
-#include "match/online/TurnTimer.h"
-#include "templates/screens/ScreenBuilder.h"
-#include "engine/core/Template.h"
-#include "foundation/core/GameType.h"
 #include "match/FloorSettings.h"
 #include "match/LevelsManager.h"
+#include "match/online/Emojis.h"
 #include "match/online/LevelMultiplayer.h"
+#include "match/online/MultiplayerBuildVersionPopup.h"
 #include "match/online/MultiplayerManager.h"
+#include "match/online/MultiplayerNames.h"
+#include "match/online/TurnTimer.h"
 #include "templates/ContentFile.h"
 #include "templates/GameTemplates.h"
+#include "templates/screens/ScreenBuilder.h"
 
 namespace {
 
@@ -80,21 +80,22 @@ OnlineTuning Tuning() {
 
 engine::TemplateRef LevelTemplate(const OnlineTuning& tuning) {
   const std::vector<FloorSettings> floors = FloorSettings::LoadList(kFloorSettingsResource);
-  return engine::MakeTemplate(LevelsData::TemplateName(GameType::Multiplayer), [floors, tuning](engine::GameObject& root) {
-    auto* level = root.AddComponent<LevelMultiplayer>();
-    level->gameType = GameType::Multiplayer;
-    level->isSecondArcherEnabled = true;
-    level->leftCharacterPositionLeftBorder = tuning.leftCharacterPositionLeftBorder;
-    level->leftCharacterPositionRightBorder = tuning.leftCharacterPositionRightBorder;
-    level->charactersTransfrom = engine::GameObject::Create("Characters", root.transform())->transform();
-    level->weaponsTransform = engine::GameObject::Create("Weapons", root.transform())->transform();
-    level->fxsTransform = engine::GameObject::Create("FXs", root.transform())->transform();
-    level->floorSettings = floors;
-    level->cameraSettings.minX = -3000;
-    level->cameraSettings.maxX = 3000;
-    level->cameraSettings.minScale = kFlightMinScale;
-    level->arrowDraggerTemplate = engine::Templates::Find(kAimerTemplate);
-  });
+  return engine::MakeTemplate(
+      LevelsData::TemplateName(GameType::Multiplayer), [floors, tuning](engine::GameObject& root) {
+        auto* level = root.AddComponent<LevelMultiplayer>();
+        level->gameType = GameType::Multiplayer;
+        level->isSecondArcherEnabled = true;
+        level->leftCharacterPositionLeftBorder = tuning.leftCharacterPositionLeftBorder;
+        level->leftCharacterPositionRightBorder = tuning.leftCharacterPositionRightBorder;
+        level->charactersTransfrom = engine::GameObject::Create("Characters", root.transform())->transform();
+        level->weaponsTransform = engine::GameObject::Create("Weapons", root.transform())->transform();
+        level->fxsTransform = engine::GameObject::Create("FXs", root.transform())->transform();
+        level->floorSettings = floors;
+        level->cameraSettings.minX = -3000;
+        level->cameraSettings.maxX = 3000;
+        level->cameraSettings.minScale = kFlightMinScale;
+        level->arrowDraggerTemplate = engine::Templates::Find(kAimerTemplate);
+      });
 }
 
 engine::TemplateRef ManagerTemplate(const OnlineTuning& tuning, engine::TemplateRef level) {
@@ -122,7 +123,9 @@ struct Flag {
   Color stripes[3];
 };
 const Flag kFlags[] = {
-    {"BY", false, {Color(0.80f, 0.10f, 0.15f, 1), Color(0.80f, 0.10f, 0.15f, 1), Color(0.0f, 0.55f, 0.25f, 1)}},
+    {"BY",
+     false,
+     {Color(0.80f, 0.10f, 0.15f, 1), Color(0.80f, 0.10f, 0.15f, 1), Color(0.0f, 0.55f, 0.25f, 1)}},
     {"DE", false, {Color(0.05f, 0.05f, 0.05f, 1), Color(0.86f, 0.0f, 0.0f, 1), Color(1.0f, 0.80f, 0.0f, 1)}},
     {"RU", false, {Color(1, 1, 1, 1), Color(0.0f, 0.22f, 0.65f, 1), Color(0.84f, 0.17f, 0.12f, 1)}},
     {"UA", false, {Color(0.0f, 0.36f, 0.73f, 1), Color(0.0f, 0.36f, 0.73f, 1), Color(1.0f, 0.84f, 0.0f, 1)}},
@@ -130,7 +133,9 @@ const Flag kFlags[] = {
     {"IT", true, {Color(0.0f, 0.57f, 0.27f, 1), Color(1, 1, 1, 1), Color(0.81f, 0.17f, 0.22f, 1)}},
     {"PL", false, {Color(1, 1, 1, 1), Color(1, 1, 1, 1), Color(0.86f, 0.08f, 0.24f, 1)}},
     {"NL", false, {Color(0.68f, 0.11f, 0.16f, 1), Color(1, 1, 1, 1), Color(0.13f, 0.27f, 0.55f, 1)}},
-    {"XX", false, {Color(0.45f, 0.47f, 0.52f, 1), Color(0.62f, 0.64f, 0.70f, 1), Color(0.45f, 0.47f, 0.52f, 1)}},
+    {"XX",
+     false,
+     {Color(0.45f, 0.47f, 0.52f, 1), Color(0.62f, 0.64f, 0.70f, 1), Color(0.45f, 0.47f, 0.52f, 1)}},
 };
 constexpr int kFlagW = 48, kFlagH = 32;
 
@@ -178,12 +183,18 @@ std::shared_ptr<const engine::SkeletonData> Skeleton(const char* name, const std
 constexpr const char* kAway = "10000";
 
 std::shared_ptr<const engine::SkeletonData> TimerSkeleton() {
-  static const auto data = Skeleton("turn_timer", std::string(R"({"name": "turn_timer",
-    "bones": [{"name": "root"}, {"name": "panel", "parent": "root", "y": )") + kAway + R"(}],
+  static const auto data = Skeleton(
+      "turn_timer",
+      std::string(R"({"name": "turn_timer",
+    "bones": [{"name": "root"}, {"name": "panel", "parent": "root", "y": )") +
+          kAway + R"(}],
     "animations": {
-      "appear": {"bones": {"panel": {"translate": [{"time": 0, "y": -9760, "curve": [0.2, 0.9, 0.4, 1]}, {"time": 0.3, "y": -)" + kAway + R"(}]}}},
-      "idle": {"bones": {"panel": {"translate": [{"time": 0, "y": -)" + kAway + R"(}, {"time": 0.6, "y": -9996}, {"time": 1.2, "y": -)" + kAway + R"(}]}}},
-      "disappear": {"bones": {"panel": {"translate": [{"time": 0, "y": -)" + kAway + R"(, "curve": [0.6, 0, 0.8, 0.4]}, {"time": 0.25, "y": -9760}, {"time": 0.26, "y": 0}]}}}
+      "appear": {"bones": {"panel": {"translate": [{"time": 0, "y": -9760, "curve": [0.2, 0.9, 0.4, 1]}, {"time": 0.3, "y": -)" +
+          kAway + R"(}]}}},
+      "idle": {"bones": {"panel": {"translate": [{"time": 0, "y": -)" +
+          kAway + R"(}, {"time": 0.6, "y": -9996}, {"time": 1.2, "y": -)" + kAway + R"(}]}}},
+      "disappear": {"bones": {"panel": {"translate": [{"time": 0, "y": -)" +
+          kAway + R"(, "curve": [0.6, 0, 0.8, 0.4]}, {"time": 0.25, "y": -9760}, {"time": 0.26, "y": 0}]}}}
     }})");
   return data;
 }
@@ -198,24 +209,39 @@ std::shared_ptr<const engine::SkeletonData> ClockSkeleton() {
 
 // The dock's tray of emote buttons slides up out of the dock button and back.
 std::shared_ptr<const engine::SkeletonData> DockSkeleton() {
-  static const auto data = Skeleton("emoji_dock", std::string(R"({"name": "emoji_dock",
-    "bones": [{"name": "root"}, {"name": "tray", "parent": "root", "x": )") + kAway + R"(}],
+  static const auto data = Skeleton(
+      "emoji_dock", std::string(R"({"name": "emoji_dock",
+    "bones": [{"name": "root"}, {"name": "tray", "parent": "root", "x": )") +
+                        kAway + R"(}],
     "animations": {
-      "show": {"bones": {"tray": {"translate": [{"time": 0, "x": -)" + kAway + R"(, "y": -60, "curve": [0.2, 0.9, 0.4, 1]}, {"time": 0.25, "x": -)" + kAway + R"(, "y": 0}]}}},
-      "shown": {"bones": {"tray": {"translate": [{"time": 0, "x": -)" + kAway + R"(}]}}},
-      "hide": {"bones": {"tray": {"translate": [{"time": 0, "x": -)" + kAway + R"(, "y": 0}, {"time": 0.2, "x": -)" + kAway + R"(, "y": -60}, {"time": 0.21, "x": 0, "y": 0}]}}},
+      "show": {"bones": {"tray": {"translate": [{"time": 0, "x": -)" +
+                        kAway + R"(, "y": -60, "curve": [0.2, 0.9, 0.4, 1]}, {"time": 0.25, "x": -)" + kAway +
+                        R"(, "y": 0}]}}},
+      "shown": {"bones": {"tray": {"translate": [{"time": 0, "x": -)" +
+                        kAway + R"(}]}}},
+      "hide": {"bones": {"tray": {"translate": [{"time": 0, "x": -)" +
+                        kAway + R"(, "y": 0}, {"time": 0.2, "x": -)" + kAway +
+                        R"(, "y": -60}, {"time": 0.21, "x": 0, "y": 0}]}}},
       "hidden": {"bones": {"tray": {"translate": [{"time": 0, "x": 0}]}}}
     }})");
   return data;
 }
 
 std::shared_ptr<const engine::SkeletonData> BubbleSkeleton() {
-  static const auto data = Skeleton("emoji_bubble", std::string(R"({"name": "emoji_bubble",
-    "bones": [{"name": "root"}, {"name": "bubble", "parent": "root", "x": )") + kAway + R"(}],
+  static const auto data = Skeleton(
+      "emoji_bubble", std::string(R"({"name": "emoji_bubble",
+    "bones": [{"name": "root"}, {"name": "bubble", "parent": "root", "x": )") +
+                          kAway + R"(}],
     "animations": {
-      "show": {"bones": {"bubble": {"translate": [{"time": 0, "x": -)" + kAway + R"(, "y": -40, "curve": [0.2, 0.9, 0.4, 1]}, {"time": 0.3, "x": -)" + kAway + R"(, "y": 0}]}}},
-      "idle": {"bones": {"bubble": {"translate": [{"time": 0, "x": -)" + kAway + R"(, "y": 0}, {"time": 0.7, "x": -)" + kAway + R"(, "y": 5}, {"time": 1.4, "x": -)" + kAway + R"(, "y": 0}]}}},
-      "hide": {"bones": {"bubble": {"translate": [{"time": 0, "x": -)" + kAway + R"(, "y": 0}, {"time": 0.2, "x": -)" + kAway + R"(, "y": 30}, {"time": 0.21, "x": 0, "y": 0}]}}}
+      "show": {"bones": {"bubble": {"translate": [{"time": 0, "x": -)" +
+                          kAway + R"(, "y": -40, "curve": [0.2, 0.9, 0.4, 1]}, {"time": 0.3, "x": -)" +
+                          kAway + R"(, "y": 0}]}}},
+      "idle": {"bones": {"bubble": {"translate": [{"time": 0, "x": -)" +
+                          kAway + R"(, "y": 0}, {"time": 0.7, "x": -)" + kAway +
+                          R"(, "y": 5}, {"time": 1.4, "x": -)" + kAway + R"(, "y": 0}]}}},
+      "hide": {"bones": {"bubble": {"translate": [{"time": 0, "x": -)" +
+                          kAway + R"(, "y": 0}, {"time": 0.2, "x": -)" + kAway +
+                          R"(, "y": 30}, {"time": 0.21, "x": 0, "y": 0}]}}}
     }})");
   return data;
 }
@@ -228,11 +254,12 @@ std::shared_ptr<const engine::SkeletonData> EmoteSkeleton(bool right) {
     for (const char* emote : {"bye", "happy", "hello", "scared"}) {
       const std::string animation = std::string(emote) == "bye" ? bye : emote;
       if (!animations.empty()) animations += ",";
-      animations += "\"" + animation + "\": {\"bones\": {\"" + emote +
-                    "\": {\"translate\": [{\"time\": 0, \"x\": -" + kAway + ", \"y\": -20, \"curve\": [0.2, 0.9, 0.4, 1]}," +
-                    "{\"time\": 0.3, \"x\": -" + kAway + ", \"y\": 0}, {\"time\": 1.3, \"x\": -" + kAway + ", \"y\": 6}," +
-                    "{\"time\": 1.8, \"x\": -" + kAway + ", \"y\": 0}, {\"time\": 1.81, \"x\": 0, \"y\": 0}]}}," +
-                    "\"events\": [{\"time\": 1.6, \"name\": \"Hide_Bubble\"}]}";
+      animations +=
+          "\"" + animation + "\": {\"bones\": {\"" + emote + "\": {\"translate\": [{\"time\": 0, \"x\": -" +
+          kAway + ", \"y\": -20, \"curve\": [0.2, 0.9, 0.4, 1]}," + "{\"time\": 0.3, \"x\": -" + kAway +
+          ", \"y\": 0}, {\"time\": 1.3, \"x\": -" + kAway + ", \"y\": 6}," + "{\"time\": 1.8, \"x\": -" +
+          kAway + ", \"y\": 0}, {\"time\": 1.81, \"x\": 0, \"y\": 0}]}}," +
+          "\"events\": [{\"time\": 1.6, \"name\": \"Hide_Bubble\"}]}";
     }
     std::string bones = "{\"name\": \"root\"}";
     for (const char* emote : {"bye", "happy", "hello", "scared"})
@@ -292,7 +319,8 @@ void BuildTurnTimer(GameObject& root) {
   GameObject* hand = OnBone(*clock->gameObject(), clock, "hand");
   hand->GetComponent<engine::BoneFollower>()->followBoneRotation = true;
   Block(*hand, "hand", {0, 7, -1}, {4, 14}, Color(0.12f, 0.10f, 0.16f, 1));
-  timer->turnTimerLabel = Label(*panel, "label", {20, 42, -3}, "ui.online.your_turn", 30, Anchor::MiddleCenter, kInk);
+  timer->turnTimerLabel =
+      Label(*panel, "label", {20, 42, -3}, "ui.online.your_turn", 30, Anchor::MiddleCenter, kInk);
   root.SetActive(true);
 }
 
@@ -378,8 +406,8 @@ void BuildEmojis(GameObject& root, float inactiveTime) {
   dock->emojiDockAnimation = tray;
   GameObject* trayNode = OnBone(*tray->gameObject(), tray, "tray");
   Panel(*trayNode, "back", {0, 202, 2}, {96, 300}, kShade);
-  engine::Ref<engine::vorlUIItem>* slots[] = {&dock->emojiButtonBye, &dock->emojiButtonHappy, &dock->emojiButtonHello,
-                                              &dock->emojiButtonScared};
+  engine::Ref<engine::vorlUIItem>* slots[] = {&dock->emojiButtonBye, &dock->emojiButtonHappy,
+                                              &dock->emojiButtonHello, &dock->emojiButtonScared};
   for (int i = 0; i < 4; ++i) {
     engine::vorlUIItem* button = Button(*trayNode, std::string("emote ") + kEmotes[i].bone,
                                         {0, 95.0f + 72.0f * static_cast<float>(i), 0}, 64);
@@ -397,8 +425,8 @@ void BuildEmojis(GameObject& root, float inactiveTime) {
   dock->dockTouchBlocker = Blocker(*dockRoot, "dock blocker", {0, 170, -10}, {110, 420, 2});
 
   for (const bool left : {true, false}) {
-    engine::SkeletonAnimation* bubble =
-        Animated(root, left ? "left bubble" : "right bubble", {left ? -260.0f : 260.0f, 40, -16}, BubbleSkeleton());
+    engine::SkeletonAnimation* bubble = Animated(root, left ? "left bubble" : "right bubble",
+                                                 {left ? -260.0f : 260.0f, 40, -16}, BubbleSkeleton());
     (left ? dock->leftEmojiBubbleAnimation : dock->rightEmojiBubbleAnimation) = bubble;
     GameObject* bubbleNode = OnBone(*bubble->gameObject(), bubble, "bubble");
     Panel(*bubbleNode, "back", {0, 0, 0}, {150, 130}, Color(1, 1, 1, 0.95f));
@@ -429,7 +457,8 @@ engine::vorlUIItem* PopupButton(GameObject& root, const std::string& text) {
   engine::vorlUIItem* button = Button(root, "button", {0, -90, -2}, 1);
   button->GetComponent<engine::BoxCollider>()->set_size({220, 70, 10});
   Panel(*button->gameObject(), "back", {0, 0, 0}, {220, 70}, kFirst);
-  Label(*button->gameObject(), "label", {0, 0, -1}, text, 44, Anchor::MiddleCenter, Color(0.05f, 0.12f, 0.05f, 1));
+  Label(*button->gameObject(), "label", {0, 0, -1}, text, 44, Anchor::MiddleCenter,
+        Color(0.05f, 0.12f, 0.05f, 1));
   return button;
 }
 
@@ -465,10 +494,13 @@ void RegisterOnlineTemplates() {
   engine::TemplateRef level = LevelTemplate(tuning);
   engine::Templates::Register(level);
   engine::Templates::Register(ManagerTemplate(tuning, level));
-  engine::Templates::Register(engine::MakeTemplate("TurnTimer", [](GameObject& root) { BuildTurnTimer(root); }));
-  engine::Templates::Register(engine::MakeTemplate("MultiplayerNames", [](GameObject& root) { BuildNames(root); }));
-  engine::Templates::Register(engine::MakeTemplate(
-      "Emojis", [tuning](GameObject& root) { BuildEmojis(root, tuning.dockInactiveTimeAfterChoosingEmoji); }));
+  engine::Templates::Register(
+      engine::MakeTemplate("TurnTimer", [](GameObject& root) { BuildTurnTimer(root); }));
+  engine::Templates::Register(
+      engine::MakeTemplate("MultiplayerNames", [](GameObject& root) { BuildNames(root); }));
+  engine::Templates::Register(engine::MakeTemplate("Emojis", [tuning](GameObject& root) {
+    BuildEmojis(root, tuning.dockInactiveTimeAfterChoosingEmoji);
+  }));
   engine::Templates::Register(MessagePopup(PopupType::WaitForOpponentChoosing, "ui.online.wait.title",
                                            "ui.online.wait.text", "ui.online.wait.button"));
   engine::Templates::Register(MessagePopup(PopupType::NoInternetOpponent, "ui.online.opponent_left.title",

@@ -597,7 +597,8 @@ void WeaponGeneral::ReportOnlineHit(Arena& arena, const CharacterBase& fighter, 
   const int own = indexOf(Colliders(), hit.collider.get());
   const int part = indexOf(const_cast<CharacterBase&>(fighter).PartsColliders(), hit.otherCollider.get());
   if (own < 0 || part < 0) return;
-  const bool legs = BodyPartsHelper::TypeByName(hit.boneName) == BodyPartsHelper::BodyPartsType::BodyPartsTypeLegs;
+  const bool legs =
+      BodyPartsHelper::TypeByName(hit.boneName) == BodyPartsHelper::BodyPartsType::BodyPartsTypeLegs;
   arena.WeaponCollideCharacter(fighter, own, part, legs);
 }
 

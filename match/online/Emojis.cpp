@@ -37,8 +37,9 @@ void Emojis::Play(engine::SkeletonAnimation* animation, const char* name, bool l
 }
 
 float Emojis::Duration(const engine::SkeletonAnimation* animation, const char* name) {
-  const engine::Animation* found =
-      animation && animation->skeletonDataAsset() ? animation->skeletonDataAsset()->FindAnimation(name) : nullptr;
+  const engine::Animation* found = animation && animation->skeletonDataAsset()
+                                       ? animation->skeletonDataAsset()->FindAnimation(name)
+                                       : nullptr;
   return found ? found->duration() : 0;
 }
 
@@ -72,8 +73,10 @@ void Emojis::OnEnable() {
   for (const bool left : {true, false}) {
     engine::SkeletonAnimation* emote = (left ? leftEmojiAnimation : rightEmojiAnimation).get();
     if (engine::AnimationState* state = emote ? emote->state() : nullptr)
-      subscriptions += state->Event.Add(
-          [this, left](engine::AnimationState&, int, const engine::SkeletonEvent& e) { OnEmoteEvent(left, e); });
+      subscriptions +=
+          state->Event.Add([this, left](engine::AnimationState&, int, const engine::SkeletonEvent& e) {
+            OnEmoteEvent(left, e);
+          });
   }
   const auto click = [this](engine::vorlUIItem* item, void (Emojis::*handler)()) {
     if (item) subscriptions += item->OnClick.Add([this, handler] { (this->*handler)(); });
@@ -113,16 +116,19 @@ void Emojis::ChooseEmoji(EmojiType type) {
 }
 
 void Emojis::ShowBubblesWithEmojiOfType(EmojiType type, bool isLeftBubble) {
-  engine::SkeletonAnimation* bubble = (isLeftBubble ? leftEmojiBubbleAnimation : rightEmojiBubbleAnimation).get();
+  engine::SkeletonAnimation* bubble =
+      (isLeftBubble ? leftEmojiBubbleAnimation : rightEmojiBubbleAnimation).get();
   Play(bubble, "show", false);
-  Play((isLeftBubble ? leftEmojiAnimation : rightEmojiAnimation).get(), EmojiAnimationName(type, isLeftBubble), false);
+  Play((isLeftBubble ? leftEmojiAnimation : rightEmojiAnimation).get(),
+       EmojiAnimationName(type, isLeftBubble), false);
   engine::Ref<engine::SkeletonAnimation> kept(bubble);
   Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod([kept] {
                                                // A newer emote's "show" on this side restarts the bubble.
                                                engine::SkeletonAnimation* b = kept.get();
                                                const engine::AnimationState* s = b ? b->state() : nullptr;
                                                const auto current = s ? s->GetCurrent(0) : nullptr;
-                                               if (current && current->animationName() == "show") Play(b, "idle", true);
+                                               if (current && current->animationName() == "show")
+                                                 Play(b, "idle", true);
                                              }),
                                              Duration(bubble, "show"));
   const bool local = isLeftBubble != IsSecondaryPlayer();
@@ -132,7 +138,8 @@ void Emojis::ShowBubblesWithEmojiOfType(EmojiType type, bool isLeftBubble) {
   if (engine::BoxCollider* blocker = dockContentTouchBlocker.get()) blocker->set_enabled(!blocker->enabled());
   if (engine::BoxCollider* blocker = dockTouchBlocker.get()) blocker->set_enabled(true);
   Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod([this] {
-                                               if (engine::BoxCollider* b = dockTouchBlocker.get()) b->set_enabled(false);
+                                               if (engine::BoxCollider* b = dockTouchBlocker.get())
+                                                 b->set_enabled(false);
                                              }),
                                              dockInactiveTimeAfterChoosingEmoji);
 }

@@ -19,12 +19,13 @@ class Emojis : public engine::Behaviour {
   static constexpr float BANNER_HEIGHT = 100;
   static constexpr const char* kHideBubbleEvent = "Hide_Bubble";
 
-  engine::Ref<engine::SkeletonAnimation> emojiDockAnimation;  // "show", "shown", "hide", "hidden"
+  engine::Ref<engine::SkeletonAnimation> emojiDockAnimation;         // "show", "shown", "hide", "hidden"
   engine::Ref<engine::SkeletonAnimation> leftEmojiBubbleAnimation;   // "show", "idle", "hide"
   engine::Ref<engine::SkeletonAnimation> rightEmojiBubbleAnimation;  // "show", "idle", "hide"
-  engine::Ref<engine::SkeletonAnimation> leftEmojiAnimation;   // "bye", "happy", "hello", "scared"
+  engine::Ref<engine::SkeletonAnimation> leftEmojiAnimation;         // "bye", "happy", "hello", "scared"
   engine::Ref<engine::SkeletonAnimation> rightEmojiAnimation;  // "bye_flipped", "happy", "hello", "scared"
-  engine::Ref<engine::vorlUIItem> dockButton, emojiButtonHello, emojiButtonScared, emojiButtonHappy, emojiButtonBye;
+  engine::Ref<engine::vorlUIItem> dockButton, emojiButtonHello, emojiButtonScared, emojiButtonHappy,
+      emojiButtonBye;
   engine::Ref<engine::BoxCollider> dockContentTouchBlocker, dockTouchBlocker;
   float dockInactiveTimeAfterChoosingEmoji = 2;
   engine::Ref<GUILayoutCell> dockAnchorCell, touchBlockerAnchorCell;

@@ -180,8 +180,9 @@ void LevelMultiplayer::WeaponWasActivatedByTap(WeaponGeneral* weapon) {
 
 void LevelMultiplayer::UpdateLevelWithForcedSwitchPlayer(float deltaTime, float timerDuration) {
   turnTimer += deltaTime;
-  OnTurnTimerFill.Invoke(timerDuration > 0 ? std::clamp((timerDuration - turnTimer) / timerDuration, 0.0f, 1.0f) : 0,
-                         timerDuration - turnTimer);
+  OnTurnTimerFill.Invoke(
+      timerDuration > 0 ? std::clamp((timerDuration - turnTimer) / timerDuration, 0.0f, 1.0f) : 0,
+      timerDuration - turnTimer);
   // Only strictly over time, and only where the match is simulated.
   if (IsMultiplayerSecondaryPlayer || !(turnTimer > timerDuration)) return;
   SwitchCharacter();
@@ -314,7 +315,8 @@ void LevelMultiplayer::OnSwitchReceived() {
 void LevelMultiplayer::OnPoseReceived(const M::MultiplayerMessageRagdollTransform& message) {
   if (!IsMultiplayerSecondaryPlayer) return Refuse("a ragdoll pose sent to the main player");
   if (Character* fighter = Side(message.ragdollParams.isLeftCharacter))
-    fighter->ForceRagdollTransform(message.ragdollParams.ragdollPositions, message.ragdollParams.ragdollRotations);
+    fighter->ForceRagdollTransform(message.ragdollParams.ragdollPositions,
+                                   message.ragdollParams.ragdollRotations);
 }
 
 void LevelMultiplayer::OnRagdollApplyReceived(const M::MultiplayerMessageRagdollApply& message) {
@@ -375,10 +377,10 @@ void LevelMultiplayer::OnDisconnected(bool isLocalPlayerDisconnected) {
   // match ends at once.
   GUIPopupManager* popups = GUIPopupManager::InstanceIfExist();
   if (popups) popups->HideActivePopup(true);
-  GUIPopup* told = popups ? popups->ShowPopup(isLocalPlayerDisconnected ? PopupType::NoInternet
-                                                                        : PopupType::NoInternetOpponent,
-                                              true)
-                          : nullptr;
+  GUIPopup* told =
+      popups ? popups->ShowPopup(
+                   isLocalPlayerDisconnected ? PopupType::NoInternet : PopupType::NoInternetOpponent, true)
+             : nullptr;
   if (!told) {
     NoInternetPopup_OnPopupHide();
     return;

@@ -81,9 +81,10 @@ class LevelMultiplayer : public Level {
   // --- the actors' notices ---
   void WeaponAiming(const WeaponGeneral& weapon) override;
   void ApplyCharacterRagdoll(const CharacterBase& fighter) override;
-  void WeaponCollideCharacter(const CharacterBase& fighter, int weaponColliderIndex, int characterColliderIndex,
-                              bool isDriveIntoLegs) override;
-  void ObjectsWasEmitted(const std::vector<EmissionSettings>& settings, const std::vector<int>* picks) override;
+  void WeaponCollideCharacter(const CharacterBase& fighter, int weaponColliderIndex,
+                              int characterColliderIndex, bool isDriveIntoLegs) override;
+  void ObjectsWasEmitted(const std::vector<EmissionSettings>& settings,
+                         const std::vector<int>* picks) override;
   void HealthChanged(const CharacterBase& fighter, float health) override;
   void CharacterWasRestored(const CharacterBase& fighter, float x) override;
   void RagdollPositionChanged(const CharacterBase& fighter, const std::vector<engine::Vector3>& positions,

@@ -11,8 +11,8 @@
 #include "foundation/gui/GUIPopup.h"
 #include "foundation/gui/GUIPopupManager.h"
 #include "match/GameManager.h"
-#include "match/Location.h"
 #include "match/LevelsManager.h"
+#include "match/Location.h"
 #include "match/LocationsManager.h"
 #include "match/ObjectsSpawner.h"
 #include "match/TournamentManager.h"
@@ -31,7 +31,9 @@ constexpr int kDropLogInterval = 100;
 constexpr size_t kLoggedTextBytes = 120;
 constexpr const char* kUnknownCountry = "XX";
 
-bool Reachable() { return engine::SystemInfo::internetReachability() != engine::NetworkReachability::NotReachable; }
+bool Reachable() {
+  return engine::SystemInfo::internetReachability() != engine::NetworkReachability::NotReachable;
+}
 
 // Kinds 5 to 16 and 18 to 20 belong to a running match.
 bool IsGameKind(K kind) {
@@ -101,7 +103,8 @@ const LocalPlayerSettings& MultiplayerManager::RightPlayerSettings() const {
 
 // --- factories ---
 
-MultiplayerMessageWeaponParams MultiplayerManager::CreateWeaponParamsMessage(const WeaponParams& params, float time) {
+MultiplayerMessageWeaponParams MultiplayerManager::CreateWeaponParamsMessage(const WeaponParams& params,
+                                                                             float time) {
   return {K::WeaponParams, params, time};
 }
 MultiplayerMessageWeaponParams MultiplayerManager::CreateWeaponActivationMessage(const WeaponParams& params,
@@ -115,17 +118,19 @@ MultiplayerMessageWeaponCollideCharacter MultiplayerManager::CreateWeaponCollide
     const WeaponParams& params, int weaponColliderIndex, int characterColliderIndex, bool isDriveIntoLegs,
     bool isLeftCharacter, float time) {
   return {K::WeaponCollideCharacter, params, weaponColliderIndex, characterColliderIndex, isDriveIntoLegs,
-          isLeftCharacter, time};
+          isLeftCharacter,           time};
 }
-MultiplayerMessageRagdollApply MultiplayerManager::CreateRagdollApplyMessage(bool isLeftCharacter, float time) {
+MultiplayerMessageRagdollApply MultiplayerManager::CreateRagdollApplyMessage(bool isLeftCharacter,
+                                                                             float time) {
   return {K::ApplyRagdoll, isLeftCharacter, time};
 }
 MultiplayerMessageRagdollRestore MultiplayerManager::CreateRagdollRestoreMessage(float restoreXPosition,
-                                                                                 bool isLeftCharacter, float time) {
+                                                                                 bool isLeftCharacter,
+                                                                                 float time) {
   return {K::RestoreRagdoll, restoreXPosition, isLeftCharacter, time};
 }
-MultiplayerMessageRagdollTransform MultiplayerManager::CreateRagdollTransformMessage(const RagdollParams& params,
-                                                                                     float time) {
+MultiplayerMessageRagdollTransform MultiplayerManager::CreateRagdollTransformMessage(
+    const RagdollParams& params, float time) {
   return {K::RagdollTransform, params, time};
 }
 MultiplayerMessageEmissionSettings MultiplayerManager::CreateEmissionSettingsMessage(
@@ -134,8 +139,8 @@ MultiplayerMessageEmissionSettings MultiplayerManager::CreateEmissionSettingsMes
   if (picks) message.trashCanEmissionObjectsNumbers = *picks;
   return message;
 }
-MultiplayerMessageWeaponCollideGround MultiplayerManager::CreateWeaponCollideGroundMessage(const WeaponParams& params,
-                                                                                           float time) {
+MultiplayerMessageWeaponCollideGround MultiplayerManager::CreateWeaponCollideGroundMessage(
+    const WeaponParams& params, float time) {
   return {K::WeaponCollideGround, params, time};
 }
 
@@ -201,10 +206,13 @@ void MultiplayerManager::OnEnable() {
   subscriptions += GameManager::OnGameStop.Add([this] { OnGameStop(); });
   subscriptions += GUIPopupManager::OnOverlayedPopupHide.Add([this] { OnOverlayedPopupHide(); });
 
-  subscriptions += L::OnSwitchCharacterApprove.Add([this] { SendMessageWithoutParams(K::SwitchCharacterApprove); });
+  subscriptions +=
+      L::OnSwitchCharacterApprove.Add([this] { SendMessageWithoutParams(K::SwitchCharacterApprove); });
   subscriptions += L::OnTurnTimeExceeded.Add([this] { SendMessageWithoutParams(K::TurnTimeExceeded); });
-  subscriptions += L::OnWeaponAiming.Add([this](float a, float v) { SendWeaponShootMessage(a, v, K::WeaponAiming); });
-  subscriptions += L::OnWeaponShoot.Add([this](float a, float v) { SendWeaponShootMessage(a, v, K::WeaponShoot); });
+  subscriptions +=
+      L::OnWeaponAiming.Add([this](float a, float v) { SendWeaponShootMessage(a, v, K::WeaponAiming); });
+  subscriptions +=
+      L::OnWeaponShoot.Add([this](float a, float v) { SendWeaponShootMessage(a, v, K::WeaponShoot); });
   subscriptions += L::OnHealthChanged.Add([this](float health, bool left) {
     MultiplayerMessageHealth message;
     message.health = health;
@@ -303,8 +311,8 @@ void MultiplayerManager::Drop(const std::string& text, const std::string& why) {
   std::string shown = text.substr(0, kLoggedTextBytes);
   for (char& c : shown)
     if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
-  engine::Log::Error("[MultiplayerManager] dropped a message (", droppedMessages, " so far): ", why, ": ", shown,
-                     text.size() > kLoggedTextBytes ? "..." : "");
+  engine::Log::Error("[MultiplayerManager] dropped a message (", droppedMessages, " so far): ", why, ": ",
+                     shown, text.size() > kLoggedTextBytes ? "..." : "");
 }
 
 void MultiplayerManager::OnReceiveMessage(const std::string& text) {
@@ -318,7 +326,8 @@ void MultiplayerManager::OnReceiveMessage(const std::string& text) {
 std::string MultiplayerManager::Refusal(const AnyMultiplayerMessage& message) const {
   const K kind = KindOf(message);
   if (IsGameKind(kind) && matchState != State::Game) return "a match message outside a match";
-  if (IsMainPlayersKind(kind) && (!isRoleDecided || IsMainPlayer())) return "the main player's message from the other side";
+  if (IsMainPlayersKind(kind) && (!isRoleDecided || IsMainPlayer()))
+    return "the main player's message from the other side";
   switch (kind) {
     case K::MainPlayerIdentifier:
       if (matchState != State::None) return "an identifier after the roles were decided";
@@ -426,9 +435,9 @@ void MultiplayerManager::ReceiveIdentifier(const MultiplayerMessageMainPlayerIde
   LocalPlayerSettings& enemy = matchSettings.enemySettings;
   opponentRandomNumber = message.randomNumber;
   enemy.characterID = message.characterID;
-  const bool known = knownCountryCodes.empty() ||
-                     std::find(knownCountryCodes.begin(), knownCountryCodes.end(), message.playerCountryCode) !=
-                         knownCountryCodes.end();
+  const bool known =
+      knownCountryCodes.empty() || std::find(knownCountryCodes.begin(), knownCountryCodes.end(),
+                                             message.playerCountryCode) != knownCountryCodes.end();
   enemy.countryCode = MultiplayerMessageReader::IsWellFormedCountryCode(message.playerCountryCode) && known
                           ? message.playerCountryCode
                           : kUnknownCountry;
@@ -501,7 +510,8 @@ void MultiplayerManager::GenerateLevelSettings() {
     if (engine::TemplateRef tmpl = locations->GetLocationTemplate()) {
       engine::GameObject* probe = engine::Instantiate(tmpl, transform());
       if (Location* field = probe ? probe->GetComponent<Location>() : nullptr) {
-        if (const std::vector<engine::Vector2>* heights = field->GenerateFloorHeights(floor ? *floor : FloorSettings{}))
+        if (const std::vector<engine::Vector2>* heights =
+                field->GenerateFloorHeights(floor ? *floor : FloorSettings{}))
           settings.floorHeights = *heights;
       }
       if (probe) engine::Object::DestroyImmediate(probe);
@@ -511,7 +521,8 @@ void MultiplayerManager::GenerateLevelSettings() {
   settings.floorSettings = floor ? *floor : FloorSettings{};
   if (settings.floorHeights.empty()) {
     // A location without generated terrain: the other side gets a level start it can build on.
-    engine::Log::Warning("[MultiplayerManager] the location generated no terrain profile: a level one is sent");
+    engine::Log::Warning(
+        "[MultiplayerManager] the location generated no terrain profile: a level one is sent");
     settings.floorHeights = {{0, 0}};
   }
   const float leftLow = level ? level->leftCharacterPositionLeftBorder : -2500;

@@ -72,7 +72,8 @@ class MultiplayerManager : public SceneSingleton<MultiplayerManager> {
   static inline engine::Event<const MultiplayerMessageRagdollTransform&> OnRagdollPositionsReceived;
   static inline engine::Event<const MultiplayerMessageWeaponParams&> OnWeaponParamsReceived;
   static inline engine::Event<const MultiplayerMessageRagdollApply&> OnRagdollApplyReceived;
-  static inline engine::Event<const MultiplayerMessageWeaponCollideCharacter&> OnWeaponCollideCharacterReceived;
+  static inline engine::Event<const MultiplayerMessageWeaponCollideCharacter&>
+      OnWeaponCollideCharacterReceived;
   static inline engine::Event<const MultiplayerMessageEmissionSettings&> OnEmissionSettingsReceived;
   static inline engine::Event<const MultiplayerMessageWeaponCollideGround&> OnWeaponCollideGround;
 
@@ -109,13 +110,14 @@ class MultiplayerManager : public SceneSingleton<MultiplayerManager> {
       const WeaponParams& params, int weaponColliderIndex, int characterColliderIndex, bool isDriveIntoLegs,
       bool isLeftCharacter, float time);
   static MultiplayerMessageRagdollApply CreateRagdollApplyMessage(bool isLeftCharacter, float time);
-  static MultiplayerMessageRagdollRestore CreateRagdollRestoreMessage(float restoreXPosition, bool isLeftCharacter,
-                                                                      float time);
-  static MultiplayerMessageRagdollTransform CreateRagdollTransformMessage(const RagdollParams& params, float time);
+  static MultiplayerMessageRagdollRestore CreateRagdollRestoreMessage(float restoreXPosition,
+                                                                      bool isLeftCharacter, float time);
+  static MultiplayerMessageRagdollTransform CreateRagdollTransformMessage(const RagdollParams& params,
+                                                                          float time);
   static MultiplayerMessageEmissionSettings CreateEmissionSettingsMessage(
       const std::vector<EmissionSettings>& settings, float time, const std::vector<int>* picks);
   static MultiplayerMessageWeaponCollideGround CreateWeaponCollideGroundMessage(const WeaponParams& params,
-                                                                               float time);
+                                                                                float time);
 
   // The tier of a character for the election: 2 medium, 3 hard, 4 boss in the tournament's lists,
   // else 1.

@@ -38,7 +38,8 @@ std::string Check(const MultiplayerMessageMainPlayerIdentifier& m) {
   if (!std::isfinite(m.randomNumber) || m.randomNumber < 0 || m.randomNumber > 1)
     return "random number outside [0, 1]";
   if (!MultiplayerMessageReader::IsValidCharacterId(m.characterID)) return "malformed character id";
-  if (!MultiplayerMessageReader::IsValidNickname(m.playerNickname)) return "nickname too long or not printable";
+  if (!MultiplayerMessageReader::IsValidNickname(m.playerNickname))
+    return "nickname too long or not printable";
   if (m.playerCountryCode.size() > 8) return "country code too long";
   return {};
 }
@@ -65,7 +66,8 @@ std::string Check(const MultiplayerMessageRagdollRestore& m) {
 }
 std::string Check(const MultiplayerMessageRagdollTransform& m) {
   const RagdollParams& p = m.ragdollParams;
-  if (p.ragdollPositions.size() > Limits::kMaxRagdollBodies || p.ragdollPositions.size() != p.ragdollRotations.size())
+  if (p.ragdollPositions.size() > Limits::kMaxRagdollBodies ||
+      p.ragdollPositions.size() != p.ragdollRotations.size())
     return "ragdoll lists too long or of different lengths";
   for (size_t i = 0; i < p.ragdollPositions.size(); ++i)
     if (!Finite(p.ragdollPositions[i]) || !Finite(p.ragdollRotations[i])) return "ragdoll pose not finite";
@@ -107,7 +109,8 @@ bool NumbersWithinLimits(const JsonNode& node, int depth) {
     double value = 0;
     const char* end = node.text.data() + node.text.size();
     const auto [ptr, ec] = std::from_chars(node.text.data(), end, value);
-    return ec == std::errc{} && ptr == end && std::isfinite(value) && std::fabs(value) <= Limits::kMaxCoordinate;
+    return ec == std::errc{} && ptr == end && std::isfinite(value) &&
+           std::fabs(value) <= Limits::kMaxCoordinate;
   }
   return std::all_of(node.items.begin(), node.items.end(),
                      [depth](const JsonNode& item) { return NumbersWithinLimits(item, depth + 1); });
@@ -163,8 +166,9 @@ const JsonRecordInfo& RagdollParams::JsonDescription() {
 }
 
 const JsonRecordInfo& MultiplayerMessage::JsonDescription() {
-  static const JsonRecordInfo info =
-      JsonRecord<MultiplayerMessage>("MultiplayerMessage").Field("messageType", &MultiplayerMessage::messageType).Build();
+  static const JsonRecordInfo info = JsonRecord<MultiplayerMessage>("MultiplayerMessage")
+                                         .Field("messageType", &MultiplayerMessage::messageType)
+                                         .Build();
   return info;
 }
 
@@ -312,7 +316,8 @@ std::string MultiplayerMessageWriter::Write(const AnyMultiplayerMessage& message
   return std::visit([](const auto& m) { return Json::Serialize(m); }, message);
 }
 
-std::optional<AnyMultiplayerMessage> MultiplayerMessageReader::Read(std::string_view text, std::string& error) {
+std::optional<AnyMultiplayerMessage> MultiplayerMessageReader::Read(std::string_view text,
+                                                                    std::string& error) {
   error.clear();
   if (text.size() > Limits::kMaxTextBytes) {
     error = "message too long";
@@ -422,7 +427,7 @@ bool MultiplayerMessageReader::IsWellFormedCountryCode(std::string_view code) {
 bool MultiplayerMessageReader::IsValidCharacterId(std::string_view id) {
   if (id.empty() || id.size() > MultiplayerMessageLimits::kMaxCharacterIdBytes) return false;
   return std::all_of(id.begin(), id.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-           c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || c == '-';
   });
 }

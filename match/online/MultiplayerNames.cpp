@@ -2,8 +2,8 @@
 
 #include "match/online/MultiplayerManager.h"
 
-void MultiplayerNames::ShowPlayer(vorlTextMesh* name, engine::vorlBaseSprite* flag, const std::string& nickname,
-                                  const std::string& countryCode) {
+void MultiplayerNames::ShowPlayer(vorlTextMesh* name, engine::vorlBaseSprite* flag,
+                                  const std::string& nickname, const std::string& countryCode) {
   if (name && !nickname.empty()) name->set_text(nickname);
   if (!flag) return;
   const auto& flags = flag->Collection();

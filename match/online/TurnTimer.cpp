@@ -41,7 +41,8 @@ void TurnTimer::Start() {
 
 void TurnTimer::OnEnable() {
   subscriptions += Level::OnPlayerChanged.Add([this](int player) { OnPlayerChanged(player); });
-  subscriptions += LevelMultiplayer::OnTurnTimerFill.Add([this](float fill, float left) { OnFill(fill, left); });
+  subscriptions +=
+      LevelMultiplayer::OnTurnTimerFill.Add([this](float fill, float left) { OnFill(fill, left); });
   subscriptions += LevelMultiplayer::OnTurnTimerHideRequested.Add([this] {
     if (CurrentAnimation() == kIdle) Play(kDisappear, false);
   });
@@ -62,8 +63,9 @@ void TurnTimer::ShowTimer() {
   if (ProgressBar* bar = turnTimerProgressBar.get()) bar->SetFillAmount(1, true);
   Play(kAppear, false);
   const engine::SkeletonAnimation* animation = timerAnimation.get();
-  const engine::Animation* appear =
-      animation && animation->skeletonDataAsset() ? animation->skeletonDataAsset()->FindAnimation(kAppear) : nullptr;
+  const engine::Animation* appear = animation && animation->skeletonDataAsset()
+                                        ? animation->skeletonDataAsset()->FindAnimation(kAppear)
+                                        : nullptr;
   Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
   Scheduler::Instance()->CallMethodWithDelay(this, SchedulerMethod([this] { Play(kIdle, true); }),
                                              appear ? appear->duration() : 0);
@@ -81,7 +83,8 @@ void TurnTimer::OnPlayerChanged(int /*player*/) {
   if (level->IsMainBattleFinished() && finishing) {
     if (level->IsLevelFinished()) return;
     if (localTurn && local->Health() > 0) return ShowTimer();
-  } else if (!level->IsMainBattleFinished() && first && second && first->Health() > 0 && second->Health() > 0) {
+  } else if (!level->IsMainBattleFinished() && first && second && first->Health() > 0 &&
+             second->Health() > 0) {
     if (localTurn) return ShowTimer();
     return Play(kDisappear, false);
   }

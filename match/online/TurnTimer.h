@@ -20,7 +20,7 @@ class TurnTimer : public engine::Behaviour {
   static constexpr const char* kIdle = "idle";
 
   engine::Ref<ProgressBar> turnTimerProgressBar;
-  engine::Ref<vorlTextMesh> turnTimerLabel;  // its text is authored
+  engine::Ref<vorlTextMesh> turnTimerLabel;               // its text is authored
   engine::Ref<engine::SkeletonAnimation> timerAnimation;  // "appear", "disappear", "idle"
   engine::Ref<engine::SkeletonAnimation> clockAnimation;
 

@@ -13,7 +13,9 @@ void ZuMultiplayerManager::AuthenticateLocalPlayer() {
 void ZuMultiplayerManager::ForceGameCenterAlert() {
   engine::Log::Info("[ZuMultiplayerManager] no match service here: no sign-in alert");
 }
-void ZuMultiplayerManager::SendMessageToOpponent(const std::string& text) { OnMessageSentToOpponent.Invoke(text); }
+void ZuMultiplayerManager::SendMessageToOpponent(const std::string& text) {
+  OnMessageSentToOpponent.Invoke(text);
+}
 void ZuMultiplayerManager::FindMatch() {
   engine::Log::Info("[ZuMultiplayerManager] no match service here: no matchmaking");
 }
@@ -41,7 +43,8 @@ void ZuMultiplayerManager::PlayerDisconnected(std::string_view text) {
   if (OnPlayerDisconnected.empty()) return;
   int64_t flag = 0;
   if (!Json::Deserialize(text, flag)) {
-    engine::Log::Error("[ZuMultiplayerManager] a disconnect report without its integer: taken as the opponent's");
+    engine::Log::Error(
+        "[ZuMultiplayerManager] a disconnect report without its integer: taken as the opponent's");
     flag = 0;
   }
   OnPlayerDisconnected.Invoke(flag != 0);

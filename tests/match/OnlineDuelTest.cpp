@@ -55,7 +55,8 @@ class OnlineDuel : public match_test::MatchWorld {
     levels->GetLevelsData()->levelsTemplates = {{GameType::VSComputer, LevelTemplate()},
                                                 {GameType::Multiplayer, OnlineTemplate()}};
     levels->GetLevelsData()->Init();
-    root = std::filesystem::temp_directory_path() / ("online_duel_net_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    root = std::filesystem::temp_directory_path() /
+           ("online_duel_net_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::create_directories(root / "sys/class/net/eth0");
     std::ofstream(root / "sys/class/net/eth0/flags") << "0x1003\n";
     std::ofstream(root / "sys/class/net/eth0/operstate") << "up\n";
@@ -93,14 +94,16 @@ class OnlineDuel : public match_test::MatchWorld {
     ASSERT_TRUE(manager->CreateMatch("com.test.local"));
     ZuMultiplayerManager::LocalPlayerAuthenticated("");
     ZuMultiplayerManager::AllOpponentsFound("");
-    const float mine = peer.Last<MultiplayerMessageMainPlayerIdentifier>(K::MainPlayerIdentifier)->randomNumber;
+    const float mine =
+        peer.Last<MultiplayerMessageMainPlayerIdentifier>(K::MainPlayerIdentifier)->randomNumber;
     peer.role = gameIsMain ? ScriptedPeer::Role::GameIsMain : ScriptedPeer::Role::PeerIsMain;
     peer.SendIdentifier(gameIsMain ? mine * 0.5f : (mine + 1) * 0.5f);
     peer.Deliver();
     if (gameIsMain) {
       peer.SendBare(K::ReadyToStart);
     } else {
-      peer.Send(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2100, -1000, std::nullopt}});
+      peer.Send(MultiplayerMessageLevelSettings{K::LevelSettings,
+                                                {LocationType::City, {{0, 0}}, -2100, -1000, std::nullopt}});
       peer.Deliver();
       peer.SendBare(K::CreateMatch);
     }
@@ -134,7 +137,9 @@ class OnlineDuel : public match_test::MatchWorld {
   }
   // The peer's throw on its fighter's turn, once that fighter holds its weapon.
   void PeerShot(float angle, float speed) {
-    SecondsUntil([&] { return (online->CurrentWeapon() && !online->IsWeaponReleased()) || online->IsLevelFinished(); }, 10);
+    SecondsUntil(
+        [&] { return (online->CurrentWeapon() && !online->IsWeaponReleased()) || online->IsLevelFinished(); },
+        10);
     if (online->IsLevelFinished() || !online->CurrentWeapon()) return;
     peer.Send(MultiplayerMessageShootSettings{K::WeaponAiming, angle, speed * 0.5f});
     peer.Send(MultiplayerMessageShootSettings{K::WeaponShoot, angle, speed});
@@ -150,8 +155,8 @@ class OnlineDuel : public match_test::MatchWorld {
     const engine::Vector3 to = target.transform()->position();
     const float dx = to.x - shooter.transform()->position().x;
     const float x = to.x - (dx > 0 ? 60.0f : -60.0f);
-    const float a = AngleToHit(shooter.WeaponAnchorTransform()->position(), 1400, WeaponGeneral::GRAVITY_ACCELERATION,
-                               x, to.y + 120);
+    const float a = AngleToHit(shooter.WeaponAnchorTransform()->position(), 1400,
+                               WeaponGeneral::GRAVITY_ACCELERATION, x, to.y + 120);
     return dx > 0 ? a : 180 - a;
   }
   static float Shown(float health) { return std::max(health, 0.0f); }
@@ -205,8 +210,10 @@ TEST_F(OnlineDuel, AsTheSecondaryPlayerTheDuelPlaysToItsEndFromTheMainPlayersMes
   for (int turn = 0; turn < 40 && losers.empty(); ++turn) {
     if (SecondsUntil([&] { return online->turns > 0; }, 5) < 0) FAIL() << "no first turn";
     if (peer.leftActive) {
-      if (peer.health[0] > 0) PeerShot(120, 500);
-      else peer.health[0] = -0.5f;  // the fallen fighter's turn: its own match marks it finished
+      if (peer.health[0] > 0)
+        PeerShot(120, 500);
+      else
+        peer.health[0] = -0.5f;  // the fallen fighter's turn: its own match marks it finished
       StepSeconds(4);
       if (online->IsLevelFinished()) break;
       EXPECT_EQ(online->ActiveCharacter(), first) << "the secondary waits for the switch";
@@ -233,7 +240,8 @@ TEST_F(OnlineDuel, AsTheSecondaryPlayerTheDuelPlaysToItsEndFromTheMainPlayersMes
   EXPECT_GT(static_cast<int>(peer.received.size()), before);
   EXPECT_EQ(peer.Count(K::Health), 0) << "the secondary reports no health";
   EXPECT_EQ(peer.Count(K::SwitchCharacter), 0);
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey(MultiplayerManager::kRestoreSelectionKey)) << "given back at the end";
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(MultiplayerManager::kRestoreSelectionKey))
+      << "given back at the end";
   EXPECT_TRUE(peer.problems.empty()) << peer.problems.front();
   EXPECT_EQ(manager->DroppedMessagesCount(), 0);
 }
@@ -271,11 +279,12 @@ TEST_P(OnlineDisconnect, ADisconnectFinishesTheMatchAtOnceAndEndsItWithTheRecord
   EXPECT_EQ(losers.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OnlineDisconnect,
-                         testing::Values(DisconnectCase{"LocalDropped", true, false, true},
-                                         DisconnectCase{"OpponentDropped", false, false, false},
-                                         DisconnectCase{"OpponentDroppedAfterTheLocalFell", false, true, true}),
-                         [](const testing::TestParamInfo<DisconnectCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OnlineDisconnect,
+    testing::Values(DisconnectCase{"LocalDropped", true, false, true},
+                    DisconnectCase{"OpponentDropped", false, false, false},
+                    DisconnectCase{"OpponentDroppedAfterTheLocalFell", false, true, true}),
+    [](const testing::TestParamInfo<DisconnectCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OnlineDuel, TheMainPlayerForcesTheSwitchOnlyWhenTheTurnIsStrictlyOverTime) {
   manager->turnTimerDuration = 3;
@@ -292,7 +301,8 @@ TEST_F(OnlineDuel, MessagesThatDoNotFitTheTurnAreDroppedInTheMatch) {
   StartOnline(false);
   ASSERT_GE(SecondsUntil([&] { return online->turns > 0; }, 5), 0);
   PeerSwitch();  // the game's own turn
-  ASSERT_GE(SecondsUntil([&] { return online->drawnTurn == online->turns && online->CurrentWeapon(); }, 10), 0);
+  ASSERT_GE(SecondsUntil([&] { return online->drawnTurn == online->turns && online->CurrentWeapon(); }, 10),
+            0);
   engine::LogCapture log;
   const bool released = online->IsWeaponReleased();
   peer.Send(MultiplayerMessageShootSettings{K::WeaponShoot, 45, 900});  // the peer shoots the game's weapon

@@ -51,7 +51,8 @@ MultiplayerManager* ManagerWithOpponent(ScriptedPeer& peer) {
   manager->SeedRandom(11);
   manager->knownCountryCodes = {"BY", "DE", "FR"};
   std::function<void()> pick;
-  engine::Subscription invited = MultiplayerManager::OnInvitationReceived.Add([&](std::function<void()> f) { pick = f; });
+  engine::Subscription invited =
+      MultiplayerManager::OnInvitationReceived.Add([&](std::function<void()> f) { pick = f; });
   ZuMultiplayerManager::PlayerAcceptedInvitation("");
   manager->SetLocalPlayerSettings("com.test.local");
   if (pick) pick();
@@ -80,7 +81,8 @@ class OnlineHudSnapshot : public testing_support::WorldTest, public testing::Wit
     GameObject* managerObject = GameObject::Create("GameManager");
     game = managerObject->AddComponent<GameManager>();
     GameObject::Create("Statistics", managerObject->transform())->AddComponent<StatisticsManager>();
-    GameObject::Create("Microachievements", managerObject->transform())->AddComponent<MicroachievementsManager>();
+    GameObject::Create("Microachievements", managerObject->transform())
+        ->AddComponent<MicroachievementsManager>();
   }
 
   void Picture(const char* name, float x, float y, float z, float sx = 1, float sy = 1) {
@@ -139,7 +141,8 @@ TEST_P(OnlineHudSnapshot, TheTurnTimerNamePlatesAndEmoteDockOverADuel) {
   // The name plates: the local player ("Player", BY) left, the opponent right.
   std::vector<std::string> names;
   std::vector<int> flags;
-  for (MultiplayerNames* plate : hud->PlayerNamesForMultiplayer()->GetComponentsInChildren<MultiplayerNames>(false)) {
+  for (MultiplayerNames* plate :
+       hud->PlayerNamesForMultiplayer()->GetComponentsInChildren<MultiplayerNames>(false)) {
     names.push_back(plate->firstPlayerName->text() + "|" + plate->secondPlayerName->text());
     flags.push_back(plate->secondPlayerFlagSprite->spriteId());
   }
@@ -161,7 +164,9 @@ TEST_P(OnlineHudSnapshot, TheTurnTimerNamePlatesAndEmoteDockOverADuel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, OnlineHudSnapshot, testing::ValuesIn(kOrientations),
-                         [](const testing::TestParamInfo<Orientation>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Orientation>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // --- the dock through taps ---
 

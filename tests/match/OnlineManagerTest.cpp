@@ -28,7 +28,9 @@ class OnlineManager : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     // A machine with one network interface up.
-    root = std::filesystem::temp_directory_path() / ("online_net_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    root = std::filesystem::temp_directory_path() /
+           ("online_net_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            std::to_string(reinterpret_cast<uintptr_t>(this)));
     Interface(true);
     engine::SystemInfo::SetSystemRoot(root);
     manager = engine::GameObject::Create("MultiplayerManager")->AddComponent<MultiplayerManager>();
@@ -71,7 +73,8 @@ class OnlineManager : public testing_support::WorldTest {
       peer.Deliver();
       ASSERT_EQ(peer.Count(K::CreateMatch), 1);
     } else {
-      peer.Send(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}});
+      peer.Send(MultiplayerMessageLevelSettings{K::LevelSettings,
+                                                {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}});
       peer.Deliver();
       ASSERT_EQ(peer.Count(K::ReadyToStart), 1);
       peer.SendBare(K::CreateMatch);
@@ -217,7 +220,8 @@ TEST_F(OnlineManager, UnknownCountryCodesAndMalformedOnesBecomeXX) {
 TEST_F(OnlineManager, ADisconnectInTheMenuIsToldFiveSecondsLater) {
   EnterMatch(true);
   std::vector<bool> told;
-  engine::Subscription s = MultiplayerManager::OnPlayerDisconnected.Add([&](bool local) { told.push_back(local); });
+  engine::Subscription s =
+      MultiplayerManager::OnPlayerDisconnected.Add([&](bool local) { told.push_back(local); });
   ZuMultiplayerManager::PlayerDisconnected("0");
   EXPECT_EQ(manager->MatchState(), State::None);
   Frames(240);  // 4.8 s
@@ -244,38 +248,47 @@ std::string Text(const AnyMultiplayerMessage& m) { return MultiplayerMessageWrit
 const std::vector<Misplaced>& MisplacedMessages() {
   const WeaponParams pose{{0, 100, 0}, {0, 0, 0}};
   static const std::vector<Misplaced> table = {
-      {"AimBeforeTheMatch", Misplaced::Searching, Text(MultiplayerMessageShootSettings{K::WeaponAiming, 10, 100})},
+      {"AimBeforeTheMatch", Misplaced::Searching,
+       Text(MultiplayerMessageShootSettings{K::WeaponAiming, 10, 100})},
       {"HealthBeforeTheMatch", Misplaced::Searching, Text(MultiplayerMessageHealth{K::Health, 0, true})},
       {"RagdollPoseBeforeTheMatch", Misplaced::Searching,
        Text(MultiplayerMessageRagdollTransform{K::RagdollTransform, {{{1, 1, 0}}, {{0, 0, 0}}, true}, 0})},
       {"EmissionsBeforeTheMatch", Misplaced::Searching,
        Text(MultiplayerMessageEmissionSettings{K::EmissionSettings, {{{0, 0, 0}, 1, 1}}, 0, std::nullopt})},
-      {"EmoteBeforeTheMatch", Misplaced::Searching, Text(MultiplayerMessageEmoji{K::Emoji, EmojiType::Happy})},
+      {"EmoteBeforeTheMatch", Misplaced::Searching,
+       Text(MultiplayerMessageEmoji{K::Emoji, EmojiType::Happy})},
       {"ReadyBeforeTheElection", Misplaced::Searching, Text(MultiplayerMessage{K::ReadyToStart})},
       {"CreateBeforeTheElection", Misplaced::Searching, Text(MultiplayerMessage{K::CreateMatch})},
       {"BattlefieldBeforeTheElection", Misplaced::Searching,
-       Text(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}})},
+       Text(MultiplayerMessageLevelSettings{K::LevelSettings,
+                                            {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}})},
       {"BattlefieldToTheMain", Misplaced::MainReady,
-       Text(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}})},
+       Text(MultiplayerMessageLevelSettings{K::LevelSettings,
+                                            {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}})},
       {"CreateToTheMain", Misplaced::MainReady, Text(MultiplayerMessage{K::CreateMatch})},
       {"LateIdentifier", Misplaced::MainInMatch,
        Text(MultiplayerMessageMainPlayerIdentifier{K::MainPlayerIdentifier, 0.1f, "com.x", "BY", "x"})},
-      {"InvitationAnswerInTheMatch", Misplaced::MainInMatch, Text(MultiplayerMessage{K::PlayerAcceptedInvite})},
+      {"InvitationAnswerInTheMatch", Misplaced::MainInMatch,
+       Text(MultiplayerMessage{K::PlayerAcceptedInvite})},
       {"HealthToTheMain", Misplaced::MainInMatch, Text(MultiplayerMessageHealth{K::Health, 0, false})},
-      {"SwitchToTheMain", Misplaced::MainInMatch, Text(MultiplayerMessageSwitchCharacter{K::SwitchCharacter, 0})},
+      {"SwitchToTheMain", Misplaced::MainInMatch,
+       Text(MultiplayerMessageSwitchCharacter{K::SwitchCharacter, 0})},
       {"HitToTheMain", Misplaced::MainInMatch,
        Text(MultiplayerMessageWeaponCollideCharacter{K::WeaponCollideCharacter, pose, 0, 0, false, true, 0})},
-      {"RagdollToTheMain", Misplaced::MainInMatch, Text(MultiplayerMessageRagdollApply{K::ApplyRagdoll, true, 0})},
+      {"RagdollToTheMain", Misplaced::MainInMatch,
+       Text(MultiplayerMessageRagdollApply{K::ApplyRagdoll, true, 0})},
       {"RestoreToTheMain", Misplaced::MainInMatch,
        Text(MultiplayerMessageRagdollRestore{K::RestoreRagdoll, 0, true, 0})},
       {"SecondBattlefieldInTheMatch", Misplaced::SecondaryInMatch,
-       Text(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}})},
+       Text(MultiplayerMessageLevelSettings{K::LevelSettings,
+                                            {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}})},
       {"ReadyToTheSecondary", Misplaced::SecondaryInMatch, Text(MultiplayerMessage{K::ReadyToStart})},
       {"NaNHealth", Misplaced::SecondaryInMatch, R"({"messageType":11,"health":NaN,"isLeftCharacter":true})"},
       {"HugeRagdoll", Misplaced::SecondaryInMatch,
        R"({"messageType":12,"ragdollParams":{"ragdollPositions":[)" + std::string(70000, ' ') + "]}}"},
       {"LongNickname", Misplaced::Searching,
-       Text(MultiplayerMessageMainPlayerIdentifier{K::MainPlayerIdentifier, 0.1f, "com.x", "BY", std::string(40, 'n')})},
+       Text(MultiplayerMessageMainPlayerIdentifier{K::MainPlayerIdentifier, 0.1f, "com.x", "BY",
+                                                   std::string(40, 'n')})},
   };
   return table;
 }
@@ -327,7 +340,9 @@ TEST_P(MisplacedMessage, IsDroppedWithALoggedErrorAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MisplacedMessage, testing::ValuesIn(MisplacedMessages()),
-                         [](const testing::TestParamInfo<Misplaced>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Misplaced>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(OnlineManager, AFloodOfDroppedMessagesIsLoggedAtABoundedRate) {
   EnterMatch(true);

@@ -19,12 +19,16 @@ std::vector<AnyMultiplayerMessage> OneOfEachKind() {
   for (K bare : {K::ReadyToStart, K::CreateMatch, K::PlayerAcceptedInvite, K::SwitchCharacterApprove,
                  K::TurnTimeExceeded})
     all.emplace_back(MultiplayerMessage{bare});
-  all.emplace_back(MultiplayerMessageMainPlayerIdentifier{K::MainPlayerIdentifier, 0.123456789f, "character_brawler",
-                                                          "BY", "Пётр \"the\" axe"});
+  all.emplace_back(MultiplayerMessageMainPlayerIdentifier{K::MainPlayerIdentifier, 0.123456789f,
+                                                          "character_brawler", "BY", "Пётр \"the\" axe"});
+  all.emplace_back(MultiplayerMessageLevelSettings{K::LevelSettings,
+                                                   {LocationType::Cemetry,
+                                                    {{0, 0}, {1.5f, 2}, {-0.25f, 3}},
+                                                    -2222.125f,
+                                                    -1100.5f,
+                                                    FloorSettings{3, 2, -2, 1, 4}}});
   all.emplace_back(MultiplayerMessageLevelSettings{
-      K::LevelSettings,
-      {LocationType::Cemetry, {{0, 0}, {1.5f, 2}, {-0.25f, 3}}, -2222.125f, -1100.5f, FloorSettings{3, 2, -2, 1, 4}}});
-  all.emplace_back(MultiplayerMessageLevelSettings{K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}});
+      K::LevelSettings, {LocationType::City, {{0, 0}}, -2000, -900, std::nullopt}});
   all.emplace_back(MultiplayerMessageShootSettings{K::WeaponAiming, 47.3f, 1399.9f});
   all.emplace_back(MultiplayerMessageShootSettings{K::WeaponShoot, 133.1f, 800});
   all.emplace_back(MultiplayerMessageHealth{K::Health, 1.7f, true});
@@ -34,11 +38,13 @@ std::vector<AnyMultiplayerMessage> OneOfEachKind() {
       K::RagdollTransform, {{{1, 2, 0}, {3, 4, 0}}, {{0, 0, 10}, {0, 0, 350.5f}}, true}, 0});
   all.emplace_back(MultiplayerMessageEmissionSettings{
       K::EmissionSettings, {{{5, 6, 0}, 30, 900}, {{5, 6, 0}, 45, 950}}, 0, std::vector<int>{1, 0}});
-  all.emplace_back(MultiplayerMessageEmissionSettings{K::EmissionSettings, {{{5, 6, 0}, 30, 900}}, 0, std::nullopt});
+  all.emplace_back(
+      MultiplayerMessageEmissionSettings{K::EmissionSettings, {{{5, 6, 0}, 30, 900}}, 0, std::nullopt});
   all.emplace_back(MultiplayerMessageWeaponParams{K::WeaponActivation, pose, 0});
   all.emplace_back(MultiplayerMessageWeaponParams{K::WeaponParams, pose, 0});
   all.emplace_back(MultiplayerMessageRagdollApply{K::ApplyRagdoll, false, 0});
-  all.emplace_back(MultiplayerMessageWeaponCollideCharacter{K::WeaponCollideCharacter, pose, 2, 7, true, false, 0});
+  all.emplace_back(
+      MultiplayerMessageWeaponCollideCharacter{K::WeaponCollideCharacter, pose, 2, 7, true, false, 0});
   all.emplace_back(MultiplayerMessageSwitchCharacter{K::SwitchCharacter, 0});
   all.emplace_back(MultiplayerMessageWeaponCollideGround{K::WeaponCollideGround, pose, 0});
   return all;
@@ -58,7 +64,8 @@ TEST(OnlineMessages, EveryKindRoundTripsThroughTheWriterAndTheReader) {
     EXPECT_EQ(MultiplayerMessageWriter::Write(*read), text);
     seen[static_cast<size_t>(KindOf(message))] = true;
   }
-  for (int kind = 1; kind < kMultiplayerMessageKinds; ++kind) EXPECT_TRUE(seen[static_cast<size_t>(kind)]) << kind;
+  for (int kind = 1; kind < kMultiplayerMessageKinds; ++kind)
+    EXPECT_TRUE(seen[static_cast<size_t>(kind)]) << kind;
 }
 
 TEST(OnlineMessages, TheTextHoldsTheFieldsByNameKindFirstAndLeavesOutAnAbsentPickList) {
@@ -67,7 +74,8 @@ TEST(OnlineMessages, TheTextHoldsTheFieldsByNameKindFirstAndLeavesOutAnAbsentPic
   EXPECT_EQ(text.find("{\"messageType\":10,"), 0u) << text;
   EXPECT_NE(text.find("\"emissionPosition\":{\"x\":5"), std::string::npos) << text;
   EXPECT_EQ(text.find("trashCanEmissionObjectsNumbers"), std::string::npos) << text;
-  const std::string shot = MultiplayerMessageWriter::Write(MultiplayerMessageShootSettings{K::WeaponShoot, 0.1f, 3});
+  const std::string shot =
+      MultiplayerMessageWriter::Write(MultiplayerMessageShootSettings{K::WeaponShoot, 0.1f, 3});
   std::string error;
   const auto read = MultiplayerMessageReader::Read(shot, error);
   ASSERT_TRUE(read);
@@ -93,26 +101,32 @@ const std::vector<Hostile>& HostileTexts() {
       {"KindZero", "{\"messageType\":0}", "unknown message kind 0"},
       {"KindTooLarge", "{\"messageType\":21}", "unknown message kind 21"},
       {"KindNegative", "{\"messageType\":-4}", "unknown message kind -4"},
-      {"NumberTooLargeForAFloat", "{\"messageType\":11,\"health\":1e39,\"isLeftCharacter\":true}", "out of range"},
+      {"NumberTooLargeForAFloat", "{\"messageType\":11,\"health\":1e39,\"isLeftCharacter\":true}",
+       "out of range"},
       {"HugeHealth", "{\"messageType\":11,\"health\":3e30,\"isLeftCharacter\":true}", "out of range"},
       {"NaNWord", "{\"messageType\":11,\"health\":NaN,\"isLeftCharacter\":true}", ""},
       {"AimNotFinite", "{\"messageType\":6,\"shootAngle\":1e400,\"shootVelocity\":3}", "out of range"},
       {"NegativeSpeed", "{\"messageType\":7,\"shootAngle\":1,\"shootVelocity\":-3}", "aim not finite"},
       {"RandomNumberOutOfRange",
-       "{\"messageType\":1,\"randomNumber\":7,\"characterID\":\"a\",\"playerCountryCode\":\"BY\",\"playerNickname\":\"x\"}",
+       "{\"messageType\":1,\"randomNumber\":7,\"characterID\":\"a\",\"playerCountryCode\":\"BY\","
+       "\"playerNickname\":\"x\"}",
        "random number"},
       {"LongNickname",
-       "{\"messageType\":1,\"randomNumber\":0.5,\"characterID\":\"a\",\"playerCountryCode\":\"BY\",\"playerNickname\":\"" +
+       "{\"messageType\":1,\"randomNumber\":0.5,\"characterID\":\"a\",\"playerCountryCode\":\"BY\","
+       "\"playerNickname\":\"" +
            std::string(25, 'n') + "\"}",
        "nickname"},
       {"ControlInNickname",
-       "{\"messageType\":1,\"randomNumber\":0.5,\"characterID\":\"a\",\"playerCountryCode\":\"BY\",\"playerNickname\":\"a\\u0007b\"}",
+       "{\"messageType\":1,\"randomNumber\":0.5,\"characterID\":\"a\",\"playerCountryCode\":\"BY\","
+       "\"playerNickname\":\"a\\u0007b\"}",
        "nickname"},
       {"BrokenUtf8Nickname",
-       "{\"messageType\":1,\"randomNumber\":0.5,\"characterID\":\"a\",\"playerCountryCode\":\"BY\",\"playerNickname\":\"a\xC3\"}",
+       "{\"messageType\":1,\"randomNumber\":0.5,\"characterID\":\"a\",\"playerCountryCode\":\"BY\","
+       "\"playerNickname\":\"a\xC3\"}",
        ""},
       {"PathInCharacterId",
-       "{\"messageType\":1,\"randomNumber\":0.5,\"characterID\":\"../../prefs\",\"playerCountryCode\":\"BY\",\"playerNickname\":\"x\"}",
+       "{\"messageType\":1,\"randomNumber\":0.5,\"characterID\":\"../../"
+       "prefs\",\"playerCountryCode\":\"BY\",\"playerNickname\":\"x\"}",
        "character id"},
       {"UnknownLocation",
        "{\"messageType\":2,\"levelSettings\":{\"locationType\":1,\"floorHeights\":[{\"x\":0,\"y\":0}],"
@@ -124,29 +138,35 @@ const std::vector<Hostile>& HostileTexts() {
        "floor profile"},
       {"HugeFloor",
        "{\"messageType\":2,\"levelSettings\":{\"locationType\":2,\"floorHeights\":[" +
-           Repeat("{\"x\":1,\"y\":1}", 2049) + "],\"leftCharacterXPosition\":-2000,\"rightCharacterXPosition\":-900}}",
+           Repeat("{\"x\":1,\"y\":1}", 2049) +
+           "],\"leftCharacterXPosition\":-2000,\"rightCharacterXPosition\":-900}}",
        "floor profile"},
       {"UnknownEmote", "{\"messageType\":16,\"emojiType\":9}", "unknown emote"},
       {"RagdollListsOfDifferentLengths",
-       "{\"messageType\":12,\"ragdollParams\":{\"ragdollPositions\":[{\"x\":1,\"y\":1,\"z\":0}],\"ragdollRotations\":[],"
+       "{\"messageType\":12,\"ragdollParams\":{\"ragdollPositions\":[{\"x\":1,\"y\":1,\"z\":0}],"
+       "\"ragdollRotations\":[],"
        "\"isLeftCharacter\":true},\"time\":0}",
        "different lengths"},
       {"HugeRagdoll",
-       "{\"messageType\":12,\"ragdollParams\":{\"ragdollPositions\":[" + Repeat("{\"x\":1,\"y\":1,\"z\":0}", 65) +
-           "],\"ragdollRotations\":[" + Repeat("{\"x\":1,\"y\":1,\"z\":0}", 65) + "],\"isLeftCharacter\":true},\"time\":0}",
+       "{\"messageType\":12,\"ragdollParams\":{\"ragdollPositions\":[" +
+           Repeat("{\"x\":1,\"y\":1,\"z\":0}", 65) + "],\"ragdollRotations\":[" +
+           Repeat("{\"x\":1,\"y\":1,\"z\":0}", 65) + "],\"isLeftCharacter\":true},\"time\":0}",
        "too long"},
       {"NegativeColliderIndex",
-       "{\"messageType\":15,\"weaponParams\":{\"weaponPosition\":{\"x\":0,\"y\":0,\"z\":0},\"weaponRotation\":{\"x\":0,"
+       "{\"messageType\":15,\"weaponParams\":{\"weaponPosition\":{\"x\":0,\"y\":0,\"z\":0},"
+       "\"weaponRotation\":{\"x\":0,"
        "\"y\":0,\"z\":0}},\"weaponColliderIndex\":-1,\"characterColliderIndex\":0,\"isDriveIntoLegs\":false,"
        "\"isLeftCharacter\":true,\"time\":0}",
        "collider index"},
       {"PickOutOfRange",
-       "{\"messageType\":10,\"emissionSettings\":[{\"emissionPosition\":{\"x\":0,\"y\":0,\"z\":0},\"emissionAngle\":1,"
+       "{\"messageType\":10,\"emissionSettings\":[{\"emissionPosition\":{\"x\":0,\"y\":0,\"z\":0},"
+       "\"emissionAngle\":1,"
        "\"emissionVelocity\":2}],\"time\":0,\"trashCanEmissionObjectsNumbers\":[70]}",
        "pick out of range"},
       {"NoEmissions", "{\"messageType\":10,\"emissionSettings\":[],\"time\":0}", "emission list"},
       {"PoseNotFinite",
-       "{\"messageType\":8,\"weaponParams\":{\"weaponPosition\":{\"x\":1e39,\"y\":0,\"z\":0},\"weaponRotation\":{\"x\":0,"
+       "{\"messageType\":8,\"weaponParams\":{\"weaponPosition\":{\"x\":1e39,\"y\":0,\"z\":0},"
+       "\"weaponRotation\":{\"x\":0,"
        "\"y\":0,\"z\":0}},\"time\":0}",
        "out of range"},
       {"TooLong", "{\"messageType\":3,\"pad\":\"" + std::string(70000, 'p') + "\"}", "message too long"},
@@ -166,7 +186,9 @@ TEST_P(HostileText, IsRefusedWithItsReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileText, testing::ValuesIn(HostileTexts()),
-                         [](const testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Hostile>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(OnlineMessages, NicknamesCountCharactersNotBytes) {
   EXPECT_TRUE(MultiplayerMessageReader::IsValidNickname(std::string(24, 'a')));
@@ -174,7 +196,7 @@ TEST(OnlineMessages, NicknamesCountCharactersNotBytes) {
   std::string cyrillic;
   for (int i = 0; i < 24; ++i) cyrillic += "ж";
   EXPECT_TRUE(MultiplayerMessageReader::IsValidNickname(cyrillic));
-  EXPECT_FALSE(MultiplayerMessageReader::IsValidNickname("\xC0\xAF"));  // an overlong slash
+  EXPECT_FALSE(MultiplayerMessageReader::IsValidNickname("\xC0\xAF"));      // an overlong slash
   EXPECT_FALSE(MultiplayerMessageReader::IsValidNickname("\xED\xA0\x80"));  // a surrogate
   EXPECT_TRUE(MultiplayerMessageReader::IsWellFormedCountryCode("BY"));
   EXPECT_FALSE(MultiplayerMessageReader::IsWellFormedCountryCode("by"));

@@ -85,7 +85,8 @@ class ScriptedPeer {
                           kind == K::RagdollTransform || kind == K::ApplyRagdoll ||
                           kind == K::WeaponCollideCharacter;
     if (mainOnly && !gameIsMain) problems.push_back("a main player's kind from the secondary: " + text);
-    if (kind == K::ReadyToStart && role != Role::PeerIsMain) problems.push_back("ready-to-start from the main");
+    if (kind == K::ReadyToStart && role != Role::PeerIsMain)
+      problems.push_back("ready-to-start from the main");
     // Aim, release and taps come only from the owner of the active fighter.
     if (kind == K::WeaponAiming || kind == K::WeaponShoot || kind == K::WeaponActivation) {
       const bool gamesTurn = gameIsMain ? leftActive : !leftActive;
