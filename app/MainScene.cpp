@@ -102,6 +102,8 @@ GameShell BuildGameShell(bool forPerson) {
   if (engine::TemplateRef tutorials = engine::Templates::Find("TutorialManager")) engine::Instantiate(tutorials);
   // Daily gifts: the chains, the countdown and the special-gift characters the gift screen reads.
   engine::GameObject::Create("GiftManager")->AddComponent<GiftManager>();
+  // Online play's manager, from its template (its lengths and flags are content).
+  if (engine::TemplateRef online = engine::Templates::Find("MultiplayerManager")) engine::Instantiate(online);
 
   if (!absentScreens.empty()) engine::Log::Info("Screens not built yet: ", absentScreens);
   if (!absentPopups.empty()) engine::Log::Info("Popups not built yet: ", absentPopups);

@@ -7,12 +7,15 @@
 
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "combat/LevelCameraSettings.h"
 #include "combat/fighter/BodyPartsHelper.h"
+#include "combat/weapon/EmissionSettings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "fatalities/ExplosionInfo.h"
 #include "fatalities/PeriodicalDamageInfo.h"
@@ -159,6 +162,21 @@ class Arena : public engine::Behaviour {
   virtual void set_IsAppleBoyWasDamaged(bool /*value*/) {}
   // Where the computer's shot aims in apple shoot: the fruit in play; none elsewhere.
   virtual std::optional<engine::Vector3> ApplePosition() const { return std::nullopt; }
+
+  // --- online match: what the main player's actors tell the other device, and what the other
+  // device's weapons leave for the main player's message (nothing in any other mode) ---
+  virtual void WeaponAiming(const WeaponGeneral& /*weapon*/) {}
+  virtual void ApplyCharacterRagdoll(const CharacterBase& /*fighter*/) {}
+  virtual void WeaponCollideCharacter(const CharacterBase& /*fighter*/, int /*weaponColliderIndex*/,
+                                      int /*characterColliderIndex*/, bool /*isDriveIntoLegs*/) {}
+  virtual void ObjectsWasEmitted(const std::vector<EmissionSettings>& /*settings*/,
+                                 const std::vector<int>* /*picks*/) {}
+  virtual void HealthChanged(const CharacterBase& /*fighter*/, float /*health*/) {}
+  virtual void CharacterWasRestored(const CharacterBase& /*fighter*/, float /*x*/) {}
+  virtual void RagdollPositionChanged(const CharacterBase& /*fighter*/,
+                                      const std::vector<engine::Vector3>& /*positions*/,
+                                      const std::vector<engine::Vector3>& /*rotations*/) {}
+  virtual void StoreEmittedObjectsTemplates(const std::vector<engine::TemplateRef>& /*templates*/) {}
 
  protected:
   bool isDraggingEnabled = false;

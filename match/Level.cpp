@@ -294,9 +294,11 @@ void Level::Init(GameManager* game, ObjectsSpawner* spawner, CameraController* c
   if (camera)
     camera->SetScaleImmediately(cameraSettings.isMoving ? cameraSettings.size * 2 : cameraSettings.size);
 
-  if (locations) location = locations->GetLocation(transform());
+  if (locations) location = locations->GetLocation(transform(), OnlineLocationType());
   if (Location* field = location.get()) {
     field->Seed(locationSeed);
+    if (const std::vector<engine::Vector2>* heights = OnlineFloorHeights())
+      field->receivedFloorHeights = *heights;
     const std::optional<FloorSettings> settings = CurrentFloorSettings(MatchesForFloorSettings());
     field->Init(settings ? &*settings : nullptr);
   }

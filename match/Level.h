@@ -28,6 +28,7 @@
 #include "fatalities/PeriodicalDamageInfo.h"
 #include "foundation/core/GameType.h"
 #include "match/FloorSettings.h"
+#include "match/LocationType.h"
 
 class CameraController;
 class Character;
@@ -203,6 +204,10 @@ class Level : public Arena {
   // Offers the player's fighter its second life over the paused game; false when no offer shows
   // (the popup belongs to the versus-computer modes).
   virtual bool ShowRevivePopup() { return false; }
+
+  // --- online match: the battlefield both devices agreed on (none in the other modes) ---
+  virtual std::optional<LocationType> OnlineLocationType() const { return std::nullopt; }
+  virtual const std::vector<engine::Vector2>* OnlineFloorHeights() const { return nullptr; }
 
   // --- the rest of the actors' port ---
   // The offers' second life, shown over the paused game.

@@ -24,5 +24,6 @@ bool RegisterGameTemplates() {
   RegisterScreenTemplates();
   RegisterModeTemplates();
   RegisterServicesTemplates();
+  RegisterOnlineTemplates();
   return weapons && kinds && characters;
 }

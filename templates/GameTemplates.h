@@ -33,6 +33,8 @@ void RegisterScreenTemplates();
 void RegisterModeTemplates();
 // The publisher's template holder and managers; after the fighters (it names one).
 void RegisterServicesTemplates();
+// Online play: its match controller, manager, HUD widgets and popups.
+void RegisterOnlineTemplates();
 
 // The fighter templates the last RegisterCharacterTemplates registered, in the roster's order.
 const std::vector<std::string>& CharacterTemplateNames();

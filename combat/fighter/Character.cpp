@@ -164,6 +164,7 @@ void Character::SetCurrentAngleAndVelocity(const ShootingInfo& info, float /*str
     const engine::Transform* anchor = WeaponAnchorTransform();
     const engine::Vector3 at = anchor ? anchor->position() : transform()->position();
     weapon->SetShootingInfo(at, ShootingInfo(pose, info.velocity, info.type, info.autoActivation), false);
+    if (!isAnimated && lvl->gameType == GameType::Multiplayer) lvl->WeaponAiming(*weapon);
   }
 }
 

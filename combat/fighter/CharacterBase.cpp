@@ -221,6 +221,7 @@ void CharacterBase::set_Health(float value) {
   if (value < health) OnDamaged.Invoke(*this, health - value);
   health = value;
   UpdateHealthBar();
+  if (lvl->gameType == GameType::Multiplayer) lvl->HealthChanged(*this, health);
 }
 
 int CharacterBase::HealthPercents() const {
@@ -273,6 +274,7 @@ void CharacterBase::ApplyCharacterRagdoll(bool restoreNeeded) {
   }
   Arena* lvl = level.get();
   if (lvl && IsAppleBoy) lvl->DestroyAppleJoint();
+  if (lvl && lvl->gameType == GameType::Multiplayer) lvl->ApplyCharacterRagdoll(*this);
   if (lvl && lvl->IsMultiplayerSecondaryPlayer && !lvl->IsMainBattleFinished()) {
     // The mirror's bodies only follow the poses the other side sends.
     for (engine::Rigidbody* rb : RagdollRigidbodies()) {
@@ -326,6 +328,17 @@ void CharacterBase::RagdollCollideStay(const engine::Collision& collision) {
 void CharacterBase::RagdollCollideExit(const engine::Collision& /*collision*/) {}
 
 void CharacterBase::UpdateCharacter(float deltaTime) {
+  if (Arena* online = level.get(); online && online->gameType == GameType::Multiplayer && RootRigidBody()) {
+    const std::vector<engine::Rigidbody*> bodies = RagdollRigidbodies();
+    if (bodies.size() >= 2) {
+      std::vector<engine::Vector3> positions, rotations;
+      for (const engine::Rigidbody* rb : bodies) {
+        positions.push_back(rb->position());
+        rotations.push_back(rb->rotation().eulerAngles());
+      }
+      online->RagdollPositionChanged(*this, positions, rotations);
+    }
+  }
   if (engine::Rigidbody* root = RootRigidBody()) {
     const float v = root->velocity().magnitude();
     if (SoundObject* drag = dragSound.get())
@@ -444,8 +457,9 @@ void CharacterBase::RemoveRagdoll() {
 void CharacterBase::ShiftCharacterOnRestore() {
   engine::Rigidbody* root = RootRigidBody();
   if (IsAppleBoy || !root) return;
-  const Arena* lvl = level.get();
+  Arena* lvl = level.get();
   const float x = lvl && lvl->IsMultiplayerSecondaryPlayer ? forcedRestoreXPosition : root->position().x;
+  if (lvl && lvl->gameType == GameType::Multiplayer) lvl->CharacterWasRestored(*this, x);
   const engine::Vector3 old = transform()->position();
   const ArenaFloor* battlefield = lvl ? lvl->Floor() : nullptr;
   const engine::Vector3 floor =

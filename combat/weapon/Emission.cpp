@@ -174,9 +174,16 @@ std::vector<EmissionSettings> Emission::CreateEmissionObjectsSettings(engine::Ve
   return out;
 }
 
-void Emission::EmissionMultiplayerMessage(Arena* /*level*/, const std::vector<EmissionSettings>& /*settings*/,
-                                          const std::vector<int>* /*picks*/) {
-  // The online match controller sends the settings; a local match has no other side.
+void Emission::EmissionMultiplayerMessage(Arena* level, const std::vector<EmissionSettings>& settings,
+                                          const std::vector<int>* picks) {
+  // The main player tells the other side what it emitted; the other side keeps what it would have
+  // emitted for that message. A local match has no other side.
+  if (!level || level->gameType != GameType::Multiplayer) return;
+  if (level->IsMultiplayerSecondaryPlayer) {
+    level->StoreEmittedObjectsTemplates(emittedObjectsTemplates);
+  } else {
+    level->ObjectsWasEmitted(settings, picks);
+  }
 }
 
 void Emission::CreateEmittedObjects(Arena* level, const std::vector<EmissionSettings>& settings) {

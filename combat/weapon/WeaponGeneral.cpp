@@ -339,6 +339,7 @@ ICollidable* WeaponGeneral::Collided(CollisionInfo& hit) {
       if (engine::Collider* own = hit.collider.get())
         for (const WeaponDamage* damage : own->gameObject()->GetComponentsInChildren<WeaponDamage>())
           damage->ApplyDamage(*this, hit, *collided);
+      if (lvl && lvl->gameType == GameType::Multiplayer) ReportOnlineHit(*lvl, *fighter, hit);
     }
     if (engine::Collider* own = hit.collider.get()) {
       std::vector<engine::Ref<WeaponCollider>> reactions;
@@ -586,6 +587,20 @@ engine::Rigidbody* WeaponGeneral::CachedRigidbody() {
     rigidbody_ = GetComponent<engine::Rigidbody>();
   }
   return rigidbody_.get();
+}
+
+void WeaponGeneral::ReportOnlineHit(Arena& arena, const CharacterBase& fighter, const CollisionInfo& hit) {
+  const auto indexOf = [](const auto& list, const engine::Collider* collider) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].get() == collider) return static_cast<int>(i);
+    return -1;
+  };
+  const int own = indexOf(Colliders(), hit.collider.get());
+  const int part = indexOf(const_cast<CharacterBase&>(fighter).PartsColliders(), hit.otherCollider.get());
+  if (own < 0 || part < 0) return;
+  const bool legs =
+      BodyPartsHelper::TypeByName(hit.boneName) == BodyPartsHelper::BodyPartsType::BodyPartsTypeLegs;
+  arena.WeaponCollideCharacter(fighter, own, part, legs);
 }
 
 bool WeaponGeneral::IsOnlineSecondary() const {

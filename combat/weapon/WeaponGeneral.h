@@ -227,6 +227,8 @@ class WeaponGeneral : public LevelObject, public ICollidable {
   CollisionInfo MakeCollisionInfo(engine::Collider* own, engine::Collider* other,
                                   engine::Vector3 point) const;
   bool IsOnlineSecondary() const;
+  // The main player's hit on a fighter, told to the online match by the colliders' indexes.
+  void ReportOnlineHit(Arena& arena, const CharacterBase& fighter, const CollisionInfo& hit);
   // The position as the flight sees it: the rigid body's for a physical weapon.
   engine::Vector3 Position() const;
 

@@ -117,6 +117,10 @@ void BuildGameScreen(GameObject& go) {
   auto* hud = go.AddComponent<GameScreen>();
   hud->set_NotUsedForScreenAnimatingCondition(false);
   hud->tutorialTemplate = engine::Templates::Find("Tutorial");  // the tutorials' overlay
+  // Online play's widgets, made when an online match first shows the HUD.
+  hud->emojisTemplate = engine::Templates::Find("Emojis");
+  hud->turnTimerTemplate = engine::Templates::Find("TurnTimer");
+  hud->playerNamesTemplate = engine::Templates::Find("MultiplayerNames");
 
   // Both orientations' corners, counters and the pause button.
   struct Frame {
