@@ -157,7 +157,7 @@ TEST(ModeBatchTest, ATouchDuringTheOpeningZoomSkipsIt) {
   testing_support::TestWorld world;
   AddSystems(world);
   BuildDuelScene(
-      {.seed = kSeed, .autoPlayFirst = false, .matches = 1, .hud = true, .mode = GameType::BirdsHunt});
+      {.seed = kSeed, .autoPlayFirst = true, .matches = 1, .hud = true, .mode = GameType::BirdsHunt});
   const LevelBirdsHunt* hunt = nullptr;
   for (int i = 0; i < static_cast<int>(0.5f / kStep); ++i) {
     world.engine().Step(kStep);

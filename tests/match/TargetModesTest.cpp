@@ -303,8 +303,9 @@ TEST_F(TargetModes, PowerUpsPayOutsideTheTutorialAndNothingDuringIt) {
     PowerUpType type;
     bool pays;
   };
-  for (const Case c : {Case{false, PowerUpType::Gold, true}, Case{false, PowerUpType::Time, true},
-                       Case{true, PowerUpType::Gold, false}, Case{true, PowerUpType::Time, false}}) {
+  // The tutorial first: once it is over it never runs again.
+  for (const Case c : {Case{true, PowerUpType::Gold, false}, Case{true, PowerUpType::Time, false},
+                       Case{false, PowerUpType::Gold, true}, Case{false, PowerUpType::Time, true}}) {
     tutorials->set_IsBirdsGameTutorialInProgress(c.tutorial);
     auto* target = dynamic_cast<PowerUp*>(hunt->CreateFlyingObject(LevelObjectType::PowerUp, nullptr));
     ASSERT_NE(target, nullptr);

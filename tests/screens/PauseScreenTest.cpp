@@ -13,6 +13,7 @@
 #include "foundation/render/vorlTextMesh.h"
 #include "match/tutorial/TutorialManager.h"
 #include "offers/TimerPopup.h"
+#include "profile/StatisticsManager.h"
 #include "screens/GameScreen.h"
 #include "screens/LeavingTournamentPopup.h"
 #include "screens/PauseScreen.h"
@@ -95,9 +96,13 @@ TEST_F(PauseScreenTest, TheMusicSwitchIsStoredAtOnce) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt(AudioManager::MUSIC_KEY, -1), 0);
 }
 
-TEST_F(PauseScreenTest, TheMenuButtonLeavesTheMatchUnlessTutorialMatchesRemain) {
-  // The tutorial manager decides; while tutorial matches remain the button is grey and dead.
+// While tutorial matches remain the menu button is grey and dead; afterwards it leaves the match.
+class PauseMenuButtonTest : public PauseScreenTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PauseMenuButtonTest, TheMenuButtonLeavesTheMatchUnlessTutorialMatchesRemain) {
+  StatisticsManager::Instance()->set_MathesCount(GetParam());
   const bool tutorialMatches = !TutorialManager::Instance()->IsTutorialMatchesEnded();
+  EXPECT_EQ(tutorialMatches, GetParam() < TutorialManager::Instance()->tutorialMatchesCount);
   Pause(GameType::VSComputer);
   EXPECT_EQ(pause->buttonMenu->enabled(), !tutorialMatches);
   const engine::Color back = pause->menuButtonBack->color();
@@ -117,7 +122,10 @@ TEST_F(PauseScreenTest, TheMenuButtonLeavesTheMatchUnlessTutorialMatchesRemain) 
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(MatchesPlayed, PauseMenuButtonTest, testing::Values(0, 1, 2, 5));
+
 TEST_F(PauseScreenTest, InATournamentOnlyAYesLeaves) {
+  StatisticsManager::Instance()->set_MathesCount(TutorialManager::Instance()->tutorialMatchesCount);
   Pause(GameType::Tournament);
   int stops = 0;
   std::string reason;

@@ -62,7 +62,7 @@ class ResultSnapshotTest : public testing_support::WorldTest, public testing::Wi
         ->set_FirstSelectedCharacterID(ShopManager::Instance()->CharacterByID("viking")->ProductID());
     stats->set_Coins(1250);
     stats->set_MathesCount(10);
-    stats->set_OpenedChestsCount(1);
+    stats->set_OpenedChestsCount(3);  // past the free chests: continue is there at once
   }
 
   GameObject* Place(const char* templateName) {
