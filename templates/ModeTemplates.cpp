@@ -12,6 +12,11 @@
 #include "match/LevelVSComputer.h"
 #include "match/LevelVSHuman.h"
 #include "match/LevelsManager.h"
+#include "match/modes/LevelAppleShoot.h"
+#include "match/modes/LevelBirdsHunt.h"
+#include "match/modes/LevelTimer.h"
+#include "offers/AmmoPopup.h"
+#include "offers/TimePopup.h"
 #include "templates/GameTemplates.h"
 #include "templates/ModeTemplates.h"
 
@@ -46,7 +51,31 @@ engine::TemplateRef DuelTemplate(GameType type) {
 
 }  // namespace
 
+namespace {
+// The in-match offers' grants reach the running mode: the misses the ammunition takes back in apple
+// shoot, the seconds added to bird hunt's clock. (The offers sit above the match, so the match
+// cannot hear them itself.)
+void ConnectInMatchOffers() {
+  // Made once and kept for the process (the events are static too; no end-of-run order to mind).
+  static auto* const grants = new engine::Subscriptions();
+  if (!grants->empty()) return;
+  const auto current = [] {
+    const LevelsManager* levels = LevelsManager::InstanceIfExist();
+    return levels ? levels->CurrentLevel() : nullptr;
+  };
+  *grants += AmmoPopup::OnMissesRemoved.Add([current](int removed) {
+    if (auto* apple = dynamic_cast<LevelAppleShoot*>(current()))
+      apple->set_AppleMissesCount(AmmoPopup::MissesAfterGrant(apple->AppleMissesCount(), removed));
+  });
+  *grants += TimePopup::OnTimeAdded.Add([current](int seconds) {
+    if (auto* hunt = dynamic_cast<LevelBirdsHunt*>(current()))
+      if (LevelTimer* timer = hunt->CachedTimer()) timer->AddTime(static_cast<float>(seconds));
+  });
+}
+}  // namespace
+
 void RegisterModeTemplates() {
+  ConnectInMatchOffers();
   engine::Templates::Register(DuelTemplate<LevelVSComputer>(GameType::VSComputer));
   engine::Templates::Register(DuelTemplate<LevelVSHuman>(GameType::VSHuman));
   engine::Templates::Register(DuelTemplate<LevelTournament>(GameType::Tournament));

@@ -31,7 +31,9 @@
 #include "match/modes/LevelTimer.h"
 #include "match/modes/PowerUp.h"
 #include "match/tutorial/TutorialManager.h"
+#include "offers/AmmoPopup.h"
 #include "offers/ProposalManager.h"
+#include "offers/TimePopup.h"
 #include "profile/MicroachievementsManager.h"
 #include "profile/StatisticsManager.h"
 #include "support/TestWorld.h"
@@ -345,7 +347,9 @@ TEST_F(TargetModes, MoreTimeIsOfferedOnceAndTheCountdownThenEndsTheMatch) {
   ASSERT_TRUE(game->IsGamePaused());
   ASSERT_NE(popups->ActivePopup(), nullptr);
   EXPECT_FALSE(hunt->IsLevelFinished());
-  timer->AddTime(3);  // bought
+  const float before = timer->Time();
+  TimePopup::OnTimeAdded.Invoke(3);  // bought: the popup's grant reaches the hunt's clock
+  EXPECT_FLOAT_EQ(timer->Time(), before + 3);
   popups->HideActivePopup(true);
   for (int i = 0; i < 100 && game->IsGamePaused(); ++i) engine.Step(kStep);
   EXPECT_FALSE(game->IsGamePaused());
@@ -407,8 +411,8 @@ TEST_F(TargetModes, TakenAmmunitionClampsTheMissesAndTheThrowBeforeTheOfferIsNot
   EXPECT_EQ(shoot->CreateWeapon(WeaponType::None), WeaponType::None);
   ASSERT_TRUE(game->IsGamePaused());
   ASSERT_NE(popups->ActivePopup(), nullptr);
-  // The offer is taken: five shots back, more than the three misses.
-  shoot->set_AppleMissesCount(shoot->AppleMissesCount() - 5);
+  // The offer is taken: five shots back, more than the three misses (the popup's grant).
+  AmmoPopup::OnMissesRemoved.Invoke(5);
   EXPECT_EQ(shoot->AppleMissesCount(), 0);
   popups->HideActivePopup(true);
   for (int i = 0; i < 100 && game->IsGamePaused(); ++i) engine.Step(kStep);
