@@ -21,6 +21,7 @@
 #include "foundation/render/vorlTextMesh.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
+#include "match/modes/LevelTimer.h"
 #include "match/LevelsManager.h"
 #include "profile/GUICharacter.h"
 #include "profile/MicroachievementsManager.h"
@@ -93,6 +94,7 @@ void GameScreen::OnEnable() {
   subscriptions += StatisticsManager::OnScoreChanged.Add([this](int score) { OnScoreChanged(score); });
   subscriptions += StatisticsManager::OnCoinsChanged.Add([this](int coins) { OnCoinsChanged(coins); });
   subscriptions += Level::OnPlayerChanged.Add([this](int player) { OnPlayerChanged(player); });
+  subscriptions += LevelTimer::OnTimerChanged.Add([this](float seconds) { OnTimerChanged(seconds); });
   subscriptions += MicroachievementsManager::OnReachedAchievement.Add(
       [this](std::deque<MicroachievementInfo>& queue) { OnAchievementReached(queue); });
   if (MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist()) {
@@ -216,7 +218,9 @@ void GameScreen::SetFirstWeapon(WeaponType weaponType) {
   if (weaponType == WeaponType::None) return;
   const auto it = gameWeaponsIcon.find(weaponType);
   if (it == gameWeaponsIcon.end()) {
-    engine::Log::Error("[GameScreen] no icon for weapon type ", static_cast<int>(weaponType));
+    // Said once per type: the widget then keeps the icon it shows.
+    if (missingWeaponIcons.insert(weaponType).second)
+      engine::Log::Warning("[GameScreen] no icon for weapon type ", static_cast<int>(weaponType));
     return;
   }
   GameScreenWeapons* widget = GameScreenWeapon();

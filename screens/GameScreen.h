@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -211,6 +212,7 @@ class GameScreen : public GUIScreen {
   std::string turnText;
   std::string leftNickname, rightNickname;
   std::map<WeaponType, int> gameWeaponsIcon;
+  std::set<WeaponType> missingWeaponIcons;
   std::vector<engine::Ref<engine::GameObject>> currentEffects;
   engine::Ref<engine::GameObject> gameScreenWeapon, tutorial, emojis, turnTimer, playerNamesForMultiplayer;
   // The toast: what it shows, and whether its award is still to be paid (the next toast waits).
