@@ -71,6 +71,9 @@ GameShell BuildGameShell(bool forPerson) {
       engine::GameObject::Create("GUIScreenManager", shell.gui.root->transform());
   screensObject->SetActive(false);  // configured before it wakes
   shell.screens = screensObject->AddComponent<GUIScreenManager>();
+  // The menu and the match's HUD each begin a new stack: what was under them (the menu under a
+  // match, the match and its result under the menu) goes, so no button of theirs stays pressable.
+  shell.screens->screensClearingHistory = {GUIScreenType::Main, GUIScreenType::Game};
   for (GUIScreenType type : kScreenTypes) {
     if (engine::TemplateRef tmpl = engine::Templates::Find(ScreenTemplateName(type)))
       shell.screens->screensTemplates.push_back({type, tmpl});

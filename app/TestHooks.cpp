@@ -13,11 +13,14 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlUIItem.h"
+#include "engine/render/vorl/vorlUIManager.h"
 #include "foundation/gui/GUIPopup.h"
 #include "foundation/gui/GUIPopupManager.h"
 #include "foundation/gui/GUIScreenManager.h"
+#include "foundation/data/LocalisationManager.h"
 #include "foundation/render/vorlTextMesh.h"
 #include "match/GameManager.h"
+#include "screens/TapToStartScreen.h"
 
 namespace {
 
@@ -81,7 +84,22 @@ std::string Quoted(std::string_view text) {
   return out + "\"";
 }
 
-std::string StateName() { return TopScreen() + (TopPopup() == "None" ? "" : "-" + TopPopup()); }
+// The tap-to-start overlay covers whatever screen is below it.
+bool TapToStartShown() {
+  engine::Engine* engine = engine::Engine::CurrentOrNull();
+  if (!engine) return false;
+  for (const TapToStartScreen* overlay : engine->FindObjectsOfType<TapToStartScreen>())
+    if (overlay->gameObject()->activeInHierarchy()) return true;
+  return false;
+}
+
+std::string StateName() {
+  if (TapToStartShown()) return "TapToStart";
+  return TopScreen() + (TopPopup() == "None" ? "" : "-" + TopPopup());
+}
+
+// What a label shows: its text through the localisation table.
+std::string Shown(const vorlTextMesh& text) { return LocalisationManager::LocalizedStringOrSource(text.text()); }
 
 }  // namespace
 
@@ -95,6 +113,7 @@ std::string TestHooks::Report(int frame) {
   const GameManager* game = Existing<GameManager>();
   std::string out = "{\"frame\": " + std::to_string(frame) + ", \"screen\": " + Quoted(TopScreen()) +
                     ", \"popup\": " + Quoted(TopPopup()) +
+                    ", \"overlay\": " + (TapToStartShown() ? "\"TapToStart\"" : "\"None\"") +
                     ", \"paused\": " + (game != nullptr && game->IsGamePaused() ? "true" : "false") +
                     ", \"width\": " + std::to_string(engine::Screen::width()) +
                     ", \"height\": " + std::to_string(engine::Screen::height()) + ",\n \"buttons\": [";
@@ -109,9 +128,14 @@ std::string TestHooks::Report(int frame) {
       engine::Vector3 at = item->transform()->position();
       if (item->hasHitArea) at = item->transform()->TransformPoint(item->hitCenter);
       const engine::Vector3 p = camera->WorldToScreenPoint(at);
+      // Only what a press there would reach: the UI's own hit test (a button under another
+      // screen, a blocker or outside the view is not listed).
+      const engine::vorlUIManager* ui = engine::vorlUIManager::InstanceIfExist();
+      const engine::vorlUIItem* hit = ui ? ui->RaycastForUIItem({p.x, p.y}) : nullptr;
+      if (hit != item && !(hit && hit->ParentUIItem() == item)) continue;
       std::string label;
       for (const vorlTextMesh* text : item->GetComponentsInChildren<vorlTextMesh>())
-        label += (label.empty() ? "" : " ") + text->text();
+        label += (label.empty() ? "" : " ") + Shown(*text);
       out += std::string(first ? "\n  " : ",\n  ") + "{\"name\": " + Quoted(item->gameObject()->name()) +
              ", \"path\": " + Quoted(PathOf(*item->gameObject())) +
              ", \"x\": " + std::to_string(static_cast<int>(p.x + 0.5f)) +
@@ -122,7 +146,7 @@ std::string TestHooks::Report(int frame) {
     }
     for (const vorlTextMesh* text : engine->FindObjectsOfType<vorlTextMesh>()) {
       if (!text->gameObject()->activeInHierarchy() || text->text().empty()) continue;
-      texts += (texts.empty() ? "" : ", ") + Quoted(text->text());
+      texts += (texts.empty() ? "" : ", ") + Quoted(Shown(*text));
     }
   }
   out += "],\n \"texts\": [" + texts + "]";

@@ -15,6 +15,7 @@ A script is a list of steps, one per line ('#' starts a comment):
     wait screen NAME [S]      until the screen on top is NAME (S seconds at most, default 30;
                               a last word that is a number is always the time-out)
     wait popup NAME [S]       until the popup on top is NAME (None: no popup)
+    wait overlay NAME [S]     until the overlay over the screens is NAME (TapToStart, or None)
     wait text TEXT [S]        until a label showing TEXT is drawn
     wait log TEXT [S]         until the game's log holds TEXT
     wait gone TEXT [S]        until no button is named or labelled TEXT
@@ -28,6 +29,7 @@ A script is a list of steps, one per line ('#' starts a comment):
     miss-until NAME [S]       misses turn after turn until the screen or popup on top is NAME
     key KEY                   a key press (an X key name: Escape, space, ...)
     sleep S                   let S seconds pass
+    dump NAME                 write what the screen shows (buttons, places, labels) to dump-NAME.txt
     expect screen NAME        the screen on top is NAME now
     expect text TEXT          a label shows TEXT now
     expect no-text TEXT       no label shows TEXT now
@@ -130,6 +132,16 @@ class Player:
             return ""
 
     # --- what the screens show ---
+    def dump(self, path):
+        """What the last report holds, one button a line: for writing scripts."""
+        r = self.report() or {}
+        with open(path, "w") as f:
+            f.write("screen %s popup %s overlay %s\n" % (r.get("screen"), r.get("popup"), r.get("overlay")))
+            for b in r.get("buttons", []):
+                f.write("button %-28s at %4d %4d  %s\n" % (b["name"], b["x"], b["y"], b["label"]))
+            for t in r.get("texts", []):
+                f.write("text %s\n" % t)
+
     def button(self, report, text):
         for b in report.get("buttons", []):
             if b["name"] == text or b["label"] == text or text in b["path"].split("/")[-2:]:
@@ -213,6 +225,8 @@ class Player:
                 self.wait("screen " + text, timeout, lambda r: r["screen"] == text)
             elif kind == "popup":
                 self.wait("popup " + text, timeout, lambda r: r["popup"] == text)
+            elif kind == "overlay":
+                self.wait("overlay " + text, timeout, lambda r: r.get("overlay") == text)
             elif kind == "text":
                 self.wait("text " + text, timeout, lambda r: any(text in t for t in r["texts"]))
             elif kind == "gone":
@@ -257,6 +271,8 @@ class Player:
                 time.sleep(1.0)
         elif op == "key":
             self.key(args[0])
+        elif op == "dump":
+            self.dump(os.path.join(self.out, "dump-" + args[0] + ".txt"))
         elif op == "sleep":
             time.sleep(float(args[0]))
         elif op == "expect":
