@@ -337,10 +337,9 @@ std::optional<SuggestedThrow> SuggestThrow() {
       level->IsLevelFinished() || !level->CurrentWeapon() || aimer->IsPlayerDragging())
     return std::nullopt;
   // Asked between throws: the hit table stays where it was.
+  // A person's shot: in a player's first matches against the computer, the guide's own.
   const int shots = shooter->ShotsCount();
-  shooter->set_IsAI(true);
   const ShootingInfo shot = shooter->GetShootingInfo(false, true);
-  shooter->set_IsAI(false);
   shooter->ResetHittingSettings(shots);
   const engine::Vector2 drag = ShotDrag(*level, *aimer, shot);
   const engine::Vector2 from{static_cast<float>(engine::Screen::width()) * kHandAnchor.x,

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kReportEveryFrames = 5;
 // Frames a new screen or popup is given to finish its show animation before its picture.
-constexpr int kSettleFrames = 45;
+constexpr int kSettleFrames = 60;
 
 template <class T>
 T* Existing() {

@@ -20,6 +20,7 @@ A script is a list of steps, one per line ('#' starts a comment):
     wait log TEXT [S]         until the game's log holds TEXT
     wait gone TEXT [S]        until no button is named or labelled TEXT
     click TEXT                a click at the button named or labelled TEXT (first that matches)
+    click-if TEXT             the same, when such a button shows within 4 s; else nothing
     click-at X Y              a click at a window place
     drag X1 Y1 X2 Y2          a drag held for a moment, as a throw or a swipe
     throw [S]                 on a person's turn, the drag of the throw the game's report hints
@@ -237,9 +238,25 @@ class Player:
                 raise ScriptError("wait: unknown kind " + kind)
         elif op == "click":
             text = " ".join(args)
+            self.wait("button " + text, 15, lambda r: self.button(r, text) is not None)
+            # As a person would: once the screen has come to rest (its buttons take presses only
+            # when their show has ended).
+            time.sleep(1.0)
             r = self.wait("button " + text, 15, lambda r: self.button(r, text) is not None)
             b = self.button(r, text)
             self.click_at(b["x"], b["y"])
+        elif op == "click-if":
+            # A button that shows in some runs only (a tutorial picture that comes back while its
+            # tutorial is unfinished): clicked when it is there within a few seconds.
+            text = " ".join(args)
+            deadline = time.time() + 4
+            while time.time() < deadline:
+                r = self.report()
+                b = self.button(r, text) if r else None
+                if b:
+                    self.click_at(b["x"], b["y"])
+                    break
+                time.sleep(0.2)
         elif op == "click-at":
             self.click_at(int(args[0]), int(args[1]))
         elif op == "drag":
