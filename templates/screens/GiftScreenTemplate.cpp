@@ -28,7 +28,6 @@ namespace {
 using namespace screen_builder;
 
 const Color kCellBack(0.16f, 0.20f, 0.36f, 0.97f);
-const Color kCellToday(0.22f, 0.30f, 0.55f, 1);
 const Color kOpen(0.30f, 0.74f, 0.34f, 1);
 const Color kDim(0.62f, 0.68f, 0.86f, 1);
 
