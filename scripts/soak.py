@@ -20,7 +20,9 @@ import tempfile
 import threading
 import time
 
-MATCH = re.compile(r"^match (\d+) seed \d+: winner (\w+) .*?, (\d+) turns")
+# A duel's line names its winner ("none" when it ended without one); a bird hunt's or an apple
+# shoot's names its score, which every ended match has.
+MATCH = re.compile(r"^match (\d+) seed \d+: (?:winner (\w+) .*?, \d+ turns|\w+ score -?\d+ )")
 
 
 def rss_kib(pid):
