@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -355,6 +356,28 @@ TEST_F(ResultScreenTest, TheToastPaysEachQueuedAwardOnceAndAZeroAwardLeavesTheQu
     reported.emplace_back(std::get<int32_t>(*amount), std::get<int32_t>(*wallet));
   }
   EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{20, 0}, {50, 20}, {20, 70}}));
+}
+
+TEST_F(ResultScreenTest, TheToastShowsEachAchievementsOwnBadge) {
+  achievements->QueueAhievements().clear();
+  for (T type : {T::Headshot, T::Win}) achievements->CheckLevelAchievementReaching(type, 0);
+  engine::LogCapture log;
+  ResultScreen* screen = Open(GameType::VSComputer, true);
+  ASSERT_FALSE(screen->iconsAchievement.empty());
+  std::vector<T> shown;
+  for (int i = 0; i < 50 * 10 && !achievements->QueueAhievements().empty(); ++i) {
+    const MicroachievementInfo& info = screen->ShownAchievement();
+    if (info.type != T::None && (shown.empty() || shown.back() != info.type)) {
+      shown.push_back(info.type);
+      const engine::vorlSpriteDefinition* badge = screen->iconsAchievement.front()->CurrentSprite();
+      ASSERT_NE(badge, nullptr);
+      EXPECT_EQ(badge->name, info.CurrentSpriteName());
+      EXPECT_EQ(badge->name.rfind("achievement_", 0), 0u) << badge->name;
+    }
+    Frames(1);
+  }
+  EXPECT_EQ(shown, (std::vector<T>{T::Headshot, T::Win}));
+  EXPECT_FALSE(log.Contains("no sprite named")) << "every badge the toast asks for is on its page";
 }
 
 TEST_F(ResultScreenTest, NoToastStartsWhileAChestOpens) {
