@@ -29,6 +29,7 @@
 #include "services/BramothIds.h"
 #include "services/BramothManager.h"
 #include "services/GameBramoth.h"
+#include "support/DrawnPress.h"
 #include "templates/screens/ResultScreenTemplate.h"
 
 namespace {
@@ -94,19 +95,10 @@ class ResultScreenTest : public ProfileTest {
 
   // Where the GUI camera draws the one button of the list that shows in this orientation.
   Vector2 DrawnAt(const std::vector<engine::Ref<engine::vorlUIItem>>& buttons) const {
-    for (const engine::Ref<engine::vorlUIItem>& button : buttons) {
-      if (!button || !button->gameObject()->activeInHierarchy()) continue;
-      const engine::Vector3 p = gui.camera->WorldToScreenPoint(button->transform()->position());
-      return {p.x, p.y};
-    }
-    ADD_FAILURE() << "no button shows";
-    return {};
+    return testing_support::DrawnAtShown(*gui.camera, buttons);
   }
   void Press(Vector2 at) {
-    Input::InjectMouseButton(0, true, at);
-    Frames(1);
-    Input::InjectMouseButton(0, false, at);
-    Frames(1);
+    testing_support::PressAt(at, [this](int n) { Frames(n); });
   }
 
   int Count(GUIScreenType type) const {
