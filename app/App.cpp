@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/BatchSummary.h"
 #include "app/DuelScene.h"
 #include "app/MainScene.h"
 #include "app/Options.h"
@@ -155,22 +156,8 @@ constexpr int kSnapshotWidth = 1136, kSnapshotHeight = 640;
 // A match longer than this in game time is taken as hung.
 constexpr float kMatchGameTimeLimit = 900;
 
-void PrintSummary(const std::vector<DuelMatchResult>& results, double wallSeconds) {
-  int wins[2] = {0, 0}, watchdog = 0, turns = 0, stopped = 0;
-  double gameSeconds = 0;
-  for (const DuelMatchResult& r : results) {
-    if (r.winner == 0 || r.winner == 1) ++wins[r.winner];
-    watchdog += r.watchdogTurns;
-    if (!r.finished) ++stopped;
-    turns += r.turns;
-    gameSeconds += r.gameSeconds;
-  }
-  const double n = results.empty() ? 1.0 : static_cast<double>(results.size());
-  std::printf(
-      "summary: %zu matches, first side %d wins, second side %d wins, %.2f mean turns, "
-      "%d watchdog-ended turns, %d stopped at the limit, %.3f s wall, %.1f game-seconds per wall-second\n",
-      results.size(), wins[0], wins[1], turns / n, watchdog, stopped, wallSeconds,
-      wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
+void PrintSummary(GameType mode, const std::vector<DuelMatchResult>& results, double wallSeconds) {
+  std::printf("%s\n", BatchSummary(mode, results, wallSeconds).c_str());
   std::fflush(stdout);
 }
 
@@ -203,7 +190,7 @@ int RunDuelBatch(Engine& engine, const AppOptions& options, RenderSystem* render
   }
   if (render) render->set_frameFilter(nullptr);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  PrintSummary(director->Results(), wall);
+  PrintSummary(director->gameType, director->Results(), wall);
   bool ok = snapshotsOk && static_cast<int>(director->Results().size()) == options.matches;
   for (const DuelMatchResult& r : director->Results()) ok = ok && r.finished && r.watchdogTurns == 0;
   if (!snapshotsOk) Log::Error("Some snapshots could not be written to ", options.snapshotDir);

@@ -142,10 +142,7 @@ bool Level::IsTouchOnGameField(const TouchInfo& touch) const {
   return hud && hud->IsTouchOnGameField(touch);
 }
 
-const StatisticsManager* Level::Statistics() const {
-  GameManager* game = gameManager.get() ? gameManager.get() : GameManager::InstanceIfExist();
-  return game ? game->statisticsManager() : nullptr;
-}
+const StatisticsManager* Level::Statistics() const { return Stats(); }
 
 // --- the HUD and the in-match offers, for bird hunt and apple shoot ---
 
@@ -171,6 +168,29 @@ bool Level::IsMoreTimeOfferAvailable() {
 bool Level::IsMoreAmmoOfferAvailable() {
   const ProposalManager* offers = ProposalManager::InstanceIfExist();
   return offers && offers->IsAvalaibleMoreAmmo();
+}
+
+StatisticsManager* Level::Stats() const {
+  GameManager* game = gameManager.get() ? gameManager.get() : GameManager::InstanceIfExist();
+  return game ? game->statisticsManager() : nullptr;
+}
+
+bool Level::IsModeTutorialInProgress(GameType mode) {
+  const TutorialManager* tutorials = TutorialManager::InstanceIfExist();
+  if (!tutorials) return false;
+  if (mode == GameType::BirdsHunt) return tutorials->IsBirdsGameTutorialInProgress();
+  if (mode == GameType::AppleShoot) return tutorials->IsAppleGameTutorialInProgress();
+  return false;
+}
+
+std::vector<WeaponType> Level::OwnedWeapons(const std::vector<WeaponType>& weapons) {
+  ShopManager* shop = ShopManager::InstanceIfExist();
+  if (!shop) return weapons;
+  const std::vector<WeaponType> owned = shop->AvailableWeapons();
+  std::vector<WeaponType> list;
+  for (WeaponType type : weapons)
+    if (std::find(owned.begin(), owned.end(), type) != owned.end()) list.push_back(type);
+  return list;
 }
 
 bool Level::IsSetUp() const {

@@ -297,6 +297,13 @@ class Level : public Arena {
   void UpdateHudAppleMisses(int missCount);
   static bool IsMoreTimeOfferAvailable();
   static bool IsMoreAmmoOfferAvailable();
+  // --- the modes' shared look-ups (bird hunt, apple shoot and their targets) ---
+  // The match's statistics, through its game manager (the scene's when none was given).
+  StatisticsManager* Stats() const;
+  // The mode's own tutorial runs: bird hunt's or apple shoot's; false for every other mode.
+  static bool IsModeTutorialInProgress(GameType mode);
+  // The weapons of the list the shop reports as available, in the list's order (all without a shop).
+  static std::vector<WeaponType> OwnedWeapons(const std::vector<WeaponType>& weapons);
 
   // The match has its first fighter, and its second when the mode wants one.
   bool IsSetUp() const;

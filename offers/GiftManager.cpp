@@ -55,16 +55,7 @@ void GiftManager::Awake() {
       StatisticsManager::OnVideoGiftProgress.Add([this](int videos) { CheckVideoCharacterUnlock(videos); });
   statisticsNews += StatisticsManager::OnMultiplayerGiftProgress.Add(
       [this](int wins) { CheckMultiplayerCharacterUnlock(wins); });
-  const GiftSettings settings = offers_content::ReadGiftSettings(offers_content::kGiftSettingsResource);
-  countCoins1 = settings.countCoins1;
-  countCoins2 = settings.countCoins2;
-  countCoins3 = settings.countCoins3;
-  countCoins4 = settings.countCoins4;
-  videosForGiftCharacter = settings.videosForGiftCharacter;
-  multiplayerWinsForGiftCharacter = settings.multiplayerWinsForGiftCharacter;
-  giftCharacterID_ = settings.giftCharacter;
-  videoGiftCharacterID_ = settings.videoGiftCharacter;
-  multiplayerGiftCharacterID_ = settings.multiplayerGiftCharacter;
+  static_cast<GiftSettings&>(*this) = offers_content::ReadGiftSettings(offers_content::kGiftSettingsResource);
   std::optional<std::string> text = engine::Resources::LoadText(giftChainsResource);
   if (!text) engine::Log::Error("GiftManager: the gift chains '", giftChainsResource, "' are missing");
   LoadGiftChains(text ? *text : std::string(), giftChainsResource);
@@ -75,8 +66,8 @@ void GiftManager::Start() {
   ShopManager* shop = ShopManager::InstanceIfExist();
   if (!shop) return;
   for (auto [slot, id] :
-       {std::pair{&giftCharacter, &giftCharacterID_}, std::pair{&videoGiftCharacter, &videoGiftCharacterID_},
-        std::pair{&multiplayerGiftCharacter, &multiplayerGiftCharacterID_}}) {
+       {std::pair{&giftCharacter, &giftCharacterID}, std::pair{&videoGiftCharacter, &videoGiftCharacterID},
+        std::pair{&multiplayerGiftCharacter, &multiplayerGiftCharacterID}}) {
     if (*slot || id->empty()) continue;
     *slot = shop->CharacterByID(*id);
     if (!*slot) engine::Log::Error("GiftManager: the character '", *id, "' is not in the catalogue");

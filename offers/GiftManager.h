@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/SceneSingleton.h"
+#include "offers/OffersContent.h"
 #include "profile/ProfileData.h"
 
 class ShopItemCharacter;
@@ -27,7 +28,8 @@ enum class GiftType : int {
   Archer = 5,
 };
 
-class GiftManager : public SceneSingleton<GiftManager> {
+// The content's settings (offers/gifts.json) are the manager's own fields, from GiftSettings.
+class GiftManager : public SceneSingleton<GiftManager>, public GiftSettings {
  public:
   static constexpr std::string_view LAST_GIFT_DATE = ProfileData::kLastGiftDateKey;
   static constexpr std::string_view LAST_GIFT_NUMBER = "GiftNumber";
@@ -45,18 +47,12 @@ class GiftManager : public SceneSingleton<GiftManager> {
   // Raised with a special-gift character just granted.
   static inline engine::Event<ShopItemCharacter&> OnSpecialGiftCharacterOpen;
 
-  // Editor settings.
+  // Editor settings (beside the content's, which come from GiftSettings).
   static inline std::string giftChainsResource{kGiftChainsResource};
-  int countCoins1 = 1;
-  int countCoins2 = 2;
-  int countCoins3 = 3;
-  int countCoins4 = 4;
   // Left unset, each is taken when the scene starts: the content's id, else the catalogue's flags.
   engine::Ref<ShopItemCharacter> giftCharacter;
   engine::Ref<ShopItemCharacter> videoGiftCharacter;
   engine::Ref<ShopItemCharacter> multiplayerGiftCharacter;
-  int videosForGiftCharacter = 15;
-  int multiplayerWinsForGiftCharacter = 10;
 
   // When the last daily gift was opened (the minimum date before any): profile data, stored under
   // "GiftDate" and saved at once when written.
@@ -120,8 +116,6 @@ class GiftManager : public SceneSingleton<GiftManager> {
   engine::Routine Countdown();
 
   std::vector<Chain> currentGiftChains;
-  // The content's characters by catalogue id, found when the scene starts.
-  std::string giftCharacterID_, videoGiftCharacterID_, multiplayerGiftCharacterID_;
   int numberChain = 0;
   int numberGift = 0;
   engine::RoutineHandle countdown_;

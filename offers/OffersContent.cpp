@@ -43,10 +43,10 @@ const JsonRecordInfo& ProposalSettings::JsonDescription() {
           .Field("freeChestJumpDelay", &S::freeChestJumpDelay, O::Between(0, 60))
           .Field("minMatchesForDailyGift", &S::minMatchesForDailyGift, O::Between(0, kMatches))
           .Field("secondsBeforeFirstGift", &S::secondsBeforeFirstGift, O::Between(0, 24 * 3600))
-          .Field("giftCharacter", &S::giftCharacter)
+          .Field("giftCharacter", &S::giftCharacterID)
           .Field("minMatchesForSocialPopup", &S::minMatchesForSocialPopup, O::Between(0, kMatches))
           .Field("matchesBetweenSocialPopup", &S::matchesBetweenSocialPopup, O::Between(0, kMatches))
-          .Field("proposalsMenuPriority", &S::proposalsMenuPriority, O::Between(0, 10))
+          .Field("proposalsMenuPriority", &S::proposalsMenuPriority)
           .Build();
   return info;
 }
@@ -60,9 +60,9 @@ const JsonRecordInfo& GiftSettings::JsonDescription() {
           .Field("countCoins2", &S::countCoins2, O::Between(0, 100000))
           .Field("countCoins3", &S::countCoins3, O::Between(0, 100000))
           .Field("countCoins4", &S::countCoins4, O::Between(0, 100000))
-          .Field("giftCharacter", &S::giftCharacter)
-          .Field("videoGiftCharacter", &S::videoGiftCharacter)
-          .Field("multiplayerGiftCharacter", &S::multiplayerGiftCharacter)
+          .Field("giftCharacter", &S::giftCharacterID)
+          .Field("videoGiftCharacter", &S::videoGiftCharacterID)
+          .Field("multiplayerGiftCharacter", &S::multiplayerGiftCharacterID)
           .Field("videosForGiftCharacter", &S::videosForGiftCharacter, O::Between(1, 100000))
           .Field("multiplayerWinsForGiftCharacter", &S::multiplayerWinsForGiftCharacter,
                  O::Between(1, 100000))

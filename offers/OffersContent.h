@@ -3,12 +3,32 @@
 // error naming the file and the field, and the field keeps its default.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/data/Json.h"
 
+// The menu's free offers; values without a rule here are never available.
+enum class ProposalMenuType : int {
+  None = 0,
+  TryNew = 1,
+  FreeCoins = 4,
+  Gift = 5,
+  NextChest = 7,
+  FreeChest = 9,
+};
+inline constexpr JsonEnumMember kProposalMenuTypeMembers[] = {
+    {"None", static_cast<int>(ProposalMenuType::None)},
+    {"TryNew", static_cast<int>(ProposalMenuType::TryNew)},
+    {"FreeCoins", static_cast<int>(ProposalMenuType::FreeCoins)},
+    {"Gift", static_cast<int>(ProposalMenuType::Gift)},
+    {"NextChest", static_cast<int>(ProposalMenuType::NextChest)},
+    {"FreeChest", static_cast<int>(ProposalMenuType::FreeChest)}};
+inline std::span<const JsonEnumMember> JsonEnumMembers(ProposalMenuType) { return kProposalMenuTypeMembers; }
+
+// The offer scheduler's settings; the scheduler (ProposalManager) is made of these fields.
 struct ProposalSettings {
   int minMatchesForInterstitial = 0;
   int countCloseSettingsScreen = 0;
@@ -19,27 +39,31 @@ struct ProposalSettings {
   int matchesBetweenGeneratedTryCharacter = 0;
   int coinsGetFreeCoins = 0;
   int minMatchesForFreeChest = 0;
+  // The wait in seconds after the n-th free chest (entry n-1; past the end, the last entry). An
+  // empty list waits 0.
   std::vector<int> freeChestTimerDurations;
   float freeChestJumpDelay = 0;
   int minMatchesForDailyGift = 0;
   int secondsBeforeFirstGift = 0;
-  std::string giftCharacter;  // a catalogue id
+  std::string giftCharacterID;  // "giftCharacter": a catalogue id, found in the catalogue at start
   int minMatchesForSocialPopup = 0;
   int matchesBetweenSocialPopup = 0;
-  std::vector<int> proposalsMenuPriority;  // ProposalMenuType values
+  std::vector<ProposalMenuType> proposalsMenuPriority;
 
   static const JsonRecordInfo& JsonDescription();
 };
 
+// The daily gifts' settings; the gift manager (GiftManager) is made of these fields.
 struct GiftSettings {
   int countCoins1 = 1;
   int countCoins2 = 2;
   int countCoins3 = 3;
   int countCoins4 = 4;
-  // Catalogue ids; empty: the catalogue's own marks decide.
-  std::string giftCharacter;
-  std::string videoGiftCharacter;
-  std::string multiplayerGiftCharacter;
+  // Catalogue ids ("giftCharacter", ...), found when the scene starts; empty: the catalogue's own
+  // marks decide.
+  std::string giftCharacterID;
+  std::string videoGiftCharacterID;
+  std::string multiplayerGiftCharacterID;
   int videosForGiftCharacter = 15;
   int multiplayerWinsForGiftCharacter = 10;
 

@@ -93,35 +93,16 @@ void ProposalManager::OnDisable() { gameEvents_.Clear(); }
 
 void ProposalManager::Awake() {
   SceneSingleton::Awake();
-  const ProposalSettings settings =
+  static_cast<ProposalSettings&>(*this) =
       offers_content::ReadProposalSettings(offers_content::kProposalSettingsResource);
-  minMatchesForInterstitial = settings.minMatchesForInterstitial;
-  countCloseSettingsScreen = settings.countCloseSettingsScreen;
-  countCloseAchievementsScreen = settings.countCloseAchievementsScreen;
-  minutesBetweenTryCharacter = settings.minutesBetweenTryCharacter;
-  matchesBetweenTryCharacter = settings.matchesBetweenTryCharacter;
-  minMatchesForTryCharacter = settings.minMatchesForTryCharacter;
-  matchesBetweenGeneratedTryCharacter = settings.matchesBetweenGeneratedTryCharacter;
-  coinsGetFreeCoins = settings.coinsGetFreeCoins;
-  minMatchesForFreeChest = settings.minMatchesForFreeChest;
-  freeChestTimerDurations = settings.freeChestTimerDurations;
-  freeChestJumpDelay = settings.freeChestJumpDelay;
-  minMatchesForDailyGift = settings.minMatchesForDailyGift;
-  secondsBeforeFirstGift = settings.secondsBeforeFirstGift;
-  giftCharacterID_ = settings.giftCharacter;
-  minMatchesForSocialPopup = settings.minMatchesForSocialPopup;
-  matchesBetweenSocialPopup = settings.matchesBetweenSocialPopup;
-  proposalsMenuPriority.clear();
-  for (int type : settings.proposalsMenuPriority)
-    proposalsMenuPriority.push_back(static_cast<ProposalMenuType>(type));
 }
 
 void ProposalManager::Start() {
-  if (!giftCharacter && !giftCharacterID_.empty()) {
+  if (!giftCharacter && !giftCharacterID.empty()) {
     ShopManager* shop = ShopManager::InstanceIfExist();
-    giftCharacter = shop ? shop->CharacterByID(giftCharacterID_) : nullptr;
+    giftCharacter = shop ? shop->CharacterByID(giftCharacterID) : nullptr;
     if (shop && !giftCharacter)
-      engine::Log::Error("ProposalManager: the gift character '", giftCharacterID_,
+      engine::Log::Error("ProposalManager: the gift character '", giftCharacterID,
                          "' is not in the catalogue");
   }
   InitializeFreeChestTimer();

@@ -14,20 +14,11 @@
 #include "engine/core/Object.h"
 #include "foundation/core/SceneSingleton.h"
 #include "foundation/gui/GUITimer.h"
+#include "offers/OffersContent.h"
 #include "services/AndroidTool.h"
 
 class ShopItemCharacter;
 class StatisticsManager;
-
-// The menu's free offers; values without a rule here are never available.
-enum class ProposalMenuType : int {
-  None = 0,
-  TryNew = 1,
-  FreeCoins = 4,
-  Gift = 5,
-  NextChest = 7,
-  FreeChest = 9,
-};
 
 // How the result screen's chest key button reads.
 enum class ProposalResultType : int {
@@ -58,7 +49,8 @@ class ProposalAds {
   virtual void ShowVideo(std::function<void(bool watched)> callback);
 };
 
-class ProposalManager : public SceneSingleton<ProposalManager> {
+// The content's settings (offers/offers.json) are the manager's own fields, from ProposalSettings.
+class ProposalManager : public SceneSingleton<ProposalManager>, public ProposalSettings {
  public:
   static constexpr std::string_view kLastTryCharacterKey = "last_try_character";
   static constexpr std::string_view kLastTryCharacterMatchesKey = "last_try_character_matches";
@@ -73,10 +65,7 @@ class ProposalManager : public SceneSingleton<ProposalManager> {
   static constexpr std::string_view kLastSocialPopupMatchesKey = "last_social_popup_matches";
   static constexpr std::string_view kLastRateKey = "last_rate";
 
-  // Editor settings.
-  int minMatchesForInterstitial = 0;
-  int countCloseSettingsScreen = 0;
-  int countCloseAchievementsScreen = 0;
+  // Editor settings (beside the content's, which come from ProposalSettings).
   int priceMoreAmmo = 0;
   int missesRemovedOnCoins = 2;
   int missesRemovedOnVideo = 3;
@@ -90,22 +79,7 @@ class ProposalManager : public SceneSingleton<ProposalManager> {
   int shotsCountAfterMoreLifeWithIndividualHitting = 0;
   float minProbabilityAfterMoreLife = 0;
   float maxProbabilityAfterMoreLife = 0;
-  int minutesBetweenTryCharacter = 0;
-  int matchesBetweenTryCharacter = 0;
-  int minMatchesForTryCharacter = 0;
-  int matchesBetweenGeneratedTryCharacter = 0;
-  int coinsGetFreeCoins = 0;
-  int minMatchesForFreeChest = 0;
-  // The wait in seconds after the n-th free chest (entry n-1; past the end, the last entry). An
-  // empty list waits 0.
-  std::vector<int> freeChestTimerDurations;
-  float freeChestJumpDelay = 0;
-  int minMatchesForDailyGift = 0;
-  int secondsBeforeFirstGift = 0;
   engine::Ref<ShopItemCharacter> giftCharacter;
-  int minMatchesForSocialPopup = 0;
-  int matchesBetweenSocialPopup = 0;
-  std::vector<ProposalMenuType> proposalsMenuPriority;
 
   // Raised by the settings and achievements screens each time they have finished hiding.
   int CountCloseSettingsScreen = 0;
@@ -253,6 +227,5 @@ class ProposalManager : public SceneSingleton<ProposalManager> {
   // grants nothing.
   AdRequest tryVideo_;
   bool forceTimerEventNextFrame_ = false;
-  std::string giftCharacterID_;  // the content's gift character, found in the catalogue at start
   engine::Subscriptions gameEvents_;
 };

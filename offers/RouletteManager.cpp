@@ -16,6 +16,7 @@
 #include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
 #include "services/BramothIds.h"
+#include "services/CheckTouch.h"
 #include "services/GameBramoth.h"
 
 namespace {
@@ -85,7 +86,15 @@ int RouletteManager::GrantedCoins(RouletteRewardType type) {
   }
 }
 
-void RouletteManager::Awake() { InitializeWeights(); }
+void RouletteManager::Awake() {
+  InitializeWeights();
+  // The overlay's video is of the result chest's kind, and pays as the result screen's does: one
+  // watched video and one more key.
+  chestPaid_ = CheckTouch::OnChestPaid.Add([] {
+    if (StatisticsManager* stats = Statistics()) stats->SuperSonicManager_OnVideoFinish(true);
+    set_KeysCount(KeysCount() + 1);
+  });
+}
 
 void RouletteManager::InitializeWeights(const std::string* forcedChanceWeight) {
   const std::string& name = forcedChanceWeight ? *forcedChanceWeight : rouletteChanceWeight;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "foundation/core/SceneSingleton.h"
@@ -41,6 +42,7 @@ class RouletteManager : public SceneSingleton<RouletteManager> {
   static int KeysCount();
   static void set_KeysCount(int value);
 
+  // Also pays the chest-tap overlay's chest: a watched video there is one more key.
   void Awake() override;
 
   // Decides the next chest's reward and makes it current.
@@ -88,4 +90,6 @@ class RouletteManager : public SceneSingleton<RouletteManager> {
   std::vector<engine::Ref<ShopItemCharacter>> ordinaryCharacters;
   std::vector<engine::Ref<ShopItemCharacter>> premiumCharacters;
   std::string currentTable;
+  // The chest-tap overlay's paid chest.
+  engine::Subscription chestPaid_;
 };

@@ -11,6 +11,7 @@
 #include "foundation/render/vorlTextMesh.h"
 #include "match/GameManager.h"
 #include "match/tutorial/TutorialManager.h"
+#include "screens/AudioSwitchRows.h"
 #include "screens/LeavingTournamentPopup.h"
 
 namespace {
@@ -34,17 +35,8 @@ void SetSoundVolume(std::string_view key, float volume) {
 
 }  // namespace
 
-std::string PauseScreen::SwitchLabel(const std::string& key, bool on) {
-  std::string text = LocalisationManager::LocalizedStringOrSource(key);
-  // The table keeps no blank at a text's end: the state stands one blank after its text.
-  if (!text.empty() && text.back() != ' ') text += ' ';
-  return text + LocalisationManager::LocalizedStringOrSource(on ? "ui.audio.on" : "ui.audio.off");
-}
-
 void PauseScreen::Show(Callback onFinished, bool immediately, float delay, bool callInvokes) {
-  const AudioManager* audio = AudioManager::InstanceIfExist();
-  if (labelMusic) labelMusic->set_text(SwitchLabel("ui.audio.music", audio && audio->IsMusicEnabled()));
-  if (labelSound) labelSound->set_text(SwitchLabel("ui.audio.sound", audio && audio->IsSoundsEnabled()));
+  audio_switch_rows::ShowState(labelMusic, labelSound);
   GUIScreen::Show(std::move(onFinished), immediately, delay, callInvokes);
 }
 
@@ -56,15 +48,8 @@ void PauseScreen::OnEnable() {
   if (buttonResume) subscriptions += buttonResume->OnClick.Add([this] { ButtonResume_OnClick(); });
   if (buttonMusic) subscriptions += buttonMusic->OnClick.Add([this] { ButtonMusic_OnClick(); });
   if (buttonSound) subscriptions += buttonSound->OnClick.Add([this] { ButtonSound_OnClick(); });
-  if (AudioManager::InstanceIfExist()) {
-    subscriptions += AudioManager::OnMusicChanged.Add([this](bool on) {
-      if (labelMusic) labelMusic->set_text(SwitchLabel("ui.audio.music", on));
-    });
-    subscriptions += AudioManager::OnSoundChanged.Add([this](bool on) {
-      if (labelSound) labelSound->set_text(SwitchLabel("ui.audio.sound", on));
-    });
-    AudioManager::PlayAudioWithKey(AudioKeys::UI::PAUSE_MENU_APPEAR);
-  }
+  audio_switch_rows::Follow(labelMusic, labelSound, subscriptions);
+  if (AudioManager::InstanceIfExist()) AudioManager::PlayAudioWithKey(AudioKeys::UI::PAUSE_MENU_APPEAR);
   if (SoundsManager::InstanceIfExist()) {
     inGameCategoryVolume = SoundsManager::GetCategoryVolume(AudioManager::INGAME_CATEGORY);
     SoundsManager::SetCategoryVolume(AudioManager::INGAME_CATEGORY, 0);
@@ -93,25 +78,11 @@ void PauseScreen::SetThemes(bool paused) {
   SetSoundVolume(AudioKeys::Music::THEME_MAIN, paused ? 0.0f : 1.0f);
 }
 
-void PauseScreen::ButtonMusic_OnClick() {
-  AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_CLICK);
-  const AudioManager* audio = AudioManager::InstanceIfExist();
-  if (audio && audio->IsMusicEnabled())
-    AudioManager::DisableMusic();
-  else
-    AudioManager::EnableMusic();
-}
+void PauseScreen::ButtonMusic_OnClick() { audio_switch_rows::Flip(AudioSwitch::Music); }
 
 void PauseScreen::ButtonSound_OnClick() {
-  AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_CLICK);
-  const AudioManager* audio = AudioManager::InstanceIfExist();
-  if (audio && audio->IsSoundsEnabled()) {
-    AudioManager::DisableSounds();
-    inGameCategoryVolume = 0;
-  } else {
-    AudioManager::EnableSounds();
-    inGameCategoryVolume = 1;
-  }
+  // The match's sounds come back at the volume the switch now gives when the pause ends.
+  inGameCategoryVolume = audio_switch_rows::Flip(AudioSwitch::Sound) ? 1.0f : 0.0f;
 }
 
 void PauseScreen::ButtonResume_OnClick() {

@@ -29,10 +29,6 @@ class PauseScreen : public GUIScreen {
   engine::Color menuButtonLabelDisabledColor{0.7f, 0.7f, 0.72f, 1};
   engine::Ref<vorlTextMesh> menuButtonLabel;
 
-  // The music label: the localised "ui.audio.music" followed by the localised state; the same
-  // for the sound label (the settings screen writes its labels alike).
-  static std::string SwitchLabel(const std::string& key, bool on);
-
   using GUIControl::Hide;
   using GUIControl::Show;
   void Show(Callback onFinished, bool immediately, float delay, bool callInvokes) override;

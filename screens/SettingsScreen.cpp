@@ -9,7 +9,7 @@
 #include "offers/ProposalManager.h"
 #include "profile/NotifyManager.h"
 #include "profile/StatisticsManager.h"
-#include "screens/PauseScreen.h"
+#include "screens/AudioSwitchRows.h"
 #include "services/VYServices.h"
 
 namespace {
@@ -17,11 +17,7 @@ std::string Localized(std::string_view key) { return LocalisationManager::Locali
 }  // namespace
 
 void SettingsScreen::Show(Callback onFinished, bool immediately, float delay, bool callInvokes) {
-  const AudioManager* audio = AudioManager::InstanceIfExist();
-  if (labelSettingMusic)
-    labelSettingMusic->set_text(PauseScreen::SwitchLabel(std::string(MUSIC_KEY), audio && audio->IsMusicEnabled()));
-  if (labelSettingSound)
-    labelSettingSound->set_text(PauseScreen::SwitchLabel(std::string(SOUND_KEY), audio && audio->IsSoundsEnabled()));
+  audio_switch_rows::ShowState(labelSettingMusic, labelSettingSound);
   UpdateLabelSettingsNotify(NotifyManager::IsLocalNotificationsEnable());
   GameManager* game = GameManager::InstanceIfExist();
   const StatisticsManager* stats = game ? game->statisticsManager() : nullptr;
@@ -56,14 +52,7 @@ void SettingsScreen::OnEnable() {
   if (notifyButton) subscriptions += notifyButton->OnClick.Add([this] { NotifyButton_OnClick(); });
   if (buttonResume) subscriptions += buttonResume->OnClick.Add([this] { ButtonResume_OnClick(); });
   subscriptions += StatisticsManager::OnCoinsChanged.Add([this](int coins) { UpdateCoins(coins); });
-  if (AudioManager::InstanceIfExist()) {
-    subscriptions += AudioManager::OnMusicChanged.Add([this](bool on) {
-      if (labelSettingMusic) labelSettingMusic->set_text(PauseScreen::SwitchLabel(std::string(MUSIC_KEY), on));
-    });
-    subscriptions += AudioManager::OnSoundChanged.Add([this](bool on) {
-      if (labelSettingSound) labelSettingSound->set_text(PauseScreen::SwitchLabel(std::string(SOUND_KEY), on));
-    });
-  }
+  audio_switch_rows::Follow(labelSettingMusic, labelSettingSound, subscriptions);
 }
 
 void SettingsScreen::OnDisable() {
@@ -71,23 +60,9 @@ void SettingsScreen::OnDisable() {
   GUIScreen::OnDisable();
 }
 
-void SettingsScreen::SoundButton_OnClick() {
-  AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_CLICK);
-  const AudioManager* audio = AudioManager::InstanceIfExist();
-  if (audio && audio->IsSoundsEnabled())
-    AudioManager::DisableSounds();
-  else
-    AudioManager::EnableSounds();
-}
+void SettingsScreen::SoundButton_OnClick() { audio_switch_rows::Flip(AudioSwitch::Sound); }
 
-void SettingsScreen::MusicButton_OnClick() {
-  AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_CLICK);
-  const AudioManager* audio = AudioManager::InstanceIfExist();
-  if (audio && audio->IsMusicEnabled())
-    AudioManager::DisableMusic();
-  else
-    AudioManager::EnableMusic();
-}
+void SettingsScreen::MusicButton_OnClick() { audio_switch_rows::Flip(AudioSwitch::Music); }
 
 void SettingsScreen::NotifyButton_OnClick() {
   AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_CLICK);

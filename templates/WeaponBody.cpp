@@ -25,6 +25,7 @@ WeaponBody BuildWeaponBody(engine::GameObject& root, WeaponGeneral& weapon, Weap
   weapon.angularVelocity = shape.spin;
   weapon.isRotateFromDirection = shape.rotateFromDirection;
   weapon.bounciness = shape.bounciness;
+  weapon.tutorialType = shape.tutorialType;
 
   WeaponBody body;
   body.art = AddWeaponPicture(root, shape.picture);

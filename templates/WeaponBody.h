@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/vorl/vorlSpriteCollectionData.h"
+#include "profile/TutorialType.h"
 #include "fatalities/ExplodeComponent.h"
 
 // What the damaging part does on a hit: bounce off, stick in, or knock the other away.
@@ -37,6 +38,7 @@ struct WeaponShape {
   engine::Vector3 collider{40, 40, 20};
   WeaponLaunchType launch = WeaponLaunchType::Hand;
   WeaponPicture picture;  // centred on the weapon, pointing along +x; none draws nothing
+  TutorialType tutorialType = TutorialType::Aiming;  // its first-use tutorial animation
 };
 
 struct WeaponBody {

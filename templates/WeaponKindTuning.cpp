@@ -41,13 +41,15 @@ const JsonRecordInfo& KindShape::JsonDescription() {
                                          .Field("bounciness", &R::bounciness, Share())
                                          .Field("collider", &R::collider)
                                          .Field("launch", &R::launch)
+                                         .Field("tutorialType", &R::tutorialType)
                                          .Build();
   return info;
 }
 
 WeaponShape KindShape::With(WeaponPicture picture) const {
   return WeaponShape{physical,      spin,       rotateFromDirection, damage, reaction,
-                     reactionValue, bounciness, collider.vector(),   launch, std::move(picture)};
+                     reactionValue, bounciness, collider.vector(),   launch, std::move(picture),
+                     tutorialType};
 }
 
 const JsonRecordInfo& KindBlast::JsonDescription() {

@@ -13,6 +13,7 @@
 
 #include "combat/weapon/WeaponLaunchType.h"
 #include "engine/core/Math.h"
+#include "profile/TutorialType.h"
 #include "templates/TuningRecord.h"
 #include "templates/WeaponBody.h"
 
@@ -25,6 +26,24 @@ inline std::span<const JsonEnumMember> JsonEnumMembers(WeaponReaction) { return 
 inline constexpr JsonEnumMember kWeaponLaunchMembers[] = {{"Hand", static_cast<int>(WeaponLaunchType::Hand)},
                                                           {"Bow", static_cast<int>(WeaponLaunchType::Bow)}};
 inline std::span<const JsonEnumMember> JsonEnumMembers(WeaponLaunchType) { return kWeaponLaunchMembers; }
+inline constexpr JsonEnumMember kTutorialTypeMembers[] = {
+    {"None", static_cast<int>(TutorialType::None)},
+    {"Card", static_cast<int>(TutorialType::Card)},
+    {"Cat", static_cast<int>(TutorialType::Cat)},
+    {"Disk", static_cast<int>(TutorialType::Disk)},
+    {"FireworkArrow", static_cast<int>(TutorialType::FireworkArrow)},
+    {"Mjolnir", static_cast<int>(TutorialType::Mjolnir)},
+    {"Gamepad", static_cast<int>(TutorialType::Gamepad)},
+    {"Kunai", static_cast<int>(TutorialType::Kunai)},
+    {"AlienProbe", static_cast<int>(TutorialType::AlienProbe)},
+    {"Propeller", static_cast<int>(TutorialType::Propeller)},
+    {"Shovel", static_cast<int>(TutorialType::Shovel)},
+    {"Aiming", static_cast<int>(TutorialType::Aiming)},
+    {"Shooting", static_cast<int>(TutorialType::Shooting)},
+    {"FrozenSpear", static_cast<int>(TutorialType::FrozenSpear)},
+    {"MagicArrow", static_cast<int>(TutorialType::MagicArrow)},
+    {"Dog", static_cast<int>(TutorialType::Dog)}};
+inline std::span<const JsonEnumMember> JsonEnumMembers(TutorialType) { return kTutorialTypeMembers; }
 
 // A box's size.
 struct KindSize {
@@ -49,6 +68,9 @@ struct KindShape {
   float bounciness = 0;
   KindSize collider;
   WeaponLaunchType launch = WeaponLaunchType::Hand;
+  // The tutorial animation shown the first time the weapon is in a person's hand; Aiming for a
+  // weapon without a tap special.
+  TutorialType tutorialType = TutorialType::Aiming;
 
   WeaponShape With(WeaponPicture picture) const;
   static const JsonRecordInfo& JsonDescription();

@@ -2,7 +2,11 @@
 //
 //   std::shared_ptr<engine::Texture> t = ResourceLoaders::Load<engine::Texture>("Sprites/splash");
 //   auto request = ResourceRequest::LoadAsync<engine::Texture>("Sprites/splash");
-//   co_await engine::WaitUntil{[request] { return request->isDone(); }};
+//   auto loaded = [request] { return request->isDone(); };
+//   co_await engine::WaitUntil{loaded};
+//
+// Name the predicate before the co_await: g++ 12 destroys a capturing lambda written inside the
+// co_await's operand twice, which frees the request while it is still in use.
 //
 // Textures, text (std::string) and raw bytes are known; other modules register their kinds (audio
 // clips, say). The most general kind (engine::Object) picks the kind by the file's extension.

@@ -19,10 +19,8 @@
 #include "match/Location.h"
 #include "match/ObjectsSpawner.h"
 #include "match/modes/Apple.h"
-#include "match/tutorial/TutorialManager.h"
 #include "profile/MicroachievementType.h"
 #include "profile/MicroachievementsManager.h"
-#include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
 
 namespace {
@@ -40,25 +38,7 @@ constexpr float kUnfollowScaleDuration = 1;
 
 }  // namespace
 
-bool LevelAppleShoot::IsAppleTutorial() {
-  const TutorialManager* tutorials = TutorialManager::InstanceIfExist();
-  return tutorials && tutorials->IsAppleGameTutorialInProgress();
-}
-
-StatisticsManager* LevelAppleShoot::Stats() const {
-  GameManager* game = gameManager.get() ? gameManager.get() : GameManager::InstanceIfExist();
-  return game ? game->statisticsManager() : nullptr;
-}
-
-std::vector<WeaponType> LevelAppleShoot::AvailableWeapons() const {
-  ShopManager* shop = ShopManager::InstanceIfExist();
-  if (!shop) return availableWeapons;
-  const std::vector<WeaponType> owned = shop->AvailableWeapons();
-  std::vector<WeaponType> list;
-  for (WeaponType type : availableWeapons)
-    if (std::find(owned.begin(), owned.end(), type) != owned.end()) list.push_back(type);
-  return list;
-}
+std::vector<WeaponType> LevelAppleShoot::AvailableWeapons() const { return OwnedWeapons(availableWeapons); }
 
 void LevelAppleShoot::set_AppleMissesCount(int value) {
   // An ammunition grant larger than the misses must not leave a negative count.
@@ -259,7 +239,7 @@ void LevelAppleShoot::CreateApple() {
 }
 
 WeaponType LevelAppleShoot::CurrentWeaponType() {
-  if (IsAppleTutorial()) return tutorialWeaponApple;
+  if (IsModeTutorialInProgress(GameType::AppleShoot)) return tutorialWeaponApple;
   if (appleMissesCount >= MISSES_FOR_LOSE) return WeaponType::None;
   const std::vector<WeaponType> list = AvailableWeapons();
   if (list.empty()) return WeaponType::None;
@@ -271,7 +251,7 @@ WeaponType LevelAppleShoot::CreateWeapon(WeaponType type) {
     wasAppleDestroyed = false;
   } else {
     // Misses start at -1: the first weapon of the match counts nothing.
-    set_AppleMissesCount(IsAppleTutorial() ? 0 : appleMissesCount + 1);
+    set_AppleMissesCount(IsModeTutorialInProgress(GameType::AppleShoot) ? 0 : appleMissesCount + 1);
   }
   if (type == WeaponType::None) type = CurrentWeaponType();
   if (type != WeaponType::None) {

@@ -73,8 +73,6 @@ class LevelAppleShoot : public Level {
   // The framing of both figures: the camera's scale and position.
   float FramingScale() const;
   engine::Vector2 FramingPosition() const;
-  StatisticsManager* Stats() const;
-  static bool IsAppleTutorial();
 
   void OnDestroy() override;
 

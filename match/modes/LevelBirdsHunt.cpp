@@ -18,10 +18,8 @@
 #include "match/modes/FlyingObject.h"
 #include "match/modes/LevelTimer.h"
 #include "match/modes/PowerUp.h"
-#include "match/tutorial/TutorialManager.h"
 #include "profile/MicroachievementType.h"
 #include "profile/MicroachievementsManager.h"
-#include "profile/ShopManager.h"
 #include "profile/StatisticsManager.h"
 
 namespace {
@@ -39,31 +37,13 @@ constexpr float kStandRange = 3000;      // the fighter stands within x = -3000.
 constexpr int kMaxSpawnStepsPerFrame = 64;
 }  // namespace
 
-bool LevelBirdsHunt::IsBirdsTutorial() {
-  const TutorialManager* tutorials = TutorialManager::InstanceIfExist();
-  return tutorials && tutorials->IsBirdsGameTutorialInProgress();
-}
-
-StatisticsManager* LevelBirdsHunt::Stats() const {
-  GameManager* game = gameManager.get() ? gameManager.get() : GameManager::InstanceIfExist();
-  return game ? game->statisticsManager() : nullptr;
-}
-
 LevelTimer* LevelBirdsHunt::CachedTimer() {
   if (LevelTimer* timer = cachedTimer.get()) return timer;
   cachedTimer = GetComponent<LevelTimer>();
   return cachedTimer.get();
 }
 
-std::vector<WeaponType> LevelBirdsHunt::AvailableWeapons() const {
-  ShopManager* shop = ShopManager::InstanceIfExist();
-  if (!shop) return availableWeapons;
-  const std::vector<WeaponType> owned = shop->AvailableWeapons();
-  std::vector<WeaponType> list;
-  for (WeaponType type : availableWeapons)
-    if (std::find(owned.begin(), owned.end(), type) != owned.end()) list.push_back(type);
-  return list;
-}
+std::vector<WeaponType> LevelBirdsHunt::AvailableWeapons() const { return OwnedWeapons(availableWeapons); }
 
 // --- set-up and the opening ---
 
@@ -104,7 +84,7 @@ void LevelBirdsHunt::SkipCameraZooming() {
 void LevelBirdsHunt::CameraZoomActionOnStartEnded() {
   if (!isCameraZooming) return;
   isCameraZooming = false;
-  if (IsBirdsTutorial()) {
+  if (IsModeTutorialInProgress(GameType::BirdsHunt)) {
     StartGame();
     return;
   }
@@ -256,7 +236,7 @@ void LevelBirdsHunt::UpdateLevel(float deltaTime) {
                   [&](const engine::Ref<FlyingObject>& f) { return f.get() == target || !f.get(); });
   }
   std::erase_if(flyObjects, [](const engine::Ref<FlyingObject>& f) { return !f.get(); });
-  if (isTimeCounting && !IsBirdsTutorial())
+  if (isTimeCounting && !IsModeTutorialInProgress(GameType::BirdsHunt))
     if (LevelTimer* timer = CachedTimer()) timer->UpdateTimer(deltaTime, *this);
 }
 
@@ -334,7 +314,7 @@ WeaponType LevelBirdsHunt::CreateWeapon(WeaponType type) {
 }
 
 WeaponType LevelBirdsHunt::CurrentWeaponType() {
-  if (IsBirdsTutorial()) return tutorialWeaponBirds;
+  if (IsModeTutorialInProgress(GameType::BirdsHunt)) return tutorialWeaponBirds;
   const std::vector<WeaponType> list = AvailableWeapons();
   if (list.empty()) return WeaponType::None;
   return list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];

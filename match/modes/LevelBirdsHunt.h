@@ -65,9 +65,6 @@ class LevelBirdsHunt : public Level {
   // A target of the kind from the spawner, set up for this level, under the parent; listed by the
   // caller.
   FlyingObject* CreateFlyingObject(LevelObjectType type, engine::Transform* parentObject);
-  StatisticsManager* Stats() const;
-  // The birds' tutorial runs.
-  static bool IsBirdsTutorial();
 
   void OnDestroy() override;
 

@@ -18,7 +18,7 @@
 #include "profile/ShopScrollView.h"
 #include "screens/AchievementsScreen.h"
 #include "screens/GUIAchievement.h"
-#include "templates/AtlasPage.h"
+#include "templates/screens/AchievementIcons.h"
 #include "templates/screens/ScreenBuilder.h"
 #include "templates/screens/ScreenTemplates.h"
 
@@ -28,18 +28,6 @@ using namespace screen_builder;
 
 constexpr float kCellWidth = 640, kCellHeight = 96;
 constexpr float kIconSize = 60;  // the badge's drawn diameter inside its 72-unit back disc
-
-// The icons' page (content/tools/make_achievements.py): regions named as the achievements'
-// iconSpriteName, each [x, y from the top, width, height] in pixels.
-constexpr std::string_view kIconsResource = "profile/achievement_icons";
-constexpr int kIconPixels = 64;  // a badge's cell on the page
-
-const std::shared_ptr<engine::vorlSpriteCollectionData>& AchievementIcons() {
-  // Read once; null (logged) when the page or a region is faulty.
-  static const std::shared_ptr<engine::vorlSpriteCollectionData> icons =
-      ReadAtlasPage(kIconsResource, "achievement_icons");
-  return icons;
-}
 
 void BuildAchievementCell(GameObject& go) {
   auto* cell = go.AddComponent<GUIAchievement>();
@@ -52,7 +40,7 @@ void BuildAchievementCell(GameObject& go) {
     GameObject* badge = Node(*body, "icon", {-kCellWidth / 2 + 52, 0, -2});
     auto* icon = badge->AddComponent<engine::vorlSprite>();
     icon->SetSprite(icons, 0);
-    icon->set_scale({kIconSize / kIconPixels, kIconSize / kIconPixels, 1});
+    icon->set_scale({kIconSize / kAchievementIconPixels, kIconSize / kAchievementIconPixels, 1});
     cell->iconSprite = icon;
   } else {
     cell->iconSprite =

@@ -22,6 +22,7 @@
 #include "screens/GUIChest.h"
 #include "screens/ResultScreen.h"
 #include "templates/AtlasPage.h"
+#include "templates/screens/AchievementIcons.h"
 #include "templates/screens/ScreenBuilder.h"
 #include "templates/screens/ScreenTemplates.h"
 
@@ -32,6 +33,7 @@ using namespace screen_builder;
 constexpr std::string_view kSpritesResource = "offers/result_sprites";
 constexpr std::string_view kChestSkeleton = "offers/chest/chest";
 constexpr float kButtonAppear = 0.3f;
+constexpr float kToastIconSize = 48;  // the badge inside its 76-unit back disc
 
 const Color kBackdrop(0.07f, 0.09f, 0.17f, 1);
 const Color kPanel(0.12f, 0.15f, 0.27f, 0.96f);
@@ -222,7 +224,15 @@ void BuildResultScreenInto(GameObject& go, ResultScreen& screen) {
   Panel(*toast, "back", {0, 0, 0}, {500, 100}, Color(0.09f, 0.11f, 0.20f, 0.94f));
   Panel(*toast, "edge", {0, 0, 0.5f}, {512, 112}, kGold);
   Disc(*toast, "icon back", {-196, 0, -1}, 76, Color(0.30f, 0.36f, 0.58f, 1));
-  screen.iconsAchievement.emplace_back(Disc(*toast, "icon", {-196, 0, -2}, 48, kGold));
+  if (const auto& icons = AchievementIcons()) {
+    // The toast names its badge from this page.
+    auto* icon = Node(*toast, "icon", {-196, 0, -2})->AddComponent<engine::vorlSprite>();
+    icon->SetSprite(icons, 0);
+    icon->set_scale({kToastIconSize / kAchievementIconPixels, kToastIconSize / kAchievementIconPixels, 1});
+    screen.iconsAchievement.emplace_back(icon);
+  } else {
+    screen.iconsAchievement.emplace_back(Disc(*toast, "icon", {-196, 0, -2}, kToastIconSize, kGold));
+  }
   Label(*toast, "title", {-144, 22, -1}, "ui.achievements.title", 36, Anchor::MiddleLeft, Color(0.72f, 0.78f, 0.95f, 1));
   screen.textsAchievement.emplace_back(Label(*toast, "name", {-144, -14, -1}, "", 50, Anchor::MiddleLeft, kInk, 230));
   GameObject* award = Node(*toast, "award", {176, 0, -1});

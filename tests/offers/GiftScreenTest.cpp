@@ -29,6 +29,7 @@
 #include "offers/TryCharacterPopups.h"
 #include "profile/ProfileFixture.h"
 #include "services/SuperSonicManager.h"
+#include "support/DrawnPress.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ using engine::Vector2;
 constexpr int64_t kDay = engine::TimeSpan::TicksPerDay;
 constexpr const char* kChains = "0,1,2,3,4\n5,0,1,2\n";
 
-enum class Hand { Mouse, Finger };
+using testing_support::Hand;
 
 // A roulette screen that counts its showings.
 class CountingScreen : public GUIScreen {
@@ -126,21 +127,11 @@ class GiftScreenTest : public ProfileTest, public testing::WithParamInterface<Ha
       ADD_FAILURE() << "the button does not show";
       return {};
     }
-    const engine::Vector3 p = gui.camera->WorldToScreenPoint(button->transform()->position());
-    return {p.x, p.y};
+    return testing_support::DrawnAt(*gui.camera, *button);
   }
 
   void Press(Vector2 at) {
-    if (GetParam() == Hand::Mouse) {
-      Input::InjectMouseButton(0, true, at);
-      Frames(1);
-      Input::InjectMouseButton(0, false, at);
-    } else {
-      Input::InjectTouchDown(2, at);
-      Frames(1);
-      Input::InjectTouchUp(2, at);
-    }
-    Frames(1);
+    testing_support::PressAt(at, [this](int n) { Frames(n); }, {.hand = GetParam(), .finger = 2});
   }
 
   GiftScreen* OpenGifts() {

@@ -20,6 +20,7 @@
 #include "offers/RouletteManager.h"
 #include "offers/RouletteScreen.h"
 #include "profile/ProfileFixture.h"
+#include "support/DrawnPress.h"
 
 namespace {
 
@@ -63,19 +64,10 @@ class RouletteScreenTest : public ProfileTest {
     return screen;
   }
   Vector2 DrawnAt(const std::vector<engine::Ref<engine::vorlUIItem>>& buttons) const {
-    for (const engine::Ref<engine::vorlUIItem>& button : buttons) {
-      if (!button || !button->gameObject()->activeInHierarchy()) continue;
-      const engine::Vector3 p = gui.camera->WorldToScreenPoint(button->transform()->position());
-      return {p.x, p.y};
-    }
-    ADD_FAILURE() << "no button shows";
-    return {};
+    return testing_support::DrawnAtShown(*gui.camera, buttons);
   }
   void Press(Vector2 at) {
-    Input::InjectMouseButton(0, true, at);
-    Frames(1);
-    Input::InjectMouseButton(0, false, at);
-    Frames(1);
+    testing_support::PressAt(at, [this](int n) { Frames(n); });
   }
   static std::vector<const GUIRouletteSlot*> Winners(const RouletteScreen& screen) {
     std::vector<const GUIRouletteSlot*> out;

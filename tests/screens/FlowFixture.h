@@ -19,6 +19,7 @@
 #include "foundation/gui/GUIRoot.h"
 #include "offers/ProposalManager.h"
 #include "profile/ProfileFixture.h"
+#include "support/DrawnPress.h"
 
 class FlowTest : public ProfileTest {
  protected:
@@ -67,22 +68,15 @@ class FlowTest : public ProfileTest {
     EXPECT_NE(item, nullptr);
     if (!item) return {};
     EXPECT_TRUE(item->gameObject()->activeInHierarchy()) << item->gameObject()->name() << " does not show";
-    const engine::Vector3 p = gui.camera->WorldToScreenPoint(item->transform()->position());
-    return {p.x, p.y};
+    return testing_support::DrawnAt(*gui.camera, *item);
   }
   // The one item of the list that shows in this orientation.
   engine::Vector2 DrawnAt(const std::vector<engine::Ref<engine::vorlUIItem>>& items) const {
-    for (const auto& item : items)
-      if (item && item->gameObject()->activeInHierarchy()) return DrawnAt(item.get());
-    ADD_FAILURE() << "no item shows";
-    return {};
+    return testing_support::DrawnAtShown(*gui.camera, items);
   }
 
   void Press(engine::Vector2 at) {
-    engine::Input::InjectMouseButton(0, true, at);
-    Frames(1);
-    engine::Input::InjectMouseButton(0, false, at);
-    Frames(1);
+    testing_support::PressAt(at, [this](int n) { Frames(n); });
   }
   template <class Item>
   void Click(const Item& item) {

@@ -29,6 +29,7 @@
 #include "profile/ProfileFixture.h"
 #include "profile/ShopScrollView.h"
 #include "screens/MenuScreen.h"
+#include "support/DrawnPress.h"
 #include "templates/GameTemplates.h"
 
 class MenuTest : public ProfileTest {
@@ -86,16 +87,10 @@ class MenuTest : public ProfileTest {
     ADD_FAILURE() << "no item of the list shows";
     return {};
   }
-  engine::Vector2 DrawnAt(const engine::Transform* t) const {
-    const engine::Vector3 p = gui.camera->WorldToScreenPoint(t->position());
-    return {p.x, p.y};
-  }
+  engine::Vector2 DrawnAt(const engine::Transform* t) const { return testing_support::DrawnAt(*gui.camera, *t); }
 
   void Press(engine::Vector2 at) {
-    engine::Input::InjectMouseButton(0, true, at);
-    Frames(1);
-    engine::Input::InjectMouseButton(0, false, at);
-    Frames(1);
+    testing_support::PressAt(at, [this](int n) { Frames(n); });
   }
   void Press(const MenuScreen::ItemList& items) { Press(DrawnAt(items)); }
   // Waits out the phase fade.

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -28,6 +29,7 @@
 #include "services/BramothIds.h"
 #include "services/BramothManager.h"
 #include "services/GameBramoth.h"
+#include "support/DrawnPress.h"
 #include "templates/screens/ResultScreenTemplate.h"
 
 namespace {
@@ -93,19 +95,10 @@ class ResultScreenTest : public ProfileTest {
 
   // Where the GUI camera draws the one button of the list that shows in this orientation.
   Vector2 DrawnAt(const std::vector<engine::Ref<engine::vorlUIItem>>& buttons) const {
-    for (const engine::Ref<engine::vorlUIItem>& button : buttons) {
-      if (!button || !button->gameObject()->activeInHierarchy()) continue;
-      const engine::Vector3 p = gui.camera->WorldToScreenPoint(button->transform()->position());
-      return {p.x, p.y};
-    }
-    ADD_FAILURE() << "no button shows";
-    return {};
+    return testing_support::DrawnAtShown(*gui.camera, buttons);
   }
   void Press(Vector2 at) {
-    Input::InjectMouseButton(0, true, at);
-    Frames(1);
-    Input::InjectMouseButton(0, false, at);
-    Frames(1);
+    testing_support::PressAt(at, [this](int n) { Frames(n); });
   }
 
   int Count(GUIScreenType type) const {
@@ -355,6 +348,28 @@ TEST_F(ResultScreenTest, TheToastPaysEachQueuedAwardOnceAndAZeroAwardLeavesTheQu
     reported.emplace_back(std::get<int32_t>(*amount), std::get<int32_t>(*wallet));
   }
   EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{20, 0}, {50, 20}, {20, 70}}));
+}
+
+TEST_F(ResultScreenTest, TheToastShowsEachAchievementsOwnBadge) {
+  achievements->QueueAhievements().clear();
+  for (T type : {T::Headshot, T::Win}) achievements->CheckLevelAchievementReaching(type, 0);
+  engine::LogCapture log;
+  ResultScreen* screen = Open(GameType::VSComputer, true);
+  ASSERT_FALSE(screen->iconsAchievement.empty());
+  std::vector<T> shown;
+  for (int i = 0; i < 50 * 10 && !achievements->QueueAhievements().empty(); ++i) {
+    const MicroachievementInfo& info = screen->ShownAchievement();
+    if (info.type != T::None && (shown.empty() || shown.back() != info.type)) {
+      shown.push_back(info.type);
+      const engine::vorlSpriteDefinition* badge = screen->iconsAchievement.front()->CurrentSprite();
+      ASSERT_NE(badge, nullptr);
+      EXPECT_EQ(badge->name, info.CurrentSpriteName());
+      EXPECT_EQ(badge->name.rfind("achievement_", 0), 0u) << badge->name;
+    }
+    Frames(1);
+  }
+  EXPECT_EQ(shown, (std::vector<T>{T::Headshot, T::Win}));
+  EXPECT_FALSE(log.Contains("no sprite named")) << "every badge the toast asks for is on its page";
 }
 
 TEST_F(ResultScreenTest, NoToastStartsWhileAChestOpens) {

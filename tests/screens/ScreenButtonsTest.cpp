@@ -20,13 +20,14 @@
 #include "profile/ProfileFixture.h"
 #include "screens/AchievementsScreen.h"
 #include "screens/GameScreen.h"
+#include "support/DrawnPress.h"
 
 namespace {
 
 using engine::Input;
 using engine::Vector2;
 
-enum class Hand { Mouse, Finger };
+using testing_support::Hand;
 
 class ScreenButtonsTest : public ProfileTest, public testing::WithParamInterface<Hand> {
  protected:
@@ -62,26 +63,11 @@ class ScreenButtonsTest : public ProfileTest, public testing::WithParamInterface
 
   // Where the GUI camera draws the one button of the list that shows in this orientation.
   Vector2 DrawnAt(const std::vector<engine::Ref<engine::vorlUIItem>>& buttons) const {
-    for (const engine::Ref<engine::vorlUIItem>& button : buttons) {
-      if (!button || !button->gameObject()->activeInHierarchy()) continue;
-      const engine::Vector3 p = gui.camera->WorldToScreenPoint(button->transform()->position());
-      return {p.x, p.y};
-    }
-    ADD_FAILURE() << "no button shows";
-    return {};
+    return testing_support::DrawnAtShown(*gui.camera, buttons);
   }
 
   void Press(Vector2 at) {
-    if (GetParam() == Hand::Mouse) {
-      Input::InjectMouseButton(0, true, at);
-      Frames(1);
-      Input::InjectMouseButton(0, false, at);
-    } else {
-      Input::InjectTouchDown(2, at);
-      Frames(1);
-      Input::InjectTouchUp(2, at);
-    }
-    Frames(1);
+    testing_support::PressAt(at, [this](int n) { Frames(n); }, {.hand = GetParam(), .finger = 2});
   }
 
   void ShowHud() {

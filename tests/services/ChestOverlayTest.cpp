@@ -19,37 +19,20 @@
 #include "services/AdTestSupport.h"
 #include "services/AndroidTool.h"
 #include "services/CheckTouch.h"
+#include "services/ChestOverlayFixture.h"
 #include "services/RegionalComponents.h"
+#include "support/DrawnPress.h"
 #include "support/PixelCameras.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-constexpr int kW = 800, kH = 480;
-
-class ChestOverlayTest : public testing_support::WorldTest {
+class ChestOverlayTest : public ChestOverlayWorld {
  protected:
   void SetUp() override {
-    engine.AddSystem<engine::PlatformSystem>();
-    engine.AddSystem<engine::InputSystem>(false);
-    view = testing_support::MakePixelView(engine, kW, kH);
-    engine.AddSystem<engine::ImmediateGui>();
-    engine::Screen::SetSize(kW, kH);
+    ChestOverlayWorld::SetUp();
     ads_test::Host().Clear();
-    AdSettings::Instance()->desktopVideoAvailable = true;
-    AdSettings::Instance()->desktopVideoSeconds = 0.5f;
     paid = CheckTouch::OnChestPaid.Add([this] { ++chestsPaid; });
-    (void)AndroidTool::single();
-  }
-  // A tap at the chest where it is drawn (screen positions count from the bottom-left).
-  void TapChest(int frames = 1) {
-    const engine::Rect r = CheckTouch::Instance()->ChestRect();
-    const engine::Vector2 at{r.x + r.width / 2, kH - (r.y + r.height / 2)};
-    engine::Input::InjectTouchDown(0, at);
-    engine.StepFrames(frames, kFrame);
-    engine::Input::InjectTouchUp(0, at);
-    engine.Step(kFrame);
   }
   bool Shown() const { return CheckTouch::Instance() && CheckTouch::Instance()->gameObject()->activeSelf(); }
   int VideoRequests() const { return ads_test::CountOf(ads_test::HostCalls(), "GameVideo1:4"); }
@@ -58,7 +41,6 @@ class ChestOverlayTest : public testing_support::WorldTest {
     engine.Step(kFrame);
   }
 
-  testing_support::PixelView view;
   int chestsPaid = 0;
   engine::Subscription paid;
 };

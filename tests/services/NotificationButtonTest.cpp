@@ -12,6 +12,7 @@
 #include "engine/render/vorl/vorlTextMesh.h"
 #include "engine/render/vorl/vorlUIItem.h"
 #include "services/NewsfeedManager.h"
+#include "support/DrawnPress.h"
 #include "support/PixelCameras.h"
 #include "support/TestWorld.h"
 
@@ -67,10 +68,8 @@ class NotificationButtonTest : public testing_support::WorldTest {
   void TearDown() override { CApiNewsfeedImplementation::SetManager(nullptr); }
 
   void ClickAt(engine::Vector2 at) {
-    engine::Input::InjectTouchDown(1, at);
-    engine.Step(kFrame);
-    engine::Input::InjectTouchUp(1, at);
-    engine.Step(kFrame);
+    testing_support::PressAt(at, [this](int n) { engine.StepFrames(n, kFrame); },
+                             {.hand = testing_support::Hand::Finger, .finger = 1});
   }
 
   FletchgardNewsfeed* news = nullptr;

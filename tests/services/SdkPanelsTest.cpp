@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "services/AdNetworks.h"
 #include "services/SdkTestPanels.h"
+#include "support/DrawnPress.h"
 #include "support/PixelCameras.h"
 #include "support/TestWorld.h"
 
@@ -31,11 +32,9 @@ class SdkPanelsTest : public testing_support::WorldTest {
   void Click(float rowY) {
     const engine::Rect r = PanelRow(rowY);
     const engine::Vector2 at{r.x + r.width / 2, kH - (r.y + r.height / 2)};
-    engine::Input::InjectTouchDown(0, at);
-    engine.Step(kFrame);
-    engine::Input::InjectTouchUp(0, at);
-    engine.Step(kFrame);
-    engine.Step(kFrame);  // drawn again after the click
+    // Drawn again after the click: two frames after the release.
+    testing_support::PressAt(at, [this](int n) { engine.StepFrames(n, kFrame); },
+                             {.hand = testing_support::Hand::Finger, .after = 2});
   }
   testing_support::PixelView view;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "combat/kinds/Card.h"
 #include "combat/kinds/Chainsaw.h"
@@ -32,6 +33,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
 #include "fatalities/ExplodeComponent.h"
+#include "profile/TutorialType.h"
 #include "support/TestWorld.h"
 #include "templates/GameTemplates.h"
 #include "templates/WeaponKindTuning.h"
@@ -338,6 +340,46 @@ TEST_F(WeaponKindTemplatesTest, EveryKindIsItsClassWithTheActivationOfItsSpecial
       EXPECT_TRUE(activations.empty());
     }
   }
+}
+
+// Each weapon with a tap special of its own names its first-use tutorial animation; every other
+// weapon gets the aiming tutorial. A name the enumeration lacks is one error and its kind's defaults.
+TEST_F(WeaponKindTemplatesTest, EachWeaponCarriesItsTutorialKindFromItsRow) {
+  using TT = TutorialType;
+  const std::pair<WeaponType, TT> kinds[] = {
+      {WeaponType::Card, TT::Card},
+      {WeaponType::Cat, TT::Cat},
+      {WeaponType::TronDisk, TT::Disk},
+      {WeaponType::FireworkArrow, TT::FireworkArrow},
+      {WeaponType::Mjolnir, TT::Mjolnir},
+      {WeaponType::Gamepad, TT::Gamepad},
+      {WeaponType::Kunai, TT::Kunai},
+      {WeaponType::AlienProbe, TT::AlienProbe},
+      {WeaponType::Propeller, TT::Propeller},
+      {WeaponType::Shovel, TT::Shovel},
+      {WeaponType::FrozenSpear, TT::FrozenSpear},
+      {WeaponType::MagicArrow, TT::MagicArrow},
+      {WeaponType::Dog, TT::Dog},
+      {WeaponType::NyanCat, TT::Aiming},
+      {WeaponType::Chainsaw, TT::Aiming},
+      {WeaponType::Hatchet, TT::Aiming},  // a plain weapon
+  };
+  for (const auto& [type, tutorial] : kinds) {
+    SCOPED_TRACE(static_cast<int>(type));
+    engine::GameObject* go = engine::Instantiate(WeaponTemplates().Get(type));
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetComponent<WeaponGeneral>()->GetTutorialType(), tutorial);
+  }
+
+  const std::string text = Replaced(PackagedTable(), "\"tutorialType\": \"Kunai\"", "\"tutorialType\": \"Ninja\"");
+  ASSERT_FALSE(text.empty());
+  WeaponKindRows read;
+  engine::LogCapture log;
+  EXPECT_FALSE(ReadWeaponKindRows(text, kFile, read));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Kunai.shape.tutorialType"));
+  EXPECT_EQ(read.kunai.shape.tutorialType, TT::Aiming);
+  EXPECT_EQ(read.dog.shape.tutorialType, TT::Dog);
 }
 
 // The kinds that other weapons emit, and the axe, are found by name.

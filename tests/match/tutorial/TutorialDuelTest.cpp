@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlUIItem.h"
 #include "foundation/gui/GUIRoot.h"
+#include "support/DrawnPress.h"
 
 namespace {
 
@@ -36,15 +37,10 @@ class TutorialDuelTest : public TutorialWorld {
       news += e->Add([this, e] { events.push_back(e == &Tutorial::OnTutorialWillAppear ? "appear" : "closed"); });
   }
 
-  engine::Vector2 DrawnAt(const engine::Component& c) const {
-    const engine::Vector3 p = gui.camera->WorldToScreenPoint(c.transform()->position());
-    return {p.x, p.y};
-  }
+  engine::Vector2 DrawnAt(const engine::Component& c) const { return testing_support::DrawnAt(*gui.camera, c); }
   void Tap(engine::Vector2 at) {
-    engine::Input::InjectTouchDown(4, at);
-    Steps(1);
-    engine::Input::InjectTouchUp(4, at);
-    Steps(2);
+    testing_support::PressAt(at, [this](int n) { Steps(n); },
+                             {.hand = testing_support::Hand::Finger, .finger = 4, .after = 2});
   }
   WeaponGeneral* ShootAtSecond() {
     const float aim = AngleToHit(first->WeaponAnchorTransform()->position(), 1400,

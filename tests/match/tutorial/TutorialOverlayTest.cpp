@@ -25,6 +25,7 @@
 #include "offers/ProposalManager.h"
 #include "profile/ProfileFixture.h"
 #include "screens/GameScreen.h"
+#include "support/DrawnPress.h"
 
 namespace {
 
@@ -79,15 +80,9 @@ class TutorialOverlayTest : public ProfileTest {
     engine::GameObject* go = hud->Tutorial();
     return go ? go->GetComponent<Tutorial>() : nullptr;
   }
-  Vector2 DrawnAt(const engine::Component* c) const {
-    const engine::Vector3 p = gui.camera->WorldToScreenPoint(c->transform()->position());
-    return {p.x, p.y};
-  }
+  Vector2 DrawnAt(const engine::Component* c) const { return testing_support::DrawnAt(*gui.camera, *c); }
   void Tap(Vector2 at) {
-    Input::InjectTouchDown(3, at);
-    Frames(1);
-    Input::InjectTouchUp(3, at);
-    Frames(1);
+    testing_support::PressAt(at, [this](int n) { Frames(n); }, {.hand = testing_support::Hand::Finger, .finger = 3});
   }
   void BackKey() {
     Input::InjectKey(engine::KeyCode::Escape, true);
