@@ -27,6 +27,15 @@ struct ProposalSettings {
   int minMatchesForSocialPopup = 0;
   int matchesBetweenSocialPopup = 0;
   std::vector<int> proposalsMenuPriority;  // ProposalMenuType values
+  // The second life: its price and the health it gives back (percent), in and out of tournaments,
+  // and the computer's hit band for its next shots after one.
+  int priceMoreLife = 0;
+  int percentMoreLife = 0;
+  int priceMoreLifeTournament = 0;
+  int percentMoreLifeTournament = 0;
+  int shotsCountAfterMoreLifeWithIndividualHitting = 0;
+  float minProbabilityAfterMoreLife = 0;
+  float maxProbabilityAfterMoreLife = 0;
 
   static const JsonRecordInfo& JsonDescription();
 };

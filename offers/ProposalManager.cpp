@@ -111,6 +111,13 @@ void ProposalManager::Awake() {
   giftCharacterID_ = settings.giftCharacter;
   minMatchesForSocialPopup = settings.minMatchesForSocialPopup;
   matchesBetweenSocialPopup = settings.matchesBetweenSocialPopup;
+  priceMoreLife = settings.priceMoreLife;
+  percentMoreLife = settings.percentMoreLife;
+  priceMoreLifeTournament = settings.priceMoreLifeTournament;
+  percentMoreLifeTournament = settings.percentMoreLifeTournament;
+  shotsCountAfterMoreLifeWithIndividualHitting = settings.shotsCountAfterMoreLifeWithIndividualHitting;
+  minProbabilityAfterMoreLife = settings.minProbabilityAfterMoreLife;
+  maxProbabilityAfterMoreLife = std::max(settings.minProbabilityAfterMoreLife, settings.maxProbabilityAfterMoreLife);
   proposalsMenuPriority.clear();
   for (int type : settings.proposalsMenuPriority)
     proposalsMenuPriority.push_back(static_cast<ProposalMenuType>(type));

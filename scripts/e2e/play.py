@@ -38,6 +38,13 @@ A script is a list of steps, one per line ('#' starts a comment):
     expect log TEXT           the game's log holds TEXT
     prefs KEY VALUE           before launch: a stored preference of the profile (an integer or text)
 
+  The menu's carousel and what a later launch must still show:
+    swipe-until TEXT ON DX    swipes across the button ON by DX pixels (its width's share in a
+                              narrow window) until a button named or labelled TEXT shows
+    note fighter|coins        remembers the fighter in the carousel's centre, or the coins shown
+    expect fighter-owned      the carousel's centre fighter is the player's
+    expect noted fighter|coins  the same fighter (and owned) or the same coins as noted
+
 Each run writes the game's log, its last report and the pictures the game took of every screen and
 popup it passed into OUT/<script>/.
 """
@@ -71,6 +78,7 @@ class Player:
         self.log = None
         self.launches = 0
         self.released_frame = -1000
+        self.noted = {}
 
     # --- the game ---
     def launch(self, extra):
@@ -174,6 +182,16 @@ class Player:
             if b["name"] == "close" and "/Tutorial" in b["path"]:
                 return b
         return None
+
+    def close_tutorial(self, report):
+        """A weapon's tutorial picture pauses the duel: closed as a person would. True if one was."""
+        close = self.tutorial_close(report)
+        if close is None:
+            return False
+        time.sleep(1.0)
+        self.click_at(close["x"], close["y"])
+        time.sleep(1.0)
+        return True
 
     def wait(self, what, timeout, check):
         deadline = time.time() + timeout
@@ -292,14 +310,14 @@ class Player:
             self.click_at(int(args[0]), int(args[1]))
         elif op == "drag":
             self.drag(*[int(a) for a in args[:4]])
-        elif op == "throw":
-            timeout = float(args[0]) if args else 60
-            r = self.wait("a throw", timeout, self.throw_due)
-            self.throw(r, self.hinted)
-        elif op == "miss":
-            timeout = float(args[0]) if args else 60
-            r = self.wait("a throw", timeout, self.throw_due)
-            self.throw(r, self.miss)
+        elif op in ("throw", "miss"):
+            deadline = time.time() + (float(args[0]) if args else 60)
+            while True:
+                r = self.wait("a throw", max(1.0, deadline - time.time()),
+                              lambda r: self.tutorial_close(r) is not None or self.throw_due(r))
+                if not self.close_tutorial(r):
+                    break
+            self.throw(r, self.hinted if op == "throw" else self.miss)
         elif op in ("throw-until", "miss-until"):
             name = args[0]
             timeout = float(args[1]) if len(args) > 1 else 600
@@ -310,12 +328,7 @@ class Player:
                               lambda r: reached(r) or self.tutorial_close(r) is not None or self.throw_due(r))
                 if reached(r):
                     break
-                # A weapon's tutorial picture pauses the duel: closed as a person would.
-                close = self.tutorial_close(r)
-                if close is not None:
-                    time.sleep(1.0)
-                    self.click_at(close["x"], close["y"])
-                    time.sleep(1.0)
+                if self.close_tutorial(r):
                     continue
                 self.throw(r, self.miss if op == "miss-until" else self.hinted)
                 time.sleep(1.0)
@@ -325,7 +338,7 @@ class Player:
             self.dump(os.path.join(self.out, "dump-" + args[0] + ".txt"))
         elif op == "sleep":
             time.sleep(float(args[0]))
-        elif op == "expect":
+        elif op == "expect" and args[0] not in ("fighter-owned", "noted"):
             kind, text = args[0], " ".join(args[1:])
             r = self.report() or {}
             ok = {"screen": lambda: r.get("screen") == text,
@@ -337,8 +350,55 @@ class Player:
                 raise ScriptError("expect: unknown kind " + kind)
             if not ok():
                 raise ScriptError("expect %s %s: no (screen %s, popup %s)" % (kind, text, r.get("screen"), r.get("popup")))
+        elif self.menu_step(op, args):
+            pass
         else:
             raise ScriptError("unknown step " + op)
+
+    # --- the menu's carousel and remembered values ---
+    def menu_step(self, op, args):
+        if op == "swipe-until":
+            text, on, dx = args[0], args[1], int(args[2])
+            for _ in range(12):
+                r = self.wait("button " + on, 15, lambda r: self.button(r, on) is not None)
+                if self.button(r, text) is not None:
+                    return True
+                b = self.button(r, on)
+                # A swipe as long in a narrow window as in a wide one, by the window's share.
+                step = dx * r["width"] // max(r["width"], r["height"]) if r["width"] < r["height"] else dx
+                self.drag(b["x"] - step // 2, b["y"], b["x"] + step // 2, b["y"])
+                time.sleep(2.5)  # the carousel glides on and snaps to a cell
+            raise ScriptError("swipe-until %s: not within 12 swipes" % text)
+        if op == "note":
+            r = self.report() or {}
+            if args[0] == "fighter":
+                if "fighter" not in r:
+                    raise ScriptError("note fighter: no carousel shows")
+                self.noted["fighter"] = r["fighter"]["id"]
+            elif args[0] == "coins":
+                if "coins" not in r:
+                    raise ScriptError("note coins: no coins show")
+                self.noted["coins"] = r["coins"]
+            else:
+                raise ScriptError("note: unknown kind " + args[0])
+            print("  noted %s: %s" % (args[0], self.noted[args[0]]))
+            return True
+        if op == "expect" and args[0] in ("fighter-owned", "noted"):
+            r = self.report() or {}
+            fighter = r.get("fighter") or {}
+            if args[0] == "fighter-owned":
+                if not fighter.get("owned"):
+                    raise ScriptError("expect fighter-owned: no (%s)" % fighter)
+            elif args[1] == "fighter":
+                if fighter.get("id") != self.noted.get("fighter") or not fighter.get("owned"):
+                    raise ScriptError("expect noted fighter %s: shown %s" % (self.noted.get("fighter"), fighter))
+            elif args[1] == "coins":
+                if r.get("coins") != self.noted.get("coins"):
+                    raise ScriptError("expect noted coins %s: shown %s" % (self.noted.get("coins"), r.get("coins")))
+            else:
+                raise ScriptError("expect noted: unknown kind " + args[1])
+            return True
+        return False
 
     def set_pref(self, key, value):
         """A stored preference written before the game starts: the profile a script begins with."""
