@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 #include "app/MainScene.h"
@@ -336,7 +337,8 @@ namespace {
 // against the computer, the guide's own), as a drag from the hand's anchor. Asked between throws,
 // so it leaves the match as it was: the hit table, the shared random numbers (the computer's next
 // shots draw from them) and the aimer's drag kind.
-std::optional<SuggestedThrow> SuggestedVersusThrow(Level& level, Character& shooter, const ArrowDragger& aimer) {
+std::optional<SuggestedThrow> SuggestedVersusThrow(Level& level, Character& shooter,
+                                                   const ArrowDragger& aimer) {
   const WeaponGeneral* weapon = level.CurrentWeapon();
   const float maxSpeed = weapon ? weapon->MaxSpeed() : 0;
   if (maxSpeed <= 0) return std::nullopt;
@@ -357,9 +359,12 @@ std::optional<SuggestedThrow> SuggestedVersusThrow(Level& level, Character& shoo
   // cannot shorten it; other throws are pulled to the pixel. Either way the hand stays in the window.
   if (ratio >= 1) length = aimer.maxStretch + kFullForceOverpull;
   length = std::max(length, aimer.minStretch + 1);
-  const float room = std::min(along.x < 0 ? (from.x - 1) / -along.x : along.x > 0 ? (w - 2 - from.x) / along.x : length,
-                              along.y < 0 ? (from.y - 1) / -along.y : along.y > 0 ? (h - 2 - from.y) / along.y : length);
-  length = std::min(length, std::max(room, aimer.minStretch + 1));
+  // The room along the drag to the window's edge, on one axis.
+  const auto room = [](float at, float to, float size) {
+    return to < 0 ? (at - 1) / -to : to > 0 ? (size - 2 - at) / to : std::numeric_limits<float>::max();
+  };
+  const float inWindow = std::min(room(from.x, along.x, w), room(from.y, along.y, h));
+  length = std::min(length, std::max(inWindow, aimer.minStretch + 1));
   return SuggestedThrow{from, from + along * length};
 }
 
@@ -374,7 +379,8 @@ std::optional<SuggestedThrow> SuggestThrow() {
       level->IsLevelFinished() || !level->CurrentWeapon() || aimer->IsPlayerDragging())
     return std::nullopt;
   // A paused duel (the pause screen, a tutorial picture) takes no throw.
-  if (const GameManager* game = GameManager::InstanceIfExist(); game && game->IsGamePaused()) return std::nullopt;
+  if (const GameManager* game = GameManager::InstanceIfExist(); game && game->IsGamePaused())
+    return std::nullopt;
   return SuggestedVersusThrow(*level, *shooter, *aimer);
 }
 

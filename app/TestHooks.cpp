@@ -151,19 +151,23 @@ std::string TestHooks::Report(int frame) {
       texts += (texts.empty() ? "" : ", ") + Quoted(Shown(*text));
       // The player's coins as the screen on top shows them: the label of a "coins" counter.
       const engine::Transform* parent = text->transform()->parent();
-      if (coins.empty() && parent && parent->gameObject()->name() == "coins" && text->gameObject()->name() == "label")
+      if (coins.empty() && parent && parent->gameObject()->name() == "coins" &&
+          text->gameObject()->name() == "label")
         coins = Shown(*text);
     }
   }
   out += "],\n \"texts\": [" + texts + "]";
   if (!coins.empty()) out += ", \"coins\": " + Quoted(coins);
   // The fighter in the menu's carousel centre: which one, and whether the player has it.
-  for (const MenuScreen* menu : engine ? engine->FindObjectsOfType<MenuScreen>() : std::vector<MenuScreen*>{}) {
-    const ShopItemCharacter* fighter = menu->gameObject()->activeInHierarchy() ? menu->SelectedCharacter() : nullptr;
+  for (const MenuScreen* menu :
+       engine ? engine->FindObjectsOfType<MenuScreen>() : std::vector<MenuScreen*>{}) {
+    const ShopItemCharacter* fighter =
+        menu->gameObject()->activeInHierarchy() ? menu->SelectedCharacter() : nullptr;
     if (!fighter) continue;
-      out += ",\n \"fighter\": {\"id\": " + Quoted(fighter->ProductID()) + ", \"index\": " +
-             std::to_string(menu->SelectedIndex()) + ", \"owned\": " + (fighter->Availible() ? "true" : "false") +
-             ", \"price\": " + std::to_string(fighter->PriceCoins()) + "}";
+    out += ",\n \"fighter\": {\"id\": " + Quoted(fighter->ProductID()) +
+           ", \"index\": " + std::to_string(menu->SelectedIndex()) +
+           ", \"owned\": " + (fighter->Availible() ? "true" : "false") +
+           ", \"price\": " + std::to_string(fighter->PriceCoins()) + "}";
     break;
   }
   // On a person's turn: a throw that the computer would make, as a drag in window pixels.

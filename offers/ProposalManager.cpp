@@ -117,7 +117,8 @@ void ProposalManager::Awake() {
   percentMoreLifeTournament = settings.percentMoreLifeTournament;
   shotsCountAfterMoreLifeWithIndividualHitting = settings.shotsCountAfterMoreLifeWithIndividualHitting;
   minProbabilityAfterMoreLife = settings.minProbabilityAfterMoreLife;
-  maxProbabilityAfterMoreLife = std::max(settings.minProbabilityAfterMoreLife, settings.maxProbabilityAfterMoreLife);
+  maxProbabilityAfterMoreLife =
+      std::max(settings.minProbabilityAfterMoreLife, settings.maxProbabilityAfterMoreLife);
   proposalsMenuPriority.clear();
   for (int type : settings.proposalsMenuPriority)
     proposalsMenuPriority.push_back(static_cast<ProposalMenuType>(type));
