@@ -41,6 +41,8 @@ A script is a list of steps, one per line ('#' starts a comment):
   The menu's carousel and what a later launch must still show:
     swipe-until TEXT ON DX    swipes across the button ON by DX pixels (its width's share in a
                               narrow window) until a button named or labelled TEXT shows
+    click-until TEXT NAME [S] clicks the button TEXT until the screen on top is NAME (a button
+                              still coming in takes no click; a person taps it again)
     note fighter|coins        remembers the fighter in the carousel's centre, or the coins shown
     expect fighter-owned      the carousel's centre fighter is the player's
     expect noted fighter|coins  the same fighter (and owned) or the same coins as noted
@@ -369,6 +371,24 @@ class Player:
                 self.drag(b["x"] - step // 2, b["y"], b["x"] + step // 2, b["y"])
                 time.sleep(2.5)  # the carousel glides on and snaps to a cell
             raise ScriptError("swipe-until %s: not within 12 swipes" % text)
+        if op == "click-until":
+            text, name = args[0], args[1]
+            deadline = time.time() + (float(args[2]) if len(args) > 2 else 40)
+            while True:
+                r = self.wait("button %s or screen %s" % (text, name), max(1.0, deadline - time.time()),
+                              lambda r: r["screen"] == name or self.button(r, text) is not None)
+                if r["screen"] == name:
+                    return True
+                time.sleep(1.0)
+                b = self.button(self.report() or r, text)
+                if b is not None:
+                    self.click_at(b["x"], b["y"])
+                try:
+                    self.wait("screen " + name, 3, lambda r: r["screen"] == name)
+                    return True
+                except ScriptError:
+                    if time.time() > deadline:
+                        raise
         if op == "note":
             r = self.report() or {}
             if args[0] == "fighter":
