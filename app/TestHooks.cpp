@@ -20,6 +20,8 @@
 #include "foundation/data/LocalisationManager.h"
 #include "foundation/render/vorlTextMesh.h"
 #include "match/GameManager.h"
+#include "profile/ShopItem.h"
+#include "screens/MenuScreen.h"
 #include "screens/TapToStartScreen.h"
 
 namespace {
@@ -117,7 +119,7 @@ std::string TestHooks::Report(int frame) {
                     ", \"paused\": " + (game != nullptr && game->IsGamePaused() ? "true" : "false") +
                     ", \"width\": " + std::to_string(engine::Screen::width()) +
                     ", \"height\": " + std::to_string(engine::Screen::height()) + ",\n \"buttons\": [";
-  std::string texts;
+  std::string texts, coins;
   engine::Camera* camera = GuiCamera();
   engine::Engine* engine = engine::Engine::CurrentOrNull();
   if (engine && camera) {
@@ -147,9 +149,27 @@ std::string TestHooks::Report(int frame) {
     for (const vorlTextMesh* text : engine->FindObjectsOfType<vorlTextMesh>()) {
       if (!text->gameObject()->activeInHierarchy() || text->text().empty()) continue;
       texts += (texts.empty() ? "" : ", ") + Quoted(Shown(*text));
+      // The player's coins as the screen on top shows them: the label of a "coins" counter.
+      const engine::Transform* parent = text->transform()->parent();
+      if (coins.empty() && parent && parent->gameObject()->name() == "coins" &&
+          text->gameObject()->name() == "label")
+        coins = Shown(*text);
     }
   }
   out += "],\n \"texts\": [" + texts + "]";
+  if (!coins.empty()) out += ", \"coins\": " + Quoted(coins);
+  // The fighter in the menu's carousel centre: which one, and whether the player has it.
+  for (const MenuScreen* menu :
+       engine ? engine->FindObjectsOfType<MenuScreen>() : std::vector<MenuScreen*>{}) {
+    const ShopItemCharacter* fighter =
+        menu->gameObject()->activeInHierarchy() ? menu->SelectedCharacter() : nullptr;
+    if (!fighter) continue;
+    out += ",\n \"fighter\": {\"id\": " + Quoted(fighter->ProductID()) +
+           ", \"index\": " + std::to_string(menu->SelectedIndex()) +
+           ", \"owned\": " + (fighter->Availible() ? "true" : "false") +
+           ", \"price\": " + std::to_string(fighter->PriceCoins()) + "}";
+    break;
+  }
   // On a person's turn: a throw that the computer would make, as a drag in window pixels.
   if (const std::optional<SuggestedThrow> shot = SuggestThrow()) {
     const float height = static_cast<float>(engine::Screen::height());

@@ -47,6 +47,17 @@ const JsonRecordInfo& ProposalSettings::JsonDescription() {
           .Field("minMatchesForSocialPopup", &S::minMatchesForSocialPopup, O::Between(0, kMatches))
           .Field("matchesBetweenSocialPopup", &S::matchesBetweenSocialPopup, O::Between(0, kMatches))
           .Field("proposalsMenuPriority", &S::proposalsMenuPriority)
+          .Field("priceMoreAmmo", &S::priceMoreAmmo, O::Between(0, 1000000))
+          .Field("priceMoreTime", &S::priceMoreTime, O::Between(0, 1000000))
+          .Field("secondsMoreTime", &S::secondsMoreTime, O::Between(0, 600))
+          .Field("priceMoreLife", &S::priceMoreLife, O::Between(0, 1000000))
+          .Field("percentMoreLife", &S::percentMoreLife, O::Between(0, 100))
+          .Field("priceMoreLifeTournament", &S::priceMoreLifeTournament, O::Between(0, 1000000))
+          .Field("percentMoreLifeTournament", &S::percentMoreLifeTournament, O::Between(0, 100))
+          .Field("shotsCountAfterMoreLifeWithIndividualHitting",
+                 &S::shotsCountAfterMoreLifeWithIndividualHitting, O::Between(0, 100))
+          .Field("minProbabilityAfterMoreLife", &S::minProbabilityAfterMoreLife, O::Between(0, 1))
+          .Field("maxProbabilityAfterMoreLife", &S::maxProbabilityAfterMoreLife, O::Between(0, 1))
           .Build();
   return info;
 }

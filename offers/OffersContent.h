@@ -49,6 +49,19 @@ struct ProposalSettings {
   int minMatchesForSocialPopup = 0;
   int matchesBetweenSocialPopup = 0;
   std::vector<ProposalMenuType> proposalsMenuPriority;
+  // The in-match offers: more ammunition and more time (their prices, the seconds added), and the
+  // second life (its price and the health it gives back in percent, in and out of tournaments, and
+  // the computer's hit band for its next shots after one).
+  int priceMoreAmmo = 0;
+  int priceMoreTime = 0;
+  int secondsMoreTime = 0;
+  int priceMoreLife = 0;
+  int percentMoreLife = 0;
+  int priceMoreLifeTournament = 0;
+  int percentMoreLifeTournament = 0;
+  int shotsCountAfterMoreLifeWithIndividualHitting = 0;
+  float minProbabilityAfterMoreLife = 0;
+  float maxProbabilityAfterMoreLife = 0;
 
   static const JsonRecordInfo& JsonDescription();
 };

@@ -95,6 +95,8 @@ void ProposalManager::Awake() {
   SceneSingleton::Awake();
   static_cast<ProposalSettings&>(*this) =
       offers_content::ReadProposalSettings(offers_content::kProposalSettingsResource);
+  // A band given upside down is read as the single value at its low end.
+  maxProbabilityAfterMoreLife = std::max(minProbabilityAfterMoreLife, maxProbabilityAfterMoreLife);
 }
 
 void ProposalManager::Start() {

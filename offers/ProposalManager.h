@@ -66,19 +66,8 @@ class ProposalManager : public SceneSingleton<ProposalManager>, public ProposalS
   static constexpr std::string_view kLastRateKey = "last_rate";
 
   // Editor settings (beside the content's, which come from ProposalSettings).
-  int priceMoreAmmo = 0;
   int missesRemovedOnCoins = 2;
   int missesRemovedOnVideo = 3;
-  int priceMoreTime = 0;
-  int secondsMoreTime = 0;
-  int priceMoreLife = 0;
-  int percentMoreLife = 0;
-  int priceMoreLifeTournament = 0;
-  int percentMoreLifeTournament = 0;
-  // After a second life, how many of the computer's next shots use the band below.
-  int shotsCountAfterMoreLifeWithIndividualHitting = 0;
-  float minProbabilityAfterMoreLife = 0;
-  float maxProbabilityAfterMoreLife = 0;
   engine::Ref<ShopItemCharacter> giftCharacter;
 
   // Raised by the settings and achievements screens each time they have finished hiding.

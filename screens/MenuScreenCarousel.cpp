@@ -103,7 +103,8 @@ void MenuScreen::InitializeCharacters() {
     UpdateScrollViewPosition();
     return;
   }
-  ShopManager* shop = ShopManager::InstanceIfExist();
+  // The menu may show before anything else has asked for the shop: the carousel makes it.
+  ShopManager* shop = ShopManager::Instance();
   shopCharacters = shop ? shop->AvailableCharacters() : std::vector<ShopItemCharacter*>{};
   for (size_t i = 0; i < shopCharacters.size(); ++i) {
     ShopItemCharacter* character = shopCharacters[i];

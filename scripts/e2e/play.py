@@ -26,7 +26,8 @@ A script is a list of steps, one per line ('#' starts a comment):
     throw [S]                 on a person's turn, the drag of the throw the game's report hints
                               (one that hits): aim and let go
     miss [S]                  on a person's turn, a short throw at the own feet
-    throw-until NAME [S]      throws turn after turn until the screen on top is NAME
+    throw-until NAME [S]      throws turn after turn until the screen on top is NAME (a weapon's
+                              tutorial picture that pauses the duel is closed on the way)
     miss-until NAME [S]       misses turn after turn until the screen or popup on top is NAME
     key KEY                   a key press (an X key name: Escape, space, ...)
     sleep S                   let S seconds pass
@@ -36,6 +37,15 @@ A script is a list of steps, one per line ('#' starts a comment):
     expect no-text TEXT       no label shows TEXT now
     expect log TEXT           the game's log holds TEXT
     prefs KEY VALUE           before launch: a stored preference of the profile (an integer or text)
+
+  The menu's carousel and what a later launch must still show:
+    swipe-until TEXT ON DX    swipes across the button ON by DX pixels (its width's share in a
+                              narrow window) until a button named or labelled TEXT shows
+    click-until TEXT NAME [S] clicks the button TEXT until the screen on top is NAME (a button
+                              still coming in takes no click; a person taps it again)
+    note fighter|coins        remembers the fighter in the carousel's centre, or the coins shown
+    expect fighter-owned      the carousel's centre fighter is the player's
+    expect noted fighter|coins  the same fighter (and owned) or the same coins as noted
 
 Each run writes the game's log, its last report and the pictures the game took of every screen and
 popup it passed into OUT/<script>/.
@@ -69,12 +79,15 @@ class Player:
         self.win = None
         self.log = None
         self.launches = 0
+        self.released_frame = -1000
+        self.noted = {}
 
     # --- the game ---
     def launch(self, extra):
         if self.game:
             raise ScriptError("launch: the game already runs")
         self.launches += 1
+        self.released_frame = -1000  # a new game counts its frames from 0
         log_path = os.path.join(self.out, "game-%d.log" % self.launches)
         self.log_path = log_path
         self.log = open(log_path, "w")
@@ -152,6 +165,36 @@ class Player:
                 return b
         return None
 
+    def throw_due(self, report):
+        """A throw hinted in a report written well after the last drag let go (a report from
+        before the release still hints the throw just made)."""
+        return ("throw" in report and report["popup"] == "None" and
+                report["frame"] >= self.released_frame + 15)
+
+    def throw(self, report, drag):
+        before = self.report() or report
+        drag(report)
+        after = self.report() or before
+        self.released_frame = max(after["frame"], before["frame"])
+
+    @staticmethod
+    def tutorial_close(report):
+        """The close button of a tutorial picture over the duel, if one shows."""
+        for b in report.get("buttons", []):
+            if b["name"] == "close" and "/Tutorial" in b["path"]:
+                return b
+        return None
+
+    def close_tutorial(self, report):
+        """A weapon's tutorial picture pauses the duel: closed as a person would. True if one was."""
+        close = self.tutorial_close(report)
+        if close is None:
+            return False
+        time.sleep(1.0)
+        self.click_at(close["x"], close["y"])
+        time.sleep(1.0)
+        return True
+
     def wait(self, what, timeout, check):
         deadline = time.time() + timeout
         while time.time() < deadline:
@@ -180,8 +223,12 @@ class Player:
         time.sleep(0.2)
 
     def drag(self, x1, y1, x2, y2):
+        # The press is given frames of its own on both sides: a press that the server delivers
+        # together with the pointer's arrival or its first move lands where the move went.
         self.xdo("mousemove", "--window", self.win, x1, y1)
+        time.sleep(0.15)
         self.xdo("mousedown", 1)
+        time.sleep(0.15)
         steps = 12
         for i in range(1, steps + 1):
             x = x1 + (x2 - x1) * i // steps
@@ -191,6 +238,10 @@ class Player:
         time.sleep(0.1)
         self.xdo("mouseup", 1)
         time.sleep(0.2)
+
+    def hinted(self, report):
+        t = report["throw"]
+        self.drag(t["x1"], t["y1"], t["x2"], t["y2"])
 
     def miss(self, report):
         # The shortest throw there is, straight up: it falls back at the thrower's feet.
@@ -261,15 +312,14 @@ class Player:
             self.click_at(int(args[0]), int(args[1]))
         elif op == "drag":
             self.drag(*[int(a) for a in args[:4]])
-        elif op == "throw":
-            timeout = float(args[0]) if args else 60
-            r = self.wait("a throw", timeout, lambda r: "throw" in r)
-            t = r["throw"]
-            self.drag(t["x1"], t["y1"], t["x2"], t["y2"])
-        elif op == "miss":
-            timeout = float(args[0]) if args else 60
-            r = self.wait("a throw", timeout, lambda r: "throw" in r)
-            self.miss(r)
+        elif op in ("throw", "miss"):
+            deadline = time.time() + (float(args[0]) if args else 60)
+            while True:
+                r = self.wait("a throw", max(1.0, deadline - time.time()),
+                              lambda r: self.tutorial_close(r) is not None or self.throw_due(r))
+                if not self.close_tutorial(r):
+                    break
+            self.throw(r, self.hinted if op == "throw" else self.miss)
         elif op in ("throw-until", "miss-until"):
             name = args[0]
             timeout = float(args[1]) if len(args) > 1 else 600
@@ -277,14 +327,12 @@ class Player:
             reached = lambda r: r["screen"] == name or r["popup"] == name
             while True:
                 r = self.wait("a throw or " + name, max(1.0, deadline - time.time()),
-                              lambda r: reached(r) or ("throw" in r and r["popup"] == "None"))
+                              lambda r: reached(r) or self.tutorial_close(r) is not None or self.throw_due(r))
                 if reached(r):
                     break
-                if op == "miss-until":
-                    self.miss(r)
-                else:
-                    t = r["throw"]
-                    self.drag(t["x1"], t["y1"], t["x2"], t["y2"])
+                if self.close_tutorial(r):
+                    continue
+                self.throw(r, self.miss if op == "miss-until" else self.hinted)
                 time.sleep(1.0)
         elif op == "key":
             self.key(args[0])
@@ -292,7 +340,7 @@ class Player:
             self.dump(os.path.join(self.out, "dump-" + args[0] + ".txt"))
         elif op == "sleep":
             time.sleep(float(args[0]))
-        elif op == "expect":
+        elif op == "expect" and args[0] not in ("fighter-owned", "noted"):
             kind, text = args[0], " ".join(args[1:])
             r = self.report() or {}
             ok = {"screen": lambda: r.get("screen") == text,
@@ -304,8 +352,73 @@ class Player:
                 raise ScriptError("expect: unknown kind " + kind)
             if not ok():
                 raise ScriptError("expect %s %s: no (screen %s, popup %s)" % (kind, text, r.get("screen"), r.get("popup")))
+        elif self.menu_step(op, args):
+            pass
         else:
             raise ScriptError("unknown step " + op)
+
+    # --- the menu's carousel and remembered values ---
+    def menu_step(self, op, args):
+        if op == "swipe-until":
+            text, on, dx = args[0], args[1], int(args[2])
+            for _ in range(12):
+                r = self.wait("button " + on, 15, lambda r: self.button(r, on) is not None)
+                if self.button(r, text) is not None:
+                    return True
+                b = self.button(r, on)
+                # A swipe as long in a narrow window as in a wide one, by the window's share.
+                step = dx * r["width"] // max(r["width"], r["height"]) if r["width"] < r["height"] else dx
+                self.drag(b["x"] - step // 2, b["y"], b["x"] + step // 2, b["y"])
+                time.sleep(2.5)  # the carousel glides on and snaps to a cell
+            raise ScriptError("swipe-until %s: not within 12 swipes" % text)
+        if op == "click-until":
+            text, name = args[0], args[1]
+            deadline = time.time() + (float(args[2]) if len(args) > 2 else 40)
+            while True:
+                r = self.wait("button %s or screen %s" % (text, name), max(1.0, deadline - time.time()),
+                              lambda r: r["screen"] == name or self.button(r, text) is not None)
+                if r["screen"] == name:
+                    return True
+                time.sleep(1.0)
+                b = self.button(self.report() or r, text)
+                if b is not None:
+                    self.click_at(b["x"], b["y"])
+                try:
+                    self.wait("screen " + name, 3, lambda r: r["screen"] == name)
+                    return True
+                except ScriptError:
+                    if time.time() > deadline:
+                        raise
+        if op == "note":
+            r = self.report() or {}
+            if args[0] == "fighter":
+                if "fighter" not in r:
+                    raise ScriptError("note fighter: no carousel shows")
+                self.noted["fighter"] = r["fighter"]["id"]
+            elif args[0] == "coins":
+                if "coins" not in r:
+                    raise ScriptError("note coins: no coins show")
+                self.noted["coins"] = r["coins"]
+            else:
+                raise ScriptError("note: unknown kind " + args[0])
+            print("  noted %s: %s" % (args[0], self.noted[args[0]]))
+            return True
+        if op == "expect" and args[0] in ("fighter-owned", "noted"):
+            r = self.report() or {}
+            fighter = r.get("fighter") or {}
+            if args[0] == "fighter-owned":
+                if not fighter.get("owned"):
+                    raise ScriptError("expect fighter-owned: no (%s)" % fighter)
+            elif args[1] == "fighter":
+                if fighter.get("id") != self.noted.get("fighter") or not fighter.get("owned"):
+                    raise ScriptError("expect noted fighter %s: shown %s" % (self.noted.get("fighter"), fighter))
+            elif args[1] == "coins":
+                if r.get("coins") != self.noted.get("coins"):
+                    raise ScriptError("expect noted coins %s: shown %s" % (self.noted.get("coins"), r.get("coins")))
+            else:
+                raise ScriptError("expect noted: unknown kind " + args[1])
+            return True
+        return False
 
     def set_pref(self, key, value):
         """A stored preference written before the game starts: the profile a script begins with."""

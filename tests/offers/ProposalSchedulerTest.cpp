@@ -485,6 +485,16 @@ TEST_F(ProposalSchedulerTest, TheTuningIsContent) {
   engine.StepFrames(1, 0.02f);
   EXPECT_EQ(fresh->proposalsMenuPriority, (std::vector<P>{P::Gift, P::TryNew, P::FreeChest}));
   EXPECT_FALSE(fresh->freeChestTimerDurations.empty());
+  // A second life gives health back (one of none would offer itself again at once) and costs coins.
+  EXPECT_GT(fresh->PercentMoreLife(), 0);
+  EXPECT_GT(fresh->PercentMoreLifeTournament(), 0);
+  EXPECT_GT(fresh->PriceMoreLife(), 0);
+  EXPECT_GT(fresh->ShotsCountAfterMoreLifeWithIndividualHitting(), 0);
+  EXPECT_LE(fresh->MinProbabilityAfterMoreLife(), fresh->MaxProbabilityAfterMoreLife());
+  // More time adds seconds, and both in-match offers cost coins.
+  EXPECT_GT(fresh->SecondsMoreTime(), 0);
+  EXPECT_GT(fresh->PriceMoreTime(), 0);
+  EXPECT_GT(fresh->PriceMoreAmmo(), 0);
   ASSERT_NE(fresh->GiftCharacter(), nullptr);
   EXPECT_TRUE(fresh->GiftCharacter()->IsDailySpecialGift());
   EXPECT_EQ(gifts->CountCoins1(), 10);
