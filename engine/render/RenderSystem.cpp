@@ -160,7 +160,8 @@ void MaskedPlaces(const Material& mat, bool cut, const Camera& camera, int targe
 }
 
 // The fill places of a region drawn through the slot-mask shader, over the region just drawn.
-void DrawMaskedFills(RenderBackend& backend, std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
+template <typename Sink>
+void DrawMaskedFills(Sink&& draw, std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
                      const Camera& camera, const DrawItem& d, const std::vector<MaskedPlace>& fills,
                      const std::vector<ScreenMask>& cuts, Color32 tint, int targetH) {
   const Material& mat = *d.material;
@@ -183,7 +184,7 @@ void DrawMaskedFills(RenderBackend& backend, std::vector<ScreenVertex>& vertices
     indices.assign({0, 1, 2, 0, 2, 3});
     KeepTrianglesInsideWindows(vertices, indices, std::span<const ScreenMask>(&region, 1));
     CutTrianglesByWindows(vertices, indices, cuts);
-    backend.Draw(fill.texture.get(), BlendMode::Alpha, vertices, indices);
+    draw(fill.texture.get(), BlendMode::Alpha, vertices, indices);
   }
 }
 
@@ -247,6 +248,7 @@ void RenderSystem::RenderFrame() {
   submitted_.clear();
   Grays().Prune();
   PruneGradientCache();
+  PruneOcclusionCache();
   ++framesRendered_;
 }
 
@@ -391,11 +393,11 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
     if (!placed) {
       if (fit == ViewFit::Beyond) ClipToView(scratchVertices_, scratchIndices_, view);
       if (drawTex && reshape && GradientToBands(*drawTex, mat.blendMode, scratchVertices_, scratchIndices_)) {
-        backend_->Draw(nullptr, BlendMode::Opaque, scratchVertices_, scratchIndices_);
+        Queue(nullptr, BlendMode::Opaque, scratchVertices_, scratchIndices_, true);
         continue;
       }
       if (drawTex && reshape) TrimSeeThrough(*drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
-      backend_->Draw(drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
+      Queue(drawTex, mat.blendMode, scratchVertices_, scratchIndices_, true);
       continue;
     }
     std::vector<MaskedPlace> cuts, fills;
@@ -404,10 +406,44 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
     std::vector<ScreenMask> cutQuads;
     for (const MaskedPlace& c : cuts) cutQuads.push_back(c.quad);
     CutTrianglesByWindows(scratchVertices_, scratchIndices_, cutQuads);
-    backend_->Draw(drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
+    Queue(drawTex, mat.blendMode, scratchVertices_, scratchIndices_, false);
     if (!fills.empty())
-      DrawMaskedFills(*backend_, scratchVertices_, scratchIndices_, camera, d, fills, cutQuads, firstColor, targetH);
+      DrawMaskedFills([this](const Texture* t, BlendMode b, const std::vector<ScreenVertex>& v,
+                             const std::vector<int>& i) { Queue(t, b, v, i, false); },
+                      scratchVertices_, scratchIndices_, camera, d, fills, cutQuads, firstColor, targetH);
   }
+  FlushQueue(view);
+}
+
+void RenderSystem::Queue(const Texture* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
+                         std::span<const int> indices, bool shaped) {
+  if (vertices.empty() || indices.empty()) return;
+  if (queued_ == queue_.size()) queue_.emplace_back();
+  QueuedDraw& d = queue_[queued_++];
+  d.texture = texture;
+  d.blend = blend;
+  d.shaped = shaped;
+  d.vertices.assign(vertices.begin(), vertices.end());
+  d.indices.assign(indices.begin(), indices.end());
+}
+
+void RenderSystem::FlushQueue(const Rect& view) {
+  // Last to first: each draw learns what the draws after it hide, then adds what it hides itself.
+  occlusion_.Reset(view);
+  const bool split = backend_->prefersFewerPixels();
+  for (size_t i = queued_; i-- > 0;) {
+    QueuedDraw& d = queue_[i];
+    if (!d.shaped) continue;
+    hiddenPixels_ += occlusion_.CutHidden(d.vertices, d.indices, split);
+    // Shown whole opaque, it is the same without blending, which costs less per pixel. The first
+    // draw (often the sky) has nothing before it to hide.
+    if (i > 0 && occlusion_.AddOccluders(d.texture, d.blend, d.vertices, d.indices)) d.blend = BlendMode::Opaque;
+  }
+  for (size_t i = 0; i < queued_; ++i) {
+    const QueuedDraw& d = queue_[i];
+    if (!d.indices.empty()) backend_->Draw(d.texture, d.blend, d.vertices, d.indices);
+  }
+  queued_ = 0;
 }
 
 bool RenderSystem::ReadFrame(Texture& into) { return backend_->ReadPixels(into); }

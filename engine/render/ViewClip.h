@@ -42,7 +42,9 @@ struct ScreenQuad {
   float UAt(float x, float y) const { return std::clamp(u + du_dx * (x - x0) + du_dy * (y - y0), uMin, uMax); }
   float VAt(float x, float y) const { return std::clamp(v + dv_dx * (x - x0) + dv_dy * (y - y0), vMin, vMax); }
 };
-std::optional<ScreenQuad> FindScreenQuad(std::span<const ScreenVertex> vertices, std::span<const int> indices);
+// With `oneColour` false the corners may differ in colour (`color` is then the first corner's).
+std::optional<ScreenQuad> FindScreenQuad(std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                                         bool oneColour = true);
 
 // Cuts the triangles to `view`. A sprite's quad stays one rectangle (its corners move and its
 // texture coordinates follow), anything else is clipped triangle by triangle.
