@@ -87,7 +87,7 @@ std::optional<ScreenQuad> FindScreenQuad(std::span<const ScreenVertex> vertices,
   return q;
 }
 
-void ClipToView(std::vector<ScreenVertex>& vertices, std::vector<int>& indices, const Rect& view) {
+void ClipToView(std::vector<ScreenVertex>& vertices, std::vector<int>& indices, const Rect& view, bool eachQuad) {
   if (const std::optional<ScreenQuad> q = FindScreenQuad(vertices, indices)) {
     const float cx[2] = {std::max(q->x0, view.x), std::min(q->x1, view.xMax())};
     const float cy[2] = {std::max(q->y0, view.y), std::min(q->y1, view.yMax())};
@@ -106,7 +106,7 @@ void ClipToView(std::vector<ScreenVertex>& vertices, std::vector<int>& indices, 
   }
   // Many sprites' quads in one draw (a tiled sprite), each over four corners of its own: each is
   // cut as a rectangle, so that it stays one.
-  if (indices.size() > 6 && indices.size() % 6 == 0) {
+  if (eachQuad && indices.size() > 6 && indices.size() % 6 == 0) {
     std::vector<char> used(vertices.size(), 0);
     bool quads = true;
     for (size_t g = 0; quads && g < indices.size(); g += 6) {

@@ -48,7 +48,11 @@ std::optional<ScreenQuad> FindScreenQuad(std::span<const ScreenVertex> vertices,
 
 // Cuts the triangles to `view`. A sprite's quad stays one rectangle (its corners move and its
 // texture coordinates follow), anything else is clipped triangle by triangle.
-void ClipToView(std::vector<ScreenVertex>& vertices, std::vector<int>& indices, const Rect& view);
+// With `eachQuad`, a draw of many such quads (a tiled sprite) keeps each one a rectangle too: for
+// back ends that leave no seam between rectangles (SDL's software renderer rounds each one's
+// edges, where triangles clipped one by one meet without a gap).
+void ClipToView(std::vector<ScreenVertex>& vertices, std::vector<int>& indices, const Rect& view,
+                bool eachQuad = false);
 
 // When the draw is a sprite's quad, opaque, whose texture holds one colour per row and is laid on
 // upright within its height, rewrites it as untextured bands with the colours the texture's

@@ -219,7 +219,7 @@ TEST(OcclusionTest, ATiledSpriteCutToTheViewStaysQuads) {
     vertices.insert(vertices.end(), tile.begin(), tile.end());
     for (const int i : kQuad) indices.push_back(base + i);
   }
-  ClipToView(vertices, indices, kView);
+  ClipToView(vertices, indices, kView, true);
   const auto quads = Quads(vertices, indices);
   ASSERT_EQ(quads.size(), 1u) << "the tiles wholly outside the view are gone";
   EXPECT_EQ(quads[0].x0, 0);
