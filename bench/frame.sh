@@ -20,6 +20,9 @@ if ! "$BIN" --help 2>&1 | grep -q -- --window; then
   [[ "$SIZE" == 1280x720 ]] || { echo "frame bench: $BIN has no --window option" >&2; exit 2; }
   SIZE_ARGS=()
 fi
+# Builds from before the window took a seed play a fixed duel of their own.
+SEED_ARGS=(--seed 1)
+"$BIN" --help 2>&1 | grep -q 'from the clock' || SEED_ARGS=()
 LOG=$(mktemp)
 DATA=$(mktemp -d)
 trap 'rm -rf "$LOG" "$DATA"' EXIT
@@ -29,7 +32,7 @@ for renderer in $RENDERERS; do
   # Mesa's GL runs on the same core as the game (one llvmpipe thread), so builds compare fairly.
   env -u SDL_VIDEODRIVER THROWDOWN_DATA_DIR="$DATA" THROWDOWN_LOG=info ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy \
     SDL_RENDER_DRIVER="$renderer" SDL_RENDER_VSYNC=0 LP_NUM_THREADS=0 vblank_mode=0 \
-    timeout 600 xvfb-run -a -s "-screen 0 ${SIZE}x24" /usr/bin/time -f "%U %S" -o "$DATA/cpu" taskset -c "$CPU" "$BIN" --demo --seed 1 --frames "$FRAMES" \
+    timeout 600 xvfb-run -a -s "-screen 0 ${SIZE}x24" /usr/bin/time -f "%U %S" -o "$DATA/cpu" taskset -c "$CPU" "$BIN" --demo "${SEED_ARGS[@]}" --frames "$FRAMES" \
     "${SIZE_ARGS[@]}" >"$LOG" 2>&1
   rc=$?
   set -e

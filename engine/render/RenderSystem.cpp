@@ -19,6 +19,43 @@ Color Gray(Color c, float f) {
   return {c.r + (g - c.r) * f, c.g + (g - c.g) * f, c.b + (g - c.b) * f, c.a};
 }
 
+// A camera's map from world points to target pixels (origin bottom-left, z the distance along
+// its view), the same sums as Camera::WorldToScreenPoint, worked out once per camera and frame
+// instead of once per vertex: the inverse of the camera's world matrix is the dear part.
+class ScreenProjection {
+ public:
+  explicit ScreenProjection(const Camera& camera)
+      : camera_(camera), scale_(camera.transform()->lossyScale()), rect_(camera.pixelRect()), aspect_(camera.aspect()) {
+    const Transform& t = *camera.transform();
+    plain_ = !t.parent() && t.localScale() == Vector3::one();
+    if (plain_) {
+      rotationInverse_ = t.rotation().Inverse();
+      position_ = t.position();
+    } else {
+      worldToLocal_ = t.localToWorldMatrix().inverse();
+    }
+    if (camera.orthographic) height_ = camera.FrustumHeightAtDistance(0);
+  }
+  Vector3 operator()(Vector3 world) const {
+    const Vector3 local = plain_ ? rotationInverse_ * (world - position_) : worldToLocal_.MultiplyPoint3x4(world);
+    const Vector3 p{local.x * scale_.x, local.y * scale_.y, local.z * scale_.z};
+    const float h = camera_.orthographic ? height_ : camera_.FrustumHeightAtDistance(p.z);
+    const Vector3 v = h == 0.0f ? Vector3{0.5f, 0.5f, p.z} : Vector3{0.5f + p.x / (h * aspect_), 0.5f + p.y / h, p.z};
+    return {rect_.x + v.x * rect_.width, rect_.y + v.y * rect_.height, v.z};
+  }
+
+ private:
+  const Camera& camera_;
+  bool plain_ = true;
+  Quaternion rotationInverse_;
+  Vector3 position_;
+  Matrix4x4 worldToLocal_;
+  Vector3 scale_;
+  Rect rect_;
+  float aspect_ = 1;
+  float height_ = 0;
+};
+
 // Grayscale copies of textures for materials with "_GrayscaleFactor", made once per texture
 // version and factor step.
 class GrayCache {
@@ -160,7 +197,8 @@ void MaskedPlaces(const Material& mat, bool cut, const Camera& camera, int targe
 }
 
 // The fill places of a region drawn through the slot-mask shader, over the region just drawn.
-void DrawMaskedFills(RenderBackend& backend, std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
+template <typename Sink>
+void DrawMaskedFills(Sink&& draw, std::vector<ScreenVertex>& vertices, std::vector<int>& indices,
                      const Camera& camera, const DrawItem& d, const std::vector<MaskedPlace>& fills,
                      const std::vector<ScreenMask>& cuts, Color32 tint, int targetH) {
   const Material& mat = *d.material;
@@ -183,7 +221,7 @@ void DrawMaskedFills(RenderBackend& backend, std::vector<ScreenVertex>& vertices
     indices.assign({0, 1, 2, 0, 2, 3});
     KeepTrianglesInsideWindows(vertices, indices, std::span<const ScreenMask>(&region, 1));
     CutTrianglesByWindows(vertices, indices, cuts);
-    backend.Draw(fill.texture.get(), BlendMode::Alpha, vertices, indices);
+    draw(fill.texture.get(), BlendMode::Alpha, vertices, indices);
   }
 }
 
@@ -247,6 +285,7 @@ void RenderSystem::RenderFrame() {
   submitted_.clear();
   Grays().Prune();
   PruneGradientCache();
+  PruneOcclusionCache();
   ++framesRendered_;
 }
 
@@ -314,13 +353,14 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
     float distance;
     size_t index;
   };
+  const ScreenProjection toScreen(camera);
   std::vector<Keyed> keys;
   keys.reserve(items.size());
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& d = items[i];
     const Vector3 centre = d.matrix.MultiplyPoint3x4(d.mesh->bounds().center);
     keys.push_back({SortingLayer::GetLayerValueFromID(d.sortingLayerID), d.sortingOrder,
-                    camera.WorldToViewportPoint(centre).z, i});
+                    toScreen(centre).z, i});
   }
   std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
     if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
@@ -348,7 +388,7 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
     if (!camera.orthographic) behind.assign(static_cast<size_t>(n), false);
     for (int i = 0; i < n; ++i) {
       const Vector3 world = d.matrix.MultiplyPoint3x4(mesh.vertices[i]);
-      const Vector3 sp = camera.WorldToScreenPoint(world);
+      const Vector3 sp = toScreen(world);
       if (!camera.orthographic) behind[i] = sp.z <= camera.nearClipPlane;
       scratchDepth_[static_cast<size_t>(i)] = sp.z;
       Color c = hasColors ? mesh.colors[i] * tint : tint;
@@ -389,13 +429,13 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
     if (MaterialMaskWindows(mat, camera, targetH, windows_))
       KeepTrianglesInsideWindows(scratchVertices_, scratchIndices_, windows_);
     if (!placed) {
-      if (fit == ViewFit::Beyond) ClipToView(scratchVertices_, scratchIndices_, view);
+      if (fit == ViewFit::Beyond) ClipToView(scratchVertices_, scratchIndices_, view, reshape);
       if (drawTex && reshape && GradientToBands(*drawTex, mat.blendMode, scratchVertices_, scratchIndices_)) {
-        backend_->Draw(nullptr, BlendMode::Opaque, scratchVertices_, scratchIndices_);
+        Queue(nullptr, BlendMode::Opaque, scratchVertices_, scratchIndices_, true);
         continue;
       }
       if (drawTex && reshape) TrimSeeThrough(*drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
-      backend_->Draw(drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
+      Queue(drawTex, mat.blendMode, scratchVertices_, scratchIndices_, true);
       continue;
     }
     std::vector<MaskedPlace> cuts, fills;
@@ -404,10 +444,44 @@ void RenderSystem::DrawItems(Camera& camera, std::vector<DrawItem>& items, int /
     std::vector<ScreenMask> cutQuads;
     for (const MaskedPlace& c : cuts) cutQuads.push_back(c.quad);
     CutTrianglesByWindows(scratchVertices_, scratchIndices_, cutQuads);
-    backend_->Draw(drawTex, mat.blendMode, scratchVertices_, scratchIndices_);
+    Queue(drawTex, mat.blendMode, scratchVertices_, scratchIndices_, false);
     if (!fills.empty())
-      DrawMaskedFills(*backend_, scratchVertices_, scratchIndices_, camera, d, fills, cutQuads, firstColor, targetH);
+      DrawMaskedFills([this](const Texture* t, BlendMode b, const std::vector<ScreenVertex>& v,
+                             const std::vector<int>& i) { Queue(t, b, v, i, false); },
+                      scratchVertices_, scratchIndices_, camera, d, fills, cutQuads, firstColor, targetH);
   }
+  FlushQueue(view);
+}
+
+void RenderSystem::Queue(const Texture* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
+                         std::span<const int> indices, bool shaped) {
+  if (vertices.empty() || indices.empty()) return;
+  if (queued_ == queue_.size()) queue_.emplace_back();
+  QueuedDraw& d = queue_[queued_++];
+  d.texture = texture;
+  d.blend = blend;
+  d.shaped = shaped;
+  d.vertices.assign(vertices.begin(), vertices.end());
+  d.indices.assign(indices.begin(), indices.end());
+}
+
+void RenderSystem::FlushQueue(const Rect& view) {
+  // Last to first: each draw learns what the draws after it hide, then adds what it hides itself.
+  occlusion_.Reset(view);
+  const bool split = backend_->prefersFewerPixels();
+  for (size_t i = queued_; i-- > 0;) {
+    QueuedDraw& d = queue_[i];
+    if (!d.shaped) continue;
+    hiddenPixels_ += occlusion_.CutHidden(d.vertices, d.indices, split);
+    // Shown whole opaque, it is the same without blending, which costs less per pixel. The first
+    // draw (often the sky) has nothing before it to hide.
+    if (i > 0 && occlusion_.AddOccluders(d.texture, d.blend, d.vertices, d.indices)) d.blend = BlendMode::Opaque;
+  }
+  for (size_t i = 0; i < queued_; ++i) {
+    const QueuedDraw& d = queue_[i];
+    if (!d.indices.empty()) backend_->Draw(d.texture, d.blend, d.vertices, d.indices);
+  }
+  queued_ = 0;
 }
 
 bool RenderSystem::ReadFrame(Texture& into) { return backend_->ReadPixels(into); }

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/MaskClip.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ class RenderSystem : public System {
   int framesRendered() const { return framesRendered_; }
   // Draws left out so far because they lay wholly outside their camera's view.
   long long culledDraws() const { return culledDraws_; }
+  // Pixels left undrawn so far because later draws of the same camera covered them (roughly).
+  long long hiddenPixels() const { return hiddenPixels_; }
 
   // Drawn after every camera and before the frame is shown (the immediate-mode GUI), straight to
   // the back end in target pixels from the top-left.
@@ -63,6 +66,19 @@ class RenderSystem : public System {
   // The UI masks this camera sees, on its target.
   void CollectMasks(const Camera& camera, int targetH);
 
+  // A camera's draws as the back end will receive them, held until the draws after each have said
+  // what they hide of it. `shaped`: a plain draw whose quads may be cut and may hide others.
+  struct QueuedDraw {
+    const Texture* texture = nullptr;
+    BlendMode blend = BlendMode::Alpha;
+    bool shaped = false;
+    std::vector<ScreenVertex> vertices;
+    std::vector<int> indices;
+  };
+  void Queue(const Texture* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
+             std::span<const int> indices, bool shaped);
+  void FlushQueue(const Rect& view);
+
   std::unique_ptr<RenderBackend> backend_;
   std::vector<DrawItem> submitted_;
   std::vector<ScreenVertex> scratchVertices_;
@@ -72,6 +88,10 @@ class RenderSystem : public System {
   std::vector<ScreenMask> windows_;  // of the masked material being drawn
   int framesRendered_ = 0;
   long long culledDraws_ = 0;
+  long long hiddenPixels_ = 0;
+  std::vector<QueuedDraw> queue_;  // kept from frame to frame for its buffers; queued_ in use
+  size_t queued_ = 0;
+  OcclusionMap occlusion_;
   std::function<bool()> frameFilter_;
 };
 

@@ -215,6 +215,11 @@ class WindowBackend final : public SdlRendererBackend {
       Log::Error("Render: cannot open a window: ", SDL_GetError());
       return;
     }
+    // SDL's software renderer shows its frame through the window's surface, which on X11 SDL would
+    // otherwise upload to a GL texture and draw again each frame (a whole textured screen in a
+    // driver without a GPU); the window system's own image put is far cheaper. The environment
+    // may still ask for the other.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     // Drivers without an accelerated renderer (dummy, some remote displays) still have this one.

@@ -26,7 +26,8 @@ ViewFit FitToView(std::span<const ScreenVertex> vertices, std::span<const int> i
   return ViewFit::Inside;
 }
 
-std::optional<ScreenQuad> FindScreenQuad(std::span<const ScreenVertex> vertices, std::span<const int> indices) {
+std::optional<ScreenQuad> FindScreenQuad(std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                                         bool oneColour) {
   if (indices.size() != 6) return std::nullopt;
   ScreenQuad q;
   int used = 0;
@@ -44,7 +45,7 @@ std::optional<ScreenQuad> FindScreenQuad(std::span<const ScreenVertex> vertices,
   q.vMin = q.vMax = first.v;
   for (const int c : q.corners) {
     const ScreenVertex& v = vertices[static_cast<size_t>(c)];
-    if (!(v.color == q.color)) return std::nullopt;
+    if (oneColour && !(v.color == q.color)) return std::nullopt;
     q.uMin = std::min(q.uMin, v.u), q.uMax = std::max(q.uMax, v.u);
     q.vMin = std::min(q.vMin, v.v), q.vMax = std::max(q.vMax, v.v);
     q.x0 = std::min(q.x0, v.x), q.x1 = std::max(q.x1, v.x);
@@ -86,7 +87,7 @@ std::optional<ScreenQuad> FindScreenQuad(std::span<const ScreenVertex> vertices,
   return q;
 }
 
-void ClipToView(std::vector<ScreenVertex>& vertices, std::vector<int>& indices, const Rect& view) {
+void ClipToView(std::vector<ScreenVertex>& vertices, std::vector<int>& indices, const Rect& view, bool eachQuad) {
   if (const std::optional<ScreenQuad> q = FindScreenQuad(vertices, indices)) {
     const float cx[2] = {std::max(q->x0, view.x), std::min(q->x1, view.xMax())};
     const float cy[2] = {std::max(q->y0, view.y), std::min(q->y1, view.yMax())};
@@ -102,6 +103,33 @@ void ClipToView(std::vector<ScreenVertex>& vertices, std::vector<int>& indices, 
       v.v = q->VAt(v.x, v.y);
     }
     return;
+  }
+  // Many sprites' quads in one draw (a tiled sprite), each over four corners of its own: each is
+  // cut as a rectangle, so that it stays one.
+  if (eachQuad && indices.size() > 6 && indices.size() % 6 == 0) {
+    std::vector<char> used(vertices.size(), 0);
+    bool quads = true;
+    for (size_t g = 0; quads && g < indices.size(); g += 6) {
+      const std::span<const int> group(indices.data() + g, 6);
+      quads = FindScreenQuad(vertices, group).has_value();
+      for (int a = 0; quads && a < 6; ++a) {
+        const int i = group[static_cast<size_t>(a)];
+        bool again = false;  // the same corner twice within the quad is fine
+        for (int b = 0; b < a; ++b) again = again || group[static_cast<size_t>(b)] == i;
+        if (!again && used[static_cast<size_t>(i)]++) quads = false;
+      }
+    }
+    if (quads) {
+      std::vector<int> kept, one;
+      kept.reserve(indices.size());
+      for (size_t g = 0; g < indices.size(); g += 6) {
+        one.assign(indices.begin() + static_cast<std::ptrdiff_t>(g), indices.begin() + static_cast<std::ptrdiff_t>(g + 6));
+        ClipToView(vertices, one, view);
+        kept.insert(kept.end(), one.begin(), one.end());
+      }
+      indices.swap(kept);
+      return;
+    }
   }
   ScreenMask window;
   window.corners = {Vector2{view.x, view.y}, Vector2{view.xMax(), view.y}, Vector2{view.xMax(), view.yMax()},

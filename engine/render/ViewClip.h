@@ -42,11 +42,17 @@ struct ScreenQuad {
   float UAt(float x, float y) const { return std::clamp(u + du_dx * (x - x0) + du_dy * (y - y0), uMin, uMax); }
   float VAt(float x, float y) const { return std::clamp(v + dv_dx * (x - x0) + dv_dy * (y - y0), vMin, vMax); }
 };
-std::optional<ScreenQuad> FindScreenQuad(std::span<const ScreenVertex> vertices, std::span<const int> indices);
+// With `oneColour` false the corners may differ in colour (`color` is then the first corner's).
+std::optional<ScreenQuad> FindScreenQuad(std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                                         bool oneColour = true);
 
 // Cuts the triangles to `view`. A sprite's quad stays one rectangle (its corners move and its
 // texture coordinates follow), anything else is clipped triangle by triangle.
-void ClipToView(std::vector<ScreenVertex>& vertices, std::vector<int>& indices, const Rect& view);
+// With `eachQuad`, a draw of many such quads (a tiled sprite) keeps each one a rectangle too: for
+// back ends that leave no seam between rectangles (SDL's software renderer rounds each one's
+// edges, where triangles clipped one by one meet without a gap).
+void ClipToView(std::vector<ScreenVertex>& vertices, std::vector<int>& indices, const Rect& view,
+                bool eachQuad = false);
 
 // When the draw is a sprite's quad, opaque, whose texture holds one colour per row and is laid on
 // upright within its height, rewrites it as untextured bands with the colours the texture's
