@@ -82,6 +82,9 @@ int Depth(const Transform* t) {
   return d;
 }
 
+// Bullet refuses boxes too large for a moving object, and then stops simulating it.
+bool BoxSet(const btCollisionObject& o) { return o.getActivationState() != DISABLE_SIMULATION; }
+
 bool Alive(const Component* c) { return c && !c->IsDestroying() && !c->gameObject()->IsDestroying(); }
 
 }  // namespace
@@ -138,6 +141,26 @@ bool PhysicsWorld::Impl::Allowed(const Collider* a, const Collider* b) const {
 }
 
 // --- World ------------------------------------------------------------------------------------
+
+void detail::DynamicsWorld::updateAabbs() {
+  auto* broadphase = getBroadphase();
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    // Our objects carry a tag; a body's is never trusted (Bullet moves bodies).
+    auto* tag = o->getInternalType() == btCollisionObject::CO_COLLISION_OBJECT
+                    ? static_cast<ObjectTag*>(o->getUserPointer())
+                    : nullptr;
+    if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+    btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+    if (tag && tag->boxKnown && proxy) {
+      const btVector3 mn = proxy->m_aabbMin, mx = proxy->m_aabbMax;
+      broadphase->setAabb(proxy, mn, mx, m_dispatcher1);
+      continue;
+    }
+    updateSingleAabb(o);
+    if (tag) tag->boxKnown = BoxSet(*o);
+  }
+}
 
 PhysicsWorld::Impl::Impl(PhysicsWorld* o)
     : owner(o), dispatcher(&config, this), world(&dispatcher, &broadphase, &solver, &config) {
@@ -288,7 +311,7 @@ void PhysicsWorld::Impl::ProcessPending() {
 }
 
 void PhysicsWorld::Impl::Forget(Component* c) {
-  if (auto* col = dynamic_cast<Collider*>(c); col && col->rec_) {
+  if (auto* col = CachedCast<Collider>(c); col && col->rec_) {
     ColliderRec* cr = col->rec_;
     if (cr->object) world.removeCollisionObject(cr->object.get());
     if (cr->owner) DetachShapes(*cr->owner);
@@ -297,7 +320,7 @@ void PhysicsWorld::Impl::Forget(Component* c) {
                                                                                      : ++it;
     col->rec_ = nullptr;
     std::erase_if(colliders, [cr](const auto& p) { return p.get() == cr; });
-  } else if (auto* rb = dynamic_cast<Rigidbody*>(c); rb && rb->rec_) {
+  } else if (auto* rb = CachedCast<Rigidbody>(c); rb && rb->rec_) {
     BodyRec* br = rb->rec_;
     DropJointsOf(*br);
     for (auto& jr : joints) {
@@ -315,7 +338,7 @@ void PhysicsWorld::Impl::Forget(Component* c) {
     ++bodiesVersion;
     for (auto& cr : colliders)
       if (cr->attached == rb) cr->attached = nullptr;
-  } else if (auto* j = dynamic_cast<HingeJoint*>(c); j && j->rec_) {
+  } else if (auto* j = CachedCast<HingeJoint>(c); j && j->rec_) {
     JointRec* jr = j->rec_;
     DropJoint(*jr);
     j->rec_ = nullptr;
@@ -435,6 +458,7 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRec& cr) {
     if (cr.object) {
       cr.object->setWorldTransform(ownPose(p, q));
       world.updateSingleAabb(cr.object.get());
+      cr.tag.boxKnown = BoxSet(*cr.object);
     } else if (cr.owner) {
       cr.owner->dirty = true;
     }
@@ -790,7 +814,7 @@ bool Listens(Collider* c) {
     cr->listenLast = last;
     cr->listens = false;
     for (const auto& comp : comps)
-      if (dynamic_cast<Behaviour*>(comp.get())) cr->listens = true;
+      if (CachedCast<Behaviour>(comp.get())) cr->listens = true;
   }
   return cr->listens;
 }

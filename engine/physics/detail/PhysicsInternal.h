@@ -47,6 +47,9 @@ struct ObjectTag {
   Rigidbody* body = nullptr;                         // the body it belongs to, if any
   Collider* single = nullptr;                        // its collider when it has one shape
   const std::vector<Collider*>* children = nullptr;  // compound children, by child index
+  // A collider's own object (no body moves it): its broad-phase box is still the one Bullet last
+  // computed, as nothing has moved it since.
+  bool boxKnown = false;
   Collider* Lookup(int index) const {
     if (children)
       return index >= 0 && index < static_cast<int>(children->size()) ? (*children)[index] : nullptr;
@@ -161,6 +164,15 @@ struct PairKeyHash {
   }
 };
 
+// Bullet's world, whose per-step bounding-box pass skips recomputing the boxes of our own collision
+// objects that have not moved: nothing but our sync moves them, and most are the level's still
+// ground. The broad phase is still given every box, in the same order, so it behaves as before.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override;
+};
+
 }  // namespace engine::detail
 
 namespace engine {
@@ -174,7 +186,7 @@ struct PhysicsWorld::Impl {
   detail::FilteringDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
+  detail::DynamicsWorld world;
   detail::StructuralFilter structural;
 
   std::vector<std::unique_ptr<detail::ColliderRec>> colliders;
