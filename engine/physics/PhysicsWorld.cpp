@@ -387,10 +387,24 @@ void PhysicsWorld::Impl::Sync() {
                      [](const auto& x, const auto& y) { return x->depth < y->depth; });
     bodyOrderDirty = false;
   }
-  for (auto& cr : colliders) UpdateCollider(*cr);
+  for (auto& cr : colliders)
+    if (!Settled(*cr)) UpdateCollider(*cr);
   for (auto& br : bodies) UpdateBody(*br);
   for (auto& jr : joints) UpdateJoint(*jr);
   syncing = false;
+}
+
+// Whether UpdateCollider would find nothing to do: most colliders, at most steps. The same tests,
+// in the same terms, without its set-up.
+bool PhysicsWorld::Impl::Settled(const ColliderRec& cr) const {
+  const Collider* c = cr.c;
+  const GameObject* go = c->gameObject();
+  if (go->transform()->version() != cr.transformSeen || cr.bodiesSeen != bodiesVersion) return false;
+  const bool active = c->enabled() && go->activeInHierarchy() && Alive(c);
+  BodyRec* owner = nullptr;
+  if (active && cr.attached && cr.attached->rec_ && Alive(cr.attached)) owner = cr.attached->rec_;
+  return active == cr.active && owner == cr.owner && c->isTrigger() == cr.trigger &&
+         c->shapeVersion() == cr.shapeVersion && (active || cr.scale == Vector3{}) && go->layer() == cr.layer;
 }
 
 void PhysicsWorld::Impl::UpdateCollider(ColliderRec& cr) {

@@ -219,6 +219,7 @@ struct PhysicsWorld::Impl {
 
   void Sync();
   void ProcessPending();
+  bool Settled(const detail::ColliderRec& cr) const;
   void UpdateCollider(detail::ColliderRec& cr);
   void UpdateBody(detail::BodyRec& br);
   void UpdateJoint(detail::JointRec& jr);
