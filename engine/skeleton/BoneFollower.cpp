@@ -94,9 +94,10 @@ void BoneFollower::DoUpdate() {
 
 bool BoneFollower::SameAsFollowed(const Bone& b, const Transform& self, const Transform& skel) const {
   const Followed& f = followed_;
-  return f.valid && f.bone == &b && f.x == b.worldX() && f.y == b.worldY() && f.rotation == b.worldRotation() &&
-         f.flipX == b.worldFlipX() && f.flipY == b.worldFlipY() && f.rotate == followBoneRotation &&
-         f.keepZ == followZPosition && f.selfVersion == self.version() && f.skeletonVersion == skel.version();
+  return f.valid && f.bone == &b && f.x == b.worldX() && f.y == b.worldY() &&
+         f.rotation == b.worldRotation() && f.flipX == b.worldFlipX() && f.flipY == b.worldFlipY() &&
+         f.rotate == followBoneRotation && f.keepZ == followZPosition && f.selfVersion == self.version() &&
+         f.skeletonVersion == skel.version();
 }
 
 void BoneFollower::Follow() {

@@ -65,7 +65,8 @@ TEST_F(CastTest, LookUpsByTypeAnswerAsDynamicCastDoes) {
     EXPECT_EQ(go->GetComponent<DerivedTarget>(), dynamic_cast<DerivedTarget*>(go->components().back().get()));
     EXPECT_EQ(go->GetComponent<Target>(), dynamic_cast<Target*>(go->components()[83].get()));
     EXPECT_EQ(go->GetComponent<Many<7>>(), dynamic_cast<Many<7>*>(go->components()[8].get()));
-    EXPECT_EQ(go->GetComponent<ManyTargets<39>>(), dynamic_cast<ManyTargets<39>*>(go->components()[80].get()));
+    EXPECT_EQ(go->GetComponent<ManyTargets<39>>(),
+              dynamic_cast<ManyTargets<39>*>(go->components()[80].get()));
     EXPECT_EQ(go->GetComponents<Behaviour>().size(), 84u);
     EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
   }

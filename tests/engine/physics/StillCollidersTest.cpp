@@ -14,8 +14,16 @@ TEST(StillColliders, BodiesAndCastsMeetStillAndMovedFloorsWhereTheyAre) {
   };
   const Case cases[] = {
       {"left alone", [](GameObject*) {}, 100},
-      {"lowered", [](GameObject* f) { f->transform()->set_position({0, -300, 0}); }, -200},
-      {"thickened", [](GameObject* f) { f->transform()->set_localScale({1, 3, 1}); }, 200},
+      {"lowered",
+       [](GameObject* f) {
+         f->transform()->set_position({0, -300, 0});
+       },
+       -200},
+      {"thickened",
+       [](GameObject* f) {
+         f->transform()->set_localScale({1, 3, 1});
+       },
+       200},
       {"switched off", [](GameObject* f) { f->GetComponent<Collider>()->set_enabled(false); }, -1000},
   };
   for (const Case& c : cases) {

@@ -72,12 +72,15 @@ TEST_F(ComponentTest, FollowerRewritesItsTransformOnlyWhenItWouldChange) {
     bool boneMoved;
   };
   const Case cases[] = {
-      {"the follower moved", [](Transform* ft, SkeletonAnimation*) { ft->set_localPosition({0, 0, 0}); }, false},
-      {"the follower turned", [](Transform* ft, SkeletonAnimation*) { ft->set_localRotation(Quaternion::identity()); },
+      {"the follower moved",
+       [](Transform* ft, SkeletonAnimation*) {
+         ft->set_localPosition({0, 0, 0});
+       },
        false},
+      {"the follower turned",
+       [](Transform* ft, SkeletonAnimation*) { ft->set_localRotation(Quaternion::identity()); }, false},
       {"the bone turned",
-       [](Transform*, SkeletonAnimation* s) { s->skeleton()->FindBone("upper")->rotation += 10; },
-       true},
+       [](Transform*, SkeletonAnimation* s) { s->skeleton()->FindBone("upper")->rotation += 10; }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -86,7 +89,8 @@ TEST_F(ComponentTest, FollowerRewritesItsTransformOnlyWhenItWouldChange) {
     engine.Step(0.02f);
     EXPECT_NE(t->version(), before);
     if (c.boneMoved) {
-      EXPECT_GT(std::fabs(t->localPosition().x - placed.x) + std::fabs(t->localPosition().y - placed.y), 0.1f);
+      EXPECT_GT(std::fabs(t->localPosition().x - placed.x) + std::fabs(t->localPosition().y - placed.y),
+                0.1f);
     } else {
       EXPECT_NEAR(t->localPosition().x, placed.x, 1e-4f);
       EXPECT_NEAR(t->localPosition().y, placed.y, 1e-4f);
