@@ -1,6 +1,7 @@
 #include "audio/SoundItem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_set>
 
@@ -146,10 +147,25 @@ void SoundsCategory::set_ParentCategory(const std::shared_ptr<SoundsCategory>& p
 }
 
 float SoundsCategory::VolumeTotal() {
+  // Asked by every playing sound every frame: a short chain is checked for loops in place, and
+  // only a long one pays for a set.
+  constexpr std::size_t kShortChain = 16;
+  std::array<const SoundsCategory*, kShortChain> chain{this};
+  std::size_t depth = 1;
+  std::unordered_set<const SoundsCategory*> seen;
+  auto firstVisit = [&](const SoundsCategory* c) {
+    if (std::find(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(depth), c) !=
+        chain.begin() + static_cast<std::ptrdiff_t>(depth))
+      return false;
+    if (depth < kShortChain) {
+      chain[depth++] = c;
+      return true;
+    }
+    return seen.insert(c).second;
+  };
   float total = volume;
-  std::unordered_set<const SoundsCategory*> seen{this};
   for (auto parent = ParentCategory(); parent; parent = parent->ParentCategory()) {
-    if (!seen.insert(parent.get()).second) {
+    if (!firstVisit(parent.get())) {
       engine::Log::Error("Audio category ", Name, " has a parent loop through ", parent->Name);
       break;
     }

@@ -119,7 +119,7 @@ class Engine {
   static uint64_t searchVersion(TypeTest test);
   template <class T>
   static uint64_t searchVersionOf() {
-    return searchVersion([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    return searchVersion([](const Component& c) { return detail::CachedCast<const T>(&c) != nullptr; });
   }
 
   // Scene change: everything but the objects marked to survive is destroyed.

@@ -80,7 +80,8 @@ class Event {
     ++core.dispatching;
     const size_t count = core.slots.size();
     for (size_t i = 0; i < count && i < core.slots.size(); ++i) {
-      auto slot = core.slots[i];
+      // No copy of the handle: slots are only dropped by Compact, which waits for the dispatch to end.
+      Slot* slot = core.slots[i].get();
       if (slot->live) slot->handler(args...);
     }
     if (--core.dispatching == 0) core.Compact();

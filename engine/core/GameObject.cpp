@@ -274,6 +274,7 @@ void Transform::UpdateWorld() const {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
+  worldInverseKnown_ = false;
   dirty_ = false;
 }
 
@@ -320,7 +321,11 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   // Exact inverse of TRS when the scale has no zero component.
   UpdateWorld();
   if (!parent_ && localScale_ == Vector3::one()) return worldRotation_.Inverse() * (p - world_.GetPosition());
-  return world_.inverse().MultiplyPoint3x4(p);
+  if (!worldInverseKnown_) {
+    worldInverse_ = world_.inverse();
+    worldInverseKnown_ = true;
+  }
+  return worldInverse_.MultiplyPoint3x4(p);
 }
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {

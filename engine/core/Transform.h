@@ -88,6 +88,10 @@ class Transform final : public Component {
   mutable Matrix4x4 world_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_{1, 1, 1};
+  // The inverse of world_, worked out when first asked for after world_ changed: the children of
+  // one parent are placed in world space through it several times a frame.
+  mutable Matrix4x4 worldInverse_;
+  mutable bool worldInverseKnown_ = false;
 };
 
 }  // namespace engine

@@ -82,6 +82,9 @@ int Depth(const Transform* t) {
   return d;
 }
 
+// Bullet refuses boxes too large for a moving object, and then stops simulating it.
+bool BoxSet(const btCollisionObject& o) { return o.getActivationState() != DISABLE_SIMULATION; }
+
 bool Alive(const Component* c) { return c && !c->IsDestroying() && !c->gameObject()->IsDestroying(); }
 
 }  // namespace
@@ -138,6 +141,50 @@ bool PhysicsWorld::Impl::Allowed(const Collider* a, const Collider* b) const {
 }
 
 // --- World ------------------------------------------------------------------------------------
+
+// What btDbvtBroadphase::setAabb does when given the box a proxy of its dynamic tree already has,
+// which its leaf contains: it counts the update and moves the proxy to the current stage's list
+// (the front), leaving the tree and the pairs alone. Any other case goes to setAabb itself.
+bool detail::DynamicsWorld::KeepBox(btDbvtProxy* proxy) {
+  if (proxy->stage == btDbvtBroadphase::STAGECOUNT || !proxy->leaf) return false;
+  if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax))) return false;
+  btDbvtBroadphase& bp = *tree_;
+  ++bp.m_updates_call;
+  btDbvtProxy*& from = bp.m_stageRoots[proxy->stage];
+  if (proxy->links[0])
+    proxy->links[0]->links[1] = proxy->links[1];
+  else
+    from = proxy->links[1];
+  if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+  btDbvtProxy*& to = bp.m_stageRoots[bp.m_stageCurrent];
+  proxy->stage = bp.m_stageCurrent;
+  proxy->links[0] = nullptr;
+  proxy->links[1] = to;
+  if (to) to->links[0] = proxy;
+  to = proxy;
+  return true;
+}
+
+void detail::DynamicsWorld::updateAabbs() {
+  auto* broadphase = getBroadphase();
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    // Our objects carry a tag; a body's is never trusted (Bullet moves bodies).
+    auto* tag = o->getInternalType() == btCollisionObject::CO_COLLISION_OBJECT
+                    ? static_cast<ObjectTag*>(o->getUserPointer())
+                    : nullptr;
+    if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+    btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+    if (tag && tag->boxKnown && proxy) {
+      if (KeepBox(static_cast<btDbvtProxy*>(proxy))) continue;
+      const btVector3 mn = proxy->m_aabbMin, mx = proxy->m_aabbMax;
+      broadphase->setAabb(proxy, mn, mx, m_dispatcher1);
+      continue;
+    }
+    updateSingleAabb(o);
+    if (tag) tag->boxKnown = BoxSet(*o);
+  }
+}
 
 PhysicsWorld::Impl::Impl(PhysicsWorld* o)
     : owner(o), dispatcher(&config, this), world(&dispatcher, &broadphase, &solver, &config) {
@@ -288,7 +335,7 @@ void PhysicsWorld::Impl::ProcessPending() {
 }
 
 void PhysicsWorld::Impl::Forget(Component* c) {
-  if (auto* col = dynamic_cast<Collider*>(c); col && col->rec_) {
+  if (auto* col = CachedCast<Collider>(c); col && col->rec_) {
     ColliderRec* cr = col->rec_;
     if (cr->object) world.removeCollisionObject(cr->object.get());
     if (cr->owner) DetachShapes(*cr->owner);
@@ -297,7 +344,7 @@ void PhysicsWorld::Impl::Forget(Component* c) {
                                                                                      : ++it;
     col->rec_ = nullptr;
     std::erase_if(colliders, [cr](const auto& p) { return p.get() == cr; });
-  } else if (auto* rb = dynamic_cast<Rigidbody*>(c); rb && rb->rec_) {
+  } else if (auto* rb = CachedCast<Rigidbody>(c); rb && rb->rec_) {
     BodyRec* br = rb->rec_;
     DropJointsOf(*br);
     for (auto& jr : joints) {
@@ -315,7 +362,7 @@ void PhysicsWorld::Impl::Forget(Component* c) {
     ++bodiesVersion;
     for (auto& cr : colliders)
       if (cr->attached == rb) cr->attached = nullptr;
-  } else if (auto* j = dynamic_cast<HingeJoint*>(c); j && j->rec_) {
+  } else if (auto* j = CachedCast<HingeJoint>(c); j && j->rec_) {
     JointRec* jr = j->rec_;
     DropJoint(*jr);
     j->rec_ = nullptr;
@@ -340,10 +387,24 @@ void PhysicsWorld::Impl::Sync() {
                      [](const auto& x, const auto& y) { return x->depth < y->depth; });
     bodyOrderDirty = false;
   }
-  for (auto& cr : colliders) UpdateCollider(*cr);
+  for (auto& cr : colliders)
+    if (!Settled(*cr)) UpdateCollider(*cr);
   for (auto& br : bodies) UpdateBody(*br);
   for (auto& jr : joints) UpdateJoint(*jr);
   syncing = false;
+}
+
+// Whether UpdateCollider would find nothing to do: most colliders, at most steps. The same tests,
+// in the same terms, without its set-up.
+bool PhysicsWorld::Impl::Settled(const ColliderRec& cr) const {
+  const Collider* c = cr.c;
+  const GameObject* go = c->gameObject();
+  if (go->transform()->version() != cr.transformSeen || cr.bodiesSeen != bodiesVersion) return false;
+  const bool active = c->enabled() && go->activeInHierarchy() && Alive(c);
+  BodyRec* owner = nullptr;
+  if (active && cr.attached && cr.attached->rec_ && Alive(cr.attached)) owner = cr.attached->rec_;
+  return active == cr.active && owner == cr.owner && c->isTrigger() == cr.trigger &&
+         c->shapeVersion() == cr.shapeVersion && (active || cr.scale == Vector3{}) && go->layer() == cr.layer;
 }
 
 void PhysicsWorld::Impl::UpdateCollider(ColliderRec& cr) {
@@ -435,6 +496,7 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRec& cr) {
     if (cr.object) {
       cr.object->setWorldTransform(ownPose(p, q));
       world.updateSingleAabb(cr.object.get());
+      cr.tag.boxKnown = BoxSet(*cr.object);
     } else if (cr.owner) {
       cr.owner->dirty = true;
     }
@@ -790,7 +852,7 @@ bool Listens(Collider* c) {
     cr->listenLast = last;
     cr->listens = false;
     for (const auto& comp : comps)
-      if (dynamic_cast<Behaviour*>(comp.get())) cr->listens = true;
+      if (CachedCast<Behaviour>(comp.get())) cr->listens = true;
   }
   return cr->listens;
 }

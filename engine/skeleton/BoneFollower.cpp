@@ -92,11 +92,22 @@ void BoneFollower::DoUpdate() {
     Drive();
 }
 
+bool BoneFollower::SameAsFollowed(const Bone& b, const Transform& self, const Transform& skel) const {
+  const Followed& f = followed_;
+  return f.valid && f.bone == &b && f.x == b.worldX() && f.y == b.worldY() &&
+         f.rotation == b.worldRotation() && f.flipX == b.worldFlipX() && f.flipY == b.worldFlipY() &&
+         f.rotate == followBoneRotation && f.keepZ == followZPosition && f.selfVersion == self.version() &&
+         f.skeletonVersion == skel.version();
+}
+
 void BoneFollower::Follow() {
   Bone* b = bone();
   if (!b) return;
   Transform* skel = skeletonAnimation->transform();
   Transform* self = transform();
+  // Written in the skeleton's space, the same bone pose gives the same local values again, exactly;
+  // the transform's version tells that nobody else has moved it since.
+  if (self->parent() == skel && SameAsFollowed(*b, *self, *skel)) return;
   const bool mirrored = b->worldFlipX() != b->worldFlipY();
   const float angle = mirrored ? -b->worldRotation() : b->worldRotation();
   const Vector3 scale = self->localScale();
@@ -113,6 +124,17 @@ void BoneFollower::Follow() {
     if (followBoneRotation) self->set_rotation(skel->rotation() * Quaternion::Euler(0, 0, angle));
   }
   if (followBoneRotation) self->set_localScale(flipped);
+  followed_ = Followed{b,
+                       b->worldX(),
+                       b->worldY(),
+                       b->worldRotation(),
+                       b->worldFlipX(),
+                       b->worldFlipY(),
+                       followBoneRotation,
+                       followZPosition,
+                       self->version(),
+                       skel->version(),
+                       self->parent() == skel};
 }
 
 void BoneFollower::Drive() {

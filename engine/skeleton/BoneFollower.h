@@ -2,6 +2,7 @@
 // override mode, drives that bone from its own pose (ragdolls move bones this way).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,18 @@ class BoneFollower : public Behaviour {
   int generation_ = -1;
   int boneOwnerId_ = 0;  // generation counts per skeleton component, so the owner is part of the key
   bool flipX_ = false, flipY_ = false, flipsSet_ = false;
+  // What the last Follow wrote in the skeleton's space and from what: it runs after the skeleton's
+  // update and again in LateUpdate, and a second write of the same pose would still count as a
+  // move for everything that watches the transform (the physics sync first).
+  struct Followed {
+    const Bone* bone = nullptr;
+    float x = 0, y = 0, rotation = 0;
+    bool flipX = false, flipY = false, rotate = false, keepZ = false;
+    std::uint32_t selfVersion = 0, skeletonVersion = 0;
+    bool valid = false;
+  };
+  bool SameAsFollowed(const Bone& b, const Transform& self, const Transform& skel) const;
+  Followed followed_;
   Subscriptions subscriptions_;
   int subscribedTo_ = 0;  // instance id: a new component may reuse a freed one's address
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 
 #include "AudioTestSupport.h"
 #include "audio/AudioKeys.h"
@@ -305,6 +306,34 @@ TEST_F(AudioTest, MalformedConfigurationIsAnErrorAndKeepsTheOldOne) {
       {"Name": "A", "volume": 0.5, "parentCategoryName": "B", "AudioItems": []},
       {"Name": "B", "volume": 0.5, "parentCategoryName": "A", "AudioItems": []}]})"));
   EXPECT_FLOAT_EQ(manager->GetCategory("A")->VolumeTotal(), 0.25f);
+}
+
+// Long parent chains multiply every volume once; a loop anywhere along one is cut at its first
+// repeat, with one error.
+TEST_F(AudioTest, LongCategoryChainsMultiplyEachVolumeOnceAndLoopsAreCut) {
+  struct Case {
+    int length;   // categories C0 -> C1 -> ... -> C(length-1)
+    int loopsTo;  // the last one's parent, or -1 for none
+  };
+  const Case cases[] = {{3, -1}, {16, -1}, {17, -1}, {40, -1}, {3, 0}, {20, 0}, {40, 25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.length << " categories, loop to " << c.loopsTo);
+    std::string json = R"({"AudioCategories": [)";
+    for (int i = 0; i < c.length; ++i) {
+      const int parent = i + 1 < c.length ? i + 1 : c.loopsTo;
+      json += std::string(i ? "," : "") + R"({"Name": "C)" + std::to_string(i) + R"(", "volume": 0.5)";
+      if (parent >= 0) json += R"(, "parentCategoryName": "C)" + std::to_string(parent) + "\"";
+      json += R"(, "AudioItems": []})";
+    }
+    json += "]}";
+    SoundsManager* manager = Configure(kChainConfig);
+    ASSERT_TRUE(manager->LoadConfiguration(json));
+    engine::LogCapture log;
+    float expected = 1;
+    for (int i = 0; i < c.length; ++i) expected *= 0.5f;
+    EXPECT_FLOAT_EQ(manager->GetCategory("C0")->VolumeTotal(), expected);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "parent loop"), c.loopsTo >= 0);
+  }
 }
 
 // Each bad value of the file is an error naming the file, the field and the value; the rest of

@@ -47,6 +47,9 @@ struct ObjectTag {
   Rigidbody* body = nullptr;                         // the body it belongs to, if any
   Collider* single = nullptr;                        // its collider when it has one shape
   const std::vector<Collider*>* children = nullptr;  // compound children, by child index
+  // A collider's own object (no body moves it): its broad-phase box is still the one Bullet last
+  // computed, as nothing has moved it since.
+  bool boxKnown = false;
   Collider* Lookup(int index) const {
     if (children)
       return index >= 0 && index < static_cast<int>(children->size()) ? (*children)[index] : nullptr;
@@ -161,6 +164,21 @@ struct PairKeyHash {
   }
 };
 
+// Bullet's world, whose per-step bounding-box pass skips recomputing the boxes of our own collision
+// objects that have not moved: nothing but our sync moves them, and most are the level's still
+// ground. The broad phase is still given every box, in the same order, so it behaves as before.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  DynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* config)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), tree_(broadphase) {}
+  void updateAabbs() override;
+
+ private:
+  bool KeepBox(btDbvtProxy* proxy);
+  btDbvtBroadphase* tree_;
+};
+
 }  // namespace engine::detail
 
 namespace engine {
@@ -174,7 +192,7 @@ struct PhysicsWorld::Impl {
   detail::FilteringDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
+  detail::DynamicsWorld world;
   detail::StructuralFilter structural;
 
   std::vector<std::unique_ptr<detail::ColliderRec>> colliders;
@@ -201,6 +219,7 @@ struct PhysicsWorld::Impl {
 
   void Sync();
   void ProcessPending();
+  bool Settled(const detail::ColliderRec& cr) const;
   void UpdateCollider(detail::ColliderRec& cr);
   void UpdateBody(detail::BodyRec& br);
   void UpdateJoint(detail::JointRec& jr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "SkeletonTestData.h"
 #include "engine/core/Engine.h"
@@ -49,6 +50,53 @@ TEST_F(ComponentTest, FollowerTracksItsBone) {
   engine.Step(0.02f);
   EXPECT_NEAR(t->localPosition().x, 17, 1e-4f);
   EXPECT_NEAR(t->localPosition().y, 3, 1e-4f);
+}
+
+// A follower placed again on a bone that did not move leaves its transform alone (the physics
+// sync takes every change of version for a move); one moved by something else is put back.
+TEST_F(ComponentTest, FollowerRewritesItsTransformOnlyWhenItWouldChange) {
+  SkeletonAnimation* sa = MakeSkeleton(skeleton_test::kChain);
+  ASSERT_TRUE(sa->valid());
+  BoneFollower* f = MakeFollower(sa, "lower");
+  Transform* t = f->transform();
+  engine.Step(0.02f);
+  const Vector3 placed = t->localPosition();
+  const float placedAngle = t->localEulerAngles().z;
+  const std::uint32_t settled = t->version();
+  engine.Step(0.02f);
+  EXPECT_EQ(t->version(), settled);
+
+  struct Case {
+    const char* what;
+    void (*disturb)(Transform* follower, SkeletonAnimation* skeleton);
+    bool boneMoved;
+  };
+  const Case cases[] = {
+      {"the follower moved",
+       [](Transform* ft, SkeletonAnimation*) {
+         ft->set_localPosition({0, 0, 0});
+       },
+       false},
+      {"the follower turned",
+       [](Transform* ft, SkeletonAnimation*) { ft->set_localRotation(Quaternion::identity()); }, false},
+      {"the bone turned",
+       [](Transform*, SkeletonAnimation* s) { s->skeleton()->FindBone("upper")->rotation += 10; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.disturb(t, sa);
+    const std::uint32_t before = t->version();
+    engine.Step(0.02f);
+    EXPECT_NE(t->version(), before);
+    if (c.boneMoved) {
+      EXPECT_GT(std::fabs(t->localPosition().x - placed.x) + std::fabs(t->localPosition().y - placed.y),
+                0.1f);
+    } else {
+      EXPECT_NEAR(t->localPosition().x, placed.x, 1e-4f);
+      EXPECT_NEAR(t->localPosition().y, placed.y, 1e-4f);
+      EXPECT_NEAR(t->localEulerAngles().z, placedAngle, 1e-3f);
+    }
+  }
 }
 
 TEST_F(ComponentTest, FollowerMirrorsWithTheSkeletonFlip) {
