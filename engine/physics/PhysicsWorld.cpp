@@ -142,29 +142,6 @@ bool PhysicsWorld::Impl::Allowed(const Collider* a, const Collider* b) const {
 
 // --- World ------------------------------------------------------------------------------------
 
-// What btDbvtBroadphase::setAabb does when given the box a proxy of its dynamic tree already has,
-// which its leaf contains: it counts the update and moves the proxy to the current stage's list
-// (the front), leaving the tree and the pairs alone. Any other case goes to setAabb itself.
-bool detail::DynamicsWorld::KeepBox(btDbvtProxy* proxy) {
-  if (proxy->stage == btDbvtBroadphase::STAGECOUNT || !proxy->leaf) return false;
-  if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax))) return false;
-  btDbvtBroadphase& bp = *tree_;
-  ++bp.m_updates_call;
-  btDbvtProxy*& from = bp.m_stageRoots[proxy->stage];
-  if (proxy->links[0])
-    proxy->links[0]->links[1] = proxy->links[1];
-  else
-    from = proxy->links[1];
-  if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
-  btDbvtProxy*& to = bp.m_stageRoots[bp.m_stageCurrent];
-  proxy->stage = bp.m_stageCurrent;
-  proxy->links[0] = nullptr;
-  proxy->links[1] = to;
-  if (to) to->links[0] = proxy;
-  to = proxy;
-  return true;
-}
-
 void detail::DynamicsWorld::updateAabbs() {
   auto* broadphase = getBroadphase();
   for (int i = 0; i < m_collisionObjects.size(); ++i) {
@@ -176,7 +153,6 @@ void detail::DynamicsWorld::updateAabbs() {
     if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
     btBroadphaseProxy* proxy = o->getBroadphaseHandle();
     if (tag && tag->boxKnown && proxy) {
-      if (KeepBox(static_cast<btDbvtProxy*>(proxy))) continue;
       const btVector3 mn = proxy->m_aabbMin, mx = proxy->m_aabbMax;
       broadphase->setAabb(proxy, mn, mx, m_dispatcher1);
       continue;

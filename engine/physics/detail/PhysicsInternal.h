@@ -169,14 +169,8 @@ struct PairKeyHash {
 // ground. The broad phase is still given every box, in the same order, so it behaves as before.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
-  DynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
-                btCollisionConfiguration* config)
-      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), tree_(broadphase) {}
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void updateAabbs() override;
-
- private:
-  bool KeepBox(btDbvtProxy* proxy);
-  btDbvtBroadphase* tree_;
 };
 
 }  // namespace engine::detail
