@@ -8,6 +8,10 @@ void ZuMultiplayerManager::TryRegisterInviteListener() {
   engine::Log::Info("[ZuMultiplayerManager] no match service here: no invitations arrive");
 }
 void ZuMultiplayerManager::AuthenticateLocalPlayer() {
+  if (standIn.present) {
+    OnAuthenticationRequested.Invoke();
+    return;
+  }
   engine::Log::Info("[ZuMultiplayerManager] no match service here: sign-in is not asked");
 }
 void ZuMultiplayerManager::ForceGameCenterAlert() {
@@ -17,6 +21,10 @@ void ZuMultiplayerManager::SendMessageToOpponent(const std::string& text) {
   OnMessageSentToOpponent.Invoke(text);
 }
 void ZuMultiplayerManager::FindMatch() {
+  if (standIn.present) {
+    OnFindMatchRequested.Invoke();
+    return;
+  }
   engine::Log::Info("[ZuMultiplayerManager] no match service here: no matchmaking");
 }
 void ZuMultiplayerManager::StopMatch() { OnMatchStopped.Invoke(); }
