@@ -172,6 +172,7 @@ void TestPeer::ReplyIdentifier(const MultiplayerMessageMainPlayerIdentifier& the
   mine.characterID = PeerCharacter(theirs.characterID);
   mine.playerCountryCode = kPeerCountry;
   mine.playerNickname = kPeerNickname;
+  engine::Log::Info("[TestPeer] the peer plays ", mine.characterID);
   Send(MultiplayerMessageWriter::Write(mine));
 }
 
@@ -249,7 +250,12 @@ void TestPeer::WriteRecords(const GameManager::MatchEndReport& report) {
     if (!engine::WriteFileAtomically(path, RecordJson(*record), &why))
       engine::Log::Error("[TestPeer] cannot write ", path.string(), ": ", why);
   }
-  engine::Log::Info("[TestPeer] online match ", n, " ended: game ", RecordJson(game), "  peer ", RecordJson(peer));
+  const auto line = [](std::string text) {
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  };
+  engine::Log::Info("[TestPeer] online match ", n, " ended: game ", line(RecordJson(game)), ", peer ",
+                    line(RecordJson(peer)));
   inMatch_ = false;
   identifierSent_ = false;
   lastTheirNumber_ = -1;

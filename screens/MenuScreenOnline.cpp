@@ -55,8 +55,14 @@ void MenuScreen::MultiplayerMatchCreated() {
   if (!online || !shop || !spawner) return;
   const LocalPlayerSettings& left = online->LeftPlayerSettings();
   const LocalPlayerSettings& right = online->RightPlayerSettings();
-  ShopItemCharacter* first = shop->CharacterByID(left.characterID);
-  ShopItemCharacter* second = shop->CharacterByID(right.characterID);
+  // The messages name characters by product id.
+  const auto byProduct = [shop](const std::string& id) -> ShopItemCharacter* {
+    for (ShopItemCharacter* c : shop->AvailableCharacters())
+      if (c && c->ProductID() == id) return c;
+    return nullptr;
+  };
+  ShopItemCharacter* first = byProduct(left.characterID);
+  ShopItemCharacter* second = byProduct(right.characterID);
   // The opponent's device may know a character this one does not: it plays as the player's own.
   if (!first || !second)
     engine::Log::Warning("[Menu] an online fighter is not in the catalogue (", left.characterID, ", ",
