@@ -181,7 +181,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       parsed.options.timeScale = scale;
     } else if (a == "--test-peer") {  // for scripted players in tests: online against a peer
       if (!value(&v)) return Fail("--test-peer needs a value (match or invite)");
-      if (v != "match" && v != "invite") return Fail("--test-peer takes match or invite, not '" + std::string(v) + "'");
+      if (v != "match" && v != "invite")
+        return Fail("--test-peer takes match or invite, not '" + std::string(v) + "'");
       parsed.options.testPeer = std::string(v);
     } else if (a == "--help" || a == "-h") {
       parsed.action = ParsedOptions::Action::Help;

@@ -5,12 +5,12 @@
 #include <utility>
 #include <variant>
 
+#include "combat/fighter/Character.h"
 #include "engine/core/FileIo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/gui/GUIPopupManager.h"
 #include "foundation/gui/GUIScreenManager.h"
-#include "combat/fighter/Character.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
 #include "match/online/LevelMultiplayer.h"
@@ -91,7 +91,8 @@ void TestPeer::Later(std::function<void()> action, int frames) {
 }
 
 void TestPeer::Send(std::string text) {
-  Later([text = std::move(text)] { ZuMultiplayerManager::ReceiveMessageFromOpponent(text); }, kTransportFrames);
+  Later([text = std::move(text)] { ZuMultiplayerManager::ReceiveMessageFromOpponent(text); },
+        kTransportFrames);
 }
 
 void TestPeer::OnAfterUpdate() {
@@ -157,7 +158,8 @@ std::string TestPeer::PeerCharacter(const std::string& gameCharacter) const {
   const int tier = MultiplayerManager::CharacterDifficultByID(gameCharacter);
   if (ShopManager* shop = ShopManager::InstanceIfExist())
     for (const ShopItemCharacter* c : shop->AvailableCharacters())
-      if (c && c->ProductID() != gameCharacter && MultiplayerManager::CharacterDifficultByID(c->ProductID()) >= tier)
+      if (c && c->ProductID() != gameCharacter &&
+          MultiplayerManager::CharacterDifficultByID(c->ProductID()) >= tier)
         return c->ProductID();
   return gameCharacter;
 }
@@ -209,10 +211,12 @@ void TestPeer::PlayTurn() {
   if (turnSeenAt_ < 0) turnSeenAt_ = engine::Time::time();
   if (engine::Time::time() - turnSeenAt_ < kThinkSeconds) return;
   threw_ = true;
-  Send(MultiplayerMessageWriter::Write(MultiplayerMessageShootSettings{K::WeaponAiming, kThrowAngle, kThrowSpeed / 2}));
+  Send(MultiplayerMessageWriter::Write(
+      MultiplayerMessageShootSettings{K::WeaponAiming, kThrowAngle, kThrowSpeed / 2}));
   Later(
       [this] {
-        Send(MultiplayerMessageWriter::Write(MultiplayerMessageShootSettings{K::WeaponShoot, kThrowAngle, kThrowSpeed}));
+        Send(MultiplayerMessageWriter::Write(
+            MultiplayerMessageShootSettings{K::WeaponShoot, kThrowAngle, kThrowSpeed}));
       },
       kAimFrames);
 }

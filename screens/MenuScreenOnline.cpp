@@ -1,13 +1,11 @@
 // The menu's part of online play: the online button opens only with a match service to play on;
 // the online manager's news (an accepted invitation, the created match, a disconnect, a cancelled
 // search, a found opponent) reaches the menu by its events while the menu is active.
+#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "foundation/gui/GUIScreenManager.h"
-#include "match/GameManager.h"
-#include "match/LevelsManager.h"
 #include "match/ObjectsSpawner.h"
 #include "match/online/MultiplayerManager.h"
 #include "match/online/ZuMultiplayerManager.h"
@@ -27,8 +25,8 @@ bool MenuScreen::IsOnlineOpen() { return MultiplayerManager::IsServiceAvailable(
 void MenuScreen::WireOnline() {
   using M = MultiplayerManager;
   using Z = ZuMultiplayerManager;
-  subscriptions +=
-      M::OnInvitationReceived.Add([this](const std::function<void()>& callback) { OnInvitationReceived(callback); });
+  subscriptions += M::OnInvitationReceived.Add(
+      [this](const std::function<void()>& callback) { OnInvitationReceived(callback); });
   subscriptions += M::OnMatchCreated.Add([this] { MultiplayerMatchCreated(); });
   subscriptions += M::OnPlayerDisconnected.Add([this](bool) {
     multiplayerInvitationReceived = false;

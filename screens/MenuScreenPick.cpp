@@ -91,7 +91,8 @@ engine::Routine MenuScreen::PickRoutine(MenuPhase phase) {
         SetItemsEnabled(playButtons, false);
         const ShopItemCharacter* picked = SelectedCharacter();
         const ObjectsSpawner* spawner = Spawner();
-        const std::string id = picked ? picked->ProductID() : spawner ? spawner->FirstSelectedCharacterID() : "";
+        std::string id = picked ? picked->ProductID() : std::string();
+        if (id.empty() && spawner) id = spawner->FirstSelectedCharacterID();
         engine::Log::Info("[Menu] online pick: ", id);
         MultiplayerManager* online = MultiplayerManager::InstanceIfExist();
         if (multiplayerInvitationReceived) {
@@ -215,7 +216,8 @@ void MenuScreen::OnInvitationReceived(std::function<void()> callback) {
   characterChoosenCallback = std::move(callback);
   multiplayerInvitationReceived = true;
   const GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
-  if (screens && screens->CurrentActiveScreen() == this && !ZuMultiplayerManager::IsCurrentGameVersionNotTheLatest())
+  if (screens && screens->CurrentActiveScreen() == this &&
+      !ZuMultiplayerManager::IsCurrentGameVersionNotTheLatest())
     MultiplayerButton_OnClick();
 }
 

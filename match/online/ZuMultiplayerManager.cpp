@@ -5,6 +5,7 @@
 #include "foundation/data/Json.h"
 
 void ZuMultiplayerManager::TryRegisterInviteListener() {
+  if (standIn.present) return;  // the stand-in brings its invitations through the callbacks
   engine::Log::Info("[ZuMultiplayerManager] no match service here: no invitations arrive");
 }
 void ZuMultiplayerManager::AuthenticateLocalPlayer() {

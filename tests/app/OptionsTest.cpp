@@ -199,14 +199,15 @@ TEST(OptionsTest, TheScriptedPeerNeedsAReportAndAWindow) {
     std::vector<std::string_view> args;
     const char* message;
   };
-  for (const Case& c : {Case{{"--test-report", "out", "--test-peer"}, "--test-peer needs a value"},
-                        Case{{"--test-report", "out", "--test-peer", "both"}, "--test-peer takes match or invite"},
-                        Case{{"--test-report", "out", "--test-peer", ""}, "--test-peer takes match or invite"},
-                        Case{{"--test-peer", "match"}, "needs --test-report and a window"},
-                        Case{{"--test-report", "out", "--test-peer", "match", "--headless"},
-                             "needs --test-report and a window"},
-                        Case{{"--test-report", "out", "--test-peer", "match", "--matches", "2"},
-                             "needs --test-report and a window"}}) {
+  for (const Case& c :
+       {Case{{"--test-report", "out", "--test-peer"}, "--test-peer needs a value"},
+        Case{{"--test-report", "out", "--test-peer", "both"}, "--test-peer takes match or invite"},
+        Case{{"--test-report", "out", "--test-peer", ""}, "--test-peer takes match or invite"},
+        Case{{"--test-peer", "match"}, "needs --test-report and a window"},
+        Case{{"--test-report", "out", "--test-peer", "match", "--headless"},
+             "needs --test-report and a window"},
+        Case{{"--test-report", "out", "--test-peer", "match", "--matches", "2"},
+             "needs --test-report and a window"}}) {
     const ParsedOptions parsed = Parse(c.args);
     EXPECT_EQ(parsed.action, ParsedOptions::Action::Fail) << c.message;
     EXPECT_NE(parsed.message.find(c.message), std::string::npos) << parsed.message;

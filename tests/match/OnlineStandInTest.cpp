@@ -63,9 +63,9 @@ TEST_F(OnlineStandIn, WithOneItsWordDecidesReachabilityAndItIsAskedToSignInAndSe
     bool networkUp;
     bool standInReachable;
   };
-  for (const Case& c : {Case{"no network, the stand-in reachable", false, true},
-                        Case{"a network, the stand-in unreachable", true, false},
-                        Case{"both reachable", true, true}}) {
+  for (const Case& c :
+       {Case{"no network, the stand-in reachable", false, true},
+        Case{"a network, the stand-in unreachable", true, false}, Case{"both reachable", true, true}}) {
     SCOPED_TRACE(c.name);
     signIns = searches = 0;
     Network(c.networkUp);

@@ -53,7 +53,9 @@ class MenuOnlineTest : public MenuTest {
     MenuTest::TearDown();
   }
 
-  void Service(bool reachable) { ZuMultiplayerManager::SetStandIn({.present = true, .reachable = reachable}); }
+  void Service(bool reachable) {
+    ZuMultiplayerManager::SetStandIn({.present = true, .reachable = reachable});
+  }
 
   template <class T>
   const T* Last(K kind) const {
@@ -69,8 +71,8 @@ class MenuOnlineTest : public MenuTest {
   void PeerIdentifier(const std::string& character) {
     const auto* mine = Last<MultiplayerMessageMainPlayerIdentifier>(K::MainPlayerIdentifier);
     ASSERT_NE(mine, nullptr);
-    FromPeer(MultiplayerMessageMainPlayerIdentifier{K::MainPlayerIdentifier, mine->randomNumber * 0.5f, character,
-                                                    "DE", "Peer"});
+    FromPeer(MultiplayerMessageMainPlayerIdentifier{K::MainPlayerIdentifier, mine->randomNumber * 0.5f,
+                                                    character, "DE", "Peer"});
   }
   void PickAndWait() {
     Press(menu->playButtons);
