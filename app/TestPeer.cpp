@@ -119,6 +119,7 @@ void TestPeer::Take(const std::string& text) {
   const std::optional<AnyMultiplayerMessage> message = MultiplayerMessageReader::Read(text, error);
   if (!message) {
     engine::Log::Error("[TestPeer] the game sent an unreadable message: ", error);
+    if (inMatch_) ++peer_.unreadable;
     return;
   }
   switch (KindOf(*message)) {
@@ -226,7 +227,8 @@ void TestPeer::PlayTurn() {
 std::string TestPeer::RecordJson(const Record& record) {
   return "{\"loser\": \"" + record.loser + "\", \"switches\": " + std::to_string(record.switches) +
          ", \"leftHealth\": " + HealthText(record.leftHealth) +
-         ", \"rightHealth\": " + HealthText(record.rightHealth) + "}\n";
+         ", \"rightHealth\": " + HealthText(record.rightHealth) +
+         ", \"unreadable\": " + std::to_string(record.unreadable) + "}\n";
 }
 
 void TestPeer::WriteRecords(const GameManager::MatchEndReport& report) {

@@ -29,7 +29,8 @@ class TestPeer : public engine::System {
   struct Record {
     std::optional<float> leftHealth, rightHealth;  // the last reported, shown (never below 0)
     int switches = 0;
-    std::string loser;  // "left", "right" or "none"
+    std::string loser;   // "left", "right" or "none"
+    int unreadable = 0;  // texts from the other side that did not read (the game's record: none)
   };
 
   TestPeer(std::filesystem::path folder, Mode mode);
