@@ -103,7 +103,8 @@ GameShell BuildGameShell(bool forPerson) {
   // The managers the screens ask for.
   engine::GameObject::Create("ProposalManager")->AddComponent<ProposalManager>();
   // The catalogue, read before the menu's carousel first lists it (else the carousel stays empty).
-  if (!ShopManager::InstanceIfExist()) ShopManager::Instance();
+  // Only for a person: the computer's batches make it later, as their recorded play did.
+  if (forPerson && !ShopManager::InstanceIfExist()) ShopManager::Instance();
   // The player's tutorials, with their tuning.
   if (engine::TemplateRef tutorials = engine::Templates::Find("TutorialManager")) engine::Instantiate(tutorials);
   // Daily gifts: the chains, the countdown and the special-gift characters the gift screen reads.
