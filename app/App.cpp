@@ -11,6 +11,7 @@
 #include "app/MainScene.h"
 #include "app/Options.h"
 #include "app/TestHooks.h"
+#include "app/TestPeer.h"
 #include "foundation/data/LocalisationManager.h"
 #include "foundation/debug/DebugMenu.h"
 #include "engine/audio/AudioSystem.h"
@@ -242,6 +243,10 @@ int RunApp(const AppOptions& options) {
   // A batch that keeps no frame draws none: gathering the frame's drawables was most of its time.
   RenderSystem* render = backend ? &engine.AddSystem<RenderSystem>(std::move(backend)) : nullptr;
   if (!options.testReport.empty()) engine.AddSystem<TestHooks>(options.testReport);
+  // For scripted players in tests: the other device of an online match.
+  if (!options.testPeer.empty())
+    engine.AddSystem<TestPeer>(options.testReport,
+                               options.testPeer == "invite" ? TestPeer::Mode::Invite : TestPeer::Mode::Match);
   if (!RegisterGameTemplates()) {
     std::fprintf(stderr, "throwdown: the game's content is faulty (the errors above name each file and value)\n");
     engine.Quit();

@@ -30,6 +30,9 @@ struct AppOptions {
   // the window's clock.
   std::string testReport;
   float timeScale = 1;
+  // For scripted players in tests: a scripted peer stands in for the match service ("match": it
+  // waits to be found; "invite": it also invites the player once); empty: none, online stays closed.
+  std::string testPeer;
 };
 
 int RunApp(const AppOptions& options);

@@ -18,6 +18,7 @@
 #include "match/tutorial/TutorialManager.h"
 #include "offers/GiftManager.h"
 #include "offers/ProposalManager.h"
+#include "profile/ShopManager.h"
 #include "screens/SplashScreen.h"
 #include "screens/TapToStartScreen.h"
 
@@ -101,6 +102,9 @@ GameShell BuildGameShell(bool forPerson) {
 
   // The managers the screens ask for.
   engine::GameObject::Create("ProposalManager")->AddComponent<ProposalManager>();
+  // The catalogue, read before the menu's carousel first lists it (else the carousel stays empty).
+  // Only for a person: the computer's batches make it later, as their recorded play did.
+  if (forPerson && !ShopManager::InstanceIfExist()) ShopManager::Instance();
   // The player's tutorials, with their tuning.
   if (engine::TemplateRef tutorials = engine::Templates::Find("TutorialManager")) engine::Instantiate(tutorials);
   // Daily gifts: the chains, the countdown and the special-gift characters the gift screen reads.

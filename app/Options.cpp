@@ -27,7 +27,10 @@ const char* const kUsage =
     "for scripted players in tests:\n"
     "  --test-report DIR     write DIR/ui.json (the screen, popup and buttons on show, with their\n"
     "                        places) a few times a second, and a picture of each new screen\n"
-    "  --time-scale X        the window's clock runs X times as fast (0.25 to 16)\n";
+    "  --time-scale X        the window's clock runs X times as fast (0.25 to 16)\n"
+    "  --test-peer P         with --test-report: a scripted peer stands in for the match service\n"
+    "                        and plays online against the window (P: match, waits to be found;\n"
+    "                        invite, also invites the player once the menu shows)\n";
 
 namespace {
 
@@ -176,6 +179,11 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       if (error != std::errc{} || end != v.data() + v.size() || !(scale >= 0.25f && scale <= 16.0f))
         return Fail("--time-scale takes a number from 0.25 to 16, not '" + std::string(v) + "'");
       parsed.options.timeScale = scale;
+    } else if (a == "--test-peer") {  // for scripted players in tests: online against a peer
+      if (!value(&v)) return Fail("--test-peer needs a value (match or invite)");
+      if (v != "match" && v != "invite")
+        return Fail("--test-peer takes match or invite, not '" + std::string(v) + "'");
+      parsed.options.testPeer = std::string(v);
     } else if (a == "--help" || a == "-h") {
       parsed.action = ParsedOptions::Action::Help;
       return parsed;
@@ -192,6 +200,9 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   if (snapshotSeen && matchesSeen)
     return Fail("--snapshot renders one test frame and cannot go with --matches");
   if (matchesSeen) parsed.options.headless = true;
+  // The peer writes its records beside the report, and plays only against a window.
+  if (!parsed.options.testPeer.empty() && (parsed.options.testReport.empty() || parsed.options.headless))
+    return Fail("--test-peer needs --test-report and a window");
   return parsed;
 }
 

@@ -117,6 +117,7 @@ void MenuScreen::OnEnable() {
       badge->gameObject()->SetActive(false);
   }
   WireButtons();
+  WireOnline();
   UpdateModeLocks();
   PlayThemes(true);
   if (ProposalManager* proposals = ProposalManager::InstanceIfExist()) proposals->GenerateProposalMenu(false);
@@ -177,6 +178,7 @@ void MenuScreen::WireButtons() {
   onClick(birdsHuntButtons, [this] { BirdsHuntButton_OnClick(); });
   onClick(appleShootButtons, [this] { AppleShootButton_OnClick(); });
   onClick(tournamentButtons, [this] { TournamentButton_OnClick(); });
+  onClick(multiplayerButtons, [this] { MultiplayerButton_OnClick(); });  // online, when open
   pressLook(computerButtons, &computerButtonsBack);
   pressLook(humanButtons, &humanButtonsBack);
   pressLook(birdsHuntButtons, &birdsButtonBack);
@@ -186,6 +188,7 @@ void MenuScreen::WireButtons() {
   onClick(birdsHuntLockedButton, [this] { LockedButton_OnClick(birdsHuntLockedButton); });
   onClick(appleShootLockedButton, [this] { LockedButton_OnClick(appleShootLockedButton); });
   onClick(tournamentLockedButton, [this] { LockedButton_OnClick(tournamentLockedButton); });
+  onClick(multiplayerLockedButton, [this] { LockedButton_OnClick(multiplayerLockedButton); });
   onClick(playButtons, [this] { PlayButton_OnClick(); });
   onClick(buyCharacterOnCoinsButtons, [this] { BuyCharacterOnCoins_OnClick(); });
   onClick(backButtons, [this] { BackButton_OnClick(); });
@@ -223,9 +226,9 @@ void MenuScreen::UpdateModeLocks() {
              &multiplayerLockedCountLabel}}) {
     const bool unlocked = IsUnlocked(m.type);
     if (m.type == GameType::Multiplayer) {
-      // The online mode shows as a disabled button: it is reached through an accepted invitation.
-      SetItemsActive(*m.buttons, false);
-      SetItemsActive(*m.locked, true);
+      // The online mode shows as a disabled button unless a match service is there to play on.
+      SetItemsActive(*m.buttons, IsOnlineOpen());
+      SetItemsActive(*m.locked, !IsOnlineOpen());
     } else {
       SetItemsActive(*m.buttons, unlocked);
       SetItemsActive(*m.locked, !unlocked);

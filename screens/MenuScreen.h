@@ -210,6 +210,12 @@ class MenuScreen : public GUIScreen {
   void OnInvitationReceived(std::function<void()> callback);
   void MultiplayerButton_OnClick();
   bool IsInvitationPending() const { return multiplayerInvitationReceived; }
+  // The online mode opens only with a match service to play on (none in the shipped game).
+  static bool IsOnlineOpen();
+  // The online manager's news while the menu is active: the invitation, the created match, a
+  // disconnect, a cancelled search and a found opponent.
+  void WireOnline();
+  void MultiplayerMatchCreated();
 
   // --- proposals and coins ---
   void UpdateProposals();

@@ -17,6 +17,8 @@
 #include "match/GameManager.h"
 #include "match/ObjectsSpawner.h"
 #include "match/TournamentManager.h"
+#include "match/online/MultiplayerManager.h"
+#include "match/online/ZuMultiplayerManager.h"
 #include "match/tutorial/TutorialManager.h"
 #include "offers/ProposalManager.h"
 #include "offers/RouletteManager.h"
@@ -87,13 +89,23 @@ engine::Routine MenuScreen::PickRoutine(MenuPhase phase) {
     switch (currentSelectedMode) {
       case GameType::Multiplayer: {
         SetItemsEnabled(playButtons, false);
+        const ShopItemCharacter* picked = SelectedCharacter();
+        const ObjectsSpawner* spawner = Spawner();
+        std::string id = picked ? picked->ProductID() : std::string();
+        if (id.empty() && spawner) id = spawner->FirstSelectedCharacterID();
+        engine::Log::Info("[Menu] online pick: ", id);
+        MultiplayerManager* online = MultiplayerManager::InstanceIfExist();
         if (multiplayerInvitationReceived) {
+          if (online) online->SetLocalPlayerSettings(id);
           multiplayerInvitationReceived = false;
           std::function<void()> callback = std::move(characterChoosenCallback);
           characterChoosenCallback = nullptr;
           if (callback) callback();
+        } else if (!online || !online->CreateMatch(id)) {
+          // No internet (or no online manager): the pick is undone.
+          SetItemsEnabled(playButtons, true);
+          DeleteMultiplayerChosenSprites();
         }
-        // Without an invitation the online manager creates the match once it exists (the seam).
         break;
       }
       case GameType::VSHuman:
@@ -204,16 +216,20 @@ void MenuScreen::OnInvitationReceived(std::function<void()> callback) {
   characterChoosenCallback = std::move(callback);
   multiplayerInvitationReceived = true;
   const GUIScreenManager* screens = GUIScreenManager::InstanceIfExist();
-  if (screens && screens->CurrentActiveScreen() == this) MultiplayerButton_OnClick();
+  if (screens && screens->CurrentActiveScreen() == this &&
+      !ZuMultiplayerManager::IsCurrentGameVersionNotTheLatest())
+    MultiplayerButton_OnClick();
 }
 
 void MenuScreen::MultiplayerButton_OnClick() {
   SetItemsEnabled(playButtons, true);
+  if (!MultiplayerManager::IsReachable() || ZuMultiplayerManager::IsCurrentGameVersionNotTheLatest()) return;
   SetMode(GameType::Multiplayer);
   if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist())
     screens->IsNeedPlayUnlockMultiplayerModeEffect = false;
   const StatisticsManager* stats = StatisticsManager::InstanceIfExist();
-  if (stats && stats->IsUnlockedMode(GameType::Multiplayer)) SetPhase(MenuPhase::First);
+  // The statistics never unlock online play; a match service to play on opens it.
+  if (IsOnlineOpen() || (stats && stats->IsUnlockedMode(GameType::Multiplayer))) SetPhase(MenuPhase::First);
 }
 
 // --- proposals and coins ---

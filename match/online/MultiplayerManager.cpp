@@ -32,6 +32,8 @@ constexpr size_t kLoggedTextBytes = 120;
 constexpr const char* kUnknownCountry = "XX";
 
 bool Reachable() {
+  // A stand-in for the match service answers for the network (the windowed tests' peer).
+  if (const std::optional<bool> standIn = ZuMultiplayerManager::StandInReachability()) return *standIn;
   return engine::SystemInfo::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
@@ -73,6 +75,9 @@ bool MultiplayerManager::CreateMatch(const std::string& characterID) {
   ZuMultiplayerManager::AuthenticateLocalPlayer();
   return true;
 }
+
+bool MultiplayerManager::IsServiceAvailable() { return ZuMultiplayerManager::IsServiceAvailable(); }
+bool MultiplayerManager::IsReachable() { return Reachable(); }
 
 void MultiplayerManager::SetLocalPlayerSettings(const std::string& characterID) {
   LocalPlayerSettings& local = matchSettings.currentPlayerSettings;

@@ -87,6 +87,10 @@ class MultiplayerManager : public SceneSingleton<MultiplayerManager> {
   // The player left the search or the match: the service's match stops and the state is None.
   void StopMatch();
   void SendEmojiToOpponent(EmojiType type);
+  // Whether a match service is there to play online with (none in the shipped game), and whether
+  // the device reaches it.
+  static bool IsServiceAvailable();
+  static bool IsReachable();
 
   bool IsMainPlayer() const { return matchSettings.currentPlayerSettings.isMainPlayer; }
   const LocalPlayerSettings& LeftPlayerSettings() const;

@@ -5,9 +5,14 @@
 #include "foundation/data/Json.h"
 
 void ZuMultiplayerManager::TryRegisterInviteListener() {
+  if (standIn.present) return;  // the stand-in brings its invitations through the callbacks
   engine::Log::Info("[ZuMultiplayerManager] no match service here: no invitations arrive");
 }
 void ZuMultiplayerManager::AuthenticateLocalPlayer() {
+  if (standIn.present) {
+    OnAuthenticationRequested.Invoke();
+    return;
+  }
   engine::Log::Info("[ZuMultiplayerManager] no match service here: sign-in is not asked");
 }
 void ZuMultiplayerManager::ForceGameCenterAlert() {
@@ -17,6 +22,10 @@ void ZuMultiplayerManager::SendMessageToOpponent(const std::string& text) {
   OnMessageSentToOpponent.Invoke(text);
 }
 void ZuMultiplayerManager::FindMatch() {
+  if (standIn.present) {
+    OnFindMatchRequested.Invoke();
+    return;
+  }
   engine::Log::Info("[ZuMultiplayerManager] no match service here: no matchmaking");
 }
 void ZuMultiplayerManager::StopMatch() { OnMatchStopped.Invoke(); }

@@ -5,10 +5,17 @@
 // sends is raised as OnMessageSentToOpponent, the one way the text leaves the bridge.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Event.h"
+
+// What a stand-in for the match service says of itself (see ZuMultiplayerManager::SetStandIn).
+struct MatchServiceStandIn {
+  bool present = false;
+  bool reachable = false;
+};
 
 class ZuMultiplayerManager {
  public:
@@ -48,4 +55,21 @@ class ZuMultiplayerManager {
   // Every text the game hands to the service, and the service's stop of the match.
   static inline engine::Event<const std::string&> OnMessageSentToOpponent;
   static inline engine::Event<> OnMatchStopped;
+
+  // --- a stand-in for the service (the scripted peer of the windowed tests) ---
+  // The shipped game sets none, so online play stays closed. While one is set, sign-in and
+  // matchmaking are raised as requests for it to answer through the callbacks above, and the
+  // reachability check asks it instead of the network interfaces.
+  using StandIn = MatchServiceStandIn;
+  static void SetStandIn(StandIn value) { standIn = value; }
+  static bool IsServiceAvailable() { return standIn.present; }
+  // Whether the stand-in answers the reachability check; nothing when none is set.
+  static std::optional<bool> StandInReachability() {
+    return standIn.present ? std::optional<bool>(standIn.reachable) : std::nullopt;
+  }
+  static inline engine::Event<> OnAuthenticationRequested;
+  static inline engine::Event<> OnFindMatchRequested;
+
+ private:
+  static inline StandIn standIn;
 };

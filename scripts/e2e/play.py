@@ -37,6 +37,8 @@ A script is a list of steps, one per line ('#' starts a comment):
     expect no-text TEXT       no label shows TEXT now
     expect log TEXT           the game's log holds TEXT
     prefs KEY VALUE           before launch: a stored preference of the profile (an integer or text)
+    expect-same FILE1 FILE2   two JSON files the game wrote into the report folder exist and hold the
+                              same (an online match's record on both sides, from --test-peer)
 
   The menu's carousel and what a later launch must still show:
     swipe-until TEXT ON DX    swipes across the button ON by DX pixels (its width's share in a
@@ -354,6 +356,18 @@ class Player:
                 raise ScriptError("expect %s %s: no (screen %s, popup %s)" % (kind, text, r.get("screen"), r.get("popup")))
         elif self.menu_step(op, args):
             pass
+        # --- the online peer's records ---
+        elif op == "expect-same":
+            docs = []
+            for name in args[:2]:
+                path = os.path.join(self.report_dir, name)
+                try:
+                    with open(path) as f:
+                        docs.append(json.load(f))
+                except (OSError, ValueError) as e:
+                    raise ScriptError("expect-same: %s cannot be read: %s" % (name, e))
+            if len(docs) != 2 or docs[0] != docs[1]:
+                raise ScriptError("expect-same: %s and %s differ: %s / %s" % (args[0], args[1], docs[0], docs[-1]))
         else:
             raise ScriptError("unknown step " + op)
 

@@ -187,6 +187,33 @@ TEST(OptionsTest, TheScriptedPlayersOptionsAreReadWholeAndBounded) {
   EXPECT_EQ(Parse({"--test-report"}).action, ParsedOptions::Action::Fail);
 }
 
+// The scripted online peer: only beside a report and a window, and only of the kinds there are.
+TEST(OptionsTest, TheScriptedPeerNeedsAReportAndAWindow) {
+  EXPECT_TRUE(Parse({}).options.testPeer.empty()) << "no peer: online stays closed";
+  for (const std::string_view kind : {"match", "invite"}) {
+    const ParsedOptions parsed = Parse({"--test-report", "out", "--test-peer", kind});
+    ASSERT_EQ(parsed.action, ParsedOptions::Action::Run) << parsed.message;
+    EXPECT_EQ(parsed.options.testPeer, kind);
+  }
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{{"--test-report", "out", "--test-peer"}, "--test-peer needs a value"},
+        Case{{"--test-report", "out", "--test-peer", "both"}, "--test-peer takes match or invite"},
+        Case{{"--test-report", "out", "--test-peer", ""}, "--test-peer takes match or invite"},
+        Case{{"--test-peer", "match"}, "needs --test-report and a window"},
+        Case{{"--test-report", "out", "--test-peer", "match", "--headless"},
+             "needs --test-report and a window"},
+        Case{{"--test-report", "out", "--test-peer", "match", "--matches", "2"},
+             "needs --test-report and a window"}}) {
+    const ParsedOptions parsed = Parse(c.args);
+    EXPECT_EQ(parsed.action, ParsedOptions::Action::Fail) << c.message;
+    EXPECT_NE(parsed.message.find(c.message), std::string::npos) << parsed.message;
+  }
+}
+
 // Checks before the first frame: the snapshot folder must be one we can write to, and the window
 // needs a display.
 TEST(OptionsTest, ASnapshotFolderThatCannotBeMadeOrWrittenIsRefused) {
