@@ -328,6 +328,9 @@ class Player:
             deadline = time.time() + timeout
             reached = lambda r: r["screen"] == name or r["popup"] == name
             while True:
+                if time.time() > deadline:
+                    raise ScriptError("%s: no %s within %.0f s (screen %s, popup %s)" % (
+                        op, name, timeout, r.get("screen"), r.get("popup")) if "r" in locals() else op)
                 r = self.wait("a throw or " + name, max(1.0, deadline - time.time()),
                               lambda r: reached(r) or self.tutorial_close(r) is not None or self.throw_due(r))
                 if reached(r):
