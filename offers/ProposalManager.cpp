@@ -331,8 +331,11 @@ void ProposalManager::GetProposalMenu(ProposalMenuType forcedType) {
       if (NotifyManager* notify = NotifyManager::InstanceIfExist())
         notify->LocalNotificationEnable(NotifyManager::IsLocalNotificationsEnable());
       // The menu stays on the stack under the roulette.
-      if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist())
+      if (!OnFreeChestRouletteWanted.empty()) {
+        OnFreeChestRouletteWanted();
+      } else if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist()) {
         screens->HideCurrentAndShow(GUIScreenType::Roulette);
+      }
       break;
     }
     default:

@@ -149,6 +149,9 @@ class ProposalManager : public SceneSingleton<ProposalManager> {
 
   // Raised when GenerateProposalMenu asks the menu to show its proposals again.
   static inline engine::Event<> OnMenuProposalsChanged;
+  // Raised when the free chest is taken, for the menu to hand over to the roulette with its fade;
+  // with nobody listening the roulette shows at once.
+  static inline engine::Event<> OnFreeChestRouletteWanted;
 
   // Rebuilds the try-character candidate and the current menu proposal; with the flag set, raises
   // OnMenuProposalsChanged.
