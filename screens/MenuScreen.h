@@ -282,6 +282,8 @@ class MenuScreen : public GUIScreen {
   engine::Routine RouletteHandOver();
   void UpdateSpecialGiftProgress(const ShopItemCharacter& c);
   void UpdateWeaponIcon(const ShopItemCharacter* c);
+  // --- the achievement toast's report of its coins ---
+  void TrackAchievementCoins(int credited, int before) const;
   bool rouletteHandOver = false;
   engine::Color savedCameraBackground;
 };

@@ -1,6 +1,6 @@
 // The menu's gifts and hand-overs: the offer scheduler's gift character granted once with its popup,
-// the white fade into the chest roulette when the free-chest badge is tapped, and the progress of
-// a special-gift character under the carousel.
+// the white fade into the chest roulette when the free-chest badge is tapped, the progress of a
+// special-gift character under the carousel, and the report of the coins the achievement toast pays.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +12,12 @@
 #include "match/CameraController.h"
 #include "offers/GiftPopup.h"
 #include "profile/GUICharacter.h"
+#include "profile/MicroachievementsManager.h"
 #include "screens/MenuFixture.h"
 #include "screens/ProposalBadges.h"
+#include "services/BramothIds.h"
+#include "services/BramothManager.h"
+#include "services/GameBramoth.h"
 
 namespace {
 
@@ -213,5 +217,54 @@ TEST_P(MenuSpecialGiftProgressTest, ShowsTheIconAndTheBarOfItsKind) {
 INSTANTIATE_TEST_SUITE_P(Kinds, MenuSpecialGiftProgressTest,
                          ::testing::Values(SpecialCase{"alien", 3, 0, true, 1.0f},
                                            SpecialCase{"claus", 0, 2, false, 0.55f}));
+
+// The toast's award is reported as credited, with the balance before it, placed by the phase.
+struct ToastCase {
+  bool inCharacterChoice;
+  const char* placement;
+};
+
+class MenuToastReportTest : public MenuGiftsTest, public ::testing::WithParamInterface<ToastCase> {};
+
+TEST_P(MenuToastReportTest, ReportsTheCreditedAwardWhereTheMenuIs) {
+  const ToastCase& c = GetParam();
+  proposals->giftCharacter = nullptr;
+  BramothManager::backEndChoice = BramothBackEnd::LogOnly;
+  auto* analytics = engine::GameObject::Create("CorvantaManagers")->AddComponent<GameBramoth>();
+  auto* backEnd = analytics->gameObject()->GetComponent<LogOnlyBramothImplementation>();
+  ASSERT_NE(backEnd, nullptr);
+  stats->set_Coins(30);
+  ASSERT_NE(Open(), nullptr);
+  if (c.inCharacterChoice) {
+    PressAndSettle(menu->computerButtons);
+    ASSERT_EQ(menu->CurrentPhase(), Phase::First);
+  }
+  achievements->QueueAhievements().clear();
+  achievements->CheckLevelAchievementReaching(MicroachievementType::Headshot, 0);
+  ASSERT_EQ(achievements->QueueAhievements().size(), 1u);
+  const int credited = achievements->QueueAhievements().front().CreditedAward();
+  ASSERT_GT(credited, 0);
+  Seconds(menu->timeAchievementShowing + menu->timeAchievementShow + menu->timeAchievementHidding + 0.5f);
+  ASSERT_TRUE(achievements->QueueAhievements().empty());
+  EXPECT_EQ(stats->Coins(), 30 + credited);
+  int reports = 0;
+  for (const auto& e : backEnd->posted()) {
+    if (e.name != BramothIds::Evt_currency_flow) continue;
+    ++reports;
+    const BramothValue* amount = e.parameters.Find(BramothIds::Param_currency_amount);
+    const BramothValue* wallet = e.parameters.Find(BramothIds::Param_wallet_coins_before);
+    const BramothValue* placement = e.parameters.Find(BramothIds::Param_placement);
+    const BramothValue* context = e.parameters.Find(BramothIds::Param_context);
+    ASSERT_TRUE(amount && wallet && placement && context);
+    EXPECT_EQ(std::get<int32_t>(*amount), credited);
+    EXPECT_EQ(std::get<int32_t>(*wallet), 30);
+    EXPECT_EQ(std::get<std::string>(*placement), c.placement);
+    EXPECT_EQ(std::get<std::string>(*context), "achievement");
+  }
+  EXPECT_EQ(reports, 1) << "one award, one report";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, MenuToastReportTest,
+                         ::testing::Values(ToastCase{false, "main menu"}, ToastCase{true, "character selection"}));
 
 }  // namespace
