@@ -127,6 +127,13 @@ void ProposalManager::Start() {
   InitializeFreeChestTimer();
 }
 
+ShopItemCharacter* ProposalManager::GiftCharacter() const {
+  if (ShopItemCharacter* set = giftCharacter.get()) return set;
+  if (giftCharacterID_.empty()) return nullptr;
+  ShopManager* shop = ShopManager::InstanceIfExist();
+  return shop ? shop->CharacterByID(giftCharacterID_) : nullptr;
+}
+
 void ProposalManager::Update() {
   if (forceTimerEventNextFrame_) {
     forceTimerEventNextFrame_ = false;

@@ -135,7 +135,8 @@ class ProposalManager : public SceneSingleton<ProposalManager> {
   int MinMatchesForFreeChest() const { return minMatchesForFreeChest; }
   float FreeChestJumpDelay() const { return freeChestJumpDelay; }
   int SecondsBeforeFirstGift() const { return secondsBeforeFirstGift; }
-  ShopItemCharacter* GiftCharacter() const { return giftCharacter.get(); }
+  // The set character, else the content's, found in the catalogue (which may load after this starts).
+  ShopItemCharacter* GiftCharacter() const;
 
   // Each offer is made at most once per match: on from the game's start, off at its stop and when
   // the offer's popup hides.

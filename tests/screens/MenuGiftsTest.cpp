@@ -28,15 +28,21 @@ class MenuGiftsTest : public MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
     popups->popupsTemplates.push_back({PopupType::GiftPopup, engine::Templates::Find("GiftPopup")});
-    Frames(1);  // the scheduler has found the content's gift character; each test sets its own
+    Frames(1);  // the scheduler has started; each test sets its own gift
   }
   bool Owns(const std::string& id) const { return shop->CharacterByID(id)->Bought(); }
+  // The content's gift character is owned already: no gift popup comes in the way.
+  void NoGift() {
+    proposals->giftCharacter = nullptr;
+    shop->CharacterByID(kContentGift)->OpenShopItem(false);
+  }
+  static constexpr const char* kContentGift = "cupid";
 };
 
 // The configured gift comes once: granted with its popup on the first menu that finds it not
 // owned, and never again, nor when the player already had it.
 struct GiftCase {
-  const char* gift;
+  const char* gift;  // set on the scheduler; none: the content's
   bool ownedBefore;
 };
 
@@ -44,20 +50,19 @@ class MenuGiftCharacterTest : public MenuGiftsTest, public ::testing::WithParamI
 
 TEST_P(MenuGiftCharacterTest, IsGrantedOnceWithItsPopup) {
   const GiftCase& c = GetParam();
-  ShopItemCharacter* gift = *c.gift ? shop->CharacterByID(c.gift) : nullptr;
-  proposals->giftCharacter = gift;
-  if (gift && c.ownedBefore) gift->OpenShopItem(false);
+  const std::string id = *c.gift ? c.gift : kContentGift;
+  ShopItemCharacter* gift = shop->CharacterByID(id);
+  ASSERT_NE(gift, nullptr);
+  proposals->giftCharacter = *c.gift ? gift : nullptr;
+  ASSERT_EQ(proposals->GiftCharacter(), gift);
+  if (c.ownedBefore) gift->OpenShopItem(false);
   ASSERT_NE(Open(), nullptr);
-  const bool granted = gift && !c.ownedBefore;
   GUIPopup* shown = popups->ActivePopup();
-  if (!granted) {
-    EXPECT_EQ(shown, nullptr) << "no popup for a gift that was not granted";
-    if (gift) {
-      EXPECT_TRUE(Owns(c.gift));
-    }
+  EXPECT_TRUE(Owns(id));
+  if (c.ownedBefore) {
+    EXPECT_EQ(shown, nullptr) << "no popup for a gift owned before";
     return;
   }
-  EXPECT_TRUE(Owns(c.gift));
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->TypePopup(), PopupType::GiftPopup);
   auto* popup = dynamic_cast<GiftPopup*>(shown);
@@ -80,14 +85,14 @@ TEST_P(MenuGiftCharacterTest, IsGrantedOnceWithItsPopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gifts, MenuGiftCharacterTest,
-                         ::testing::Values(GiftCase{"claus", false}, GiftCase{"alien", true}, GiftCase{"", false}));
+                         ::testing::Values(GiftCase{"claus", false}, GiftCase{"alien", true}, GiftCase{"", false}, GiftCase{"", true}));
 
 class MenuRouletteTest : public MenuGiftsTest {
  protected:
   void SetUp() override {
     MenuGiftsTest::SetUp();
     AddStandIn(GUIScreenType::Roulette);
-    proposals->giftCharacter = nullptr;
+    NoGift();
     proposals->proposalsMenuPriority = {ProposalMenuType::FreeChest};
     proposals->minMatchesForFreeChest = 0;
     camera = engine::Instantiate(engine::Templates::Find("GameCamera"))->GetComponent<CameraController>();
@@ -196,7 +201,7 @@ TEST_P(MenuSpecialGiftProgressTest, ShowsTheIconAndTheBarOfItsKind) {
   const int goal = c.video ? gifts->VideosForGiftCharacter() : gifts->MultiplayerWinsForGiftCharacter();
   const int done = c.video ? c.videos : c.onlineWins;
   ASSERT_GT(goal, done);
-  proposals->giftCharacter = nullptr;
+  NoGift();
   stats->set_VideosWatched(c.videos);
   stats->set_MatchesWinsMultiplayer(c.onlineWins);
   // The catalogue offers no online-wins gift now; the menu still shows one's progress.
@@ -228,7 +233,7 @@ class MenuToastReportTest : public MenuGiftsTest, public ::testing::WithParamInt
 
 TEST_P(MenuToastReportTest, ReportsTheCreditedAwardWhereTheMenuIs) {
   const ToastCase& c = GetParam();
-  proposals->giftCharacter = nullptr;
+  NoGift();
   BramothManager::backEndChoice = BramothBackEnd::LogOnly;
   auto* analytics = engine::GameObject::Create("CorvantaManagers")->AddComponent<GameBramoth>();
   auto* backEnd = analytics->gameObject()->GetComponent<LogOnlyBramothImplementation>();
