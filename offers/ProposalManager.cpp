@@ -81,6 +81,7 @@ void ProposalManager::SetInMatchOffers(bool available) {
 
 void ProposalManager::OnEnable() {
   gameEvents_ += GameManager::OnGameStart.Add([this] { SetInMatchOffers(true); });
+  gameEvents_ += GameManager::OnSceneStarted.Add([this] { IsNeedShowForcedTimerPopup = true; });
   gameEvents_ += GameManager::OnGameStop.Add([this] {
     SetInMatchOffers(false);
     // A match stops once its result screen has shown: that is the result interstitial's moment.

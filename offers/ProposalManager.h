@@ -153,6 +153,8 @@ class ProposalManager : public SceneSingleton<ProposalManager> {
   // Raised when the free chest is taken, for the menu to hand over to the roulette with its fade;
   // with nobody listening the roulette shows at once.
   static inline engine::Event<> OnFreeChestRouletteWanted;
+  // Set when the main scene starts (nothing reads it on this platform).
+  bool IsNeedShowForcedTimerPopup = false;
 
   // Rebuilds the try-character candidate and the current menu proposal; with the flag set, raises
   // OnMenuProposalsChanged.
