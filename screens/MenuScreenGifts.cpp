@@ -15,6 +15,7 @@
 #include "foundation/render/vorlTextMesh.h"
 #include "match/CameraController.h"
 #include "match/GameManager.h"
+#include "match/tutorial/TutorialManager.h"
 #include "offers/GiftManager.h"
 #include "offers/ProposalManager.h"
 #include "profile/ShopItem.h"
@@ -43,6 +44,12 @@ void MenuScreen::GrantGiftCharacter() {
   const ProposalManager* proposals = ProposalManager::InstanceIfExist();
   ShopItemCharacter* gift = proposals ? proposals->GiftCharacter() : nullptr;
   if (!gift || gift->Bought()) return;
+  // Not under the tap-to-start overlay nor before the tutorial duels are over: its popup would
+  // stand over them. The next menu that shows grants it.
+  const GameManager* game = GameManager::InstanceIfExist();
+  if (game && game->IsTapToStartScreenExist) return;
+  const TutorialManager* tutorials = TutorialManager::InstanceIfExist();
+  if (tutorials && !tutorials->IsTutorialMatchesEnded()) return;
   gift->OpenShopItem(false);
   engine::Log::Info("[Menu] the gift character ", gift->ShopItemID(), " is granted");
   CheckBoughtCharacters();

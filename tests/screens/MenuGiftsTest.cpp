@@ -29,7 +29,10 @@ class MenuGiftsTest : public MenuTest {
     MenuTest::SetUp();
     popups->popupsTemplates.push_back({PopupType::GiftPopup, engine::Templates::Find("GiftPopup")});
     Frames(1);  // the scheduler has started; each test sets its own gift
+    TutorialsDone(true);
   }
+  // The gift waits for the tutorial duels to be over.
+  void TutorialsDone(bool done) { stats->set_MathesCount(done ? tutorials->tutorialMatchesCount : 0); }
   bool Owns(const std::string& id) const { return shop->CharacterByID(id)->Bought(); }
   // The content's gift character is owned already: no gift popup comes in the way.
   void NoGift() {
@@ -82,6 +85,28 @@ TEST_P(MenuGiftCharacterTest, IsGrantedOnceWithItsPopup) {
   Frames(40);
   EXPECT_EQ(popups->ActivePopup(), nullptr);
   EXPECT_EQ(popups->QueueCount(), 0u);
+}
+
+// Under the tap-to-start overlay (the first launch's menu) and before the tutorial duels are over
+// the gift waits for a later menu.
+TEST_F(MenuGiftsTest, TheGiftWaitsForTheTapAndTheTutorialDuels) {
+  ShopItemCharacter* gift = shop->CharacterByID("claus");
+  proposals->giftCharacter = gift;
+  TutorialsDone(false);
+  gameManager->IsTapToStartScreenExist = true;
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_FALSE(gift->Bought());
+  EXPECT_EQ(popups->ActivePopup(), nullptr);
+  gameManager->IsTapToStartScreenExist = false;  // tapped away: the tutorial duel comes
+  menu->Show();
+  Frames(40);
+  EXPECT_FALSE(gift->Bought()) << "not before the tutorial duels are over";
+  TutorialsDone(true);
+  menu->Show();
+  Frames(40);
+  EXPECT_TRUE(gift->Bought());
+  ASSERT_NE(popups->ActivePopup(), nullptr);
+  EXPECT_EQ(popups->ActivePopup()->TypePopup(), PopupType::GiftPopup);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gifts, MenuGiftCharacterTest,
