@@ -13,8 +13,10 @@
 
 void SplashLoader::Awake() {
   engine::Transform* t = transform();
-  t->set_localPosition({static_cast<float>(ScreenDimentions::Width() / 2),
-                        static_cast<float>(ScreenDimentions::Height() / 2), t->localPosition().z});
+  // Halved in whole pixels.
+  const int halfWidth = ScreenDimentions::Width() / 2;
+  const int halfHeight = ScreenDimentions::Height() / 2;
+  t->set_localPosition({static_cast<float>(halfWidth), static_cast<float>(halfHeight), t->localPosition().z});
   splashSprite = GetComponent<vorlMySpriteFromTexture>();
 }
 

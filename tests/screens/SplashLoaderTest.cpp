@@ -29,8 +29,9 @@ TEST_F(SplashLoaderTest, CoversTheScreenThenFadesOutTellsOnceAndGoes) {
   go->SetActive(true);
   const engine::Ref<engine::GameObject> kept(go);
   const int w = ScreenDimentions::Width(), h = ScreenDimentions::Height();
-  EXPECT_EQ(go->transform()->localPosition().x, static_cast<float>(w / 2));
-  EXPECT_EQ(go->transform()->localPosition().y, static_cast<float>(h / 2));
+  const int halfW = w / 2, halfH = h / 2;
+  EXPECT_EQ(go->transform()->localPosition().x, static_cast<float>(halfW));
+  EXPECT_EQ(go->transform()->localPosition().y, static_cast<float>(halfH));
   const auto& texture = loader->LoadedTexture();
   ASSERT_NE(texture, nullptr) << "the splash picture is packaged";
   const float cover = std::max(static_cast<float>(w) / static_cast<float>(texture->width()),
