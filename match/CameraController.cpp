@@ -8,6 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "audio/AudioKeys.h"
+#include "audio/SoundObject.h"
+#include "audio/SoundsManager.h"
 #include "foundation/tween/TweenColor.h"
 #include "foundation/tween/TweenPosition.h"
 
@@ -314,4 +317,36 @@ void CameraController::RemoveBlurImmediately() {
   blur = nullptr;
   cachedBlurSprite = nullptr;
   cachedBlurTweener = nullptr;
+}
+
+// --- the main theme's volume ramp ---
+
+SoundObject* CameraController::CachedMainTheme() {
+  if (!cachedMainTheme) {
+    for (SoundObject* sound : SoundsManager::GetPlayingAudioObjects(std::string(AudioKeys::Music::THEME_MAIN), true))
+      if (sound) {
+        cachedMainTheme = sound;
+        break;
+      }
+  }
+  return cachedMainTheme.get();
+}
+
+engine::Routine CameraController::ChangeVolume(SoundObject* sound, float startVolume, float endVolume,
+                                               float duration) {
+  engine::Ref<SoundObject> target(sound);
+  if (duration <= 0 || startVolume == endVolume) {
+    if (SoundObject* s = target.get()) s->set_Volume(endVolume);
+    co_await engine::NextFrame{};
+    changingVolumeTime = 0;
+    co_return;
+  }
+  while (changingVolumeTime < duration) {
+    changingVolumeTime += engine::Time::unscaledDeltaTime();
+    SoundObject* s = target.get();
+    if (!s) break;  // the sound ended under the ramp
+    s->set_Volume(startVolume + (endVolume - startVolume) * std::clamp(changingVolumeTime / duration, 0.0f, 1.0f));
+    co_await engine::NextFrame{};
+  }
+  changingVolumeTime = 0;
 }

@@ -12,10 +12,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/render/vorl/vorlBaseSprite.h"
 #include "engine/render/vorl/vorlCamera.h"
 
+class SoundObject;
 class TweenColor;
 class TweenPosition;
 class ITweener;
@@ -101,7 +103,16 @@ class CameraController final : public ArenaCamera {
   void OnDeviceOrientationChanged(bool portrait);
   void RecalculateSize();
 
+  // --- the main theme's volume ramp (nothing in the game calls it) ---
+  // The playing "theme_main", found once and kept while it lives.
+  SoundObject* CachedMainTheme();
+  // Ramps the sound's volume from start to end over `duration` seconds of unscaled time.
+  engine::Routine ChangeVolume(SoundObject* sound, float startVolume, float endVolume, float duration);
+  float ChangingVolumeTime() const { return changingVolumeTime; }
+
  private:
+  engine::Ref<SoundObject> cachedMainTheme;
+  float changingVolumeTime = 0;
   void Follow();
   void UpdateScale();
   void EnsureBlur();

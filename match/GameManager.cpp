@@ -114,6 +114,16 @@ void GameManager::FixedUpdate() {
   if (CameraController* camera = cameraController.get()) camera->CustomUpdate(deltaTime);
 }
 
+// --- the modes open from the first launch ---
+int GameManager::DefaultUnlockedGameType() {
+  const ::StatisticsManager* stats = statisticsManager();
+  return stats ? stats->unlockSettings.defaultUnlockedGameType : static_cast<int>(GameType::VSComputer);
+}
+
+void GameManager::set_DefaultUnlockedGameType(int value) {
+  if (::StatisticsManager* stats = statisticsManager()) stats->unlockSettings.defaultUnlockedGameType = value;
+}
+
 void GameManager::SceneStart() {
   if (sceneStarted_) return;  // the menu shows once per scene
   sceneStarted_ = true;

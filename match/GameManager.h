@@ -79,6 +79,9 @@ class GameManager : public SceneSingleton<GameManager> {
   bool IsGameRunning() const { return isGameRunning && !isGamePaused; }
   GameType CurrentGameType() const { return currentGameType; }
   void set_CurrentGameType(GameType type) { currentGameType = type; }
+  // The modes open from the first launch (flags of GameType), kept in the statistics' unlock settings.
+  int DefaultUnlockedGameType();
+  void set_DefaultUnlockedGameType(int value);
   ::LevelsManager* levelsManager() const;
 
   // The statistics and achievement components, made from their templates as children of the game

@@ -14,6 +14,12 @@
 #include "engine/render/vorl/vorlSlicedSprite.h"
 #include "match/LocationMovingObject.h"
 
+// A transform and the rate it follows the camera at, declared beside the layers; nothing reads it.
+struct ParallaxSettings {
+  engine::Ref<engine::Transform> targetTransform;
+  float targetMultiplier = 0;
+};
+
 class LocationLayer : public engine::Behaviour {
  public:
   // More parts than this are never made, whatever the widths say.

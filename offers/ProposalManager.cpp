@@ -81,6 +81,7 @@ void ProposalManager::SetInMatchOffers(bool available) {
 
 void ProposalManager::OnEnable() {
   gameEvents_ += GameManager::OnGameStart.Add([this] { SetInMatchOffers(true); });
+  gameEvents_ += GameManager::OnSceneStarted.Add([this] { IsNeedShowForcedTimerPopup = true; });
   gameEvents_ += GameManager::OnGameStop.Add([this] {
     SetInMatchOffers(false);
     // A match stops once its result screen has shown: that is the result interstitial's moment.
@@ -108,6 +109,13 @@ void ProposalManager::Start() {
                          "' is not in the catalogue");
   }
   InitializeFreeChestTimer();
+}
+
+ShopItemCharacter* ProposalManager::GiftCharacter() const {
+  if (ShopItemCharacter* set = giftCharacter.get()) return set;
+  if (giftCharacterID_.empty()) return nullptr;
+  ShopManager* shop = ShopManager::InstanceIfExist();
+  return shop ? shop->CharacterByID(giftCharacterID_) : nullptr;
 }
 
 void ProposalManager::Update() {
@@ -314,8 +322,11 @@ void ProposalManager::GetProposalMenu(ProposalMenuType forcedType) {
       if (NotifyManager* notify = NotifyManager::InstanceIfExist())
         notify->LocalNotificationEnable(NotifyManager::IsLocalNotificationsEnable());
       // The menu stays on the stack under the roulette.
-      if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist())
+      if (!OnFreeChestRouletteWanted.empty()) {
+        OnFreeChestRouletteWanted();
+      } else if (GUIScreenManager* screens = GUIScreenManager::InstanceIfExist()) {
         screens->HideCurrentAndShow(GUIScreenType::Roulette);
+      }
       break;
     }
     default:

@@ -98,7 +98,8 @@ class ProposalManager : public SceneSingleton<ProposalManager>, public ProposalS
   int MinMatchesForFreeChest() const { return minMatchesForFreeChest; }
   float FreeChestJumpDelay() const { return freeChestJumpDelay; }
   int SecondsBeforeFirstGift() const { return secondsBeforeFirstGift; }
-  ShopItemCharacter* GiftCharacter() const { return giftCharacter.get(); }
+  // The set character, else the content's, found in the catalogue (which may load after this starts).
+  ShopItemCharacter* GiftCharacter() const;
 
   // Each offer is made at most once per match: on from the game's start, off at its stop and when
   // the offer's popup hides.
@@ -112,6 +113,11 @@ class ProposalManager : public SceneSingleton<ProposalManager>, public ProposalS
 
   // Raised when GenerateProposalMenu asks the menu to show its proposals again.
   static inline engine::Event<> OnMenuProposalsChanged;
+  // Raised when the free chest is taken, for the menu to hand over to the roulette with its fade;
+  // with nobody listening the roulette shows at once.
+  static inline engine::Event<> OnFreeChestRouletteWanted;
+  // Set when the main scene starts (nothing reads it on this platform).
+  bool IsNeedShowForcedTimerPopup = false;
 
   // Rebuilds the try-character candidate and the current menu proposal; with the flag set, raises
   // OnMenuProposalsChanged.

@@ -131,6 +131,7 @@ void MenuScreen::OnEnable() {
   const StatisticsManager* stats = StatisticsManager::InstanceIfExist();
   SetActiveAll(firstWinSprite, stats && stats->DaysSinceLastFirstWin() >= 1);
   UpdateTournamentLabels();
+  subscriptions += ProposalManager::OnFreeChestRouletteWanted.Add([this] { HideMenuAndShowRouletteScreen(); });
   subscriptions +=
       GiftManager::OnSpecialGiftCharacterOpen.Add([this](ShopItemCharacter&) { InitializeCharacters(); });
   PlayUnlockEffects();
@@ -289,6 +290,7 @@ void MenuScreen::Show(Callback onFinished, bool immediately, float delay, bool c
   SetMode(GameType::VSComputer);
   InitializeCharacters();
   if (ProposalManager* proposals = ProposalManager::InstanceIfExist()) proposals->ResetBuyCharacter();
+  GrantGiftCharacter();
   UpdateCoinsLabels();
   SoundsManager::Stop(std::string(AudioKeys::Music::THEME_MAIN), 0);
   SoundsManager::Stop(std::string(AudioKeys::Music::THEME_RESULT_SCREEN), 0);

@@ -30,6 +30,7 @@ class GUIProposalMenu;
 class ObjectsSpawner;
 class ShopItemCharacter;
 class ShopScrollView;
+class vorlProgressBar;
 class vorlTextMesh;
 
 class MenuScreen : public GUIScreen {
@@ -224,6 +225,26 @@ class MenuScreen : public GUIScreen {
   const std::vector<engine::Ref<GUIProposalMenu>>& NewProposalsMenu() const { return newProposalsMenu; }
   bool IsAchievementShowing() const { return toastBusy; }
 
+  // --- the gift character, the roulette hand-over and the special-gift progress ---
+  // The hand-over to the chest roulette: a full-screen fade shown this long after the request.
+  engine::Ref<GUIControl> controlFade;
+  float timeDelayRouletteScreen = 0.3f;
+  // The special-gift progress under a locked video or online-wins gift character.
+  std::vector<engine::Ref<vorlProgressBar>> videoSpecialBar, multiplayerSpecialBar;
+  SpriteList videoSpecialIcons;
+  // The selected character's weapon icon, by the catalogue's sprite name.
+  SpriteList characterWeaponIconSprites;
+  static constexpr std::string_view VIDEO_UNLOCK_DESCRIPTION = "ui.main.shop.fireman.unlock.description";
+  static constexpr std::string_view MULTIPLAYER_WIN_UNLOCK_DESCRIPTION = "ui.main.shop.santa.unlock.description";
+  static constexpr std::string_view VIDEO_UNLOCK_ICON = "get_key_icon_play";
+  static constexpr std::string_view MULTIPLAYER_WINS_UNLOCK_ICON = "icon_online_pvp";
+  static constexpr float kMultiplayerWinsIconScale = 0.55f;
+  // Grants the offer scheduler's gift character when it is not owned and queues its popup.
+  void GrantGiftCharacter();
+  // Fades out, hides the menu (kept on the stack) and shows the roulette (the free chest).
+  void HideMenuAndShowRouletteScreen();
+  bool IsRouletteHandOverRunning() const { return rouletteHandOver; }
+
  private:
   static ObjectsSpawner* Spawner();
   void ApplyPhaseContent();
@@ -263,4 +284,12 @@ class MenuScreen : public GUIScreen {
   engine::RoutineHandle toastRoutine;
   bool toastBusy = false;
   engine::Subscriptions subscriptions;
+  // --- the gift character, the roulette hand-over and the special-gift progress ---
+  engine::Routine RouletteHandOver();
+  void UpdateSpecialGiftProgress(const ShopItemCharacter& c);
+  void UpdateWeaponIcon(const ShopItemCharacter* c);
+  // --- the achievement toast's report of its coins ---
+  void TrackAchievementCoins(int credited, int before) const;
+  bool rouletteHandOver = false;
+  engine::Color savedCameraBackground;
 };

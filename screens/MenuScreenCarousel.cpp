@@ -229,6 +229,7 @@ void MenuScreen::set_SelectedIndex(int value) {
   SetTextAll(characterWeaponDescriptionLabels, c ? c->LocalizedWeaponDescription() : "");
   SetActiveAll(characterNameFlagSprites, c && !c->IsPremium());
   SetActiveAll(characterNameFlagSpritesPremium, c && c->IsPremium());
+  UpdateWeaponIcon(c);
   const int count = static_cast<int>(shopCharacters.size());
   const engine::Color hidden(arrowsShopMainColor.r, arrowsShopMainColor.g, arrowsShopMainColor.b, 0);
   for (const auto& ref : leftArrowsShop)
@@ -267,19 +268,7 @@ void MenuScreen::UpdateBuyButtons() {
     SetActiveAll(dailySpecialLabels, c->IsDailySpecialGift() && !available);
     const bool progress = !available && (c->IsVideoSpecialGift() || c->IsMultiplayerWinsGift());
     SetActiveAll(videoSpecialLabels, progress);
-    if (progress) {
-      const StatisticsManager* stats = StatisticsManager::InstanceIfExist();
-      const GiftManager* gifts = GiftManager::InstanceIfExist();
-      const bool video = c->IsVideoSpecialGift();
-      const int done = !stats ? 0 : video ? stats->VideosWatched() : stats->MatchesWinsMultiplayer();
-      const int goal = !gifts  ? 0
-                       : video ? gifts->VideosForGiftCharacter()
-                               : gifts->MultiplayerWinsForGiftCharacter();
-      const std::string key =
-          video ? "ui.main.shop.fireman.unlock.description" : "ui.main.shop.santa.unlock.description";
-      SetTextAll(videoSpecialTopLabel, LocalisationManager::LocalizedStringOrSource(key) + " " +
-                                           std::to_string(done) + "/" + std::to_string(goal));
-    }
+    if (progress) UpdateSpecialGiftProgress(*c);
   }
   SetTextAll(buttonCoinsLabels, std::to_string(c->PriceCoins()));
   const bool tryWarning = currentSelectedMode == GameType::Tournament && c->IsTry();

@@ -28,6 +28,8 @@
 #include "profile/StatisticsManager.h"
 #include "screens/MenuScreen.h"
 #include "screens/ProposalBadges.h"
+#include "services/BramothIds.h"
+#include "services/GameBramoth.h"
 
 namespace {
 
@@ -276,6 +278,17 @@ void MenuScreen::UpdateCoinsLabels() {
 
 // --- the achievement toast ---
 
+// The award as it was credited, with the balance it was added to, placed by the menu's phase.
+void MenuScreen::TrackAchievementCoins(int credited, int before) const {
+  GameBramoth* analytics = GameBramoth::InstanceIfExist();
+  if (!analytics || credited <= 0) return;
+  using Ids = BramothIds;
+  analytics->TrackCurrencyFlow(
+      Ids::CurrencyMovement::EARNED, Ids::Context::ACHIEVEMENT, Ids::CurrencyName::COINS, credited,
+      currentPhase == MenuPhase::Mode ? Ids::Placement::MAIN_MENU : Ids::Placement::CHARACTER_SELECTION, "", "",
+      before);
+}
+
 void MenuScreen::ShowAchievement() {
   if (toastBusy || !gameObject()->activeInHierarchy()) return;
   MicroachievementsManager* achievements = MicroachievementsManager::InstanceIfExist();
@@ -320,7 +333,11 @@ engine::Routine MenuScreen::AchievementRoutine() {
         queue.front().currentValue == shown.currentValue) {
       queue.pop_front();
       if (shown.award > 0) {
-        if (StatisticsManager* stats = StatisticsManager::InstanceIfExist()) stats->AddCoins(shown.award);
+        if (StatisticsManager* stats = StatisticsManager::InstanceIfExist()) {
+          const int before = stats->Coins();
+          stats->AddCoins(shown.award);
+          TrackAchievementCoins(stats->Coins() - before, before);
+        }
       }
     }
     co_await engine::WaitForSeconds(

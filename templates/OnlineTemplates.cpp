@@ -505,5 +505,8 @@ void RegisterOnlineTemplates() {
                                            "ui.online.wait.text", "ui.online.wait.button"));
   engine::Templates::Register(MessagePopup(PopupType::NoInternetOpponent, "ui.online.opponent_left.title",
                                            "ui.online.opponent_left.text", "ui.online.ok"));
+  // The local player's own drop: the match ends when the player closes it.
+  engine::Templates::Register(MessagePopup(PopupType::NoInternet, "ui.online.no_internet.title",
+                                           "ui.online.no_internet.text", "ui.online.ok"));
   engine::Templates::Register(BuildVersionPopup());
 }

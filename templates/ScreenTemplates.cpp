@@ -17,6 +17,8 @@ void RegisterScreenTemplates() {
   // Main menu.
   RegisterMenuScreenTemplate();
   RegisterBuyCharacterPopupTemplate();
+  // The follow-us and rate popups.
+  RegisterFollowAndRatePopupTemplates();
 
   // Splash, tap-to-start, versus, pause, settings and in-match offers.
   RegisterTapToStartScreenTemplate();

@@ -24,6 +24,8 @@
 #include "foundation/gui/GUILayoutCell.h"
 #include "foundation/gui/GUILayouter.h"
 #include "foundation/gui/GUIViewFit.h"
+#include "foundation/render/vorlProgressBar.h"
+#include "foundation/tween/TweenColor.h"
 #include "profile/ShopScrollView.h"
 #include "screens/BuyCharacterPopup.h"
 #include "screens/MenuScreen.h"
@@ -53,6 +55,8 @@ struct MenuTuning {
   int maxOpponentDraws = 64;
   float freeChestJumpDelay = 3;
   float freeChestDeactivateDelay = 2;
+  float timeDelayRouletteScreen = 0.3f;
+  float rouletteFadeDuration = 0.35f;
 
   static const JsonRecordInfo& JsonDescription() {
     using E = MenuTuning;
@@ -72,6 +76,8 @@ struct MenuTuning {
             .Field("maxOpponentDraws", &E::maxOpponentDraws, O::Between(1, 10000))
             .Field("freeChestJumpDelay", &E::freeChestJumpDelay, O::Between(0.1, 60))
             .Field("freeChestDeactivateDelay", &E::freeChestDeactivateDelay, O::Between(0, 60))
+            .Field("timeDelayRouletteScreen", &E::timeDelayRouletteScreen, O::Between(0, 10))
+            .Field("rouletteFadeDuration", &E::rouletteFadeDuration, O::Between(0.01, 5))
             .Build();
     return info;
   }
@@ -490,6 +496,29 @@ void Arrow(GameObject& parent, MenuScreen::SpriteList& list, Vector3 local, bool
   list.emplace_back(sprite);
 }
 
+// The way to a special-gift character: its icon (a video or an online win) and a bar per kind.
+void SpecialGiftProgress(GameObject& video, MenuScreen& menu) {
+  static const std::shared_ptr<engine::vorlSpriteCollectionData> icons =
+      TwoLooks(44, 44, MenuScreen::VIDEO_UNLOCK_ICON, Color(0.30f, 0.74f, 0.34f, 1),
+               MenuScreen::MULTIPLAYER_WINS_UNLOCK_ICON, Color(0.36f, 0.52f, 0.95f, 1));
+  GameObject* icon = Node(video, "icon", {-122, 0, -1});
+  auto* sprite = icon->AddComponent<engine::vorlSprite>();
+  sprite->SetSprite(icons, MenuScreen::VIDEO_UNLOCK_ICON);
+  menu.videoSpecialIcons.emplace_back(sprite);
+  constexpr float kBarWidth = 220;
+  Block(video, "bar back", {14, -20, -1}, {kBarWidth, 12}, Color(0.10f, 0.12f, 0.22f, 1));
+  for (auto* bars : {&menu.videoSpecialBar, &menu.multiplayerSpecialBar}) {
+    GameObject* fill = Node(video, bars == &menu.videoSpecialBar ? "video bar" : "online bar", {14, -20, -2});
+    auto* bar = fill->AddComponent<vorlProgressBar>();
+    bar->SetSprite(GuiAtlas(), kSquareSprite);
+    bar->set_scale({kBarWidth / 12, 1, 1});
+    bar->set_color(bars == &menu.videoSpecialBar ? Color(0.30f, 0.74f, 0.34f, 1) : Color(0.36f, 0.52f, 0.95f, 1));
+    bar->set_fillDirection(vorlProgressBar::FillDirection::Horizontal);
+    bars->emplace_back(bar);
+    fill->SetActive(false);
+  }
+}
+
 void CharacterPhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool landscape) {
   const MenuTuning& t = Tuning();
   GameObject* root = Node(layout, "characters", {0, 0, -2});
@@ -569,8 +598,9 @@ void CharacterPhase(GameObject& layout, MenuScreen& menu, const Frame& f, bool l
   GameObject* video = Node(*root, "video special", action);
   Panel(*video, "back", {0, 0, 0}, {300, 70}, kShade);
   menu.videoSpecialTopLabel.emplace_back(
-      Label(*video, "label", {0, 0, -1}, "", 40, Anchor::MiddleCenter, kGold, 280));
+      Label(*video, "label", {14, 8, -1}, "", 36, Anchor::MiddleCenter, kGold, 240));
   menu.videoSpecialLabels.emplace_back(video);
+  SpecialGiftProgress(*video, menu);
   GameObject* warning = Node(*root, "try warning", action);
   Panel(*warning, "back", {0, 0, 0}, {320, 70}, Color(0.6f, 0.15f, 0.15f, 0.9f));
   Label(*warning, "label", {0, 0, -1}, "ui.main.tournament_try_warning", 34, Anchor::MiddleCenter, kInk, 300);
@@ -721,6 +751,22 @@ void BuildMenuScreen(GameObject& go) {
   blocker->AddComponent<engine::vorlUIItem>()->soundType = engine::UISoundType::None;
   blocker->SetActive(false);
   menu->touchBlocker = blocker;
+
+  // The white fade into the chest roulette when the free chest is taken.
+  menu->timeDelayRouletteScreen = t.timeDelayRouletteScreen;
+  GameObject* rouletteFade = Node(go, "roulette fade", {0, 0, -65});
+  auto* white = Block(*rouletteFade, "white", {0, 0, 0}, {2400, 2400}, Color(1, 1, 1, 0));
+  auto* fadeControl = rouletteFade->AddComponent<GUIControl>();
+  auto* fadeTween = white->gameObject()->AddComponent<TweenColor>();
+  fadeTween->beginColor = Color(1, 1, 1, 0);
+  fadeTween->endColor = Color(1, 1, 1, 1);
+  fadeTween->duration = t.rouletteFadeDuration;
+  fadeTween->set_enabled(false);
+  GUIControl::TweenData fadeEntry;
+  fadeEntry.tween = fadeTween;
+  fadeControl->tweensData.push_back(fadeEntry);
+  rouletteFade->SetActive(false);
+  menu->controlFade = fadeControl;
 
   // A mode just unlocked: a glow over its button.
   menu->gameModeUnlockButtonEffect = engine::MakeTemplate("MenuUnlockEffect", [](GameObject& effect) {

@@ -15,6 +15,8 @@ void RegisterRouletteScreenTemplate();
 // Main menu.
 void RegisterMenuScreenTemplate();
 void RegisterBuyCharacterPopupTemplate();
+// The follow-us and rate popups.
+void RegisterFollowAndRatePopupTemplates();
 
 // Splash, tap-to-start, versus, pause, settings and in-match offers.
 void RegisterTapToStartScreenTemplate();
