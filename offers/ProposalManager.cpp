@@ -113,9 +113,9 @@ void ProposalManager::Start() {
 
 ShopItemCharacter* ProposalManager::GiftCharacter() const {
   if (ShopItemCharacter* set = giftCharacter.get()) return set;
-  if (giftCharacterID_.empty()) return nullptr;
+  if (giftCharacterID.empty()) return nullptr;
   ShopManager* shop = ShopManager::InstanceIfExist();
-  return shop ? shop->CharacterByID(giftCharacterID_) : nullptr;
+  return shop ? shop->CharacterByID(giftCharacterID) : nullptr;
 }
 
 void ProposalManager::Update() {
