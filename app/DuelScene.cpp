@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/MainScene.h"
+#include "app/ModeThrows.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundsManager.h"
 #include "combat/aim/ArrowDragger.h"
@@ -329,6 +330,8 @@ engine::Vector2 ShotDrag(const Level& level, ArrowDragger& aimer, const Shooting
 }
 
 std::optional<SuggestedThrow> SuggestThrow() {
+  // Bird hunt and apple shoot throw at their targets.
+  if (IsTargetModeMatch()) return SuggestTargetThrow();
   const LevelsManager* levels = LevelsManager::InstanceIfExist();
   Level* level = levels ? levels->CurrentLevel() : nullptr;
   Character* shooter = level ? level->ActiveCharacter() : nullptr;

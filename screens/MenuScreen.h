@@ -26,6 +26,7 @@
 #include "foundation/gui/GUIScreen.h"
 
 class GUILayoutCell;
+class GUIPopup;
 class GUIProposalMenu;
 class ObjectsSpawner;
 class ShopItemCharacter;
@@ -152,9 +153,10 @@ class MenuScreen : public GUIScreen {
   void TournamentButton_OnClick();
   void LockedButton_OnClick(const ItemList& buttons);
   void TournamentDifficultButton_OnClick(TournamentDifficultType difficult);
-  // The resume-tournament popup's answer (its builder wires its hide to this).
+  // The resume-tournament popup's answer, told by its hide.
   enum class ResumeChoice { None = 0, New = 1, Resume = 2 };
   void ResumePopup_OnPopupHide(ResumeChoice choice);
+  void ResumePopup_OnPopupHide(GUIPopup* popup);
   void PlayButton_OnClick() { ChooseCharacterSequence(); }
   void BackButton_OnClick();
   void SettingsButton_OnClick();
@@ -257,4 +259,6 @@ class MenuScreen : public GUIScreen {
   engine::RoutineHandle toastRoutine;
   bool toastBusy = false;
   engine::Subscriptions subscriptions;
+  // The resume-tournament popup's hide, listened to while it shows.
+  engine::Subscription resumePopupHide;
 };
