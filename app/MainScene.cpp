@@ -15,6 +15,7 @@
 #include "foundation/gui/GUITypes.h"
 #include "foundation/gui/ScreenDimentions.h"
 #include "match/GameManager.h"
+#include "match/TournamentManager.h"
 #include "match/tutorial/TutorialManager.h"
 #include "offers/GiftManager.h"
 #include "offers/ProposalManager.h"
@@ -107,6 +108,8 @@ GameShell BuildGameShell(bool forPerson) {
   engine::GameObject::Create("GiftManager")->AddComponent<GiftManager>();
   // Online play's manager, from its template (its lengths and flags are content).
   if (engine::TemplateRef online = engine::Templates::Find("MultiplayerManager")) engine::Instantiate(online);
+  // The tournament's ladder: the menu, the versus screen and the resume popup read it.
+  engine::GameObject::Create("TournamentManager")->AddComponent<TournamentManager>();
 
   if (!absentScreens.empty()) engine::Log::Info("Screens not built yet: ", absentScreens);
   if (!absentPopups.empty()) engine::Log::Info("Popups not built yet: ", absentPopups);

@@ -58,8 +58,8 @@ bool AimAtLeadBird(const LevelBirdsHunt& hunt, Character& shooter, float release
   for (const engine::Ref<FlyingObject>& ref : hunt.FlyObjects()) {
     const FlyingObject* bird = ref.get();
     if (!bird || !bird->IsFlying() || !dynamic_cast<const Bird*>(bird)) continue;
-    if (!best || std::fabs(bird->transform()->position().x - ownX) <
-                     std::fabs(best->transform()->position().x - ownX))
+    if (!best ||
+        std::fabs(bird->transform()->position().x - ownX) < std::fabs(best->transform()->position().x - ownX))
       best = bird;
   }
   if (!best) return false;
@@ -93,7 +93,8 @@ bool AimAtApple(const Level& level, Character& shooter, ShootingInfo& shot) {
 
 bool IsTargetModeMatch() {
   const Level* level = CurrentLevel();
-  return level && (level->GetGameType() == GameType::BirdsHunt || level->GetGameType() == GameType::AppleShoot);
+  return level &&
+         (level->GetGameType() == GameType::BirdsHunt || level->GetGameType() == GameType::AppleShoot);
 }
 
 std::optional<SuggestedThrow> SuggestTargetThrow() {

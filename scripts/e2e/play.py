@@ -28,6 +28,12 @@ A script is a list of steps, one per line ('#' starts a comment):
     miss [S]                  on a person's turn, a short throw at the own feet
     throw-until NAME [S]      throws turn after turn until the screen on top is NAME
     miss-until NAME [S]       misses turn after turn until the screen or popup on top is NAME
+    play-until NAME [S]       throw-until, closing each tutorial picture that comes up (a new
+                              weapon's, a mode's) once it has come to rest
+    play-miss-until NAME [S]  miss-until, closing the tutorial pictures the same way
+    wait-turn [S]             until a person may throw, unpaused, closing the tutorial pictures
+    keep NAME PREFIX          remembers what follows PREFIX on a label shown now (a score) as
+                              NAME; $NAME in a later step stands for it
     key KEY                   a key press (an X key name: Escape, space, ...)
     sleep S                   let S seconds pass
     dump NAME                 write what the screen shows (buttons, places, labels) to dump-NAME.txt
@@ -69,6 +75,7 @@ class Player:
         self.win = None
         self.log = None
         self.launches = 0
+        self.kept = {}
 
     # --- the game ---
     def launch(self, extra):
@@ -286,6 +293,12 @@ class Player:
                     t = r["throw"]
                     self.drag(t["x1"], t["y1"], t["x2"], t["y2"])
                 time.sleep(1.0)
+        elif op in ("play-until", "play-miss-until"):
+            self.play_until(args, op == "play-miss-until")
+        elif op == "wait-turn":
+            self.play_until([None] + args, False, until_turn=True)
+        elif op == "keep":
+            self.keep(args[0], " ".join(args[1:]))
         elif op == "key":
             self.key(args[0])
         elif op == "dump":
@@ -306,6 +319,58 @@ class Player:
                 raise ScriptError("expect %s %s: no (screen %s, popup %s)" % (kind, text, r.get("screen"), r.get("popup")))
         else:
             raise ScriptError("unknown step " + op)
+
+    # --- play through the tutorials, and remembered values ---
+    def tutorial_close(self, report):
+        for b in report.get("buttons", []):
+            if b["name"] == "close" and "/Tutorial" in b["path"]:
+                return b
+        return None
+
+    def play_until(self, args, missing, until_turn=False):
+        name = args[0]
+        timeout = float(args[1]) if len(args) > 1 else 600
+        deadline = time.time() + timeout
+        reached = lambda r: r["screen"] == name or r["popup"] == name
+        while True:
+            r = self.wait("a throw or %s" % (name or "a turn"), max(1.0, deadline - time.time()),
+                          lambda r: reached(r) or self.tutorial_close(r) is not None or
+                          ("throw" in r and r["popup"] == "None" and not r.get("paused")))
+            if reached(r):
+                return
+            if until_turn and self.tutorial_close(r) is None:
+                return
+            if self.tutorial_close(r):
+                # Its button takes a press once the picture has slid in.
+                time.sleep(1.0)
+                r = self.report() or r
+                b = self.tutorial_close(r)
+                if b:
+                    self.click_at(b["x"], b["y"])
+                time.sleep(0.5)
+                continue
+            if missing:
+                self.miss(r)
+            else:
+                t = r["throw"]
+                self.drag(t["x1"], t["y1"], t["x2"], t["y2"])
+            time.sleep(1.0)
+
+    def keep(self, name, prefix):
+        r = self.report() or {}
+        for t in r.get("texts", []):
+            if t.startswith(prefix) and len(t) > len(prefix):
+                self.kept[name] = t[len(prefix):].strip()
+                return
+        raise ScriptError("keep %s: no label starts with %r (texts %s)" % (name, prefix, r.get("texts")))
+
+    def expand(self, words):
+        out = []
+        for w in words:
+            for name, value in self.kept.items():
+                w = w.replace("$" + name, value)
+            out.append(w)
+        return out
 
     def set_pref(self, key, value):
         """A stored preference written before the game starts: the profile a script begins with."""
@@ -347,7 +412,7 @@ def run_script(path, args):
             if not words:
                 continue
             try:
-                player.step(words)
+                player.step(player.expand(words))
             except ScriptError as e:
                 raise ScriptError("%s:%d: %s" % (path, number, e))
         if player.game:

@@ -18,7 +18,8 @@ class MenuResumeTournamentTest : public MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
     AddStandIn(GUIScreenType::Versus);
-    popups->popupsTemplates.push_back({PopupType::ResumeTournament, engine::Templates::Find("ResumeTournamentPopup")});
+    popups->popupsTemplates.push_back(
+        {PopupType::ResumeTournament, engine::Templates::Find("ResumeTournamentPopup")});
     stats->UnlockMode(GameType::Tournament);
     // A ladder stored with one enemy beaten, left to be resumed.
     ShopItemCharacter* player = shop->AvailableCharacters().front();
