@@ -32,6 +32,7 @@ A script is a list of steps, one per line ('#' starts a comment):
                               weapon's, a mode's) once it has come to rest
     play-miss-until NAME [S]  miss-until, closing the tutorial pictures the same way
     wait-turn [S]             until a person may throw, unpaused, closing the tutorial pictures
+    wait-any TEXT | TEXT [S]  until a label shows one of the texts
     keep NAME PREFIX          remembers what follows PREFIX on a label shown now (a score) as
                               NAME; $NAME in a later step stands for it
     key KEY                   a key press (an X key name: Escape, space, ...)
@@ -295,6 +296,17 @@ class Player:
                 time.sleep(1.0)
         elif op in ("play-until", "play-miss-until"):
             self.play_until(args, op == "play-miss-until")
+        elif op == "wait-any":
+            timeout = 30.0
+            if len(args) > 1:
+                try:
+                    timeout = float(args[-1])
+                    args = args[:-1]
+                except ValueError:
+                    pass
+            texts = [t.strip() for t in " ".join(args).split("|")]
+            self.wait("any of " + " | ".join(texts), timeout,
+                      lambda r: any(want in t for want in texts for t in r["texts"]))
         elif op == "wait-turn":
             self.play_until([None] + args, False, until_turn=True)
         elif op == "keep":
@@ -361,6 +373,7 @@ class Player:
         for t in r.get("texts", []):
             if t.startswith(prefix) and len(t) > len(prefix):
                 self.kept[name] = t[len(prefix):].strip()
+                print("  kept %s = %s" % (name, self.kept[name]))
                 return
         raise ScriptError("keep %s: no label starts with %r (texts %s)" % (name, prefix, r.get("texts")))
 
