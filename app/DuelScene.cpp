@@ -49,6 +49,8 @@ constexpr std::string_view kWatchdogLine = "the turn did not end";
 // Where the auto-player's hand lands on the screen, as shares of its width and height: the middle,
 // a little above, so that drags down and to the side stay on the screen.
 constexpr engine::Vector2 kHandAnchor{0.5f, 0.6f};
+// Pixels a suggested throw at full force is pulled past the aimer's longest stretch.
+constexpr float kFullForceOverpull = 12;
 
 std::uint64_t Mix(std::uint64_t h, float v, float resolution) {
   const auto q = static_cast<std::int64_t>(std::llround(static_cast<double>(v) / resolution));
@@ -329,6 +331,41 @@ engine::Vector2 ShotDrag(const Level& level, ArrowDragger& aimer, const Shooting
   return {-std::cos(a) * length, -std::sin(a) * length};
 }
 
+namespace {
+
+// The throw a person would make on the turn: the shot that hits (in a player's first matches
+// against the computer, the guide's own), as a drag from the hand's anchor. Asked between throws,
+// so it leaves the match as it was: the hit table, the shared random numbers (the computer's next
+// shots draw from them) and the aimer's drag kind.
+std::optional<SuggestedThrow> SuggestedVersusThrow(Level& level, Character& shooter, const ArrowDragger& aimer) {
+  const WeaponGeneral* weapon = level.CurrentWeapon();
+  const float maxSpeed = weapon ? weapon->MaxSpeed() : 0;
+  if (maxSpeed <= 0) return std::nullopt;
+  const engine::RandomGenerator draws = engine::Random::Shared();
+  const int shots = shooter.ShotsCount();
+  const ShootingInfo shot = shooter.GetShootingInfo(false, true);
+  shooter.ResetHittingSettings(shots);
+  engine::Random::Shared() = draws;
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  const engine::Vector2 from{w * kHandAnchor.x, h * kHandAnchor.y};
+  // The throw goes opposite to the drag.
+  const float a = shot.angle * engine::Mathf::Deg2Rad;
+  const engine::Vector2 along{-std::cos(a), -std::sin(a)};
+  const float ratio = shot.velocity / maxSpeed;
+  float length = std::clamp(ratio, 0.0f, 1.0f) * aimer.maxStretch;
+  // A throw at full force is pulled past the longest stretch, so that the window's whole pixels
+  // cannot shorten it; other throws are pulled to the pixel. Either way the hand stays in the window.
+  if (ratio >= 1) length = aimer.maxStretch + kFullForceOverpull;
+  length = std::max(length, aimer.minStretch + 1);
+  const float room = std::min(along.x < 0 ? (from.x - 1) / -along.x : along.x > 0 ? (w - 2 - from.x) / along.x : length,
+                              along.y < 0 ? (from.y - 1) / -along.y : along.y > 0 ? (h - 2 - from.y) / along.y : length);
+  length = std::min(length, std::max(room, aimer.minStretch + 1));
+  return SuggestedThrow{from, from + along * length};
+}
+
+}  // namespace
+
 std::optional<SuggestedThrow> SuggestThrow() {
   // Bird hunt and apple shoot throw at their targets.
   if (IsTargetModeMatch()) return SuggestTargetThrow();
@@ -339,15 +376,9 @@ std::optional<SuggestedThrow> SuggestThrow() {
   if (!shooter || !aimer || shooter->IsAI() || !aimer->IsDraggingEnabled() || level->IsWeaponReleased() ||
       level->IsLevelFinished() || !level->CurrentWeapon() || aimer->IsPlayerDragging())
     return std::nullopt;
-  // Asked between throws: the hit table stays where it was.
-  // A person's shot: in a player's first matches against the computer, the guide's own.
-  const int shots = shooter->ShotsCount();
-  const ShootingInfo shot = shooter->GetShootingInfo(false, true);
-  shooter->ResetHittingSettings(shots);
-  const engine::Vector2 drag = ShotDrag(*level, *aimer, shot);
-  const engine::Vector2 from{static_cast<float>(engine::Screen::width()) * kHandAnchor.x,
-                             static_cast<float>(engine::Screen::height()) * kHandAnchor.y};
-  return SuggestedThrow{from, from + drag};
+  // A paused duel (the pause screen, a tutorial picture) takes no throw.
+  if (const GameManager* game = GameManager::InstanceIfExist(); game && game->IsGamePaused()) return std::nullopt;
+  return SuggestedVersusThrow(*level, *shooter, *aimer);
 }
 
 bool DuelDirector::AimAtBird(const Level& level, Character& shooter, float releaseIn,

@@ -26,7 +26,8 @@ A script is a list of steps, one per line ('#' starts a comment):
     throw [S]                 on a person's turn, the drag of the throw the game's report hints
                               (one that hits): aim and let go
     miss [S]                  on a person's turn, a short throw at the own feet
-    throw-until NAME [S]      throws turn after turn until the screen on top is NAME
+    throw-until NAME [S]      throws turn after turn until the screen on top is NAME (a weapon's
+                              tutorial picture that pauses the duel is closed on the way)
     miss-until NAME [S]       misses turn after turn until the screen or popup on top is NAME
     play-until NAME [S]       throw-until, closing each tutorial picture that comes up (a new
                               weapon's, a mode's) once it has come to rest
@@ -76,6 +77,7 @@ class Player:
         self.win = None
         self.log = None
         self.launches = 0
+        self.released_frame = -1000
         self.kept = {}
 
     # --- the game ---
@@ -83,6 +85,7 @@ class Player:
         if self.game:
             raise ScriptError("launch: the game already runs")
         self.launches += 1
+        self.released_frame = -1000  # a new game counts its frames from 0
         log_path = os.path.join(self.out, "game-%d.log" % self.launches)
         self.log_path = log_path
         self.log = open(log_path, "w")
@@ -160,6 +163,26 @@ class Player:
                 return b
         return None
 
+    def throw_due(self, report):
+        """A throw hinted in a report written well after the last drag let go (a report from
+        before the release still hints the throw just made)."""
+        return ("throw" in report and report["popup"] == "None" and
+                report["frame"] >= self.released_frame + 15)
+
+    def throw(self, report, drag):
+        before = self.report() or report
+        drag(report)
+        after = self.report() or before
+        self.released_frame = max(after["frame"], before["frame"])
+
+    @staticmethod
+    def tutorial_close(report):
+        """The close button of a tutorial picture over the duel, if one shows."""
+        for b in report.get("buttons", []):
+            if b["name"] == "close" and "/Tutorial" in b["path"]:
+                return b
+        return None
+
     def wait(self, what, timeout, check):
         deadline = time.time() + timeout
         while time.time() < deadline:
@@ -188,8 +211,12 @@ class Player:
         time.sleep(0.2)
 
     def drag(self, x1, y1, x2, y2):
+        # The press is given frames of its own on both sides: a press that the server delivers
+        # together with the pointer's arrival or its first move lands where the move went.
         self.xdo("mousemove", "--window", self.win, x1, y1)
+        time.sleep(0.15)
         self.xdo("mousedown", 1)
+        time.sleep(0.15)
         steps = 12
         for i in range(1, steps + 1):
             x = x1 + (x2 - x1) * i // steps
@@ -199,6 +226,10 @@ class Player:
         time.sleep(0.1)
         self.xdo("mouseup", 1)
         time.sleep(0.2)
+
+    def hinted(self, report):
+        t = report["throw"]
+        self.drag(t["x1"], t["y1"], t["x2"], t["y2"])
 
     def miss(self, report):
         # The shortest throw there is, straight up: it falls back at the thrower's feet.
@@ -271,13 +302,12 @@ class Player:
             self.drag(*[int(a) for a in args[:4]])
         elif op == "throw":
             timeout = float(args[0]) if args else 60
-            r = self.wait("a throw", timeout, lambda r: "throw" in r)
-            t = r["throw"]
-            self.drag(t["x1"], t["y1"], t["x2"], t["y2"])
+            r = self.wait("a throw", timeout, self.throw_due)
+            self.throw(r, self.hinted)
         elif op == "miss":
             timeout = float(args[0]) if args else 60
-            r = self.wait("a throw", timeout, lambda r: "throw" in r)
-            self.miss(r)
+            r = self.wait("a throw", timeout, self.throw_due)
+            self.throw(r, self.miss)
         elif op in ("throw-until", "miss-until"):
             name = args[0]
             timeout = float(args[1]) if len(args) > 1 else 600
@@ -285,14 +315,17 @@ class Player:
             reached = lambda r: r["screen"] == name or r["popup"] == name
             while True:
                 r = self.wait("a throw or " + name, max(1.0, deadline - time.time()),
-                              lambda r: reached(r) or ("throw" in r and r["popup"] == "None"))
+                              lambda r: reached(r) or self.tutorial_close(r) is not None or self.throw_due(r))
                 if reached(r):
                     break
-                if op == "miss-until":
-                    self.miss(r)
-                else:
-                    t = r["throw"]
-                    self.drag(t["x1"], t["y1"], t["x2"], t["y2"])
+                # A weapon's tutorial picture pauses the duel: closed as a person would.
+                close = self.tutorial_close(r)
+                if close is not None:
+                    time.sleep(1.0)
+                    self.click_at(close["x"], close["y"])
+                    time.sleep(1.0)
+                    continue
+                self.throw(r, self.miss if op == "miss-until" else self.hinted)
                 time.sleep(1.0)
         elif op in ("play-until", "play-miss-until"):
             self.play_until(args, op == "play-miss-until")
