@@ -29,10 +29,7 @@ A script is a list of steps, one per line ('#' starts a comment):
     throw-until NAME [S]      throws turn after turn until the screen on top is NAME (a weapon's
                               tutorial picture that pauses the duel is closed on the way)
     miss-until NAME [S]       misses turn after turn until the screen or popup on top is NAME
-    play-until NAME [S]       throw-until, closing each tutorial picture that comes up (a new
-                              weapon's, a mode's) once it has come to rest
-    play-miss-until NAME [S]  miss-until, closing the tutorial pictures the same way
-    wait-turn [S]             until a person may throw, unpaused, closing the tutorial pictures
+    wait-turn [S]             until a person may throw, closing the tutorial pictures on the way
     wait-any TEXT | TEXT [S]  until a label shows one of the texts
     keep NAME PREFIX          remembers what follows PREFIX on a label shown now (a score) as
                               NAME; $NAME in a later step stands for it
@@ -327,8 +324,6 @@ class Player:
                     continue
                 self.throw(r, self.miss if op == "miss-until" else self.hinted)
                 time.sleep(1.0)
-        elif op in ("play-until", "play-miss-until"):
-            self.play_until(args, op == "play-miss-until")
         elif op == "wait-any":
             timeout = 30.0
             if len(args) > 1:
@@ -341,7 +336,7 @@ class Player:
             self.wait("any of " + " | ".join(texts), timeout,
                       lambda r: any(want in t for want in texts for t in r["texts"]))
         elif op == "wait-turn":
-            self.play_until([None] + args, False, until_turn=True)
+            self.wait_turn(float(args[0]) if args else 60)
         elif op == "keep":
             self.keep(args[0], " ".join(args[1:]))
         elif op == "key":
@@ -365,40 +360,18 @@ class Player:
         else:
             raise ScriptError("unknown step " + op)
 
-    # --- play through the tutorials, and remembered values ---
-    def tutorial_close(self, report):
-        for b in report.get("buttons", []):
-            if b["name"] == "close" and "/Tutorial" in b["path"]:
-                return b
-        return None
-
-    def play_until(self, args, missing, until_turn=False):
-        name = args[0]
-        timeout = float(args[1]) if len(args) > 1 else 600
+    # --- a person's turn, and remembered values ---
+    def wait_turn(self, timeout):
         deadline = time.time() + timeout
-        reached = lambda r: r["screen"] == name or r["popup"] == name
         while True:
-            r = self.wait("a throw or %s" % (name or "a turn"), max(1.0, deadline - time.time()),
-                          lambda r: reached(r) or self.tutorial_close(r) is not None or
-                          ("throw" in r and r["popup"] == "None" and not r.get("paused")))
-            if reached(r):
+            r = self.wait("a turn", max(1.0, deadline - time.time()),
+                          lambda r: self.tutorial_close(r) is not None or self.throw_due(r))
+            close = self.tutorial_close(r)
+            if close is None:
                 return
-            if until_turn and self.tutorial_close(r) is None:
-                return
-            if self.tutorial_close(r):
-                # Its button takes a press once the picture has slid in.
-                time.sleep(1.0)
-                r = self.report() or r
-                b = self.tutorial_close(r)
-                if b:
-                    self.click_at(b["x"], b["y"])
-                time.sleep(0.5)
-                continue
-            if missing:
-                self.miss(r)
-            else:
-                t = r["throw"]
-                self.drag(t["x1"], t["y1"], t["x2"], t["y2"])
+            # Its button takes a press once the picture has slid in.
+            time.sleep(1.0)
+            self.click_at(close["x"], close["y"])
             time.sleep(1.0)
 
     def keep(self, name, prefix):
