@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/MainScene.h"
+#include "app/ModeThrows.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundsManager.h"
 #include "combat/aim/ArrowDragger.h"
@@ -371,6 +372,8 @@ std::optional<SuggestedThrow> SuggestedVersusThrow(Level& level, Character& shoo
 }  // namespace
 
 std::optional<SuggestedThrow> SuggestThrow() {
+  // Bird hunt and apple shoot throw at their targets.
+  if (IsTargetModeMatch()) return SuggestTargetThrow();
   const LevelsManager* levels = LevelsManager::InstanceIfExist();
   Level* level = levels ? levels->CurrentLevel() : nullptr;
   Character* shooter = level ? level->ActiveCharacter() : nullptr;

@@ -15,6 +15,7 @@
 #include "foundation/gui/GUITypes.h"
 #include "foundation/gui/ScreenDimentions.h"
 #include "match/GameManager.h"
+#include "match/TournamentManager.h"
 #include "match/tutorial/TutorialManager.h"
 #include "offers/GiftManager.h"
 #include "offers/ProposalManager.h"
@@ -111,6 +112,9 @@ GameShell BuildGameShell(bool forPerson) {
   engine::GameObject::Create("GiftManager")->AddComponent<GiftManager>();
   // Online play's manager, from its template (its lengths and flags are content).
   if (engine::TemplateRef online = engine::Templates::Find("MultiplayerManager")) engine::Instantiate(online);
+  // The tournament's ladder for a person's game: the menu, the versus screen and the resume popup
+  // read it (a batch makes its own when it first plays a tournament).
+  if (forPerson) engine::GameObject::Create("TournamentManager")->AddComponent<TournamentManager>();
 
   if (!absentScreens.empty()) engine::Log::Info("Screens not built yet: ", absentScreens);
   if (!absentPopups.empty()) engine::Log::Info("Popups not built yet: ", absentPopups);

@@ -21,6 +21,8 @@
 #include "foundation/render/vorlTextMesh.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
+#include "match/modes/LevelAppleShoot.h"
+#include "match/modes/LevelBirdsHunt.h"
 #include "match/modes/LevelTimer.h"
 #include "match/LevelsManager.h"
 #include "profile/GUICharacter.h"
@@ -229,8 +231,14 @@ void GameScreen::SetFirstWeapon(WeaponType weaponType) {
 }
 
 std::vector<WeaponType> GameScreen::AvailableWeapons() const {
-  // Only the bird-hunt and apple-shoot match controllers list weapons, and the match has none of
-  // those kinds yet: the versus controller has no list, so the widget has nothing to show.
+  // Only the bird-hunt and apple-shoot match controllers list weapons.
+  const GameManager* game = GameManager::InstanceIfExist();
+  const LevelsManager* levels = LevelsManager::InstanceIfExist();
+  const Level* level = levels ? levels->CurrentLevel() : nullptr;
+  const GameType type = game ? game->CurrentGameType() : GameType::None;
+  if (!level || (type != GameType::BirdsHunt && type != GameType::AppleShoot)) return {};
+  if (const auto* apples = dynamic_cast<const LevelAppleShoot*>(level)) return apples->AvailableWeapons();
+  if (const auto* birds = dynamic_cast<const LevelBirdsHunt*>(level)) return birds->AvailableWeapons();
   return {};
 }
 

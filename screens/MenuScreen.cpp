@@ -27,6 +27,7 @@
 #include "profile/ShopScrollView.h"
 #include "profile/StatisticsManager.h"
 #include "screens/ProposalBadges.h"
+#include "screens/ResumeTournamentPopup.h"
 #include "services/SuperSonicManager.h"
 
 namespace {
@@ -468,7 +469,23 @@ void MenuScreen::TournamentButton_OnClick() {
     ResumePopup_OnPopupHide(ResumeChoice::Resume);
     return;
   }
-  // The popup's answer comes through ResumePopup_OnPopupHide, wired by whoever builds the popup.
+  resumePopupHide = popup->OnPopupHide.Add([this](GUIPopup* hidden) { ResumePopup_OnPopupHide(hidden); });
+}
+
+void MenuScreen::ResumePopup_OnPopupHide(GUIPopup* popup) {
+  resumePopupHide.Reset();
+  const auto* resume = dynamic_cast<const ResumeTournamentPopup*>(popup);
+  if (!resume) return;
+  switch (resume->ResumeType()) {
+    case TournamentResumeType::New:
+      ResumePopup_OnPopupHide(ResumeChoice::New);
+      break;
+    case TournamentResumeType::Resume:
+      ResumePopup_OnPopupHide(ResumeChoice::Resume);
+      break;
+    case TournamentResumeType::None:
+      break;
+  }
 }
 
 void MenuScreen::ResumePopup_OnPopupHide(ResumeChoice choice) {

@@ -26,6 +26,7 @@
 #include "foundation/gui/GUIScreen.h"
 
 class GUILayoutCell;
+class GUIPopup;
 class GUIProposalMenu;
 class ObjectsSpawner;
 class ShopItemCharacter;
@@ -153,9 +154,10 @@ class MenuScreen : public GUIScreen {
   void TournamentButton_OnClick();
   void LockedButton_OnClick(const ItemList& buttons);
   void TournamentDifficultButton_OnClick(TournamentDifficultType difficult);
-  // The resume-tournament popup's answer (its builder wires its hide to this).
+  // The resume-tournament popup's answer, told by its hide.
   enum class ResumeChoice { None = 0, New = 1, Resume = 2 };
   void ResumePopup_OnPopupHide(ResumeChoice choice);
+  void ResumePopup_OnPopupHide(GUIPopup* popup);
   void PlayButton_OnClick() { ChooseCharacterSequence(); }
   void BackButton_OnClick();
   void SettingsButton_OnClick();
@@ -292,4 +294,6 @@ class MenuScreen : public GUIScreen {
   void TrackAchievementCoins(int credited, int before) const;
   bool rouletteHandOver = false;
   engine::Color savedCameraBackground;
+  // The resume-tournament popup's hide, listened to while it shows.
+  engine::Subscription resumePopupHide;
 };

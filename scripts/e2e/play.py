@@ -29,6 +29,10 @@ A script is a list of steps, one per line ('#' starts a comment):
     throw-until NAME [S]      throws turn after turn until the screen on top is NAME (a weapon's
                               tutorial picture that pauses the duel is closed on the way)
     miss-until NAME [S]       misses turn after turn until the screen or popup on top is NAME
+    wait-turn [S]             until a person may throw, closing the tutorial pictures on the way
+    wait-any TEXT | TEXT [S]  until a label shows one of the texts
+    keep NAME PREFIX          remembers what follows PREFIX on a label shown now (a score) as
+                              NAME; $NAME in a later step stands for it
     key KEY                   a key press (an X key name: Escape, space, ...)
     sleep S                   let S seconds pass
     dump NAME                 write what the screen shows (buttons, places, labels) to dump-NAME.txt
@@ -83,6 +87,7 @@ class Player:
         self.launches = 0
         self.released_frame = -1000
         self.noted = {}
+        self.kept = {}
 
     # --- the game ---
     def launch(self, extra):
@@ -339,6 +344,21 @@ class Player:
                     continue
                 self.throw(r, self.miss if op == "miss-until" else self.hinted)
                 time.sleep(1.0)
+        elif op == "wait-any":
+            timeout = 30.0
+            if len(args) > 1:
+                try:
+                    timeout = float(args[-1])
+                    args = args[:-1]
+                except ValueError:
+                    pass
+            texts = [t.strip() for t in " ".join(args).split("|")]
+            self.wait("any of " + " | ".join(texts), timeout,
+                      lambda r: any(want in t for want in texts for t in r["texts"]))
+        elif op == "wait-turn":
+            self.wait_turn(float(args[0]) if args else 60)
+        elif op == "keep":
+            self.keep(args[0], " ".join(args[1:]))
         elif op == "key":
             self.key(args[0])
         elif op == "dump":
@@ -436,6 +456,36 @@ class Player:
                 raise ScriptError("expect noted: unknown kind " + args[1])
             return True
         return False
+    # --- a person's turn, and remembered values ---
+    def wait_turn(self, timeout):
+        deadline = time.time() + timeout
+        while True:
+            r = self.wait("a turn", max(1.0, deadline - time.time()),
+                          lambda r: self.tutorial_close(r) is not None or self.throw_due(r))
+            close = self.tutorial_close(r)
+            if close is None:
+                return
+            # Its button takes a press once the picture has slid in.
+            time.sleep(1.0)
+            self.click_at(close["x"], close["y"])
+            time.sleep(1.0)
+
+    def keep(self, name, prefix):
+        r = self.report() or {}
+        for t in r.get("texts", []):
+            if t.startswith(prefix) and len(t) > len(prefix):
+                self.kept[name] = t[len(prefix):].strip()
+                print("  kept %s = %s" % (name, self.kept[name]))
+                return
+        raise ScriptError("keep %s: no label starts with %r (texts %s)" % (name, prefix, r.get("texts")))
+
+    def expand(self, words):
+        out = []
+        for w in words:
+            for name, value in self.kept.items():
+                w = w.replace("$" + name, value)
+            out.append(w)
+        return out
 
     def set_pref(self, key, value):
         """A stored preference written before the game starts: the profile a script begins with."""
@@ -477,7 +527,7 @@ def run_script(path, args):
             if not words:
                 continue
             try:
-                player.step(words)
+                player.step(player.expand(words))
             except ScriptError as e:
                 raise ScriptError("%s:%d: %s" % (path, number, e))
         if player.game:

@@ -1,11 +1,20 @@
 // The in-match HUD ("GameScreen") in both orientation layouts.
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "combat/weapon/WeaponTemplates.h"
+#include "combat/weapon/WeaponType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/vorl/vorlUIItem.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -16,6 +25,7 @@
 #include "foundation/gui/ProgressBar.h"
 #include "foundation/render/vorlProgressBar.h"
 #include "screens/GameScreen.h"
+#include "screens/GameScreenWeapons.h"
 #include "templates/screens/ScreenBuilder.h"
 #include "templates/screens/ScreenTemplates.h"
 
@@ -76,6 +86,95 @@ void ScoreCounter(GameObject& layout, GameScreen& hud, Vector3 at) {
   hud.scorelabels.emplace_back(Label(*score, "label", {0, 0, -1}, "0", 56));
 }
 
+// The weapon widget of bird hunt and apple shoot: every weapon's picture in a cell of its own of one
+// atlas, so that the widget's one icon changes weapon by sprite id. Made once; a picture that
+// cannot be read leaves its weapon without an icon (logged once).
+struct WeaponIcons {
+  std::shared_ptr<engine::vorlSpriteCollectionData> atlas;
+  std::vector<std::pair<WeaponType, int>> ids;  // a weapon and its sprite in the atlas
+  float cellWidth = 1;
+};
+
+const WeaponIcons& WeaponIconAtlas() {
+  static const WeaponIcons icons = [] {
+    constexpr int kColumns = 8;
+    constexpr int kLastType = static_cast<int>(WeaponType::Snowball);
+    std::vector<std::pair<WeaponType, std::shared_ptr<engine::Texture>>> pictures;
+    int cellW = 1, cellH = 1;
+    std::string unread;
+    for (int t = 1; t <= kLastType; ++t) {
+      const auto type = static_cast<WeaponType>(t);
+      std::string file = "weapons/";
+      for (char c : WeaponTypeName(type)) file += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      const std::optional<std::filesystem::path> found = engine::Resources::Locate(file + ".png");
+      std::shared_ptr<engine::Texture> picture = found ? engine::Texture::LoadFromFile(*found) : nullptr;
+      if (!picture) {
+        unread += (unread.empty() ? "" : ", ") + file;
+        continue;
+      }
+      cellW = std::max(cellW, picture->width() + 4);
+      cellH = std::max(cellH, picture->height() + 4);
+      pictures.emplace_back(type, std::move(picture));
+    }
+    if (!unread.empty()) engine::Log::Error("GameScreen: no weapon icon for ", unread);
+    WeaponIcons made;
+    if (pictures.empty()) return made;
+    const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
+    auto texture = engine::Texture::Create(cellW * kColumns, cellH * rows);
+    texture->Fill({0, 0, 0, 0});
+    std::vector<engine::vorlSpriteRegion> regions;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      const engine::Texture& picture = *pictures[i].second;
+      const int x = static_cast<int>(i % kColumns) * cellW, y = static_cast<int>(i / kColumns) * cellH;
+      // Centred in its cell: every icon has the cell's size, so none jumps when the weapon changes.
+      texture->CopyFrom(picture, 0, 0, picture.width(), picture.height(), x + (cellW - picture.width()) / 2,
+                        y + (cellH - picture.height()) / 2);
+      regions.push_back({WeaponTypeName(pictures[i].first),
+                         engine::Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(cellW),
+                                      static_cast<float>(cellH))});
+      made.ids.emplace_back(pictures[i].first, static_cast<int>(i));
+    }
+    texture->set_premultipliedAlpha(pictures.front().second->premultipliedAlpha());
+    texture->Apply();
+    texture->set_name("weapon_icons");
+    made.atlas = engine::vorlSpriteCollectionData::CreateFromTexture(texture, regions, 1.0f, "weapon_icons");
+    made.cellWidth = static_cast<float>(cellW);
+    return made;
+  }();
+  return icons;
+}
+
+// The widget ("GameScreenWeapons"): the weapon in hand on a disc at the left, under the score.
+constexpr float kWeaponIconWidth = 120;
+void BuildGameScreenWeapons(GameObject& go) {
+  auto* widget = go.AddComponent<GameScreenWeapons>();
+  GameObject* place = Node(go, "weapon", {-290, 230, -12});
+  widget->controlWeapon = GrowingControl(*place, 0.25f);
+  Disc(*place, "back", {0, 0, 0}, 96, kShade);
+  const WeaponIcons& icons = WeaponIconAtlas();
+  if (!icons.atlas) return;
+  GameObject* icon = Node(*place, "icon", {0, 0, -1});
+  auto* sprite = icon->AddComponent<engine::vorlSprite>();
+  sprite->SetSprite(icons.atlas, 0);
+  const float scale = kWeaponIconWidth / icons.cellWidth;
+  icon->transform()->set_localScale({scale, scale, 1});
+  icon->transform()->set_localEulerAngles({0, 0, 35});
+  widget->iconWeapon = sprite;
+}
+
+// The HUD's list of weapon icons: one hidden sprite per weapon, read when the HUD is made.
+void WeaponIconList(GameObject& go, GameScreen& hud) {
+  const WeaponIcons& icons = WeaponIconAtlas();
+  if (!icons.atlas) return;
+  GameObject* list = Node(go, "weapon icons", {0, 0, 0});
+  for (const auto& [type, id] : icons.ids) {
+    auto* sprite = Node(*list, WeaponTypeName(type), {0, 0, 0})->AddComponent<engine::vorlSprite>();
+    sprite->SetSprite(icons.atlas, id);
+    hud.gameWeapons.push_back({type, sprite});
+  }
+  list->SetActive(false);
+}
+
 // The turn banner's skeleton: "appear" drops the ribbon in from above and raises "Appear_End",
 // "disappear" lifts it away.
 std::shared_ptr<const engine::SkeletonData> TurnBannerSkeleton() {
@@ -121,6 +220,10 @@ void BuildGameScreen(GameObject& go) {
   hud->emojisTemplate = engine::Templates::Find("Emojis");
   hud->turnTimerTemplate = engine::Templates::Find("TurnTimer");
   hud->playerNamesTemplate = engine::Templates::Find("MultiplayerNames");
+  // Bird hunt's and apple shoot's weapon in hand.
+  static const engine::TemplateRef weaponWidget = engine::MakeTemplate("GameScreenWeapons", BuildGameScreenWeapons);
+  hud->gameScreenWeaponTemplate = weaponWidget;
+  WeaponIconList(go, *hud);
 
   // Both orientations' corners, counters and the pause button.
   struct Frame {
