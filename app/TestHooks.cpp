@@ -109,6 +109,9 @@ TestHooks::TestHooks(std::filesystem::path folder) : folder_(std::move(folder)) 
   std::error_code ec;
   std::filesystem::create_directories(folder_ / "shots", ec);
   if (ec) engine::Log::Error("[TestHooks] cannot make ", (folder_ / "shots").string(), ": ", ec.message());
+  // A later launch with the same report folder numbers its pictures on from the earlier ones.
+  for (const auto& entry : std::filesystem::directory_iterator(folder_ / "shots", ec))
+    if (entry.path().extension() == ".png") ++shots_;
 }
 
 std::string TestHooks::Report(int frame) {
