@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SystemInfo.h"
 #include "foundation/data/LocalisationManager.h"
-#include "foundation/gui/GUIPopupManager.h"
 #include "foundation/render/vorlTextMesh.h"
 
 SocialPopup::SocialPopupInfo* SocialPopup::InfoByType(SocialType type) {
@@ -19,12 +18,7 @@ void SocialPopup::Show(Callback onFinished, bool immediately, float delay, bool 
   socialInfo = InfoByType(proposals ? proposals->GeneratedSocialPopupType : SocialType::None);
   if (!socialInfo) {
     // Nothing to follow: shown, then gone.
-    GUIPopup::Show(
-        [onFinished = std::move(onFinished)](GUIControl* control) {
-          if (onFinished) onFinished(control);
-          if (GUIPopupManager* popups = GUIPopupManager::InstanceIfExist()) popups->HideActivePopup(false);
-        },
-        immediately, delay, callInvokes);
+    ShowAndLeave(std::move(onFinished), immediately, delay, callInvokes);
     return;
   }
   switch (socialInfo->socialType) {

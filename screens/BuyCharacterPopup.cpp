@@ -45,12 +45,7 @@ void BuyCharacterPopup::Show(Callback onFinished, bool immediately, float delay,
   ShopItemCharacter* character = item.get();
   if (!character) {
     // Nothing to offer: the popup goes as soon as it has shown.
-    GUIPopup::Show(
-        [onFinished = std::move(onFinished)](GUIControl* control) {
-          if (onFinished) onFinished(control);
-          if (GUIPopupManager* popups = GUIPopupManager::InstanceIfExist()) popups->HideActivePopup(false);
-        },
-        immediately, delay, callInvokes);
+    ShowAndLeave(std::move(onFinished), immediately, delay, callInvokes);
     return;
   }
   const GUICharacter* look = GUICharacter::Of(*character);

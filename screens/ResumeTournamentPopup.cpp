@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "foundation/gui/GUIPopupManager.h"
 #include "foundation/render/vorlTextMesh.h"
 #include "match/TournamentManager.h"
 #include "profile/GUICharacter.h"
@@ -13,12 +12,7 @@ void ResumeTournamentPopup::Show(Callback onFinished, bool immediately, float de
   item = tournament ? tournament->PlayerCharacter() : nullptr;
   if (!item) {
     // Nothing to resume: the popup shows and goes at once.
-    GUIPopup::Show(
-        [onFinished = std::move(onFinished)](GUIControl* control) {
-          if (onFinished) onFinished(control);
-          if (GUIPopupManager* popups = GUIPopupManager::InstanceIfExist()) popups->HideActivePopup(false);
-        },
-        immediately, delay, callInvokes);
+    ShowAndLeave(std::move(onFinished), immediately, delay, callInvokes);
     return;
   }
   const GUICharacter* look = GUICharacter::Of(*item.get());

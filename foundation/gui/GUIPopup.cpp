@@ -2,9 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "foundation/gui/GUIInputGate.h"
+#include "foundation/gui/GUIPopupManager.h"
+
+void GUIPopup::ShowAndLeave(Callback onFinished, bool immediately, float delay, bool callInvokes) {
+  GUIPopup::Show(
+      [onFinished = std::move(onFinished)](GUIControl* control) {
+        if (onFinished) onFinished(control);
+        if (GUIPopupManager* popups = GUIPopupManager::InstanceIfExist()) popups->HideActivePopup(false);
+      },
+      immediately, delay, callInvokes);
+}
 
 void GUIPopup::Show(Callback onFinished, bool immediately, float delay, bool callInvokes) {
   if (touchBlocker) touchBlocker.get()->set_enabled(true);

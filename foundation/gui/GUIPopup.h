@@ -37,6 +37,9 @@ class GUIPopup : public GUIControl {
   virtual void CloseButton_OnClick() { Hide(); }
 
  protected:
+  // A popup with nothing to show: it shows as usual and, once shown, the manager hides it.
+  void ShowAndLeave(Callback onFinished, bool immediately, float delay, bool callInvokes);
+
   bool isRealTimerEnable = false;
   float realTimerTime = 0;
   float realTime = 0;
