@@ -168,10 +168,10 @@ TEST_F(ResultScreenTest, TheFlagAndRecordFollowTheModeAndOutcome) {
       }
     }
     if (scoreMode && c.record) {
-      EXPECT_EQ(FirstText(screen->recordFlagLabels), "New record!" + std::to_string(c.score)) << c.name;
+      EXPECT_EQ(FirstText(screen->recordFlagLabels), "New record! " + std::to_string(c.score)) << c.name;
     } else if (scoreMode) {
-      EXPECT_EQ(FirstText(screen->usualFlagBestLabels), "Best" + std::to_string(c.high)) << c.name;
-      EXPECT_EQ(FirstText(screen->usualFlagCurrentLabels), "Score" + std::to_string(c.score)) << c.name;
+      EXPECT_EQ(FirstText(screen->usualFlagBestLabels), "Best: " + std::to_string(c.high)) << c.name;
+      EXPECT_EQ(FirstText(screen->usualFlagCurrentLabels), "Score: " + std::to_string(c.score)) << c.name;
     }
     // Two people at one device win no coins of their own.
     EXPECT_EQ(Shows(screen->coinsRewardRootCell), c.type != GameType::VSHuman && c.type != GameType::Tournament)
