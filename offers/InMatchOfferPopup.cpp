@@ -44,12 +44,22 @@ void InMatchOfferPopup::PrepareOffer() {
 void InMatchOfferPopup::SetCoinButtonsLook(bool enabled) {
   for (const auto& button : buttonBuy)
     if (button) button->set_enabled(enabled);
-  const engine::Color tint = enabled ? engine::Color::white() : nonActiveColor;
-  for (const auto& label : priceLabels)
-    if (label) label->set_color(tint);
+  // Our sprites and labels carry their colour themselves (no texture to tint): enabled, they keep
+  // the colours they were built with; disabled, they all go grey.
+  if (coinsButtonColors.empty()) {
+    for (const auto& label : priceLabels) coinsButtonColors.push_back(label ? label->color() : engine::Color::white());
+    for (const auto* list : {&coinsButtonBack, &coinsButtonCoinSprite})
+      for (const auto& sprite : *list) coinsButtonColors.push_back(sprite ? sprite->color() : engine::Color::white());
+  }
+  size_t at = 0;
+  const auto tint = [&](auto* look) {
+    const engine::Color own = at < coinsButtonColors.size() ? coinsButtonColors[at] : engine::Color::white();
+    ++at;
+    if (look) look->set_color(enabled ? own : nonActiveColor);
+  };
+  for (const auto& label : priceLabels) tint(label.get());
   for (const auto* list : {&coinsButtonBack, &coinsButtonCoinSprite})
-    for (const auto& sprite : *list)
-      if (sprite) sprite->set_color(tint);
+    for (const auto& sprite : *list) tint(sprite.get());
 }
 
 void InMatchOfferPopup::SetShownSeconds(std::string text) {

@@ -85,6 +85,8 @@ class InMatchOfferPopup : public GUIPopup {
   void SetCoinButtonsLook(bool enabled);
 
   std::string shownSeconds;
+  // The coin button's own colours (labels, then backs, then coins), put back when it is enabled.
+  std::vector<engine::Color> coinsButtonColors;
   bool isCoinsButtonEnabled = false;
   bool isOnVideoFinishEventSubscribed = false;
   bool heldByOverlay = false;

@@ -143,6 +143,12 @@ TEST_F(InMatchOffersTest, ACoinShortOfThePriceTheCoinButtonIsGreyAndDead) {
     EXPECT_EQ(popup->CurrentPercent(), c.type == GameType::Tournament ? 100 : 50);
     EXPECT_EQ(popup->IsCoinsButtonEnabled(), c.enabled);
     EXPECT_EQ(popup->coinsButtonBack.at(0)->color() == popup->nonActiveColor, !c.enabled);
+    // Enabled, the button keeps the colours it was built with: a price in white on a white back
+    // would not read.
+    if (c.enabled) {
+      EXPECT_FALSE(popup->coinsButtonBack.at(0)->color() == engine::Color::white());
+      EXPECT_FALSE(popup->priceLabels.at(0)->color() == popup->coinsButtonBack.at(0)->color());
+    }
     if (!c.enabled) {
       Frames(15);
       Click(popup->buttonBuy);
