@@ -16,6 +16,7 @@
 #include "match/online/LevelMultiplayer.h"
 #include "match/online/MultiplayerManager.h"
 #include "match/online/TurnTimer.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ class OnlineDuel : public match_test::MatchWorld {
     levels->GetLevelsData()->levelsTemplates = {{GameType::VSComputer, LevelTemplate()},
                                                 {GameType::Multiplayer, OnlineTemplate()}};
     levels->GetLevelsData()->Init();
-    root = std::filesystem::temp_directory_path() /
-           ("online_duel_net_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    root = testing_support::MakeTestFolder();
     std::filesystem::create_directories(root / "sys/class/net/eth0");
     std::ofstream(root / "sys/class/net/eth0/flags") << "0x1003\n";
     std::ofstream(root / "sys/class/net/eth0/operstate") << "up\n";

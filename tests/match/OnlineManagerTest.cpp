@@ -28,9 +28,7 @@ class OnlineManager : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     // A machine with one network interface up.
-    root = std::filesystem::temp_directory_path() /
-           ("online_net_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            std::to_string(reinterpret_cast<uintptr_t>(this)));
+    root = testing_support::MakeTestFolder();
     Interface(true);
     engine::SystemInfo::SetSystemRoot(root);
     manager = engine::GameObject::Create("MultiplayerManager")->AddComponent<MultiplayerManager>();

@@ -18,8 +18,7 @@ namespace {
 class OnlineStandIn : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("online_standin_net_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    root = testing_support::MakeTestFolder();
     engine::SystemInfo::SetSystemRoot(root);
     manager = engine::GameObject::Create("MultiplayerManager")->AddComponent<MultiplayerManager>();
     signIn = ZuMultiplayerManager::OnAuthenticationRequested.Add([this] { ++signIns; });

@@ -20,6 +20,7 @@
 #include "foundation/render/vorlTextMesh.h"
 #include "offers/SocialPopup.h"
 #include "services/RatePopup.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ class FollowAndRatePopupsTest : public OffersTest {
     popups->popupsTemplates.push_back({PopupType::SocialPopup, engine::Templates::Find("SocialPopup")});
     popups->popupsTemplates.push_back({PopupType::Rate, engine::Templates::Find("RatePopup")});
     popupsObject->SetActive(true);
-    root = std::filesystem::temp_directory_path() /
-           ("follow_popup_net_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    root = testing_support::MakeTestFolder();
     Network(true);
     engine::SystemInfo::SetSystemRoot(root);
   }

@@ -96,7 +96,9 @@ void SettlePlatformQueues() {
   engine::MessageRouter::Main().Deliver();
 }
 
-fs::path MakeFolder() {
+}  // namespace
+
+fs::path MakeTestFolder() {
   std::string pattern = (fs::temp_directory_path() / "throwdown-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
     ADD_FAILURE() << "cannot make a test folder under " << fs::temp_directory_path();
@@ -104,8 +106,6 @@ fs::path MakeFolder() {
   }
   return fs::path(pattern);
 }
-
-}  // namespace
 
 void AddWorldLayer(WorldLayer& layer) { Layers().push_back(&layer); }
 
@@ -122,7 +122,7 @@ TestWorld::TestWorld() {
   if (tz) processTimeZone_ = tz;
   SetZone(std::string(kTimeZone));
   engine::DateTime::SetClock([clock = clock_] { return clock->load(); });
-  folder_ = MakeFolder();
+  folder_ = MakeTestFolder();
   engine::PlayerPrefs::Use(engine::PreferencesStore(storeFile()));
   for (WorldLayer* layer : Layers()) layer->BringUp();
   engine_.emplace();

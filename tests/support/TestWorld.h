@@ -82,6 +82,10 @@ class WorldLayer {
 };
 void AddWorldLayer(WorldLayer& layer);
 
+// A new empty folder under the system's temporary folder, named apart from every other test's (in
+// this process and in any other running at the same time).
+std::filesystem::path MakeTestFolder();
+
 // The world as a test fixture: it starts before the fixture's own members and ends after them.
 class WorldTest : public ::testing::Test {
  protected:
