@@ -1,7 +1,11 @@
 // The in-match HUD ("GameScreen") in both orientation layouts.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,50 +99,93 @@ struct WeaponIcons {
   float cellWidth = 1;
 };
 
+// A picture drawn into the atlas at (dx, dy), shrunk by area averaging to fit a side of `side`
+// texels (never grown), centred in the cell. Straight alpha is averaged weighted by coverage, so
+// a shrunk edge keeps its colour instead of darkening.
+void DrawShrunk(engine::Texture& atlas, const engine::Texture& picture, int dx, int dy, int side) {
+  const int w = picture.width(), h = picture.height();
+  const float k = std::min(1.0f, static_cast<float>(side) / static_cast<float>(std::max(w, h)));
+  const int tw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * k)));
+  const int th = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * k)));
+  const bool premultiplied = picture.premultipliedAlpha();
+  dx += (side - tw) / 2;
+  dy += (side - th) / 2;
+  for (int y = 0; y < th; ++y) {
+    const int y0 = y * h / th, y1 = std::max(y0 + 1, (y + 1) * h / th);
+    for (int x = 0; x < tw; ++x) {
+      const int x0 = x * w / tw, x1 = std::max(x0 + 1, (x + 1) * w / tw);
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx) {
+          const engine::Color32 c = picture.GetPixel32(sx, sy);
+          const float weight = premultiplied ? 1.0f : static_cast<float>(c.a) / 255.0f;
+          r += static_cast<float>(c.r) * weight;
+          g += static_cast<float>(c.g) * weight;
+          b += static_cast<float>(c.b) * weight;
+          a += static_cast<float>(c.a);
+        }
+      const float n = static_cast<float>((y1 - y0) * (x1 - x0));
+      const float colourWeight = premultiplied ? n : a / 255.0f;
+      const auto channel = [](float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); };
+      const engine::Color32 out =
+          colourWeight > 0 ? engine::Color32{channel(r / colourWeight), channel(g / colourWeight),
+                                             channel(b / colourWeight), channel(a / n)}
+                           : engine::Color32{0, 0, 0, 0};
+      atlas.SetPixel(dx + x, dy + y, out);
+    }
+  }
+}
+
 const WeaponIcons& WeaponIconAtlas() {
   static const WeaponIcons icons = [] {
     constexpr int kColumns = 8;
+    // Every icon is shrunk into a cell of one size, so none jumps when the weapon changes and the
+    // atlas stays small (the weapons' own pictures go up to several hundred texels a side).
+    constexpr int kIconSide = 128, kCell = kIconSide + 4;
     constexpr int kLastType = static_cast<int>(WeaponType::Snowball);
-    std::vector<std::pair<WeaponType, std::shared_ptr<engine::Texture>>> pictures;
-    int cellW = 1, cellH = 1;
+    std::vector<std::pair<WeaponType, std::filesystem::path>> files;
     std::string unread;
     for (int t = 1; t <= kLastType; ++t) {
       const auto type = static_cast<WeaponType>(t);
       std::string file = "weapons/";
       for (char c : WeaponTypeName(type)) file += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      const std::optional<std::filesystem::path> found = engine::Resources::Locate(file + ".png");
-      std::shared_ptr<engine::Texture> picture = found ? engine::Texture::LoadFromFile(*found) : nullptr;
-      if (!picture) {
+      if (const std::optional<std::filesystem::path> found = engine::Resources::Locate(file + ".png"))
+        files.emplace_back(type, *found);
+      else
         unread += (unread.empty() ? "" : ", ") + file;
-        continue;
-      }
-      cellW = std::max(cellW, picture->width() + 4);
-      cellH = std::max(cellH, picture->height() + 4);
-      pictures.emplace_back(type, std::move(picture));
     }
-    if (!unread.empty()) engine::Log::Error("GameScreen: no weapon icon for ", unread);
     WeaponIcons made;
-    if (pictures.empty()) return made;
-    const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
-    auto texture = engine::Texture::Create(cellW * kColumns, cellH * rows);
+    if (files.empty()) {
+      if (!unread.empty()) engine::Log::Error("GameScreen: no weapon icon for ", unread);
+      return made;
+    }
+    const int rows = (static_cast<int>(files.size()) + kColumns - 1) / kColumns;
+    auto texture = engine::Texture::Create(kCell * kColumns, kCell * rows);
     texture->Fill({0, 0, 0, 0});
     std::vector<engine::vorlSpriteRegion> regions;
-    for (size_t i = 0; i < pictures.size(); ++i) {
-      const engine::Texture& picture = *pictures[i].second;
-      const int x = static_cast<int>(i % kColumns) * cellW, y = static_cast<int>(i / kColumns) * cellH;
-      // Centred in its cell: every icon has the cell's size, so none jumps when the weapon changes.
-      texture->CopyFrom(picture, 0, 0, picture.width(), picture.height(), x + (cellW - picture.width()) / 2,
-                        y + (cellH - picture.height()) / 2);
-      regions.push_back({WeaponTypeName(pictures[i].first),
-                         engine::Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(cellW),
-                                      static_cast<float>(cellH))});
-      made.ids.emplace_back(pictures[i].first, static_cast<int>(i));
+    bool premultiplied = false;
+    for (const auto& [type, path] : files) {
+      // One picture at a time: each is let go once drawn.
+      const std::shared_ptr<engine::Texture> picture = engine::Texture::LoadFromFile(path);
+      if (!picture) {
+        unread += (unread.empty() ? "" : ", ") + path.filename().string();
+        continue;
+      }
+      const int i = static_cast<int>(regions.size());
+      const int x = (i % kColumns) * kCell, y = (i / kColumns) * kCell;
+      DrawShrunk(*texture, *picture, x + 2, y + 2, kIconSide);
+      premultiplied = picture->premultipliedAlpha();
+      regions.push_back({WeaponTypeName(type), engine::Rect(static_cast<float>(x), static_cast<float>(y),
+                                                            static_cast<float>(kCell), static_cast<float>(kCell))});
+      made.ids.emplace_back(type, i);
     }
-    texture->set_premultipliedAlpha(pictures.front().second->premultipliedAlpha());
+    if (!unread.empty()) engine::Log::Error("GameScreen: no weapon icon for ", unread);
+    if (regions.empty()) return made;
+    texture->set_premultipliedAlpha(premultiplied);
     texture->Apply();
     texture->set_name("weapon_icons");
     made.atlas = engine::vorlSpriteCollectionData::CreateFromTexture(texture, regions, 1.0f, "weapon_icons");
-    made.cellWidth = static_cast<float>(cellW);
+    made.cellWidth = static_cast<float>(kCell);
     return made;
   }();
   return icons;
