@@ -225,7 +225,8 @@ struct ModeTutorialCase {
   std::string_view shootingAnimation;
 };
 
-class ModeTutorialOverlayTest : public TutorialOverlayTest, public testing::WithParamInterface<ModeTutorialCase> {
+class ModeTutorialOverlayTest : public TutorialOverlayTest,
+                                public testing::WithParamInterface<ModeTutorialCase> {
  protected:
   ModeTutorialOverlayTest() { hudMode = GetParam().mode; }
 };
@@ -249,7 +250,8 @@ TEST_P(ModeTutorialOverlayTest, ItsCloseButtonTakesATapWhereItIsDrawn) {
   Tutorial* overlay = Overlay();
   ASSERT_NE(overlay, nullptr);
   EXPECT_TRUE(gameManager->IsGamePaused());
-  ASSERT_TRUE(FramesUntil([&] { return overlay->CurrentAnimationName() == GetParam().shootingAnimation; }, 4));
+  ASSERT_TRUE(
+      FramesUntil([&] { return overlay->CurrentAnimationName() == GetParam().shootingAnimation; }, 4));
   ASSERT_TRUE(FramesUntil([&] { return CloseTappable(*overlay); }, 4));
   Frames(5);
   const engine::vorlUIItem& close = CloseButton(*overlay);
@@ -270,19 +272,20 @@ TEST_P(ModeTutorialOverlayTest, ItsCloseButtonTakesATapWhereItIsDrawn) {
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeTutorialOverlayTest,
-                         testing::Values(ModeTutorialCase{GameType::VSComputer, Tutorial::ANIMATION_VERSUS_GAME},
-                                         ModeTutorialCase{GameType::BirdsHunt, Tutorial::ANIMATION_BIRDS_GAME},
-                                         ModeTutorialCase{GameType::AppleShoot, Tutorial::ANIMATION_APPLE_GAME}),
-                         [](const testing::TestParamInfo<ModeTutorialCase>& info) {
-                           switch (info.param.mode) {
-                             case GameType::BirdsHunt:
-                               return std::string("BirdHunt");
-                             case GameType::AppleShoot:
-                               return std::string("AppleShoot");
-                             default:
-                               return std::string("Duel");
-                           }
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ModeTutorialOverlayTest,
+    testing::Values(ModeTutorialCase{GameType::VSComputer, Tutorial::ANIMATION_VERSUS_GAME},
+                    ModeTutorialCase{GameType::BirdsHunt, Tutorial::ANIMATION_BIRDS_GAME},
+                    ModeTutorialCase{GameType::AppleShoot, Tutorial::ANIMATION_APPLE_GAME}),
+    [](const testing::TestParamInfo<ModeTutorialCase>& info) {
+      switch (info.param.mode) {
+        case GameType::BirdsHunt:
+          return std::string("BirdHunt");
+        case GameType::AppleShoot:
+          return std::string("AppleShoot");
+        default:
+          return std::string("Duel");
+      }
+    });
 
 }  // namespace
