@@ -84,6 +84,8 @@ void BuildTournamentAvatar(GameObject& go) {
 void BuildVersusScreen(GameObject& go) {
   auto* screen = go.AddComponent<VersusScreen>();
   Block(go, "backdrop", {0, 0, 20}, {4000, 4000}, Color(0.06f, 0.08f, 0.15f, 1));
+  // The menu stays on the stack below (back from here returns to it): its buttons take no press.
+  TouchBlocker(go, "touch blocker", 19);
   screen->tournamentAvatarTemplate = engine::Templates::Find("GUITournamentAvatar");
   for (const Frame& f : kFrames) {
     const bool wide = f.landscape();

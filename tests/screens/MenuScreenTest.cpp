@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/vorl/vorlUIManager.h"
 #include "foundation/core/CustomPlayerPrefs.h"
 #include "foundation/render/vorlTextMesh.h"
 #include "profile/MicroachievementsManager.h"
@@ -248,6 +249,51 @@ TEST_F(MenuScreenTest, EachModeButtonStartsItsModeWithItsFighters) {
     }
     screens->ShowScreen(GUIScreenType::Settings);  // off the stack's top before the next round
     Frames(40);
+  }
+}
+
+// The menu stays on the stack under the versus screen; presses at its buttons' places reach the
+// versus screen, never the menu.
+TEST_F(MenuScreenTest, UnderTheVersusScreenTheMenuButtonsTakeNoPress) {
+  screens->screensTemplates.push_back({GUIScreenType::Versus, engine::Templates::Find("VersusScreen")});
+  ASSERT_NE(Open(), nullptr);
+  PressAndSettle(menu->computerButtons);
+  ASSERT_EQ(menu->CurrentPhase(), Phase::First);
+  struct Place {
+    const char* name;
+    engine::Vector2 at;
+  };
+  const std::vector<Place> places = {{"back", DrawnAt(menu->backButtons)},
+                                     {"settings", DrawnAt(menu->settingsButtons)},
+                                     {"achievements", DrawnAt(menu->achievementButtons)},
+                                     {"play", DrawnAt(menu->playButtons)}};
+  const engine::vorlUIManager* ui = engine::vorlUIManager::InstanceIfExist();
+  ASSERT_NE(ui, nullptr);
+  for (const Place& p : places) {
+    const engine::vorlUIItem* hit = ui->RaycastForUIItem(p.at);
+    ASSERT_NE(hit, nullptr) << p.name;
+    ASSERT_TRUE(hit->transform()->IsChildOf(menu->transform())) << p.name << ": the menu's own button first";
+  }
+  Press(menu->playButtons);
+  Seconds(menu->chooseDelay + 0.1f);
+  Frames(2);
+  ASSERT_EQ(screens->ActiveScreen(), GUIScreenType::Versus);
+  const GUIScreen* versus = screens->CurrentActiveScreen();
+  ASSERT_NE(versus, nullptr);
+  ASSERT_EQ(screens->GetScreenByType(GUIScreenType::Main), menu) << "the menu stays below";
+  ASSERT_TRUE(menu->gameObject()->activeInHierarchy());
+
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.name);
+    const engine::vorlUIItem* hit = ui->RaycastForUIItem(p.at);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_FALSE(hit->transform()->IsChildOf(menu->transform()));
+    EXPECT_TRUE(hit->transform()->IsChildOf(versus->transform()));
+    Press(p.at);
+    Frames(2);
+    EXPECT_EQ(screens->ActiveScreen(), GUIScreenType::Versus);
+    EXPECT_EQ(menu->CurrentPhase(), Phase::First);
+    EXPECT_FALSE(menu->IsFading());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Template.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Screen.h"
 #include "engine/render/vorl/vorlUIItem.h"
+#include "engine/render/vorl/vorlUIManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -49,7 +51,7 @@ class TutorialOverlayTest : public ProfileTest {
     tutorials = engine::Instantiate(engine::Templates::Find("TutorialManager"))->GetComponent<TutorialManager>();
     ASSERT_NE(tutorials, nullptr);
 
-    gameManager->set_CurrentGameType(GameType::VSComputer);
+    gameManager->set_CurrentGameType(hudMode);
     screens->ShowScreen(GUIScreenType::Game);
     Frames(40);
     hud = GameScreen::Find();
@@ -99,6 +101,7 @@ class TutorialOverlayTest : public ProfileTest {
   }
 
   static constexpr float kFrame = 1.0f / 50;
+  GameType hudMode = GameType::VSComputer;  // the mode the HUD is shown for
   LocalisationManager localisation;
   GUIRoot::Parts gui;
   GameScreen* hud = nullptr;
@@ -213,5 +216,76 @@ TEST_F(TutorialOverlayTest, TheCongratulationsStayTheirTimeOfRealTimeWhileTheGam
   EXPECT_EQ(events, std::vector<std::string>{"congratulations gone"});
   EXPECT_FALSE(gameManager->IsGamePaused());
 }
+
+// Each mode's own tutorial (the duel's, bird hunt's, apple shoot's) on the HUD of its mode: the
+// aiming half, then the mode's shooting half that brings the close button in; a tap where the X
+// is drawn closes it and the game goes on.
+struct ModeTutorialCase {
+  GameType mode;
+  std::string_view shootingAnimation;
+};
+
+class ModeTutorialOverlayTest : public TutorialOverlayTest,
+                                public testing::WithParamInterface<ModeTutorialCase> {
+ protected:
+  ModeTutorialOverlayTest() { hudMode = GetParam().mode; }
+};
+
+TEST_P(ModeTutorialOverlayTest, ItsCloseButtonTakesATapWhereItIsDrawn) {
+  ASSERT_EQ(gameManager->CurrentGameType(), GetParam().mode);
+  // The mode's tutorial in progress, as its match start puts it.
+  switch (GetParam().mode) {
+    case GameType::BirdsHunt:
+      tutorials->set_IsBirdsGameTutorialInProgress(true);
+      break;
+    case GameType::AppleShoot:
+      tutorials->set_IsAppleGameTutorialInProgress(true);
+      break;
+    default:
+      tutorials->set_IsVSCompTutorialInProgress(true);
+      break;
+  }
+  ASSERT_TRUE(tutorials->IsAimingTutorialNeed());
+  tutorials->ShowFirstTutorialAnimation(TutorialType::Aiming);
+  Tutorial* overlay = Overlay();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(gameManager->IsGamePaused());
+  ASSERT_TRUE(
+      FramesUntil([&] { return overlay->CurrentAnimationName() == GetParam().shootingAnimation; }, 4));
+  ASSERT_TRUE(FramesUntil([&] { return CloseTappable(*overlay); }, 4));
+  Frames(5);
+  const engine::vorlUIItem& close = CloseButton(*overlay);
+  const Vector2 at = DrawnAt(&close);
+  EXPECT_GT(at.x, 0.0f);
+  EXPECT_LT(at.x, static_cast<float>(engine::Screen::width()));
+  EXPECT_GT(at.y, 0.0f);
+  EXPECT_LT(at.y, static_cast<float>(engine::Screen::height()));
+  const engine::vorlUIManager* ui = engine::vorlUIManager::InstanceIfExist();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->RaycastForUIItem(at), &close) << "the UI's hit test reaches the X where it is drawn";
+
+  Tap(at);
+  EXPECT_EQ(events, (std::vector<std::string>{"will appear", "will close"}));
+  ASSERT_TRUE(FramesUntil([&] { return events.size() == 3; }, 1));
+  EXPECT_EQ(events.back(), "closed");
+  EXPECT_FALSE(gameManager->IsGamePaused());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ModeTutorialOverlayTest,
+    testing::Values(ModeTutorialCase{GameType::VSComputer, Tutorial::ANIMATION_VERSUS_GAME},
+                    ModeTutorialCase{GameType::BirdsHunt, Tutorial::ANIMATION_BIRDS_GAME},
+                    ModeTutorialCase{GameType::AppleShoot, Tutorial::ANIMATION_APPLE_GAME}),
+    [](const testing::TestParamInfo<ModeTutorialCase>& info) {
+      switch (info.param.mode) {
+        case GameType::BirdsHunt:
+          return std::string("BirdHunt");
+        case GameType::AppleShoot:
+          return std::string("AppleShoot");
+        default:
+          return std::string("Duel");
+      }
+    });
 
 }  // namespace
