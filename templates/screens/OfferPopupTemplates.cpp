@@ -39,6 +39,8 @@ GameObject* Frame(GameObject& go, CharacterPopup& popup, const std::string& titl
   shade->set_layer(engine::LayerMask::NameToLayer("UI"));
   popup.touchBlocker = shade->AddComponent<engine::BoxCollider>();
   popup.touchBlocker->set_size({1400, 1400, 10});
+  // The GUI's ray hits items only: a bare collider let presses through to the screen under it.
+  shade->AddComponent<engine::vorlUIItem>()->soundType = engine::UISoundType::None;
 
   GameObject* panel = Node(go, "panel", {0, 0, 0});
   auto* grow = panel->AddComponent<TweenScale>();

@@ -109,6 +109,23 @@ TEST_F(MenuGiftsTest, TheGiftWaitsForTheTapAndTheTutorialDuels) {
   EXPECT_EQ(popups->ActivePopup()->TypePopup(), PopupType::GiftPopup);
 }
 
+// The gift popup stands over the menu it was granted on: the menu under it takes no press until
+// it is closed, so no match can start with it up.
+TEST_F(MenuGiftsTest, TheGiftPopupHoldsTheMenuUntilClosed) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(popups->ActivePopup(), nullptr);
+  ASSERT_EQ(popups->ActivePopup()->TypePopup(), PopupType::GiftPopup);
+  PressAndSettle(menu->computerButtons);
+  EXPECT_EQ(menu->CurrentPhase(), Phase::Mode) << "a press under the gift popup reached the menu";
+  auto* popup = dynamic_cast<GiftPopup*>(popups->ActivePopup());
+  ASSERT_NE(popup, nullptr);
+  Press(DrawnAt(popup->closeButton->transform()));
+  Seconds(0.5f);
+  ASSERT_EQ(popups->ActivePopup(), nullptr);
+  PressAndSettle(menu->computerButtons);
+  EXPECT_EQ(menu->CurrentPhase(), Phase::First);
+}
+
 INSTANTIATE_TEST_SUITE_P(Gifts, MenuGiftCharacterTest,
                          ::testing::Values(GiftCase{"claus", false}, GiftCase{"alien", true}, GiftCase{"", false}, GiftCase{"", true}));
 
