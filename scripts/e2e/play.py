@@ -220,6 +220,32 @@ class Player:
     def xdo(self, *args):
         subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
 
+    @staticmethod
+    def shown(r):
+        return (r.get("screen"), r.get("popup"), r.get("overlay"), r.get("paused"),
+                [(b["name"], b["x"], b["y"], b["label"]) for b in r.get("buttons", [])], r.get("texts"))
+
+    def click_taken(self, r, text):
+        """Clicks the button TEXT; when nothing on show has changed some 60 frames later (a
+        machine so loaded that the button's show had not yet ended), clicks it once or twice more,
+        as a person taps again a button that did not answer."""
+        for attempt in range(3):
+            b = self.button(r, text)
+            before, frame = self.shown(r), r.get("frame", 0)
+            self.click_at(b["x"], b["y"])
+            deadline = time.time() + 8
+            while time.time() < deadline:
+                now = self.report()
+                if now and self.shown(now) != before:
+                    return
+                if now and now.get("frame", 0) >= frame + 60:
+                    break
+                time.sleep(0.2)
+            r = self.report() or r
+            if self.button(r, text) is None:
+                return
+            print("  click %s: nothing changed, clicked again" % text)
+
     def click_at(self, x, y):
         # A press and its release held apart for a few frames, as a person's are.
         self.xdo("mousemove", "--window", self.win, x, y)
@@ -301,8 +327,7 @@ class Player:
             # when their show has ended).
             time.sleep(1.0)
             r = self.wait("button " + text, 15, lambda r: self.button(r, text) is not None)
-            b = self.button(r, text)
-            self.click_at(b["x"], b["y"])
+            self.click_taken(r, text)
         elif op == "click-if":
             # A button that shows in some runs only (a tutorial picture that comes back while its
             # tutorial is unfinished): clicked when it is there within a few seconds.
